@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the program on the embedded database.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+build=${MIRRANE_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target mirrane
+exec "$build/src/app/mirrane" "$@"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. Database tests run on SQLite and on a throwaway
+# PostgreSQL cluster that this script starts on a private port and stops at the end
+# (unless MIRRANE_PG_TEST already names a server).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+build=${MIRRANE_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRRANE_BUILD_TESTS=ON >/dev/null
+cmake --build "$build"
+
+if [ -z "${MIRRANE_PG_TEST:-}" ]; then
+  source scripts/pg-throwaway.sh
+  pg_throwaway_start
+  trap pg_throwaway_stop EXIT
+fi
+
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,26 @@
+#include "app/MirraneApplication.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+
+#include <exception>
+
+MirraneApplication::MirraneApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool MirraneApplication::notify(QObject *receiver, QEvent *event)
+{
+    QString failure;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Db::Error &e) {
+        failure = e.message();
+    } catch (const std::exception &e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    Ui::Dialogs::instance().message(QStringLiteral("The last action could not be completed.\n\n%1").arg(failure),
+                                    Ui::Msg::OkOnly + Ui::Msg::Critical, QStringLiteral("Calvor Program"));
+    return false;
+}

@@ -1,0 +1,94 @@
+#include "app/modMirrane.h"
+
+#include "bindora/clsBindora.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "portiva/clsPortiva.h"
+#include "setup/clsCompanySetup.h"
+#include "setup/clsPayrollSetup.h"
+#include "shell/frmMainMDIMirrane.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <exception>
+
+namespace App {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Mirrane");
+
+// The steps after the rights check; any failure ends the start.
+void openSession()
+{
+    // 7. The lookup component.
+    gBuild = new Bindora::clsBindora;
+    // 8.-10. The session's log-on values.
+    gServerName = gLogin->ServerName();
+    gDatabaseName = gClientEdition == QLatin1String(kClientEditionDavim) ? QStringLiteral("PAYROLL_HOSPITAL")
+                                                                           : QStringLiteral("PAYROLL");
+    gUserID = gLogin->UserID();
+    gServerPassword = gLogin->ServerPassword();
+    gUserCode = gLogin->EmployeeCode();
+    // 11. The session database is the connection's default.
+    gLogin->sqlconnection().setDefaultDatabase(gDatabaseName);
+    // 12.-14. The lookup component's own connection and options.
+    QString connectionString = BuildConnectionString(gConnectionSettings);
+    gBuild->InitConnection(connectionString);
+    gBuild->SetOptions(0, 0, 1);
+    // 15. The company profile; its load finishes the main window's status bar.
+    gCompanySetup().RefreshCompany();
+    // 16. The payroll switches.
+    gPayrollSetup().PayrollSetup();
+    // 17. From here on the main window drives the program.
+    frmMainMDIMirrane::instance().showMaximized();
+}
+
+} // namespace
+
+StartupResult Main()
+{
+    // 1.-4. Edition, login component, required department, log-in dialog.
+    gClientEdition = QLatin1String(kClientEditionDavim);
+    gLogin = new Portiva::clsPortiva;
+    gLogin->setPasswordDeptCode(QStringLiteral("HR"));
+    gLogin->ShowMain();
+
+    // 5. A cancelled log-in ends the program.
+    if (!gLogin->Connected()) {
+        ShowMessage(QStringLiteral("Program has been cancelled!"), Ui::Msg::OkOnly, kTitle);
+        return StartupResult::Cancelled;
+    }
+    gEmployeeCode = gLogin->EmployeeCode();
+    gEmployeeName = gLogin->EmployeeName();
+
+    // 6. Only the HR office and the "00" department may use the program (exact text).
+    const QString department = gLogin->PasswordDeptCode();
+    if (department != QLatin1String("00") && department != QLatin1String("HR")) {
+        ShowMessage(QStringLiteral("Unauthorized User!"), Ui::Msg::OkOnly, kTitle);
+        return StartupResult::Unauthorized;
+    }
+
+    try {
+        openSession();
+    } catch (const Db::Error &e) {
+        ShowMessage(QStringLiteral("The program cannot start.\n\n%1").arg(e.message()), Ui::Msg::Critical, kTitle);
+        return StartupResult::Failed;
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("The program cannot start.\n\n%1").arg(QString::fromLocal8Bit(e.what())),
+                    Ui::Msg::Critical, kTitle);
+        return StartupResult::Failed;
+    }
+    return StartupResult::Running;
+}
+
+void Shutdown()
+{
+    frmMainMDIMirrane::release();
+    delete gBuild;
+    gBuild = nullptr;
+    delete gLogin;
+    gLogin = nullptr;
+}
+
+} // namespace App

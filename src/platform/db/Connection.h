@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/db/Call.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+namespace Db {
+
+class Connection;
+
+// Where a connection goes. An empty server or "(local)" is the embedded SQLite
+// database of that name in the user's data folder; any other server is a PostgreSQL
+// host[:port].
+struct Endpoint {
+    QString server;
+    QString database;
+    QString user;
+    QString password;
+    // Embedded only: an explicit file instead of the data folder (tests, tools).
+    QString sqliteFile;
+
+    bool isEmbedded() const;
+};
+
+// The server side: runs stored procedures and keeps the schema up to date.
+class ProcedureHost
+{
+public:
+    virtual ~ProcedureHost() = default;
+    // Brings the schema up to date; called whenever a connection opens a database.
+    virtual void prepare(Connection &connection) = 0;
+    // Runs a procedure. Unknown names and wrong argument counts throw Db::Error.
+    virtual Recordset run(Connection &connection, const Call &call) = 0;
+};
+
+// One open database connection: procedure calls for the program, bound SQL for the
+// procedures, and a transaction scope.
+class Connection
+{
+public:
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens the database and brings its schema up to date. Throws Db::Error.
+    static std::unique_ptr<Connection> connect(const Endpoint &endpoint);
+    static void setProcedureHost(ProcedureHost *host);
+    // The embedded database file of a database name (created folders included).
+    static QString embeddedFile(const QString &database);
+
+    Engine engine() const { return m_dialect.engine(); }
+    const Dialect &dialect() const { return m_dialect; }
+    const Endpoint &endpoint() const { return m_endpoint; }
+
+    // The database that statements run in. Setting another one reopens the connection
+    // on it (and brings its schema up to date).
+    QString defaultDatabase() const { return m_endpoint.database; }
+    void setDefaultDatabase(const QString &database);
+
+    // A read: the procedure's rows as an open set that remembers its call.
+    Recordset open(const Call &call);
+    // A write (or any call whose rows the caller may ignore).
+    Recordset execute(const Call &call);
+
+    // Bound SQL for the server's procedures. Values are bound, never spliced.
+    Recordset select(const QString &sql, const QVariantList &binds = {});
+    int exec(const QString &sql, const QVariantList &binds = {}); // rows affected
+    QVariant scalar(const QString &sql, const QVariantList &binds = {});
+
+    // All or nothing: the outermost scope is a transaction, inner scopes savepoints.
+    // A scope that ends without commit() rolls back its work.
+    class Transaction
+    {
+    public:
+        explicit Transaction(Connection &connection);
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+        void commit();
+
+    private:
+        Connection &m_connection;
+        int m_level;
+        bool m_done = false;
+    };
+
+    QSqlDatabase database() const { return m_db; }
+
+private:
+    explicit Connection(const Endpoint &endpoint);
+    void openDatabase();
+    void closeDatabase();
+    QSqlQuery &prepared(const QString &sql);
+    QSqlQuery &run(const QString &sql, const QVariantList &binds, QSqlQuery &oneOff);
+    void begin();
+    void finish(bool commit);
+    [[noreturn]] void fail(const QString &what, const QString &detail) const;
+
+    Endpoint m_endpoint;
+    Dialect m_dialect;
+    QString m_name;
+    QSqlDatabase m_db;
+    QHash<QString, QSqlQuery> m_statements;
+    QHash<QString, QStringList> m_columnNames;
+    int m_depth = 0;
+};
+
+} // namespace Db

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace Ui {
+
+// A masked date box "##/##/####" with '-' in the open places. The box always reads
+// as its displayed text: "--/--/----" when empty, "12/3-/----" while half typed.
+class DateBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit DateBox(QWidget *parent = nullptr);
+
+    // The displayed text, open places included.
+    QString value() const;
+    // Takes a date as "MM/dd/yyyy" (any form Core::toDate reads is written as
+    // MM/dd/yyyy); "" or "--/--/----" clears the box. Other text is put through the mask.
+    void setValue(const QString &text);
+    // The date the box holds; nothing while it is empty, partial or impossible.
+    std::optional<QDate> date() const;
+};
+
+} // namespace Ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace Ui {
+
+// The field a widget belongs to: the spin box or combo box of an inner line edit,
+// the scroll area of a viewport, otherwise the widget itself.
+inline QWidget *fieldOf(QWidget *widget)
+{
+    if (!widget)
+        return nullptr;
+    QWidget *parent = widget->parentWidget();
+    if (qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QComboBox *>(parent))
+        return qobject_cast<QLineEdit *>(widget) ? parent : widget;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(parent); area && area->viewport() == widget)
+        return parent;
+    return widget;
+}
+
+// Whether a field is one the user types or chooses a value in.
+inline bool isEntry(QWidget *field)
+{
+    return qobject_cast<QLineEdit *>(field) || qobject_cast<QTextEdit *>(field)
+        || qobject_cast<QPlainTextEdit *>(field) || qobject_cast<QComboBox *>(field)
+        || qobject_cast<QAbstractSpinBox *>(field);
+}
+
+inline bool isMultiLine(QWidget *field)
+{
+    return qobject_cast<QTextEdit *>(field) || qobject_cast<QPlainTextEdit *>(field);
+}
+
+} // namespace Ui

@@ -1,0 +1,120 @@
+#include "KeyboardMovement.h"
+
+#include "EntryWidgets.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QWidget>
+
+namespace Ui {
+
+namespace {
+
+// The list or table the widget is, or sits in (a cell editor), within its window.
+bool inItemView(QWidget *widget)
+{
+    for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<QAbstractItemView *>(w))
+            return true;
+    }
+    return false;
+}
+
+bool popupOpen(QWidget *field)
+{
+    auto *combo = qobject_cast<QComboBox *>(field);
+    return combo && combo->view() && combo->view()->isVisible();
+}
+
+} // namespace
+
+KeyboardMovement::KeyboardMovement(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    Q_ASSERT(window);
+    qApp->installEventFilter(this);
+}
+
+KeyboardMovement::~KeyboardMovement()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool KeyboardMovement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto *target = static_cast<QWidget *>(watched);
+    if (target->window() != m_window)
+        return false;
+    // A key the focused field passed on to its parents was already judged there.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != target && focus->window() == m_window)
+        return false;
+    return handleKey(target, static_cast<QKeyEvent *>(event));
+}
+
+bool KeyboardMovement::handleKey(QWidget *target, QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+
+    QWidget *field = fieldOf(target);
+    const auto announce = [this](auto signal, auto &&...args) {
+        if (!isSignalConnected(QMetaMethod::fromSignal(signal)))
+            return false;
+        (this->*signal)(args...);
+        return true;
+    };
+
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return announce(&KeyboardMovement::escapePressed);
+    case Qt::Key_F2:
+        return announce(&KeyboardMovement::savePressed);
+    case Qt::Key_F3:
+        return announce(&KeyboardMovement::pickPressed, field);
+    case Qt::Key_F5:
+        return announce(&KeyboardMovement::addPressed);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isMultiLine(field) || popupOpen(field) || qobject_cast<QAbstractButton *>(field)
+            || (inItemView(field) && !qobject_cast<QAbstractItemView *>(field)))
+            return false;
+        return moveFocus(target, true);
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (isMultiLine(field) || popupOpen(field) || inItemView(field))
+            return false;
+        return moveFocus(target, event->key() == Qt::Key_Down);
+    default:
+        return false;
+    }
+}
+
+bool KeyboardMovement::takesTabFocus(QWidget *widget) const
+{
+    return widget->window() == m_window && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+        && !widget->focusProxy() && widget->isVisibleTo(m_window) && widget->isEnabled();
+}
+
+bool KeyboardMovement::moveFocus(QWidget *from, bool forward)
+{
+    QWidget *widget = from;
+    for (;;) {
+        widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (!widget || widget == from)
+            return false;
+        if (takesTabFocus(widget) && fieldOf(widget) != fieldOf(from)) {
+            widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}
+
+} // namespace Ui

@@ -1,0 +1,230 @@
+#include "portiva/clsPortiva.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "portiva/FirstAccountDialog.h"
+#include "portiva/LoginDialog.h"
+#include "portiva/PasswordHash.h"
+
+using Db::Call;
+using Db::Value;
+
+namespace Portiva {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Mirrane");
+// The first account of a database: the HR office, with every right.
+const QString kFirstDepartment = QStringLiteral("HR");
+const QString kFullRights = QStringLiteral("AS");
+
+void tell(const QString &text, int icon)
+{
+    Ui::Dialogs::instance().message(text, Ui::Msg::OkOnly + icon, kTitle);
+}
+
+// Overwrites a password copy before letting it go. Once the field it came from is
+// cleared the copy is the only holder of its characters, so this reaches them.
+void forget(QString &secret)
+{
+    secret.fill(QChar(0));
+    secret.clear();
+}
+
+const QString &wrongPassword()
+{
+    static const QString text = QStringLiteral("The user name or password is not correct.");
+    return text;
+}
+
+} // namespace
+
+clsPortiva::clsPortiva()
+    : m_loginDatabase(QStringLiteral("PAYROLL_HOSPITAL"))
+{
+}
+
+clsPortiva::~clsPortiva()
+{
+    logOut();
+}
+
+QString clsPortiva::PasswordDeptCode() const
+{
+    return Connected() ? m_departmentCode : QString();
+}
+
+void clsPortiva::setPasswordDeptCode(const QString &)
+{
+    // Deliberately ignored: the department comes from the account that logs in.
+}
+
+bool clsPortiva::Connected() const
+{
+    return m_connection && m_connection->database().isOpen();
+}
+
+Db::Connection &clsPortiva::sqlconnection()
+{
+    if (!m_connection)
+        throw Db::Error(QStringLiteral("Nobody has logged in: there is no database connection."));
+    return *m_connection;
+}
+
+void clsPortiva::setLoginDatabase(const QString &database)
+{
+    m_loginDatabase = database;
+}
+
+void clsPortiva::ShowMain()
+{
+    logOut();
+    LoginDialog dialog;
+    for (;;) {
+        if (Ui::Dialogs::instance().execModal(dialog) != QDialog::Accepted) {
+            dialog.clearPassword();
+            return;
+        }
+        const QString server = dialog.server();
+        const QString user = dialog.user();
+        QString password = dialog.password();
+        dialog.clearPassword();
+
+        const Outcome outcome = logIn(server, user, password);
+        forget(password);
+        if (outcome != Outcome::Refused)
+            return;
+    }
+}
+
+clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user, const QString &password)
+{
+    if (user.isEmpty()) {
+        tell(QStringLiteral("Enter your user name."), Ui::Msg::Exclamation);
+        return Outcome::Refused;
+    }
+
+    Db::Endpoint endpoint;
+    endpoint.server = server;
+    endpoint.database = m_loginDatabase;
+    const bool embedded = endpoint.isEmbedded();
+    if (!embedded) {
+        // The server checks the password.
+        endpoint.user = user;
+        endpoint.password = password;
+    }
+
+    std::unique_ptr<Db::Connection> connection;
+    try {
+        connection = Db::Connection::connect(endpoint);
+        if (connection->open(Call(QStringLiteral("sp_Portiva_CountUsers"))).integer(QStringLiteral("UserCount")) == 0)
+            return createFirstAccount(connection, server, user, password);
+
+        const Db::Recordset row = connection->open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(user)}));
+        if (embedded) {
+            // A missing account costs the same check as a wrong password and reads the same.
+            const bool matches =
+                PasswordHash::verify(password, row.eof() ? QString() : row.text(QStringLiteral("PasswordHash")));
+            if (row.eof() || !matches) {
+                connection.reset();
+                tell(wrongPassword(), Ui::Msg::Exclamation);
+                return Outcome::Refused;
+            }
+        } else if (row.eof()) {
+            connection.reset();
+            tell(QStringLiteral("The server accepted the user \"%1\", but this program has no account for that "
+                                "user.\n\nAsk the HR office to add the account.")
+                     .arg(user),
+                 Ui::Msg::Exclamation);
+            return Outcome::Refused;
+        }
+        take(std::move(connection), row, server, embedded ? QString() : password);
+        return Outcome::LoggedIn;
+    } catch (const Db::Error &e) {
+        connection.reset();
+        tell(QStringLiteral("The log-in could not be completed.\n\n%1").arg(e.message()), Ui::Msg::Critical);
+        return Outcome::Refused;
+    }
+}
+
+clsPortiva::Outcome clsPortiva::createFirstAccount(std::unique_ptr<Db::Connection> &connection,
+                                                  const QString &server, const QString &user,
+                                                  const QString &password)
+{
+    const bool embedded = connection->endpoint().isEmbedded();
+    FirstAccountDialog dialog(embedded ? FirstAccountDialog::Mode::Embedded : FirstAccountDialog::Mode::Server, user);
+    for (;;) {
+        if (Ui::Dialogs::instance().execModal(dialog) != QDialog::Accepted) {
+            dialog.clearPasswords();
+            connection.reset();
+            return Outcome::Cancelled;
+        }
+        const QString userName = dialog.userName();
+        QString newPassword = dialog.password();
+        QString confirmation = dialog.confirmation();
+        dialog.clearPasswords();
+
+        QString problem;
+        if (userName.isEmpty() || dialog.employeeCode().isEmpty() || dialog.employeeName().isEmpty())
+            problem = QStringLiteral("Enter the user name, the employee code and the name of the account.");
+        else if (embedded && newPassword.isEmpty())
+            problem = QStringLiteral("Enter a password for the account.");
+        else if (embedded && newPassword != confirmation)
+            problem = QStringLiteral("The two passwords are not the same. Type the password in both boxes again.");
+
+        const QString hash = problem.isEmpty() && embedded ? PasswordHash::create(newPassword) : QString();
+        forget(newPassword);
+        forget(confirmation);
+        if (!problem.isEmpty()) {
+            tell(problem, Ui::Msg::Exclamation);
+            continue;
+        }
+
+        const Db::Recordset created = connection->execute(
+            Call(QStringLiteral("sp_Portiva_CreateFirstUser"),
+                 {Value::text(userName), Value::text(dialog.employeeCode()), Value::text(dialog.employeeName()),
+                  Value::text(kFirstDepartment), Value::text(kFullRights),
+                  embedded ? Value::text(hash) : Value::null()}));
+        if (created.integer(QStringLiteral("Created")) == 0) {
+            // Someone else created the first account meanwhile: log in with an account.
+            connection.reset();
+            tell(QStringLiteral("An account was created on this database in the meantime. "
+                                "Log in with an existing account."),
+                 Ui::Msg::Exclamation);
+            return Outcome::Refused;
+        }
+
+        const Db::Recordset row = connection->open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(userName)}));
+        if (row.eof())
+            throw Db::Error(QStringLiteral("The new account could not be read back."));
+        take(std::move(connection), row, server, embedded ? QString() : password);
+        return Outcome::LoggedIn;
+    }
+}
+
+void clsPortiva::take(std::unique_ptr<Db::Connection> connection, const Db::Recordset &row, const QString &server,
+                      const QString &serverPassword)
+{
+    m_connection = std::move(connection);
+    m_serverName = server;
+    m_serverPassword = serverPassword;
+    m_userId = row.text(QStringLiteral("UserName"));
+    m_employeeCode = row.text(QStringLiteral("EmployeeCode"));
+    m_employeeName = row.text(QStringLiteral("EmployeeName"));
+    m_departmentCode = row.text(QStringLiteral("DepartmentCode"));
+    m_userRights = row.text(QStringLiteral("UserRights"));
+}
+
+void clsPortiva::logOut()
+{
+    m_connection.reset();
+    m_serverName.clear();
+    forget(m_serverPassword);
+    m_userId.clear();
+    m_employeeCode.clear();
+    m_employeeName.clear();
+    m_departmentCode.clear();
+    m_userRights.clear();
+}
+
+} // namespace Portiva

@@ -1,0 +1,72 @@
+#include "server/Migrations.h"
+
+#include "platform/core/Clock.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+
+namespace Server {
+
+const QList<Migration> &migrations()
+{
+    static const QList<Migration> steps = {
+        {
+            1,
+            QStringLiteral("Users of the login component; the date text function"),
+            {
+                QStringLiteral("CREATE TABLE tbcPortivaUser ("
+                               " UserName VARCHAR(64) NOT NULL PRIMARY KEY,"
+                               " EmployeeCode VARCHAR(20) NOT NULL DEFAULT '',"
+                               " EmployeeName VARCHAR(100) NOT NULL DEFAULT '',"
+                               " DepartmentCode VARCHAR(20) NOT NULL DEFAULT '',"
+                               " UserRights VARCHAR(50) NOT NULL DEFAULT '',"
+                               " PasswordHash VARCHAR(200),"
+                               " CreatedOn {TIMESTAMP} NOT NULL)"),
+            },
+            {
+                QStringLiteral("CREATE OR REPLACE FUNCTION mdy(d DATE) RETURNS TEXT"
+                               " LANGUAGE sql IMMUTABLE AS $$ SELECT to_char(d, 'MM/DD/YYYY') $$"),
+                QStringLiteral("CREATE OR REPLACE FUNCTION mdy(d TIMESTAMP) RETURNS TEXT"
+                               " LANGUAGE sql IMMUTABLE AS $$ SELECT to_char(d, 'MM/DD/YYYY') $$"),
+            },
+            {},
+        },
+    };
+    return steps;
+}
+
+int schemaVersion(Db::Connection &connection)
+{
+    connection.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
+                                   " version INTEGER NOT NULL PRIMARY KEY,"
+                                   " description VARCHAR(200) NOT NULL,"
+                                   " applied_on VARCHAR(30) NOT NULL)"));
+    return int(connection.scalar(QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM schema_version")).toLongLong());
+}
+
+void migrate(Db::Connection &connection)
+{
+    const int current = schemaVersion(connection);
+    const int latest = migrations().isEmpty() ? 0 : migrations().constLast().version;
+    if (current > latest) {
+        throw Db::Error(QStringLiteral("The database was made by a newer version of this program (schema %1, "
+                                       "this program knows %2).")
+                            .arg(current)
+                            .arg(latest));
+    }
+    for (const Migration &step : migrations()) {
+        if (step.version <= current)
+            continue;
+        Db::Connection::Transaction transaction(connection);
+        const QStringList &own = connection.engine() == Db::Engine::Postgres ? step.postgresStatements
+                                                                              : step.sqliteStatements;
+        for (const QStringList *list : {&step.statements, &own}) {
+            for (const QString &sql : *list)
+                connection.exec(connection.dialect().expand(sql));
+        }
+        connection.exec(QStringLiteral("INSERT INTO schema_version (version, description, applied_on) VALUES (?, ?, ?)"),
+                        {step.version, step.description, Core::Clock::now().toString(Qt::ISODate)});
+        transaction.commit();
+    }
+}
+
+} // namespace Server

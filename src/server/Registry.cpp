@@ -1,0 +1,83 @@
+#include "server/Registry.h"
+
+#include "platform/db/Error.h"
+#include "server/Migrations.h"
+#include "server/UserProcedures.h"
+
+namespace Server {
+
+Registry &Registry::instance()
+{
+    static Registry registry;
+    return registry;
+}
+
+void Registry::add(const QString &name, Entry entry)
+{
+    Q_ASSERT_X(!m_procedures.contains(name.toLower()), "Registry::add", "a procedure is registered twice");
+    m_procedures.insert(name.toLower(), std::move(entry));
+}
+
+void Registry::addRead(const QString &name, int argCount, Procedure body)
+{
+    add(name, {argCount, false, std::move(body)});
+}
+
+void Registry::addWrite(const QString &name, int argCount, Procedure body)
+{
+    add(name, {argCount, true, std::move(body)});
+}
+
+bool Registry::contains(const QString &name) const
+{
+    return m_procedures.contains(name.toLower());
+}
+
+QStringList Registry::names() const
+{
+    return m_procedures.keys();
+}
+
+void Registry::prepare(Db::Connection &connection)
+{
+    migrate(connection);
+}
+
+Db::Recordset Registry::run(Db::Connection &connection, const Db::Call &call)
+{
+    // Procedure names are matched without regard to case, as the server did.
+    const auto it = m_procedures.constFind(call.procedure().toLower());
+    if (it == m_procedures.constEnd())
+        throw Db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(call.procedure()));
+    const Entry &entry = it.value();
+    if (call.args().size() != entry.argCount) {
+        throw Db::Error(QStringLiteral("Procedure %1 expects %2 argument(s) but was given %3.")
+                            .arg(call.procedure())
+                            .arg(entry.argCount)
+                            .arg(call.args().size()));
+    }
+    const Args args(call);
+    try {
+        if (!entry.writes)
+            return entry.body(connection, args);
+        Db::Connection::Transaction transaction(connection);
+        Db::Recordset result = entry.body(connection, args);
+        transaction.commit();
+        return result;
+    } catch (const Db::Error &e) {
+        throw Db::Error(QStringLiteral("%1: %2").arg(call.procedure(), e.message()));
+    }
+}
+
+void install()
+{
+    static const bool installed = [] {
+        Registry &registry = Registry::instance();
+        registerUserProcedures(registry);
+        Db::Connection::setProcedureHost(&registry);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace Server

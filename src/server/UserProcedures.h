@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Server {
+
+class Registry;
+
+// The login component's users:
+//   sp_Portiva_CountUsers            -> UserCount
+//   sp_Portiva_GetUser 'name'        -> UserName, EmployeeCode, EmployeeName,
+//                                       DepartmentCode, UserRights, PasswordHash
+//   sp_Portiva_CreateFirstUser 'name','code','display name','dept','rights','hash'
+//                                    -> Created (1, or 0 when an account already exists)
+//   sp_Portiva_SaveUser (same six)   -> nothing; adds or replaces the account
+void registerUserProcedures(Registry &registry);
+
+} // namespace Server

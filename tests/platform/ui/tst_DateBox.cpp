@@ -1,0 +1,92 @@
+#include "platform/ui/DateBox.h"
+
+#include <QTest>
+
+using namespace Ui;
+
+class TestDateBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typedReadings_data();
+    void typedReadings();
+    void setValue_data();
+    void setValue();
+    void erasingOpensPlaces();
+};
+
+void TestDateBox::typedReadings_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QDate>("date"); // invalid: no date
+
+    QTest::newRow("empty") << QString() << QStringLiteral("--/--/----") << QDate();
+    QTest::newRow("month and a digit") << QStringLiteral("123") << QStringLiteral("12/3-/----") << QDate();
+    QTest::newRow("month and day") << QStringLiteral("1231") << QStringLiteral("12/31/----") << QDate();
+    QTest::newRow("full") << QStringLiteral("12312008") << QStringLiteral("12/31/2008") << QDate(2008, 12, 31);
+    QTest::newRow("impossible") << QStringLiteral("02302009") << QStringLiteral("02/30/2009") << QDate();
+    QTest::newRow("letters are refused") << QStringLiteral("0a1b0c2d2000") << QStringLiteral("01/02/2000")
+                                          << QDate(2000, 1, 2);
+}
+
+void TestDateBox::typedReadings()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, value);
+    QFETCH(QDate, date);
+
+    DateBox box;
+    QTest::keyClicks(&box, keys);
+    QCOMPARE(box.value(), value);
+    QCOMPARE(box.date().has_value(), date.isValid());
+    if (date.isValid())
+        QCOMPARE(*box.date(), date);
+}
+
+void TestDateBox::setValue_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("MM/dd/yyyy") << QStringLiteral("07/04/1999") << QStringLiteral("07/04/1999");
+    QTest::newRow("empty text clears") << QString() << QStringLiteral("--/--/----");
+    QTest::newRow("blank date clears") << QStringLiteral("--/--/----") << QStringLiteral("--/--/----");
+    QTest::newRow("short date is padded") << QStringLiteral("7/4/1999") << QStringLiteral("07/04/1999");
+    QTest::newRow("ISO date") << QStringLiteral("1999-07-04") << QStringLiteral("07/04/1999");
+    QTest::newRow("partial stays partial") << QStringLiteral("12/--/2008") << QStringLiteral("12/--/2008");
+}
+
+void TestDateBox::setValue()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, value);
+
+    DateBox box;
+    QTest::keyClicks(&box, QStringLiteral("0101")); // whatever was there is replaced
+    box.setValue(input);
+    QCOMPARE(box.value(), value);
+
+    // What the box reads it takes back unchanged.
+    DateBox copy;
+    copy.setValue(box.value());
+    QCOMPARE(copy.value(), value);
+    QCOMPARE(copy.date(), box.date());
+}
+
+void TestDateBox::erasingOpensPlaces()
+{
+    DateBox box;
+    box.setValue(QStringLiteral("12/31/2008"));
+    QCOMPARE(box.date(), std::optional<QDate>(QDate(2008, 12, 31)));
+
+    box.end(false);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.value(), QStringLiteral("12/31/20--"));
+    QVERIFY(!box.date());
+}
+
+QTEST_MAIN(TestDateBox)
+#include "tst_DateBox.moc"

@@ -1,0 +1,605 @@
+#include "TestDatabase.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "portiva/PasswordHash.h"
+#include "portiva/clsPortiva.h"
+#include "server/Registry.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTest>
+
+using Db::Call;
+using Db::Value;
+using Portiva::clsPortiva;
+using Portiva::PasswordHash;
+using Ui::ScriptedDialogs;
+
+namespace {
+
+const QString kPassword = QStringLiteral("Correct horse 7!");
+const QString kWrongPassword = QStringLiteral("The user name or password is not correct.");
+
+// What a dialog showed when it came up.
+struct Shown {
+    QHash<QString, QString> fields; // objectName -> text of each line edit
+    QStringList readOnly;
+    QStringList masked;             // fields in password echo mode
+};
+
+// Scripts the log-in: each answer fills fields of the next dialog by object name and
+// accepts it, or cancels it. Records what every dialog showed.
+class Script
+{
+public:
+    Script()
+        : m_install(m_dialogs)
+    {
+    }
+
+    void fill(const QHash<QString, QString> &values)
+    {
+        m_dialogs.answerModal([this, values](QDialog &dialog) {
+            see(dialog);
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                auto *edit = dialog.findChild<QLineEdit *>(it.key());
+                if (!edit) {
+                    problems << QStringLiteral("%1 has no field %2").arg(dialog.metaObject()->className(), it.key());
+                    return int(QDialog::Rejected);
+                }
+                edit->setText(it.value());
+            }
+            dialog.accept();
+            return int(QDialog::Accepted);
+        });
+    }
+
+    void logIn(const QString &server, const QString &user, const QString &password)
+    {
+        fill({{"txtServer", server}, {"txtUser", user}, {"txtPassword", password}});
+    }
+
+    void firstAccount(const QString &userName, const QString &code, const QString &name, const QString &password,
+                      const QString &confirm)
+    {
+        fill({{"txtUserName", userName}, {"txtEmployeeCode", code}, {"txtEmployeeName", name},
+              {"txtPassword", password}, {"txtConfirm", confirm}});
+    }
+
+    void cancel()
+    {
+        m_dialogs.answerModal([this](QDialog &dialog) {
+            see(dialog);
+            return int(QDialog::Rejected);
+        });
+    }
+
+    void ok() { m_dialogs.answerMessage(Ui::Msg::AnswerOk); }
+
+    // Every interaction in order: "modal <class>" or "message [<title>] <text>".
+    QStringList trail() const
+    {
+        QStringList out;
+        for (const auto &r : m_dialogs.records()) {
+            if (r.kind == ScriptedDialogs::Kind::Modal)
+                out << QStringLiteral("modal ") + r.prompt;
+            else
+                out << QStringLiteral("message [%1] %2").arg(r.title, r.prompt);
+        }
+        return out;
+    }
+
+    // Everything the user was shown, for checks that a password never appears.
+    QString everythingShown() const
+    {
+        QStringList texts = trail();
+        for (const Shown &s : shown)
+            texts << QStringList(s.fields.values());
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    // Unused answers, dialogs nobody scripted and fields that were missing.
+    QStringList leftovers() const
+    {
+        QStringList out = problems + m_dialogs.unexpected();
+        if (m_dialogs.pendingAnswers() > 0)
+            out << QStringLiteral("%1 scripted answers not used").arg(m_dialogs.pendingAnswers());
+        return out;
+    }
+
+    QList<Shown> shown;
+    QStringList problems;
+
+private:
+    void see(QDialog &dialog)
+    {
+        Shown s;
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+            if (edit->objectName().isEmpty())
+                continue;
+            s.fields.insert(edit->objectName(), edit->text());
+            if (edit->isReadOnly())
+                s.readOnly << edit->objectName();
+            if (edit->echoMode() == QLineEdit::Password)
+                s.masked << edit->objectName();
+        }
+        s.masked.sort();
+        shown << s;
+    }
+
+    ScriptedDialogs m_dialogs;
+    ScriptedDialogs::Install m_install;
+};
+
+const QString kLogin = QStringLiteral("modal Portiva::LoginDialog");
+const QString kFirstAccount = QStringLiteral("modal Portiva::FirstAccountDialog");
+
+QString message(const QString &text)
+{
+    return QStringLiteral("message [Mirrane] ") + text;
+}
+
+} // namespace
+
+class tst_clsPortiva : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cancelLeavesNobodyLoggedIn();
+    void firstStartCreatesTheAccountAndLogsIn();
+    void firstAccountIsAskedAgainUntilValid_data();
+    void firstAccountIsAskedAgainUntilValid();
+    void cancellingTheFirstAccountCancelsTheLogIn();
+    void accountLogsInWithItsPassword();
+    void refusedAttemptIsExplainedAndAskedAgain_data();
+    void refusedAttemptIsExplainedAndAskedAgain();
+    void departmentIsTheStoredOne_data();
+    void departmentIsTheStoredOne();
+    void failureToConnectIsShownAndAskedAgain_data();
+    void failureToConnectIsShownAndAskedAgain();
+
+    void serverLogInNeedsAnAccount_data();
+    void serverLogInNeedsAnAccount();
+    void serverFirstAccountHasNoPassword();
+
+private:
+    // Adds an account to the embedded test database, with the hash of kPassword.
+    void addAccount(const QString &user, const QString &department, const QString &rights = QStringLiteral("AMV"));
+    qint64 embeddedUserCount();
+    QStringList embeddedFiles() const;
+
+    QString m_database;
+    QString m_hash; // of kPassword, made once: each hash costs the full work factor
+};
+
+void tst_clsPortiva::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Server::install();
+    m_hash = PasswordHash::create(kPassword);
+}
+
+void tst_clsPortiva::init()
+{
+    m_database = QStringLiteral("portiva_test_%1").arg(QRandomGenerator::global()->generate64(), 0, 36);
+    for (const QString &file : embeddedFiles())
+        QFile::remove(file);
+}
+
+void tst_clsPortiva::cleanup()
+{
+    for (const QString &file : embeddedFiles())
+        QFile::remove(file);
+}
+
+QStringList tst_clsPortiva::embeddedFiles() const
+{
+    const QString file = Db::Connection::embeddedFile(m_database);
+    return {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")};
+}
+
+void tst_clsPortiva::addAccount(const QString &user, const QString &department, const QString &rights)
+{
+    Db::Endpoint endpoint;
+    endpoint.database = m_database;
+    auto connection = Db::Connection::connect(endpoint);
+    connection->execute(Call(QStringLiteral("sp_Portiva_SaveUser"),
+                             {Value::text(user), Value::text(QStringLiteral("E-") + user),
+                              Value::text(QStringLiteral("Name of ") + user), Value::text(department),
+                              Value::text(rights), Value::text(m_hash)}));
+}
+
+qint64 tst_clsPortiva::embeddedUserCount()
+{
+    Db::Endpoint endpoint;
+    endpoint.database = m_database;
+    auto connection = Db::Connection::connect(endpoint);
+    return connection->open(Call(QStringLiteral("sp_Portiva_CountUsers"))).integer(QStringLiteral("UserCount"));
+}
+
+void tst_clsPortiva::cancelLeavesNobodyLoggedIn()
+{
+    Script script;
+    script.cancel();
+
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    login.setPasswordDeptCode(QStringLiteral("HR"));
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), QStringList{kLogin});
+    QCOMPARE(script.shown.at(0).masked, QStringList{"txtPassword"});
+    QVERIFY(!login.Connected());
+    QCOMPARE(login.PasswordDeptCode(), QString());
+    QCOMPARE(login.EmployeeCode(), QString());
+    QCOMPARE(login.UserRights(), QString());
+    QVERIFY_THROWS_EXCEPTION(Db::Error, login.sqlconnection());
+}
+
+void tst_clsPortiva::firstStartCreatesTheAccountAndLogsIn()
+{
+    Script script;
+    script.logIn(QString(), QStringLiteral("maria"), kPassword);
+    script.firstAccount(QStringLiteral("maria"), QStringLiteral("00017"), QStringLiteral("Maria Reyes"), kPassword,
+                        kPassword);
+
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    login.setPasswordDeptCode(QStringLiteral("00"));
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), (QStringList{kLogin, kFirstAccount}));
+    // The first-account window starts from the typed user name and masks both passwords.
+    QCOMPARE(script.shown.at(1).fields.value("txtUserName"), QStringLiteral("maria"));
+    QCOMPARE(script.shown.at(1).masked, (QStringList{"txtConfirm", "txtPassword"}));
+    QVERIFY(script.shown.at(1).readOnly.isEmpty());
+
+    QVERIFY(login.Connected());
+    QCOMPARE(login.PasswordDeptCode(), QStringLiteral("HR"));
+    QCOMPARE(login.UserRights(), QStringLiteral("AS"));
+    QCOMPARE(login.EmployeeCode(), QStringLiteral("00017"));
+    QCOMPARE(login.EmployeeName(), QStringLiteral("Maria Reyes"));
+    QCOMPARE(login.UserID(), QStringLiteral("maria"));
+    QCOMPARE(login.ServerPassword(), QString());
+    QCOMPARE(login.sqlconnection().defaultDatabase(), m_database);
+
+    // Only a salted hash of the password is stored.
+    const auto row = login.sqlconnection().open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text("maria")}));
+    QVERIFY(!row.eof());
+    const QString stored = row.text(QStringLiteral("PasswordHash"));
+    QVERIFY(stored.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    QVERIFY(!stored.contains(kPassword));
+    QVERIFY(PasswordHash::verify(kPassword, stored));
+    QVERIFY(!PasswordHash::verify(kPassword + QLatin1Char(' '), stored));
+}
+
+void tst_clsPortiva::firstAccountIsAskedAgainUntilValid_data()
+{
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<QString>("complaint");
+
+    const QString mismatch = QStringLiteral("The two passwords are not the same. Type the password in both boxes again.");
+    QTest::newRow("passwords differ") << "maria" << "00017" << kPassword << QString(kPassword + "x") << mismatch;
+    QTest::newRow("confirmation empty") << "maria" << "00017" << kPassword << "" << mismatch;
+    QTest::newRow("no password") << "maria" << "00017" << "" << ""
+                                 << "Enter a password for the account.";
+    QTest::newRow("no user name") << "  " << "00017" << kPassword << kPassword
+                                  << "Enter the user name, the employee code and the name of the account.";
+    QTest::newRow("no employee code") << "maria" << "" << kPassword << kPassword
+                                      << "Enter the user name, the employee code and the name of the account.";
+}
+
+void tst_clsPortiva::firstAccountIsAskedAgainUntilValid()
+{
+    QFETCH(QString, userName);
+    QFETCH(QString, code);
+    QFETCH(QString, password);
+    QFETCH(QString, confirm);
+    QFETCH(QString, complaint);
+
+    Script script;
+    script.logIn(QString(), QStringLiteral("maria"), kPassword);
+    script.firstAccount(userName, code, QStringLiteral("Maria Reyes"), password, confirm);
+    script.ok();
+    // Asked again: the other fields are kept, the passwords are typed anew.
+    script.fill({{"txtUserName", "maria"}, {"txtEmployeeCode", "00017"}, {"txtPassword", kPassword},
+                 {"txtConfirm", kPassword}});
+
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), (QStringList{kLogin, kFirstAccount, message(complaint), kFirstAccount}));
+    const Shown &again = script.shown.at(2);
+    QCOMPARE(again.fields.value("txtEmployeeName"), QStringLiteral("Maria Reyes"));
+    QCOMPARE(again.fields.value("txtPassword"), QString());
+    QCOMPARE(again.fields.value("txtConfirm"), QString());
+
+    QVERIFY(login.Connected());
+    QCOMPARE(login.UserID(), QStringLiteral("maria"));
+    QCOMPARE(embeddedUserCount(), 1);
+}
+
+void tst_clsPortiva::cancellingTheFirstAccountCancelsTheLogIn()
+{
+    Script script;
+    script.logIn(QStringLiteral("(local)"), QStringLiteral("maria"), kPassword);
+    script.cancel();
+
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    login.setPasswordDeptCode(QStringLiteral("HR"));
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), (QStringList{kLogin, kFirstAccount}));
+    QVERIFY(!login.Connected());
+    QCOMPARE(login.PasswordDeptCode(), QString());
+    QCOMPARE(embeddedUserCount(), 0);
+}
+
+void tst_clsPortiva::accountLogsInWithItsPassword()
+{
+    addAccount(QStringLiteral("maria"), QStringLiteral("HR"));
+
+    Script script;
+    script.logIn(QStringLiteral(" (local) "), QStringLiteral("maria"), kPassword);
+
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), QStringList{kLogin});
+    QVERIFY(login.Connected());
+    QCOMPARE(login.UserID(), QStringLiteral("maria"));
+    QCOMPARE(login.EmployeeCode(), QStringLiteral("E-maria"));
+    QCOMPARE(login.EmployeeName(), QStringLiteral("Name of maria"));
+    QCOMPARE(login.UserRights(), QStringLiteral("AMV"));
+    QCOMPARE(login.ServerName(), QStringLiteral("(local)"));
+    QCOMPARE(login.ServerPassword(), QString());
+    QCOMPARE(login.sqlconnection().engine(), Db::Engine::Sqlite);
+
+    // A second log-in on the same object starts from nobody.
+    script.cancel();
+    login.ShowMain();
+    QVERIFY(!login.Connected());
+    QCOMPARE(login.UserID(), QString());
+}
+
+void tst_clsPortiva::refusedAttemptIsExplainedAndAskedAgain_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("complaint");
+
+    QTest::newRow("wrong password") << "maria" << "Correct horse 8!" << kWrongPassword;
+    QTest::newRow("no password") << "maria" << "" << kWrongPassword;
+    QTest::newRow("unknown user") << "mario" << kPassword << kWrongPassword;
+    QTest::newRow("account without a hash") << "nohash" << "" << kWrongPassword;
+    QTest::newRow("no user name") << "" << kPassword << "Enter your user name.";
+}
+
+void tst_clsPortiva::refusedAttemptIsExplainedAndAskedAgain()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, complaint);
+    addAccount(QStringLiteral("maria"), QStringLiteral("HR"));
+    {
+        Db::Endpoint endpoint;
+        endpoint.database = m_database;
+        auto connection = Db::Connection::connect(endpoint);
+        connection->execute(Call(QStringLiteral("sp_Portiva_SaveUser"),
+                                 {Value::text("nohash"), Value::text("E2"), Value::text("No Hash"), Value::text("HR"),
+                                  Value::text("AS"), Value::null()}));
+    }
+
+    Script script;
+    script.logIn(QString(), user, password);
+    script.ok();
+    script.cancel();
+
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    login.setPasswordDeptCode(QStringLiteral("HR"));
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), (QStringList{kLogin, message(complaint), kLogin}));
+    // Shown again with server and user kept and the password cleared.
+    QCOMPARE(script.shown.at(1).fields.value("txtUser"), user);
+    QCOMPARE(script.shown.at(1).fields.value("txtPassword"), QString());
+    QVERIFY(!login.Connected());
+    QCOMPARE(login.PasswordDeptCode(), QString());
+    QVERIFY(!script.everythingShown().contains(kPassword));
+    QVERIFY(!script.everythingShown().contains(QStringLiteral("Correct horse 8!")));
+}
+
+void tst_clsPortiva::departmentIsTheStoredOne_data()
+{
+    QTest::addColumn<QString>("department");
+    QTest::newRow("00") << "00";
+    QTest::newRow("lower case") << "hr";
+    QTest::newRow("other") << "ACCT";
+}
+
+void tst_clsPortiva::departmentIsTheStoredOne()
+{
+    QFETCH(QString, department);
+    addAccount(QStringLiteral("maria"), department);
+
+    // A wrong password first: the account's department only counts once logged in.
+    Script script;
+    script.logIn(QString(), QStringLiteral("maria"), QStringLiteral("guess"));
+    script.ok();
+    script.fill({{"txtPassword", kPassword}});
+
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    login.setPasswordDeptCode(QStringLiteral("HR"));
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), (QStringList{kLogin, message(kWrongPassword), kLogin}));
+    QVERIFY(login.Connected());
+    QCOMPARE(login.PasswordDeptCode(), department);
+    login.setPasswordDeptCode(QStringLiteral("HR"));
+    QCOMPARE(login.PasswordDeptCode(), department);
+}
+
+void tst_clsPortiva::failureToConnectIsShownAndAskedAgain_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("complaint");
+
+    // Port 1 on this computer: nothing listens there.
+    QTest::newRow("server unreachable") << "127.0.0.1:1" << "" << "Cannot connect to the database";
+    QTest::newRow("bad port") << "127.0.0.1:port" << "" << "is not a valid server port";
+    QTest::newRow("bad database name") << "" << "no such/name" << "is not a valid database name";
+}
+
+void tst_clsPortiva::failureToConnectIsShownAndAskedAgain()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, database);
+    QFETCH(QString, complaint);
+
+    Script script;
+    script.logIn(server, QStringLiteral("maria"), kPassword);
+    script.ok();
+    script.cancel();
+
+    clsPortiva login;
+    login.setLoginDatabase(database.isEmpty() ? m_database : database);
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    const QStringList trail = script.trail();
+    QCOMPARE(trail.size(), 3);
+    QCOMPARE(trail.at(0), kLogin);
+    QVERIFY2(trail.at(1).startsWith(message(QStringLiteral("The log-in could not be completed."))),
+             qPrintable(trail.at(1)));
+    QVERIFY2(trail.at(1).contains(complaint), qPrintable(trail.at(1)));
+    QCOMPARE(trail.at(2), kLogin);
+    QCOMPARE(script.shown.at(1).fields.value("txtServer"), server);
+    QCOMPARE(script.shown.at(1).fields.value("txtUser"), QStringLiteral("maria"));
+    QCOMPARE(script.shown.at(1).fields.value("txtPassword"), QString());
+    QVERIFY(!script.everythingShown().contains(kPassword));
+    QVERIFY(!login.Connected());
+}
+
+void tst_clsPortiva::serverLogInNeedsAnAccount_data()
+{
+    QTest::addColumn<bool>("hasAccount");
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL log-in tests.");
+    QTest::newRow("account") << true;
+    QTest::newRow("no account") << false;
+}
+
+void tst_clsPortiva::serverLogInNeedsAnAccount()
+{
+    QFETCH(bool, hasAccount);
+    TestDatabase db(QStringLiteral("postgres"));
+    const Db::Endpoint &server = db.endpoint();
+    // Someone else's account, so the table is not empty.
+    const auto account = [&](const QString &user, const QString &department) {
+        db.connection().execute(Call(QStringLiteral("sp_Portiva_SaveUser"),
+                                     {Value::text(user), Value::text("E-" + user), Value::text("Name of " + user),
+                                      Value::text(department), Value::text("AMV"), Value::null()}));
+    };
+    account(server.user + QStringLiteral("_other"), QStringLiteral("HR"));
+    if (hasAccount)
+        account(server.user, QStringLiteral("00"));
+    // The test server may not ask for a password; any typed one is then accepted.
+    const QString password = server.password.isEmpty() ? QStringLiteral("typed on log-in") : server.password;
+
+    Script script;
+    script.logIn(server.server, server.user, password);
+    if (!hasAccount) {
+        script.ok();
+        script.cancel();
+    }
+
+    clsPortiva login;
+    login.setLoginDatabase(server.database);
+    login.setPasswordDeptCode(QStringLiteral("HR"));
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    if (hasAccount) {
+        QCOMPARE(script.trail(), QStringList{kLogin});
+        QVERIFY(login.Connected());
+        QCOMPARE(login.sqlconnection().engine(), Db::Engine::Postgres);
+        QCOMPARE(login.PasswordDeptCode(), QStringLiteral("00"));
+        QCOMPARE(login.EmployeeCode(), QString("E-" + server.user));
+        QCOMPARE(login.UserID(), server.user);
+        QCOMPARE(login.ServerName(), server.server);
+        QCOMPARE(login.ServerPassword(), password);
+    } else {
+        const QString refusal = QStringLiteral("The server accepted the user \"%1\", but this program has no account "
+                                               "for that user.\n\nAsk the HR office to add the account.")
+                                    .arg(server.user);
+        QCOMPARE(script.trail(), (QStringList{kLogin, message(refusal), kLogin}));
+        QVERIFY(!login.Connected());
+        QCOMPARE(login.PasswordDeptCode(), QString());
+        QCOMPARE(login.ServerPassword(), QString());
+    }
+}
+
+void tst_clsPortiva::serverFirstAccountHasNoPassword()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL log-in tests.");
+    TestDatabase db(QStringLiteral("postgres"));
+    const Db::Endpoint &server = db.endpoint();
+    const QString password = server.password.isEmpty() ? QStringLiteral("typed on log-in") : server.password;
+
+    Script script;
+    script.logIn(server.server, server.user, password);
+    script.fill({{"txtEmployeeCode", "00017"}, {"txtEmployeeName", "Maria Reyes"}});
+
+    clsPortiva login;
+    login.setLoginDatabase(server.database);
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), (QStringList{kLogin, kFirstAccount}));
+    const Shown &first = script.shown.at(1);
+    QVERIFY(!first.fields.contains("txtPassword"));
+    QVERIFY(!first.fields.contains("txtConfirm"));
+    // The account is the server log-in's: its name is not open to change.
+    QCOMPARE(first.fields.value("txtUserName"), server.user);
+    QCOMPARE(first.readOnly, QStringList{"txtUserName"});
+
+    QVERIFY(login.Connected());
+    QCOMPARE(login.PasswordDeptCode(), QStringLiteral("HR"));
+    QCOMPARE(login.UserRights(), QStringLiteral("AS"));
+    QCOMPARE(login.EmployeeCode(), QStringLiteral("00017"));
+    QCOMPARE(login.UserID(), server.user);
+    QCOMPARE(login.ServerPassword(), password);
+    const auto row = db.connection().open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(server.user)}));
+    QVERIFY(!row.eof());
+    QVERIFY(row.isNull(QStringLiteral("PasswordHash")));
+}
+
+QTEST_MAIN(tst_clsPortiva)
+#include "tst_clsPortiva.moc"

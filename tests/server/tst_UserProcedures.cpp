@@ -1,0 +1,54 @@
+#include "TestDatabase.h"
+
+#include <QTest>
+
+using Db::Call;
+using Db::Value;
+
+// The login component's users table, through its procedures.
+class tst_UserProcedures : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstAccountOnlyOnce_data() { TestDatabase::addEngineColumn(); }
+    void firstAccountOnlyOnce();
+};
+
+namespace {
+Call userCall(const QString &procedure, const QString &name, const QString &dept, const QString &hash)
+{
+    return Call(procedure, {Value::text(name), Value::text("E-" + name), Value::text("Name of " + name), Value::text(dept),
+                            Value::text("ASMIN"), Value::text(hash)});
+}
+} // namespace
+
+void tst_UserProcedures::firstAccountOnlyOnce()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    const auto count = [&] { return c.open(Call("sp_Portiva_CountUsers")).integer("UserCount"); };
+    QCOMPARE(count(), 0);
+
+    auto created = c.execute(userCall("sp_Portiva_CreateFirstUser", "maria", "HR", "h1"));
+    QCOMPARE(created.integer("Created"), 1);
+    // A second "first account" never replaces or adds to what exists.
+    created = c.execute(userCall("sp_Portiva_CreateFirstUser", "intruder", "HR", "h2"));
+    QCOMPARE(created.integer("Created"), 0);
+    QCOMPARE(count(), 1);
+
+    auto user = c.open(Call("sp_Portiva_GetUser", {Value::text("maria")}));
+    QCOMPARE(TestDatabase::rows(user), (QList<QStringList>{{"maria", "E-maria", "Name of maria", "HR", "ASMIN", "h1"}}));
+    QVERIFY(c.open(Call("sp_Portiva_GetUser", {Value::text("intruder")})).eof());
+
+    // Saving replaces the account of that name; an empty hash is stored as none.
+    c.execute(userCall("sp_Portiva_SaveUser", "maria", "00", ""));
+    user = c.open(Call("sp_Portiva_GetUser", {Value::text("maria")}));
+    QCOMPARE(user.text("DepartmentCode"), QStringLiteral("00"));
+    QVERIFY(user.isNull("PasswordHash"));
+    QCOMPARE(count(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_UserProcedures)
+#include "tst_UserProcedures.moc"

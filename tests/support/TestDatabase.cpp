@@ -1,0 +1,107 @@
+#include "TestDatabase.h"
+
+#include "server/Registry.h"
+
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+struct PgServer {
+    QString host;
+    int port = 5432;
+    QString user;
+    QString password;
+};
+
+std::optional<PgServer> pgServer()
+{
+    const QString spec = qEnvironmentVariable("MIRRANE_PG_TEST");
+    if (spec.isEmpty())
+        return std::nullopt;
+    const QUrl url(spec);
+    if (!url.isValid() || url.host().isEmpty())
+        qFatal("MIRRANE_PG_TEST must read postgresql://user[:password]@host[:port]");
+    return PgServer{url.host(), url.port(5432), url.userName(), url.password()};
+}
+
+// Runs one statement on the server's maintenance database.
+void adminExec(const QString &connectionName, const PgServer &pg, const QString &sql)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
+                                                                 : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+        db.setHostName(pg.host);
+        db.setPort(pg.port);
+        db.setUserName(pg.user);
+        db.setPassword(pg.password);
+        db.setDatabaseName(QStringLiteral("postgres"));
+        if (!db.isOpen() && !db.open())
+            qFatal("Cannot reach the PostgreSQL test server: %s", qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            qFatal("PostgreSQL test server: %s", qPrintable(q.lastError().text()));
+    }
+}
+
+} // namespace
+
+QStringList TestDatabase::engines()
+{
+    QStringList list{QStringLiteral("sqlite")};
+    if (pgServer())
+        list << QStringLiteral("postgres");
+    return list;
+}
+
+void TestDatabase::addEngineColumn()
+{
+    QTest::addColumn<QString>("engine");
+    for (const QString &engine : engines())
+        QTest::newRow(qPrintable(engine)) << engine;
+}
+
+TestDatabase::TestDatabase(const QString &engine)
+{
+    Server::install();
+    if (engine == QLatin1String("sqlite")) {
+        m_endpoint.database = QStringLiteral("PAYROLL_HOSPITAL");
+        m_endpoint.sqliteFile = m_dir.filePath(QStringLiteral("test.db"));
+    } else {
+        const auto pg = pgServer();
+        if (!pg)
+            qFatal("PostgreSQL tests need MIRRANE_PG_TEST");
+        m_endpoint.server = pg->host + QLatin1Char(':') + QString::number(pg->port);
+        m_endpoint.user = pg->user;
+        m_endpoint.password = pg->password;
+        m_endpoint.database = QStringLiteral("mirrane_test_%1").arg(QRandomGenerator::global()->generate64(), 0, 36);
+        m_pgAdminConnection = QStringLiteral("admin-") + m_endpoint.database;
+        adminExec(m_pgAdminConnection, *pg, QStringLiteral("CREATE DATABASE %1").arg(m_endpoint.database));
+    }
+    m_connection = Db::Connection::connect(m_endpoint);
+}
+
+TestDatabase::~TestDatabase()
+{
+    m_connection.reset();
+    if (!m_pgAdminConnection.isEmpty()) {
+        adminExec(m_pgAdminConnection, *pgServer(), QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_endpoint.database));
+        QSqlDatabase::removeDatabase(m_pgAdminConnection);
+    }
+}
+
+QList<QStringList> TestDatabase::rows(const Db::Recordset &set)
+{
+    QList<QStringList> out;
+    for (const QVariantList &row : set.rows()) {
+        QStringList cells;
+        for (const QVariant &v : row)
+            cells << Db::Recordset::toText(v);
+        out << cells;
+    }
+    return out;
+}
