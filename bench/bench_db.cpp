@@ -86,13 +86,14 @@ struct Fixture {
     }
 };
 
+std::unique_ptr<Fixture> g_fixtures[2];
+
 Fixture &fixture(bool postgres)
 {
-    static Fixture sqlite(false);
-    if (!postgres)
-        return sqlite;
-    static Fixture pg(true);
-    return pg;
+    auto &f = g_fixtures[postgres ? 1 : 0];
+    if (!f)
+        f = std::make_unique<Fixture>(postgres);
+    return *f;
 }
 
 std::pair<QString, QString> range(int rows)
@@ -125,9 +126,15 @@ void bareQuery(benchmark::State &state, bool postgres)
         q.bindValue(0, from);
         q.bindValue(1, to);
         q.exec();
+        // Take every field, as a caller reading the rows does.
         qint64 n = 0;
-        while (q.next())
-            n += q.value(1).toString().size();
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(5);
+            for (int c = 0; c < 5; ++c)
+                row.append(q.value(c));
+            n += row.at(1).toString().size();
+        }
         q.finish();
         benchmark::DoNotOptimize(n);
     }
@@ -153,5 +160,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (auto &f : g_fixtures)
+        f.reset();
     return 0;
 }

@@ -1,9 +1,17 @@
 #include "app/modMirrane.h"
 
+#include "appraisal/AppraisalWindows.h"
 #include "bindora/clsBindora.h"
+#include "compensation/CompensationWindows.h"
+#include "employee/EmployeeProfileWindows.h"
+#include "employee_file/EmployeeFileWindows.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "portiva/clsPortiva.h"
+#include "positions/PositionsWindows.h"
+#include "records/RecordsWindows.h"
+#include "reports/ReportsWindows.h"
+#include "setup/SetupWindows.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/frmMainMDIMirrane.h"
@@ -17,6 +25,23 @@ namespace App {
 namespace {
 
 const QString kTitle = QStringLiteral("Mirrane");
+
+// Every window of the program, known by name to the dispatcher and the other openers.
+void registerWindows()
+{
+    static const bool registered = [] {
+        registerSetupWindows();
+        registerEmployeeProfileWindows();
+        registerEmployeeFileWindows();
+        registerRecordsWindows();
+        registerCompensationWindows();
+        registerPositionsWindows();
+        registerReportsWindows();
+        registerAppraisalWindows();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 // The steps after the rights check; any failure ends the start.
 void openSession()
@@ -48,6 +73,8 @@ void openSession()
 
 StartupResult Main()
 {
+    registerWindows();
+
     // 1.-4. Edition, login component, required department, log-in dialog.
     gClientEdition = QLatin1String(kClientEditionDavim);
     gLogin = new Portiva::clsPortiva;
@@ -84,6 +111,8 @@ StartupResult Main()
 
 void Shutdown()
 {
+    // The main window's unload releases the components when the user closes it; what is
+    // left here is a run that never got that far (a failed start, a test).
     frmMainMDIMirrane::release();
     delete gBuild;
     gBuild = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "bindora/PickList.h"
 #include "platform/db/Connection.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -16,6 +18,8 @@ class clsBindora
 public:
     clsBindora();
     ~clsBindora();
+    clsBindora(const clsBindora &) = delete;
+    clsBindora &operator=(const clsBindora &) = delete;
 
     // Opens the component's own connection from "provider=..;Server=..;Database=..;
     // UID=..;PWD=..;" (values quoted by the braces rule). Throws Db::Error when the
@@ -28,7 +32,56 @@ public:
     Db::Connection &connection();
     qint16 option(int index) const { return m_options[index]; }
 
+    // The pick lists, one per code table.
+    PickList objAccomp;
+    PickList objAllowCode;
+    PickList objAttendCode;
+    PickList objBloodType;
+    PickList objBuildPayroll;
+    PickList objCivilStatus;
+    PickList objClubs;
+    PickList objCompany;
+    PickList objContactType;
+    PickList objCourse;
+    PickList objDepartment;
+    PickList objEducCode;
+    PickList objEmployee;
+    PickList objEmployeeStatus;
+    PickList objEmployMode;
+    PickList objEmployType;
+    PickList objExamTitle;
+    PickList objExamVenue;
+    PickList objGender;
+    PickList objHoliday;
+    PickList objIQRating;
+    PickList objLeaveCode;
+    PickList objMedType;
+    PickList objNationality;
+    PickList objOTCode;
+    PickList objOffense;
+    PickList objPayCycle;
+    PickList objPosition;
+    PickList objRelationship;
+    PickList objReligion;
+    PickList objRepGroup;
+    PickList objSchool;
+    PickList objSectionCode;
+    PickList objSerRemarks;
+    PickList objSkill;
+    PickList objTaxCode;
+    PickList objTrainingCon;
+    PickList objTrainingTitle;
+    PickList objTrainingVenue;
+    PickList objZIPCode;
+    PickList objbank;
+
+    // Every list, in the order above; nullptr for an unknown key.
+    PickList *list(const QString &key);
+
 private:
+    friend class PickList;
+    QList<PickList *> lists();
+
     std::unique_ptr<Db::Connection> m_connection;
     qint16 m_options[3] = {0, 0, 0};
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "server/Schema.h"
 
 namespace Server {
 
@@ -28,6 +29,20 @@ const QList<Migration> &migrations()
                 QStringLiteral("CREATE OR REPLACE FUNCTION mdy(d TIMESTAMP) RETURNS TEXT"
                                " LANGUAGE sql IMMUTABLE AS $$ SELECT to_char(d, 'MM/DD/YYYY') $$"),
             },
+            {},
+        },
+        {
+            2,
+            QStringLiteral("Employee master and the code tables of the pick lists"),
+            masterTableStatements() + codeTableStatements(),
+            {},
+            {},
+        },
+        {
+            3,
+            QStringLiteral("Code table rows of a new database"),
+            codeTableSeedStatements(),
+            {},
             {},
         },
     };

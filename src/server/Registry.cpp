@@ -1,6 +1,8 @@
 #include "server/Registry.h"
 
 #include "platform/db/Error.h"
+#include "server/BindoraProcedures.h"
+#include "server/EmployeeListProcedures.h"
 #include "server/Migrations.h"
 #include "server/UserProcedures.h"
 
@@ -74,6 +76,8 @@ void install()
     static const bool installed = [] {
         Registry &registry = Registry::instance();
         registerUserProcedures(registry);
+        registerEmployeeListProcedures(registry);
+        registerBindoraProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/ui/Dialogs.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace Server {
+struct ListDefinition;
+}
+
+namespace Ui {
+class FocusColours;
+}
+
+namespace Bindora {
+
+class ListBrowser;
+class ListStore;
+struct ListItem;
+
+// The list's own window: its rows with a search box, and the buttons Add, Edit,
+// Delete, Select and Close. Add and Edit open an ItemForm; Delete asks first. A
+// refusal of the server is shown and leaves the table as it was. Select (Enter, a
+// double click) takes the current row and accepts the window; Close rejects it.
+// Lists that are not editable show no Add, Edit or Delete.
+class TableEditor : public QDialog, public Ui::Pickable
+{
+    Q_OBJECT
+
+public:
+    explicit TableEditor(const ListStore &store, QWidget *parent = nullptr);
+    ~TableEditor() override;
+
+    ListBrowser &browser() const { return *m_browser; }
+    // The row taken; valid once the window was accepted.
+    const ListItem &taken() const;
+
+    bool selectCode(const QString &code) override;
+
+public Q_SLOTS:
+    void addItem();
+    void editItem();
+    void deleteItem();
+    // Takes the current row; does nothing when no row is current.
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const Server::ListDefinition &definition() const;
+    void reload();
+    // Opens the form on a row and writes it on OK; true when it was written.
+    bool runForm(const ListItem &item, bool adding);
+    void updateButtons();
+
+    const ListStore &m_store;
+    ListBrowser *m_browser;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_edit = nullptr;
+    QPushButton *m_delete = nullptr;
+    QPushButton *m_select;
+    QPushButton *m_close;
+    Ui::FocusColours *m_colours;
+};
+
+} // namespace Bindora

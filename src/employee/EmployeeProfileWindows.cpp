@@ -1,0 +1,15 @@
+#include "employee/EmployeeProfileWindows.h"
+
+#include "employee/frmEmployeeList.h"
+#include "employee/frmEvaluation.h"
+#include "employee/frmExpiringContract.h"
+#include "employee/frmExpiringPRC.h"
+#include "shell/WindowRegistry.h"
+
+void registerEmployeeProfileWindows()
+{
+    Shell::registerWindow<frmEmployeeList>();
+    Shell::registerWindow<frmEvaluation>();
+    Shell::registerWindow<frmExpiringContract>();
+    Shell::registerWindow<frmExpiringPRC>();
+}

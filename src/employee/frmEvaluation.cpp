@@ -1,0 +1,6 @@
+#include "employee/frmEvaluation.h"
+
+frmEvaluation::frmEvaluation()
+    : AlertBadge(QStringLiteral(" For Evaluation"), Qt::AlignHCenter, 2040, 2040 + 180)
+{
+}

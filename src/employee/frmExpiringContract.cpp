@@ -1,0 +1,6 @@
+#include "employee/frmExpiringContract.h"
+
+frmExpiringContract::frmExpiringContract()
+    : AlertBadge(QStringLiteral(" Expiring Contract "), Qt::AlignLeft, 2355, 2355 + 2225)
+{
+}

@@ -1,0 +1,6 @@
+#include "employee/frmExpiringPRC.h"
+
+frmExpiringPRC::frmExpiringPRC()
+    : AlertBadge(QStringLiteral("    Expiring PRC "), Qt::AlignLeft, 2355, 2 * 2355 + 2225)
+{
+}

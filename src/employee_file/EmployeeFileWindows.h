@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the windows of the employee master file known by name (once, before start-up).
+void registerEmployeeFileWindows();

@@ -1,0 +1,23 @@
+#include "records/RecordsWindows.h"
+
+#include "records/frmAccomp.h"
+#include "records/frmEducation.h"
+#include "records/frmExamination.h"
+#include "records/frmMedicalRecord.h"
+#include "records/frmMembership.h"
+#include "records/frmMessage.h"
+#include "records/frmServiceRecord.h"
+#include "records/frmTraining.h"
+#include "shell/WindowRegistry.h"
+
+void registerRecordsWindows()
+{
+    Shell::registerWindow<frmServiceRecord>();
+    Shell::registerWindow<frmMedicalRecord>();
+    Shell::registerWindow<frmTraining>();
+    Shell::registerWindow<frmExamination>();
+    Shell::registerWindow<frmEducation>();
+    Shell::registerWindow<frmMembership>();
+    Shell::registerWindow<frmAccomp>();
+    Shell::registerWindow<frmMessage>();
+}

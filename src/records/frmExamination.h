@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/EmployeeWindowPlaceholder.h"
+
+// The examinations of one employee, or of a department's employees.
+// (The window's contents are still to come; its protocol is complete.)
+class frmExamination : public Shell::EmployeeWindowPlaceholder
+{
+    Q_OBJECT
+
+public:
+    frmExamination();
+};

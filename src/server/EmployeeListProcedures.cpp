@@ -1,0 +1,88 @@
+#include "server/EmployeeListProcedures.h"
+
+#include "platform/core/Clock.h"
+#include "server/Registry.h"
+
+#include <QDate>
+
+namespace Server {
+
+namespace {
+
+// How far ahead each alert list looks, in days after today; today is always included.
+constexpr int kContractDays = 30;
+constexpr int kPRCDays = 60;
+constexpr int kEvaluationDays = 30;
+
+// The employee code of an active employee (the status pick list's fixed "Active").
+const QString kActive = QStringLiteral("1");
+
+// By name as the office reads a list: last name, first name, middle name, then the
+// number. Case is ignored and a missing name sorts first, alike on both engines.
+const QString kByName = QStringLiteral(" ORDER BY UPPER(COALESCE(m.Lastname, '')), UPPER(COALESCE(m.Firstname, '')),"
+                                       " UPPER(COALESCE(m.Middlename, '')), m.EmpNum");
+
+const QString kWalkColumns = QStringLiteral("SELECT m.EmpNum, m.Lastname, m.Firstname, m.Middlename FROM tbcMaster m");
+
+// Today and the last day of an alert window, both bound as dates.
+QVariantList window(int days)
+{
+    const QDate today = Core::Clock::today();
+    return {today, today.addDays(days)};
+}
+
+} // namespace
+
+void registerEmployeeListProcedures(Registry &registry)
+{
+    registry.addRead(QStringLiteral("sp_GetEmployeeByDepartment"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(kWalkColumns + QStringLiteral(" WHERE m.DepartmentCode = ?") + kByName, {a.text(0)});
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeByA2Z"), 0,
+                     [](Db::Connection &c, const Args &) { return c.select(kWalkColumns + kByName); });
+
+    registry.addRead(QStringLiteral("sp_Mirrane_EmployeeExists"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT COUNT(*) AS ctr FROM tbcMaster WHERE EmpNum = ?"), {a.text(0)});
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeForEvaluatonList"), 0, [](Db::Connection &c, const Args &) {
+        const QVariantList w = window(kEvaluationDays);
+        // Listed by the first of the two dates that falls due.
+        return c.select(
+            QStringLiteral("SELECT m.EmpNum, m.Lastname, m.Firstname, d.Description AS Department,"
+                           " mdy(m.ProbationaryDate) AS ProbationaryDate,"
+                           " mdy(m.RegularizationDate) AS RegularizationDate"
+                           " FROM tbcMaster m LEFT JOIN tbcDepartment d ON d.Code = m.DepartmentCode"
+                           " WHERE m.EmployeeStatusCode = ?"
+                           " AND (m.ProbationaryDate BETWEEN ? AND ? OR m.RegularizationDate BETWEEN ? AND ?)"
+                           " ORDER BY CASE WHEN m.ProbationaryDate BETWEEN ? AND ? THEN m.ProbationaryDate"
+                           " ELSE m.RegularizationDate END,"
+                           " UPPER(COALESCE(m.Lastname, '')), UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
+            {kActive, w[0], w[1], w[0], w[1], w[0], w[1]});
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeExpiringContractList"), 0, [](Db::Connection &c, const Args &) {
+        const QVariantList w = window(kContractDays);
+        return c.select(QStringLiteral("SELECT m.EmpNum, m.Lastname, m.Firstname, d.Description AS Department,"
+                                       " mdy(m.ContractStart) AS ContractStart, mdy(m.ContractEnd) AS ContractEnd"
+                                       " FROM tbcMaster m LEFT JOIN tbcDepartment d ON d.Code = m.DepartmentCode"
+                                       " WHERE m.EmployeeStatusCode = ? AND m.ContractEnd BETWEEN ? AND ?"
+                                       " ORDER BY m.ContractEnd, UPPER(COALESCE(m.Lastname, '')),"
+                                       " UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
+                        {kActive, w[0], w[1]});
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeExpiringPRCList"), 0, [](Db::Connection &c, const Args &) {
+        const QVariantList w = window(kPRCDays);
+        return c.select(QStringLiteral("SELECT m.EmpNum, m.Lastname, m.Firstname, m.PRCNumber,"
+                                       " mdy(m.PRCExpiryDate) AS PRCExpiryDate"
+                                       " FROM tbcMaster m"
+                                       " WHERE m.EmployeeStatusCode = ? AND m.PRCExpiryDate BETWEEN ? AND ?"
+                                       " ORDER BY m.PRCExpiryDate, UPPER(COALESCE(m.Lastname, '')),"
+                                       " UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
+                        {kActive, w[0], w[1]});
+    });
+}
+
+} // namespace Server

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Server {
+
+class Registry;
+
+// The employee lists that the shell's helpers read:
+//   sp_GetEmployeeByDepartment 'code'     -> EmpNum, Lastname, Firstname, Middlename
+//                                            (every employee of the department, by name)
+//   sp_GetEmployeeByA2Z                   -> the same columns, every employee, by name
+//   sp_Mirrane_EmployeeExists 'number'    -> ctr (1 when tbcMaster holds the number, else 0)
+// and the three alert lists, active employees only (status code "1"), from today on:
+//   sp_GetEmployeeForEvaluatonList        -> EmpNum, Lastname, Firstname, Department,
+//                                            ProbationaryDate, RegularizationDate
+//                                            (either date within 30 days)
+//   sp_GetEmployeeExpiringContractList    -> EmpNum, Lastname, Firstname, Department,
+//                                            ContractStart, ContractEnd (end within 30 days)
+//   sp_GetEmployeeExpiringPRCList         -> EmpNum, Lastname, Firstname, PRCNumber,
+//                                            PRCExpiryDate (expiry within 60 days)
+void registerEmployeeListProcedures(Registry &registry);
+
+} // namespace Server

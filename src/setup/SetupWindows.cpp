@@ -1,0 +1,13 @@
+#include "setup/SetupWindows.h"
+
+#include "setup/frmCompanySetup.h"
+#include "setup/frmSalaryTable.h"
+#include "setup/frmTaxTable.h"
+#include "shell/WindowRegistry.h"
+
+void registerSetupWindows()
+{
+    Shell::registerWindow<frmCompanySetup>();
+    Shell::registerWindow<frmSalaryTable>();
+    Shell::registerWindow<frmTaxTable>();
+}

@@ -1,0 +1,326 @@
+#include "shell/MirraneWindow.h"
+
+#include "platform/ui/Dialogs.h"
+#include "shell/frmMainMDIMirrane.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaProperty>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace Shell {
+
+// The sub-window of a child window. It belongs to the main window's MDI area; when the
+// area goes (the main window is released), it hands the window back instead of taking
+// the instance with it.
+class MdiFrame : public QMdiSubWindow
+{
+public:
+    explicit MdiFrame(Qt::WindowFlags flags)
+        : QMdiSubWindow(nullptr, flags)
+    {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    ~MdiFrame() override
+    {
+        if (auto *window = qobject_cast<MirraneWindow *>(widget())) {
+            setWidget(nullptr);
+            window->frameDestroyed();
+        }
+    }
+};
+
+namespace {
+
+[[noreturn]] void protocolError(const MirraneWindow &window, const QString &what)
+{
+    throw std::runtime_error(QStringLiteral("The window %1 %2.").arg(window.formName(), what).toStdString());
+}
+
+} // namespace
+
+MirraneWindow::MirraneWindow(Placement placement, QWidget *parent)
+    : QDialog(parent)
+    , m_placement(placement)
+    , m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    // A child window sits in its sub-window's layout; QDialog must not place it itself.
+    if (m_placement == Placement::Child)
+        setAttribute(Qt::WA_Moved);
+}
+
+MirraneWindow::~MirraneWindow()
+{
+    // Going away with the program: no handlers run any more.
+    m_state = State::Unloaded;
+    if (m_frame) {
+        QObject::disconnect(m_activation);
+        m_frame->setWidget(nullptr);
+        delete m_frame;
+    }
+}
+
+void MirraneWindow::setupControls(QWidget *) { }
+
+void MirraneWindow::onLoad() { }
+
+void MirraneWindow::onActivate() { }
+
+void MirraneWindow::onUnload() { }
+
+bool MirraneWindow::queryClose()
+{
+    return true;
+}
+
+bool MirraneWindow::isShown() const
+{
+    if (m_state != State::Loaded)
+        return false;
+    if (m_placement == Placement::Child)
+        return m_frame && !m_frame->isHidden();
+    return !isHidden();
+}
+
+QWidget *MirraneWindow::frame() const
+{
+    if (m_placement == Placement::Child)
+        return m_frame.data();
+    return const_cast<MirraneWindow *>(this);
+}
+
+void MirraneWindow::Load()
+{
+    if (m_state != State::Unloaded)
+        return;
+    m_state = State::Loading;
+    m_unloadRequested = false;
+    m_unloadOnActivation = false;
+
+    m_body = new QWidget(this);
+    m_layout->addWidget(m_body);
+    try {
+        setupControls(m_body);
+        if (m_placement == Placement::Child)
+            attachToMainWindow();
+        onLoad();
+    } catch (...) {
+        // A load that fails leaves the window unloaded, ready for the next attempt.
+        tearDown();
+        throw;
+    }
+    m_state = State::Loaded;
+    Q_EMIT loaded();
+    if (m_unloadRequested)
+        Unload();
+}
+
+void MirraneWindow::attachToMainWindow()
+{
+    QMdiArea *area = frmMainMDIMirrane::instance().mdiArea();
+    auto *frame = new MdiFrame(m_frameFlags);
+    frame->setWidget(this);
+    QWidget::setVisible(true); // inside the sub-window, which itself stays hidden
+    area->addSubWindow(frame);
+    frame->resize(frame->sizeHint());
+    frame->hide();
+    m_frame = frame;
+    m_activation = connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
+        if (active && active == m_frame)
+            handleActivation();
+    });
+}
+
+void MirraneWindow::detachFromMainWindow()
+{
+    QObject::disconnect(m_activation);
+    if (!m_frame)
+        return;
+    QMdiSubWindow *frame = m_frame;
+    m_frame = nullptr;
+    frame->hide();
+    frame->setWidget(nullptr); // the window leaves the area, hidden and without a parent
+    if (QMdiArea *area = frame->mdiArea())
+        area->removeSubWindow(frame);
+    frame->deleteLater();
+}
+
+void MirraneWindow::frameDestroyed()
+{
+    QObject::disconnect(m_activation);
+    m_frame = nullptr;
+    tearDown();
+}
+
+void MirraneWindow::tearDown()
+{
+    if (m_placement == Placement::Child)
+        detachFromMainWindow();
+    QDialog::setVisible(false);
+
+    // The controls go; the next load builds them anew. Deleted later, since the call
+    // may come from one of their own handlers.
+    if (m_body) {
+        m_layout->removeWidget(m_body);
+        m_body->hide();
+        m_body->setParent(nullptr);
+        m_body->deleteLater();
+        m_body = nullptr;
+    }
+    m_state = State::Unloaded;
+}
+
+void MirraneWindow::Show()
+{
+    Load();
+    if (m_state != State::Loaded)
+        return; // it unloaded itself while loading
+
+    // Each step may activate the window, and its activation may unload it.
+    if (m_placement == Placement::Child) {
+        m_frame->show();
+        if (m_frame) {
+            m_frame->raise();
+            if (QMdiArea *area = m_frame->mdiArea())
+                area->setActiveSubWindow(m_frame);
+        }
+    } else {
+        QDialog::setVisible(true);
+        raise();
+        activateWindow();
+    }
+}
+
+int MirraneWindow::ShowModal()
+{
+    Load();
+    if (m_state != State::Loaded)
+        return result();
+
+    if (m_placement == Placement::TopLevel)
+        return Ui::Dialogs::instance().execModal(*this);
+
+    // A child window cannot be a modal dialog of its own: the call waits in a local
+    // event loop until the window hides or unloads itself.
+    Show();
+    if (!isShown())
+        return result();
+    QEventLoop loop;
+    connect(this, &MirraneWindow::hiddenOrUnloaded, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    return result();
+}
+
+void MirraneWindow::Hide()
+{
+    Load();
+    if (m_state != State::Loaded)
+        return; // loading (the window hides itself before it is shown) or unloaded itself
+
+    if (m_placement == Placement::Child) {
+        m_frame->hide();
+    } else {
+        // Also ends a modal show through the dialog service.
+        QDialog::setVisible(false);
+    }
+    Q_EMIT hiddenOrUnloaded();
+}
+
+void MirraneWindow::Unload()
+{
+    if (m_state == State::Loading) {
+        m_unloadRequested = true;
+        return;
+    }
+    if (m_state != State::Loaded)
+        return;
+    m_state = State::Unloading;
+    m_unloadOnActivation = false;
+
+    try {
+        onUnload();
+    } catch (...) {
+        m_state = State::Loaded;
+        throw;
+    }
+
+    tearDown();
+    Q_EMIT unloaded();
+    Q_EMIT hiddenOrUnloaded();
+}
+
+void MirraneWindow::handleActivation()
+{
+    if (m_state != State::Loaded)
+        return;
+    if (m_unloadOnActivation) {
+        Unload();
+        return;
+    }
+    onActivate();
+    Q_EMIT activated();
+}
+
+void MirraneWindow::done(int result)
+{
+    setResult(result);
+    // A window that ended a modal show by hiding itself stays loaded and hidden.
+    if (isShown())
+        Unload();
+    // Tells a running exec() and the dialog service that the window has finished.
+    QDialog::done(result);
+}
+
+void MirraneWindow::reject()
+{
+    if (m_state == State::Loaded && !queryClose())
+        return;
+    done(QDialog::Rejected);
+}
+
+void MirraneWindow::closeEvent(QCloseEvent *event)
+{
+    // The instance stays: closing is an unload, and the user may be asked first.
+    event->ignore();
+    if (m_state == State::Loaded && queryClose())
+        done(QDialog::Rejected);
+}
+
+bool MirraneWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_placement == Placement::TopLevel && isWindow())
+        handleActivation();
+    return QDialog::event(event);
+}
+
+void MirraneWindow::setProtocolProperty(const char *name, const QVariant &value)
+{
+    const int index = metaObject()->indexOfProperty(name);
+    if (index < 0)
+        protocolError(*this, QStringLiteral("has no property %1").arg(QLatin1String(name)));
+    if (!metaObject()->property(index).write(this, value))
+        protocolError(*this, QStringLiteral("does not take %1 as its %2").arg(value.toString(), QLatin1String(name)));
+}
+
+QVariant MirraneWindow::protocolProperty(const char *name) const
+{
+    const int index = metaObject()->indexOfProperty(name);
+    if (index < 0)
+        protocolError(*this, QStringLiteral("has no property %1").arg(QLatin1String(name)));
+    return metaObject()->property(index).read(this);
+}
+
+void MirraneWindow::invoke(const char *operation)
+{
+    if (!QMetaObject::invokeMethod(this, operation, Qt::DirectConnection))
+        protocolError(*this, QStringLiteral("has no operation %1").arg(QLatin1String(operation)));
+}
+
+} // namespace Shell

@@ -1,0 +1,171 @@
+#include "shell/modGridFunctions.h"
+
+#include "platform/core/Convert.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <algorithm>
+
+namespace {
+
+// A column is at most this wide: a longer text (more than 273 characters at 8 points
+// and 15 twips a pixel) is cut off at the column's edge.
+constexpr qint64 MaxColumnWidthTwips = 32767;
+
+bool lists(const QString &columnList, int column)
+{
+    return columnList.contains(QStringLiteral("(%1)").arg(column));
+}
+
+int roundHalfEven(double value)
+{
+    return qRound(Core::roundTo(value, 0, Core::Rounding::HalfEven));
+}
+
+// Keeps a grid from drawing while it is filled, also when the fill fails.
+class RedrawOff
+{
+public:
+    explicit RedrawOff(Ui::FlexGrid &grid)
+        : m_grid(grid)
+    {
+        m_grid.setRedraw(false);
+    }
+    ~RedrawOff() { m_grid.setRedraw(true); }
+    RedrawOff(const RedrawOff &) = delete;
+    RedrawOff &operator=(const RedrawOff &) = delete;
+
+private:
+    Ui::FlexGrid &m_grid;
+};
+
+// Copies the set into the grid: the column names as row 0, one row per record. The
+// grid starts from fresh columns, so nothing of an earlier fill is left.
+void copyRows(Ui::FlexGrid &grid, const Db::Recordset &set)
+{
+    const QList<QVariantList> &rows = set.rows();
+    const int cols = set.fieldCount();
+    grid.setCols(0);
+    grid.setCols(cols);
+    grid.setRows(int(rows.size()) + 1);
+    grid.setFixedRows(1);
+    for (int c = 0; c < cols; ++c)
+        grid.setTextMatrix(0, c, set.columns().at(c));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QVariantList &row = rows.at(r);
+        for (int c = 0; c < cols; ++c)
+            grid.setTextMatrix(r + 1, c, Db::Recordset::toText(row.value(c)));
+    }
+}
+
+// A number as "#,##0.00", else a date as "MM/dd/yyyy", else the text as it is.
+QString formatCell(const QString &text)
+{
+    if (const auto number = Core::toNumber(text))
+        return Core::formatAmountGrouped(*number);
+    if (!text.isEmpty()) {
+        if (const auto date = Core::toDate(text))
+            return Core::formatDate(*date);
+    }
+    return text;
+}
+
+} // namespace
+
+void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns)
+{
+    // Every set is a client-side snapshot, so there are no cursor settings to choose:
+    // a set that remembers its call is simply run again; one built in memory is taken
+    // as it is.
+    const bool fromCall = !set.call().isEmpty();
+    if (fromCall && set.isOpen())
+        set.close();
+
+    {
+        RedrawOff redrawOff(grid);
+        grid.setRows(2);
+        grid.setFixedRows(1);
+        if (fromCall)
+            set.open();
+        copyRows(grid, set);
+    }
+
+    if (grid.Rows() > 1) {
+        for (int c = 0; c < grid.Cols(); ++c) {
+            if (!lists(formatColumns, c))
+                continue;
+            for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+                grid.setTextMatrix(r, c, formatCell(grid.TextMatrix(r, c)));
+        }
+        SizeGridColumns(grid, visibleColumns);
+        grid.setRow(1);
+        grid.setFixedRows(1);
+        grid.setEnabled(true);
+        grid.setCol(0);
+        grid.setColSel(grid.Cols() - 1);
+    } else {
+        grid.setRows(0);
+        grid.setCols(0);
+        grid.Clear();
+        grid.setRows(2);
+        grid.setFixedRows(1);
+        grid.setFormatString(QStringLiteral("There are no items in this view."));
+        // The grid never holds on to the set, so there is no binding to undo.
+        grid.setEnabled(false);
+    }
+}
+
+void SizeGridColumns(Ui::FlexGrid &grid, const QString &visibleColumns)
+{
+    const int fontSize = roundHalfEven(grid.FontSize());
+    const int twipsPerPixel = roundHalfEven(grid.TwipsPerPixelX());
+
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (!lists(visibleColumns, c))
+            grid.setColWidth(c, 0);
+    }
+
+    qint64 total = 0;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (grid.ColWidth(c) == 0)
+            continue;
+        const qint64 width = std::min(qint64(fontSize) * MaxColumnTextLength(grid, c) * twipsPerPixel, MaxColumnWidthTwips);
+        grid.setColWidth(c, int(width));
+        total += width;
+    }
+
+    // The spare width goes to the last visible column so the columns fill the grid
+    // exactly; when they are wider than the grid that column alone is as wide as the
+    // grid and both scroll bars are offered.
+    const int last = LastVisibleColumn(grid);
+    const qint64 gridWidth = grid.Width();
+    if (gridWidth >= total) {
+        grid.setColWidth(last, int(gridWidth - total + grid.ColWidth(last)));
+        grid.setScrollBars(2);
+    } else {
+        grid.setColWidth(last, int(gridWidth));
+        grid.setScrollBars(3);
+    }
+}
+
+int MaxColumnTextLength(const Ui::FlexGrid &grid, int column)
+{
+    int longest = 0;
+    for (int r = 0; r < grid.Rows(); ++r)
+        longest = std::max(longest, int(grid.TextMatrix(r, column).size()));
+    return longest;
+}
+
+int LastVisibleColumn(const Ui::FlexGrid &grid)
+{
+    // The grids have no fixed column: scan down from the last column and stop at
+    // column 1 whatever its width, so a grid whose columns are all hidden shows its
+    // second one.
+    int i = grid.Cols() - 1;
+    while (i != 1 && i > 0) {
+        if (grid.ColWidth(i) != 0)
+            break;
+        --i;
+    }
+    return i;
+}

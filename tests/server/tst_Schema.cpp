@@ -1,0 +1,181 @@
+#include "TestDatabase.h"
+
+#include "platform/db/Error.h"
+#include "server/ListDefinitions.h"
+
+#include <QTest>
+
+using Db::Call;
+using Db::Value;
+
+// The employee master and the code tables as a new database has them.
+class tst_Schema : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void seedRows_data() { TestDatabase::addEngineColumn(); }
+    void seedRows();
+    void everyListIsServed_data() { TestDatabase::addEngineColumn(); }
+    void everyListIsServed();
+    void masterRoundTrip_data() { TestDatabase::addEngineColumn(); }
+    void masterRoundTrip();
+};
+
+namespace {
+
+// The columns the employee record loads, in its order.
+const QStringList kRecordColumns = {
+    "EmpNum", "Lastname", "Firstname", "Middlename", "Street", "Barangay", "ZIPCode", "BirthDate", "BirthPlace",
+    "GenderCode", "CivilStatusCode", "Height", "Weight", "NationalityCode", "ReligionCode", "PositionCode",
+    "TaxStatus", "DateEmployed", "DepartmentCode", "EmploymentTypeCode", "SpouseName", "SpouseJob", "EmploymentMode",
+    "BloodTypeCode", "IQRatingCode", "FatherName", "MotherName", "FatherJob", "MotherJob", "FatherAddress",
+    "MotherAddress", "DateResigned", "ReasonResigned", "Commendation", "SalaryGrade", "SalGradeStep", "MaidenName",
+    "FatherBirthPlace", "MotherBirthPlace", "EmployeeStatusCode", "MinuteRate", "HourRate", "DayRate", "MonthRate",
+    "DMark", "Children", "ReportGroupCode", "SalarySchemeCode", "HomeNum", "BusinessNum", "MobileNum", "FaxNum",
+    "EmailAdd", "Website", "OtherNum", "PersonName", "PersonNum", "GSNumber", "TIN", "PHICNumber", "PRCNumber",
+    "PagNumber", "BankAccount", "Page", "NatureCode", "SalStepDate", "Item", "NextRate", "PrevRate",
+    "EffectivityDate", "LongevityDate", "MasteralDate", "SectionCode", "ComputeTax", "ComputeSSS", "ComputePHIC",
+    "ComputePAGIBIG", "Compute13thMonth", "ComputeUnion", "ComputePERA", "ComputeSkip", "MinuteRate2", "HourRate2",
+    "DayRate2", "MonthRate2", "IsCash", "MinuteRate3", "HourRate3", "DayRate3", "MonthRate3", "LinkNum",
+    "ComputeLongevity", "MI", "ContractStart", "ContractEnd", "Masteral", "Remarks", "YearDays", "VacationLeave",
+    "SickLeave", "MachineNum", "Peraanumber", "NameTitle", "PositionTitle", "PRCExpiryDate", "CasualDate",
+    "ProbationaryDate", "RegularizationDate"};
+
+QString describe(Db::Connection &c, const QString &list, const QString &code)
+{
+    auto row = c.open(Call("sp_Bindora_GetItem", {Value::text(list), Value::text(code)}));
+    return row.eof() ? QStringLiteral("(none)") : row.text("Name");
+}
+
+} // namespace
+
+void tst_Schema::seedRows()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+
+    // The codes the program relies on, and a few a new office expects.
+    const QStringList expected = {
+        "objEmployeeStatus 1 Active",
+        "objNationality 1 Filipino",
+        "objReligion 1 Roman Catholic",
+        "objReligion 7 Jehovah's Witnesses",
+        "objGender M Male",
+        "objGender F Female",
+        "objCivilStatus S Single",
+        "objTaxCode S Single",
+        "objTaxCode ME2 Married with 2 Qualified Dependents",
+        "objPayCycle M Monthly",
+        "objRepGroup O Confidential",
+        "objSerRemarks OR ORIGINAL",
+        "objBloodType O- O Negative",
+        "objLeaveCode 801 Vacation Leave",
+        "objLeaveCode 800 Sick Leave",
+    };
+    QStringList actual;
+    for (const QString &line : expected) {
+        const QStringList parts = line.split(' ');
+        actual << parts[0] + ' ' + parts[1] + ' ' + describe(c, parts[0], parts[1]);
+    }
+    QCOMPARE(actual, expected);
+
+    // The eight leave ledgers each find their leave code.
+    QStringList abbreviations;
+    for (const QStringList &row :
+         TestDatabase::rows(c.open(Call("sp_Bindora_GetList", {Value::text("objLeaveCode"), Value::text("")}))))
+        abbreviations << row.at(2);
+    for (const char *ledger : {"PL", "ML", "SL", "VL", "EL", "StudL", "SusL", "OB"})
+        QVERIFY2(abbreviations.contains(QLatin1String(ledger)), ledger);
+
+    // The institution's own lists start empty.
+    for (const char *list : {"objDepartment", "objPosition", "objSchool", "objbank"})
+        QVERIFY(c.open(Call("sp_Bindora_GetList", {Value::text(list), Value::text("")})).eof());
+}
+
+void tst_Schema::everyListIsServed()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+
+    // Every declaration names a table and columns that exist; an editable list takes a
+    // row with every extra, gives it back and lets it go again.
+    for (const Server::ListDefinition &list : Server::listDefinitions()) {
+        const Value key = Value::text(list.key);
+        try {
+            auto rows = c.open(Call("sp_Bindora_GetList", {key, Value::text("1")}));
+            QCOMPARE(rows.columns(), QStringList({"Code", "Name"}) + list.extraColumns);
+            for (const auto &[table, column] : list.usedBy)
+                c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {QString()});
+            if (!list.editable)
+                continue;
+
+            QStringList row{"T-1", "Test row"};
+            Call save("sp_Bindora_SaveItem", {key, Value::text(""), Value::text(row[0]), Value::text(row[1])});
+            for (int i = 0; i < 4; ++i) {
+                const QString extra = list.extraColumns.value(i);
+                const QString value = list.dateColumns.contains(extra) ? QStringLiteral("02/03/2024")
+                                                                       : QStringLiteral("X%1").arg(i);
+                save << Value::text(value);
+                if (!extra.isEmpty())
+                    row << value;
+            }
+            c.execute(save);
+            const Call get("sp_Bindora_GetItem", {key, Value::text("T-1")});
+            QCOMPARE(TestDatabase::rows(c.open(get)), QList<QStringList>{row});
+            c.execute(Call("sp_Bindora_DeleteItem", {key, Value::text("T-1")}));
+            QVERIFY(c.open(get).eof());
+        } catch (const Db::Error &e) {
+            QFAIL(qPrintable(list.key + QStringLiteral(": ") + e.message()));
+        }
+    }
+}
+
+void tst_Schema::masterRoundTrip()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+
+    // The record's columns are all there.
+    c.select(QStringLiteral("SELECT ") + kRecordColumns.join(", ") + QStringLiteral(" FROM tbcMaster"));
+
+    const QByteArray photo("\xFF\xD8\xFF\x00jpeg\x00bytes", 15);
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, BirthDate, MonthRate, NextRate, VacationLeave,"
+                          " Masteral, Children, Photo, SavedBy, SavedOn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {QStringLiteral("00017"), QStringLiteral("DELA CRUZ"), QDate(1980, 2, 29),
+            QVariant::fromValue(Core::Currency::fromUnits(123456789)),
+            QVariant::fromValue(Core::Currency::fromUnits(5)), 2.5, 1, 3, photo, QStringLiteral("ADMIN"),
+            QStringLiteral("2024-03-01T08:30:00")});
+
+    auto row = c.select(QStringLiteral("SELECT EmpNum, Lastname, Firstname, mdy(BirthDate) AS BirthDate,"
+                                       " mdy(ContractEnd) AS ContractEnd, MonthRate, NextRate, DayRate, VacationLeave,"
+                                       " SickLeave, Masteral, IsCash, Children, Photo, SavedBy, mdy(SavedOn) AS SavedOn"
+                                       " FROM tbcMaster WHERE EmpNum = ?"),
+                        {QStringLiteral("00017")});
+    QCOMPARE(row.recordCount(), 1);
+    QCOMPARE(row.text("Lastname"), QStringLiteral("DELA CRUZ"));
+    QCOMPARE(row.text("Firstname"), QString()); // never filled: NULL reads as ""
+    QCOMPARE(row.text("BirthDate"), QStringLiteral("02/29/1980"));
+    QCOMPARE(row.text("ContractEnd"), QString());
+    QCOMPARE(row.money("MonthRate"), Core::Currency::fromUnits(123456789));
+    QCOMPARE(row.money("NextRate"), Core::Currency::fromUnits(5));
+    QCOMPARE(row.text("DayRate"), QStringLiteral("0")); // rates default to 0
+    QCOMPARE(row.number("VacationLeave"), 2.5);
+    QCOMPARE(row.number("SickLeave"), 0.0);
+    QCOMPARE(row.integer("Masteral"), 1);
+    QCOMPARE(row.integer("IsCash"), 0);
+    QCOMPARE(row.integer("Children"), 3);
+    QCOMPARE(row.value("Photo").toByteArray(), photo);
+    QCOMPARE(row.text("SavedBy"), QStringLiteral("ADMIN"));
+    QCOMPARE(row.text("SavedOn"), QStringLiteral("03/01/2024"));
+
+    // The employee number is the key.
+    QVERIFY_THROWS_EXCEPTION(Db::Error, c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum) VALUES (?)"),
+                                               {QStringLiteral("00017")}));
+}
+
+QTEST_GUILESS_MAIN(tst_Schema)
+#include "tst_Schema.moc"
