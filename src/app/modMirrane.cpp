@@ -4,6 +4,7 @@
 #include "bindora/clsBindora.h"
 #include "compensation/CompensationWindows.h"
 #include "employee/EmployeeProfileWindows.h"
+#include "employee/clsEmployeeProfile.h"
 #include "employee_file/EmployeeFileWindows.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -74,6 +75,9 @@ void openSession()
 StartupResult Main()
 {
     registerWindows();
+    // The main window releases the employee record between the lookup and the login
+    // component. The company profile lives until the program ends.
+    frmMainMDIMirrane::setComponentRelease([] { releaseEmployeeProfile(); });
 
     // 1.-4. Edition, login component, required department, log-in dialog.
     gClientEdition = QLatin1String(kClientEditionDavim);

@@ -1,16 +1,25 @@
 #include "employee/AlertBadge.h"
 
+#include "employee/frmEvaluationList.h"
+#include "shell/WindowRegistry.h"
 #include "shell/frmMainMDIMirrane.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
 constexpr int kHeightTwips = 420;
+constexpr double kFontPoints = 13.5;
+// The smallest size the text is shrunk to when it does not fit the badge.
+constexpr double kSmallestFontPoints = 6.0;
+
+const QColor kText(255, 255, 0);
+const QColor kStartBackground(192, 64, 0);
 
 int toPixels(int twips, const QWidget &on)
 {
@@ -19,15 +28,28 @@ int toPixels(int twips, const QWidget &on)
 
 } // namespace
 
-AlertBadge::AlertBadge(const QString &text, Qt::Alignment alignment, int widthTwips, int leftFromRightTwips)
+const AlertBadge::ColourCycle &AlertBadge::cycleA()
+{
+    static const ColourCycle cycle = {QColor(192, 64, 0), QColor(255, 128, 0), QColor(255, 192, 128),
+        QColor(255, 255, 0), QColor(255, 192, 128), QColor(255, 128, 0), QColor(192, 64, 0)};
+    return cycle;
+}
+
+const AlertBadge::ColourCycle &AlertBadge::cycleB()
+{
+    static const ColourCycle cycle = {QColor(255, 255, 0), QColor(255, 192, 128), QColor(255, 128, 0),
+        QColor(192, 64, 0), QColor(255, 128, 0), QColor(255, 192, 128), QColor(255, 255, 0)};
+    return cycle;
+}
+
+AlertBadge::AlertBadge(Design design)
     : MirraneWindow(Placement::Child)
-    , m_text(text)
-    , m_alignment(alignment)
-    , m_widthTwips(widthTwips)
-    , m_leftFromRightTwips(leftFromRightTwips)
+    , m_design(std::move(design))
 {
     setFrameFlags(Qt::FramelessWindowHint);
-    setWindowTitle(text.trimmed());
+    setWindowTitle(m_design.text.trimmed());
+    m_blinkTimer.setInterval(kBlinkInterval);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &AlertBadge::Blink);
 }
 
 void AlertBadge::setupControls(QWidget *body)
@@ -35,46 +57,76 @@ void AlertBadge::setupControls(QWidget *body)
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     m_label = new QLabel(body);
+    // The label fills the badge, at (0, 0).
     m_label->setObjectName(QStringLiteral("lblBadge"));
-    m_label->setAlignment(m_alignment | Qt::AlignVCenter);
-    m_label->setStyleSheet(QStringLiteral("QLabel { color: rgb(255, 255, 0); background: rgb(192, 64, 0);"
-                                          " font-weight: bold; padding: 0 4px; }"));
+    m_label->setAlignment(m_design.alignment | Qt::AlignVCenter);
+    m_label->setAutoFillBackground(true);
+    m_label->setCursor(Qt::PointingHandCursor);
+    m_label->installEventFilter(this);
     layout->addWidget(m_label);
-    body->setFixedSize(toPixels(m_widthTwips, *this), toPixels(kHeightTwips, *this));
+    body->setFixedSize(toPixels(m_design.widthTwips, *this), toPixels(kHeightTwips, *this));
+    paintLabel(kStartBackground);
     showCount();
 }
 
 void AlertBadge::onLoad()
 {
-    m_isAlreadyShow = true;
-    if (m_isToClose) {
-        m_isAlreadyShow = false;
-        Unload();
-        return;
-    }
     m_clientArea = frmMainMDIMirrane::instance().mdiArea()->viewport();
     m_clientArea->installEventFilter(this);
     place();
+    m_blinkTimer.start();
+
+    m_isAlreadyShow = true;
+    if (m_isToClose) {
+        m_isAlreadyShow = false;
+        Unload(); // the load ends with the unload: the badge is never shown
+    }
 }
 
 void AlertBadge::onUnload()
 {
+    m_blinkTimer.stop();
     if (m_clientArea)
         m_clientArea->removeEventFilter(this);
     m_clientArea = nullptr;
+    m_label = nullptr;
 }
 
 bool AlertBadge::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_clientArea && event->type() == QEvent::Resize)
         place();
+    if (m_label && watched == m_label && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_label->rect().contains(mouse->position().toPoint())) {
+            OpenList();
+            return true;
+        }
+    }
     return MirraneWindow::eventFilter(watched, event);
 }
 
 void AlertBadge::place()
 {
     if (m_clientArea && frame())
-        frame()->move(m_clientArea->width() - toPixels(m_leftFromRightTwips, *this), 0);
+        frame()->move(m_clientArea->width() - toPixels(m_design.leftFromRightTwips, *this), 0);
+}
+
+void AlertBadge::Blink()
+{
+    if (m_blinkStep >= 0 && m_blinkStep < kCycleLength)
+        paintLabel(m_design.cycle->at(m_blinkStep));
+    m_blinkStep = m_blinkStep == kCycleLength - 1 ? 0 : m_blinkStep + 1;
+}
+
+void AlertBadge::paintLabel(const QColor &background)
+{
+    if (!m_label)
+        return;
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, kText);
+    m_label->setPalette(palette);
 }
 
 void AlertBadge::setAlertCount(int count)
@@ -85,6 +137,31 @@ void AlertBadge::setAlertCount(int count)
 
 void AlertBadge::showCount()
 {
-    if (m_label)
-        m_label->setText(QStringLiteral("%1 (%2)").arg(m_text.trimmed()).arg(m_count));
+    if (!m_label)
+        return;
+    const QString &text = m_design.text;
+    const QString separator = text.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ");
+    m_label->setText(text + separator + QStringLiteral("(%1)").arg(m_count));
+    fitFont();
+}
+
+void AlertBadge::fitFont()
+{
+    // The designed font, made smaller when the text with its count would not fit.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kFontPoints);
+    const int room = toPixels(m_design.widthTwips, *this) - 2;
+    while (font.pointSizeF() > kSmallestFontPoints && QFontMetrics(font).horizontalAdvance(m_label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_label->setFont(font);
+}
+
+void AlertBadge::OpenList()
+{
+    // The category first: the list chooses its statement as it loads.
+    auto &list = Shell::Form<frmEvaluationList>();
+    list.setStrCategory(m_design.category);
+    list.setWindowTitle(m_design.caption);
+    list.ShowModal();
 }

@@ -2,13 +2,21 @@
 
 #include "shell/MirraneWindow.h"
 
+#include <QColor>
 #include <QPointer>
+#include <QTimer>
+
+#include <array>
 
 class QLabel;
 
 // One of the three alert badges: a small borderless child window at the top right of
 // the main window's client area that tells how many employees are on its alert list.
 // The main window shows it while its count is not 0 (Shell::RefreshBadge).
+//
+// While it is loaded the badge blinks: every 50 ms its label takes the next colour of
+// its seven-step cycle. A click on the label opens frmEvaluationList, modal, on the
+// badge's category.
 class AlertBadge : public Shell::MirraneWindow
 {
     Q_OBJECT
@@ -17,40 +25,72 @@ class AlertBadge : public Shell::MirraneWindow
     Q_PROPERTY(int AlertCount READ AlertCount WRITE setAlertCount)
 
 public:
+    static constexpr int kBlinkInterval = 50; // milliseconds
+    static constexpr int kCycleLength = 7;
+    using ColourCycle = std::array<QColor, kCycleLength>;
+
+    // The label's background at steps 0 to 6: the evaluation badge's cycle (A) and the
+    // contract and licence badges' cycle (B).
+    static const ColourCycle &cycleA();
+    static const ColourCycle &cycleB();
+
     // When true as the badge loads, the badge closes at once without being shown.
     bool isToClose() const { return m_isToClose; }
     void setIsToClose(bool close) { m_isToClose = close; }
 
-    // True once the badge has loaded and stayed.
+    // True once the badge has loaded and stayed; false when it closed itself at once.
     bool isAlreadyShow() const { return m_isAlreadyShow; }
     void setIsAlreadyShow(bool shown) { m_isAlreadyShow = shown; }
 
-    // The number of employees on the badge's list.
+    // The number of employees on the badge's list, shown after the badge's text.
     int AlertCount() const { return m_count; }
     void setAlertCount(int count);
 
+    // The position in the colour cycle, 0 to 6. It keeps its value while the badge is
+    // closed and opened again.
+    int BlinkStep() const { return m_blinkStep; }
+    // One tick of the blink timer: the label takes the colour of the current step,
+    // then the cycle moves on one step (after step 6 it starts again at 0).
+    void Blink();
+    bool isBlinking() const { return m_blinkTimer.isActive(); }
+
+    // What a click on the label does: frmEvaluationList gets the badge's category,
+    // then its caption, and is shown modal.
+    void OpenList();
+
 protected:
-    // `text` is the badge's caption; the badge is widthTwips wide and stands with its
-    // left edge leftFromRightTwips before the right edge of the client area.
-    AlertBadge(const QString &text, Qt::Alignment alignment, int widthTwips, int leftFromRightTwips);
+    struct Design {
+        QString text; // the label's text as designed
+        Qt::Alignment alignment;
+        int widthTwips;
+        // The badge's left edge stands this far before the right edge of the client area.
+        int leftFromRightTwips;
+        const ColourCycle *cycle;
+        QString category; // frmEvaluationList's strCategory
+        QString caption; // frmEvaluationList's caption
+    };
+
+    explicit AlertBadge(Design design);
 
     void setupControls(QWidget *body) override;
     void onLoad() override;
     void onUnload() override;
-    // Keeps the badge at the top right while the client area changes size.
+    // Keeps the badge at the top right while the client area changes size, and takes
+    // the clicks on the label.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showCount();
+    void fitFont();
+    void paintLabel(const QColor &background);
     void place();
 
-    const QString m_text;
-    const Qt::Alignment m_alignment;
-    const int m_widthTwips;
-    const int m_leftFromRightTwips;
+    const Design m_design;
     bool m_isToClose = false;
     bool m_isAlreadyShow = false;
     int m_count = 0;
+    qint16 m_blinkStep = 0;
+    QTimer m_blinkTimer;
     QLabel *m_label = nullptr;
     QPointer<QWidget> m_clientArea;
 };

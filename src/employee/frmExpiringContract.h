@@ -3,7 +3,7 @@
 #include "employee/AlertBadge.h"
 
 // The contract badge: employees whose contract is about to end. It stands left of the
-// evaluation badge.
+// evaluation badge. It opens the "CONTRACT" list.
 class frmExpiringContract : public AlertBadge
 {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "employee/AlertBadge.h"
 
 // The licence badge: employees whose PRC licence is about to expire. It stands left of
-// the contract badge.
+// the contract badge. It opens the "PRC" list.
 class frmExpiringPRC : public AlertBadge
 {
     Q_OBJECT

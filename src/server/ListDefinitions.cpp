@@ -29,6 +29,16 @@ ListDefinition withExtras(ListDefinition list, const QStringList &extras, const 
     return list;
 }
 
+// Further columns of another table that hold the list's codes.
+ListDefinition alsoUsedBy(ListDefinition list, const QString &table, const QStringList &columns)
+{
+    for (const QString &column : columns)
+        list.usedBy.append({table, column});
+    return list;
+}
+
+const QString kCompanyProfile = QStringLiteral("tbcCompanyProfile");
+
 QList<ListDefinition> makeDefinitions()
 {
     ListDefinition employee;
@@ -86,8 +96,11 @@ QList<ListDefinition> makeDefinitions()
         // Overtime codes are attendance codes: an overtime line is found again through either list.
         codeList(QStringLiteral("objOTCode"), QStringLiteral("Overtime Codes"), QStringLiteral("tbcAttendCode")),
         codeList(QStringLiteral("objOffense"), QStringLiteral("Offenses"), QStringLiteral("tbcOffense")),
-        codeList(QStringLiteral("objPayCycle"), QStringLiteral("Pay Cycles"), QStringLiteral("tbcPayCycle"),
-                 QStringLiteral("SalarySchemeCode")),
+        alsoUsedBy(codeList(QStringLiteral("objPayCycle"), QStringLiteral("Pay Cycles"), QStringLiteral("tbcPayCycle"),
+                            QStringLiteral("SalarySchemeCode")),
+                   kCompanyProfile,
+                   {QStringLiteral("TaxCycle"), QStringLiteral("GSISCycle"), QStringLiteral("PagibigCycle"),
+                    QStringLiteral("BonusCycle")}),
         codeList(QStringLiteral("objPosition"), QStringLiteral("Positions"), QStringLiteral("tbcPosition"),
                  QStringLiteral("PositionCode")),
         codeList(QStringLiteral("objRelationship"), QStringLiteral("Relationships"), QStringLiteral("tbcRelationship")),
@@ -109,10 +122,12 @@ QList<ListDefinition> makeDefinitions()
                  QStringLiteral("tbcTrainingTitle")),
         codeList(QStringLiteral("objTrainingVenue"), QStringLiteral("Training Venues"),
                  QStringLiteral("tbcTrainingVenue")),
-        withExtras(codeList(QStringLiteral("objZIPCode"), QStringLiteral("ZIP Codes"), QStringLiteral("tbcZIPCode"),
-                            QStringLiteral("ZIPCode")),
-                   {QStringLiteral("Town"), QStringLiteral("Province")}),
-        codeList(QStringLiteral("objbank"), QStringLiteral("Banks"), QStringLiteral("tbcBank")),
+        alsoUsedBy(withExtras(codeList(QStringLiteral("objZIPCode"), QStringLiteral("ZIP Codes"),
+                                       QStringLiteral("tbcZIPCode"), QStringLiteral("ZIPCode")),
+                              {QStringLiteral("Town"), QStringLiteral("Province")}),
+                   kCompanyProfile, {QStringLiteral("ZIPCode")}),
+        alsoUsedBy(codeList(QStringLiteral("objbank"), QStringLiteral("Banks"), QStringLiteral("tbcBank")),
+                   kCompanyProfile, {QStringLiteral("BankCode")}),
     };
 }
 

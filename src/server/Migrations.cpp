@@ -45,6 +45,27 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            4,
+            QStringLiteral("Employee record: provincial address, rate history, attendance data, leave usage"),
+            employeeTableStatements(),
+            {},
+            {},
+        },
+        {
+            5,
+            QStringLiteral("Company profile, payroll switches and the payroll side's entries"),
+            companyTableStatements(),
+            {},
+            {},
+        },
+        {
+            6,
+            QStringLiteral("Salary-grade and tax tables, working tax rows, custom calendar statuses"),
+            salaryTaxTableStatements(),
+            {},
+            {},
+        },
     };
     return steps;
 }

@@ -2,8 +2,12 @@
 
 #include "platform/db/Error.h"
 #include "server/BindoraProcedures.h"
+#include "server/CompanyProcedures.h"
+#include "server/EmployeeProcedures.h"
 #include "server/EmployeeListProcedures.h"
+#include "server/EmployeeSelectionProcedures.h"
 #include "server/Migrations.h"
+#include "server/SalaryTaxProcedures.h"
 #include "server/UserProcedures.h"
 
 namespace Server {
@@ -77,7 +81,11 @@ void install()
         Registry &registry = Registry::instance();
         registerUserProcedures(registry);
         registerEmployeeListProcedures(registry);
+        registerEmployeeSelectionProcedures(registry);
         registerBindoraProcedures(registry);
+        registerCompanyProcedures(registry);
+        registerEmployeeProcedures(registry);
+        registerSalaryTaxProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

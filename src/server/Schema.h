@@ -13,5 +13,14 @@ QStringList masterTableStatements();
 QStringList codeTableStatements();
 // The rows a new database starts with: genders, civil statuses, leave codes, ...
 QStringList codeTableSeedStatements();
+// The employee record's own tables: provincial address, rate history, attendance
+// data and leave usage.
+QStringList employeeTableStatements();
+// The company profile and the payroll switches (one row each, seeded), and the
+// payroll side's tax, SSS, Medicare and annual tax entries.
+QStringList companyTableStatements();
+// The dated salary-grade and tax tables (one sample version each), the working tax
+// rows and the custom calendar statuses.
+QStringList salaryTaxTableStatements();
 
 } // namespace Server

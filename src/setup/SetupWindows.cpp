@@ -1,6 +1,8 @@
 #include "setup/SetupWindows.h"
 
 #include "setup/frmCompanySetup.h"
+#include "setup/frmCustomCalendarStatus.h"
+#include "setup/frmSalaryList.h"
 #include "setup/frmSalaryTable.h"
 #include "setup/frmTaxTable.h"
 #include "shell/WindowRegistry.h"
@@ -10,4 +12,6 @@ void registerSetupWindows()
     Shell::registerWindow<frmCompanySetup>();
     Shell::registerWindow<frmSalaryTable>();
     Shell::registerWindow<frmTaxTable>();
+    Shell::registerWindow<frmSalaryList>();
+    Shell::registerWindow<frmCustomCalendarStatus>();
 }

@@ -1,19 +1,33 @@
 #include "setup/frmSalaryTable.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "platform/ui/FlexGrid.h"
+#include "setup/clsCompanySetup.h"
 
 frmSalaryTable::frmSalaryTable()
-    : MirraneWindow(Placement::TopLevel)
+    : DatedTableWindow(Placement::TopLevel, QStringLiteral("SALARY GRADE TABLE"), QStringLiteral("S"),
+        QStringLiteral("sp_GetSalaryTable"), QStringLiteral("grdSalaryTable"))
 {
-    setWindowTitle(QStringLiteral("SALARY GRADE TABLE"));
 }
 
-void frmSalaryTable::setupControls(QWidget *body)
+QString frmSalaryTable::currentTableDate()
 {
-    auto *layout = new QVBoxLayout(body);
-    auto *what = new QLabel(QStringLiteral("The salary-grade table of a schedule date will be here."), body);
-    what->setWordWrap(true);
-    layout->addWidget(what);
-    body->setMinimumSize(420, 120);
+    return gCompanySetup().GetSalaryDate();
+}
+
+void frmSalaryTable::pickCell(int row, int column)
+{
+    // Column 0 holds the grade, not a rate; an empty cell is a step the grade lacks.
+    if (Mode() != kPick || column < 1 || grid()->TextMatrix(row, column).trimmed().isEmpty())
+        return;
+    grid()->setRow(row);
+    grid()->setCol(column);
+    storeCurrentCell();
+    Unload();
+}
+
+void frmSalaryTable::closeWindow()
+{
+    if (Mode() == kPick)
+        clearResults();
+    Unload();
 }

@@ -1,19 +1,31 @@
 #include "setup/frmTaxTable.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "platform/ui/FlexGrid.h"
+#include "setup/clsCompanySetup.h"
 
 frmTaxTable::frmTaxTable()
-    : MirraneWindow(Placement::Child)
+    : DatedTableWindow(Placement::Child, QStringLiteral("TAX TABLE"), QStringLiteral("T"),
+        QStringLiteral("sp_GetTaxTable"), QStringLiteral("grdTaxTable"))
 {
-    setWindowTitle(QStringLiteral("TAX TABLE"));
 }
 
-void frmTaxTable::setupControls(QWidget *body)
+QString frmTaxTable::currentTableDate()
 {
-    auto *layout = new QVBoxLayout(body);
-    auto *what = new QLabel(QStringLiteral("The tax table of a schedule date will be here."), body);
-    what->setWordWrap(true);
-    layout->addWidget(what);
-    body->setMinimumSize(420, 120);
+    return gCompanySetup().GetTaxDate();
+}
+
+void frmTaxTable::pickCell(int row, int column)
+{
+    if (Mode() != kPick)
+        return;
+    grid()->setRow(row);
+    grid()->setCol(column);
+    closeWindow();
+}
+
+void frmTaxTable::closeWindow()
+{
+    if (Mode() == kPick)
+        storeCurrentCell();
+    Unload();
 }

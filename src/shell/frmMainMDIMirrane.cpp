@@ -215,6 +215,19 @@ void frmMainMDIMirrane::setBadgeActions(std::function<void(Shell::Badge)> refres
     badgeClosing() = std::move(closing);
 }
 
+namespace {
+std::function<void()> &componentRelease()
+{
+    static std::function<void()> release;
+    return release;
+}
+} // namespace
+
+void frmMainMDIMirrane::setComponentRelease(std::function<void()> release)
+{
+    componentRelease() = std::move(release);
+}
+
 frmMainMDIMirrane::frmMainMDIMirrane()
     : m_mdi(new QMdiArea(this))
     , m_pictures(std::make_unique<MenuPictures>())
@@ -344,8 +357,8 @@ void frmMainMDIMirrane::unload()
     // The session's components, in this order.
     delete gBuild;
     gBuild = nullptr;
-    // RELEASE POINT: the employee record (gEmployeeProfile) is released here.
-    // RELEASE POINT: the company profile (gCompanySetup) is released here.
+    if (componentRelease())
+        componentRelease()(); // the employee record, then the company profile
     delete gLogin;
     gLogin = nullptr;
 

@@ -36,6 +36,9 @@ public:
     // the window is made. An empty function restores Shell::RefreshBadge and
     // Shell::SetEvaluationBadgeClosing.
     static void setBadgeActions(std::function<void(Shell::Badge)> refresh, std::function<void()> closing);
+    // Releases the components that live above the shell (the employee record, the
+    // company profile); the unload runs it between the lookup and the login component.
+    static void setComponentRelease(std::function<void()> release);
 
     QMdiArea *mdiArea() const { return m_mdi; }
 

@@ -20,10 +20,10 @@ struct PgServer {
 
 std::optional<PgServer> pgServer()
 {
-    const QString spec = qEnvironmentVariable("MIRRANE_PG_TEST");
-    if (spec.isEmpty())
+    const QString server = qEnvironmentVariable("MIRRANE_PG_TEST");
+    if (server.isEmpty())
         return std::nullopt;
-    const QUrl url(spec);
+    const QUrl url(server);
     if (!url.isValid() || url.host().isEmpty())
         qFatal("MIRRANE_PG_TEST must read postgresql://user[:password]@host[:port]");
     return PgServer{url.host(), url.port(5432), url.userName(), url.password()};

@@ -14,11 +14,21 @@ Call &Call::operator<<(const Value &value)
     return *this;
 }
 
+Call &Call::blankAfterSeparator(qsizetype index)
+{
+    if (!m_blankAfter.contains(index))
+        m_blankAfter.append(index);
+    return *this;
+}
+
 QString Call::text() const
 {
     QString out = m_procedure;
     for (qsizetype i = 0; i < m_args.size(); ++i) {
-        out += i == 0 ? QStringLiteral(" ") : QStringLiteral(",");
+        if (i == 0)
+            out += QLatin1Char(' ');
+        else
+            out += m_blankAfter.contains(i - 1) ? QStringLiteral(", ") : QStringLiteral(",");
         out += m_args.at(i).render();
     }
     return out;

@@ -19,6 +19,10 @@ public:
 
     Call &operator<<(const Value &value);
 
+    // Writes the separator after argument `index` (from 0) as ", " instead of "," in
+    // text(), for statements whose established form has a blank there.
+    Call &blankAfterSeparator(qsizetype index);
+
     const QString &procedure() const { return m_procedure; }
     const QList<Value> &args() const { return m_args; }
     bool isEmpty() const { return m_procedure.isEmpty(); }
@@ -30,6 +34,7 @@ public:
 private:
     QString m_procedure;
     QList<Value> m_args;
+    QList<qsizetype> m_blankAfter;
 };
 
 } // namespace Db

@@ -50,11 +50,11 @@ bool KeyboardMovement::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *target = static_cast<QWidget *>(watched);
-    if (target->window() != m_window)
+    if (!covers(target))
         return false;
     // A key the focused field passed on to its parents was already judged there.
     QWidget *focus = QApplication::focusWidget();
-    if (focus && focus != target && focus->window() == m_window)
+    if (focus && focus != target && covers(focus))
         return false;
     return handleKey(target, static_cast<QKeyEvent *>(event));
 }
@@ -97,9 +97,16 @@ bool KeyboardMovement::handleKey(QWidget *target, QKeyEvent *event)
     }
 }
 
+// The watched window and everything inside it. A window shown inside the main window's
+// document area is not a top-level window, so window() would name the main window.
+bool KeyboardMovement::covers(const QWidget *widget) const
+{
+    return widget == m_window || m_window->isAncestorOf(widget);
+}
+
 bool KeyboardMovement::takesTabFocus(QWidget *widget) const
 {
-    return widget->window() == m_window && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+    return covers(widget) && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
         && !widget->focusProxy() && widget->isVisibleTo(m_window) && widget->isEnabled();
 }
 

@@ -42,6 +42,7 @@ private:
     bool handleKey(QWidget *target, QKeyEvent *event);
     bool moveFocus(QWidget *from, bool forward);
     bool takesTabFocus(QWidget *widget) const;
+    bool covers(const QWidget *widget) const;
 
     QWidget *m_window;
 };

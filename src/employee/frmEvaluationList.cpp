@@ -1,0 +1,119 @@
+#include "employee/frmEvaluationList.h"
+
+#include "employee/frmEvaluation.h"
+#include "platform/db/Call.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "portiva/clsPortiva.h"
+#include "shell/WindowRegistry.h"
+#include "shell/frmMainMDIMirrane.h"
+#include "shell/modGridFunctions.h"
+#include "shell/modMirrane.h"
+
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+constexpr int kWidthTwips = 7950;
+constexpr int kHeightTwips = 5925;
+constexpr int kMarginTwips = 60;
+constexpr int kColumnWidths[] = {800, 1500, 1500, 1400, 1300, 1300};
+constexpr int kLeftAlignedColumns = 3;
+
+const QString kEvaluation = QStringLiteral("EVALUATION");
+const QString kContract = QStringLiteral("CONTRACT");
+const QString kPRC = QStringLiteral("PRC");
+
+Db::Connection &session()
+{
+    if (!gLogin)
+        throw std::runtime_error("There is no session.");
+    return gLogin->sqlconnection();
+}
+
+int toPixels(int twips, const QWidget &on)
+{
+    return twips * on.logicalDpiX() / kTwipsPerInch;
+}
+
+} // namespace
+
+frmEvaluationList::frmEvaluationList()
+    : MirraneWindow(Placement::TopLevel)
+{
+    // A fixed dialog: no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void frmEvaluationList::setupControls(QWidget *body)
+{
+    auto *layout = new QVBoxLayout(body);
+    const int margin = toPixels(kMarginTwips, *this);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    m_grid = new Ui::FlexGrid(body);
+    m_grid->setObjectName(QStringLiteral("mshList"));
+    layout->addWidget(m_grid);
+    setFixedSize(toPixels(kWidthTwips, *this), toPixels(kHeightTwips, *this));
+}
+
+void frmEvaluationList::onLoad()
+{
+    if (frmMainMDIMirrane::exists()) {
+        const QRect main = frmMainMDIMirrane::instance().geometry();
+        move(main.x() + main.width() / 2 - width() / 2, main.y() + main.height() / 2 - height() / 2);
+    }
+
+    SetupGrid();
+    // The comparison is exact: "prc" is no category.
+    const QString visibleColumns
+        = m_category == kPRC ? QStringLiteral("(0)(1)(2)(3)(4)") : QStringLiteral("(0)(1)(2)(3)(4)(5)");
+    if (m_category == kEvaluation || m_category == kContract || m_category == kPRC) {
+        Db::Recordset set = m_category == kEvaluation ? GetEvaluationList()
+            : m_category == kContract                 ? GetExpiringContractList()
+                                                      : GetExpiringPRCList();
+        FillGrid(*m_grid, set, visibleColumns, QString());
+    }
+    // Again: the designed widths and column count over those of the fill.
+    SetupGrid();
+
+    Shell::Form<frmEvaluation>().setIsToClose(true);
+}
+
+void frmEvaluationList::onUnload()
+{
+    m_grid = nullptr;
+}
+
+Db::Recordset frmEvaluationList::GetEvaluationList()
+{
+    return session().open(Db::Call(QStringLiteral("sp_GetEmployeeForEvaluatonList")));
+}
+
+Db::Recordset frmEvaluationList::GetExpiringContractList()
+{
+    return session().open(Db::Call(QStringLiteral("sp_GetEmployeeExpiringContractList")));
+}
+
+Db::Recordset frmEvaluationList::GetExpiringPRCList()
+{
+    return session().open(Db::Call(QStringLiteral("sp_GetEmployeeExpiringPRCList")));
+}
+
+void frmEvaluationList::SetupGrid()
+{
+    m_grid->setFixedRows(1);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const int cols = m_category == kPRC ? 5 : 6;
+    m_grid->setCols(cols);
+    for (int c = 0; c < cols; ++c)
+        m_grid->setColWidth(c, kColumnWidths[c]);
+    for (int r = m_grid->FixedRows(); r < m_grid->Rows(); ++r) {
+        for (int c = 0; c < kLeftAlignedColumns; ++c) {
+            if (QTableWidgetItem *cell = m_grid->item(r - m_grid->FixedRows(), c))
+                cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+class QToolButton;
+
+namespace Ui {
+
+// The title strip that a window without a system title bar draws at its top: a
+// dark-blue square with the window's icon, a light-blue band with the title in
+// "Arial Black" 12 over a light-grey shadow copy, and small Help and Close buttons
+// at the right. A left-button press on the band drags the window.
+//
+// The strip moves its drag target: by default the top-level widget it sits in; a
+// window inside a multiple-document area gives its sub-window instead.
+class TitleStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TitleStrip(const QString &title, QWidget *parent = nullptr);
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+
+    // The buttons (sbtHelp, sbtClose), e.g. for their tooltips.
+    QToolButton *helpButton() const { return m_help; }
+    QToolButton *closeButton() const { return m_close; }
+
+    // What a drag moves; nullptr (the default) moves window().
+    void setDragTarget(QWidget *target) { m_dragTarget = target; }
+    QWidget *dragTarget() const;
+
+    QSize sizeHint() const override;
+
+    static QColor squareColour();
+    static QColor bandColour();
+    static QColor shadowColour();
+    static QColor titleColour();
+
+Q_SIGNALS:
+    void helpClicked();
+    void closeClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int squareWidth() const { return height(); }
+    void placeButtons();
+
+    QString m_title;
+    QToolButton *m_help;
+    QToolButton *m_close;
+    QPointer<QWidget> m_dragTarget;
+    bool m_dragging = false;
+    QPoint m_grabOffset; // where the press was, relative to the target's position
+};
+
+} // namespace Ui

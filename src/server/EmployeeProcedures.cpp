@@ -1,0 +1,360 @@
+#include "server/EmployeeProcedures.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/db/Error.h"
+#include "server/Registry.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace Server {
+
+namespace {
+
+// The columns of sp_GetEmployeeAllFields, in the order the record copies them.
+constexpr const char *kAllFields[] = {
+    "EmpNum",
+    "Lastname",
+    "Firstname",
+    "Middlename",
+    "Street",
+    "Barangay",
+    "ZIPCode",
+    "BirthDate",
+    "BirthPlace",
+    "GenderCode",
+    "CivilStatusCode",
+    "Height",
+    "Weight",
+    "NationalityCode",
+    "ReligionCode",
+    "PositionCode",
+    "TaxStatus",
+    "DateEmployed",
+    "DepartmentCode",
+    "EmploymentTypeCode",
+    "SpouseName",
+    "SpouseJob",
+    "EmploymentMode",
+    "BloodTypeCode",
+    "IQRatingCode",
+    "FatherName",
+    "MotherName",
+    "FatherJob",
+    "MotherJob",
+    "FatherAddress",
+    "MotherAddress",
+    "DateResigned",
+    "ReasonResigned",
+    "Commendation",
+    "SalaryGrade",
+    "SalGradeStep",
+    "MaidenName",
+    "FatherBirthPlace",
+    "MotherBirthPlace",
+    "EmployeeStatusCode",
+    "MinuteRate",
+    "HourRate",
+    "DayRate",
+    "MonthRate",
+    "DMark",
+    "Children",
+    "ReportGroupCode",
+    "SalarySchemeCode",
+    "HomeNum",
+    "BusinessNum",
+    "MobileNum",
+    "FaxNum",
+    "EmailAdd",
+    "Website",
+    "OtherNum",
+    "PersonName",
+    "PersonNum",
+    "GSNumber",
+    "TIN",
+    "PHICNumber",
+    "PRCNumber",
+    "PagNumber",
+    "BankAccount",
+    "Page",
+    "NatureCode",
+    "SalStepDate",
+    "Item",
+    "NextRate",
+    "PrevRate",
+    "EffectivityDate",
+    "LongevityDate",
+    "MasteralDate",
+    "SectionCode",
+    "ComputeTax",
+    "ComputeSSS",
+    "ComputePHIC",
+    "ComputePAGIBIG",
+    "Compute13thMonth",
+    "ComputeUnion",
+    "ComputePERA",
+    "ComputeSkip",
+    "MinuteRate2",
+    "HourRate2",
+    "DayRate2",
+    "MonthRate2",
+    "IsCash",
+    "MinuteRate3",
+    "HourRate3",
+    "DayRate3",
+    "MonthRate3",
+    "LinkNum",
+    "ComputeLongevity",
+    "MI",
+    "ContractStart",
+    "ContractEnd",
+    "Masteral",
+    "Remarks",
+    "YearDays",
+    "VacationLeave",
+    "SickLeave",
+    "MachineNum",
+    "PeraaNumber",
+    "NameTitle",
+    "PositionTitle",
+    "PRCExpiryDate",
+    "CasualDate",
+    "ProbationaryDate",
+    "RegularizationDate",
+};
+
+constexpr const char *kDateFields[] = {
+    "BirthDate",
+    "DateEmployed",
+    "DateResigned",
+    "SalStepDate",
+    "EffectivityDate",
+    "LongevityDate",
+    "MasteralDate",
+    "ContractStart",
+    "ContractEnd",
+    "PRCExpiryDate",
+    "CasualDate",
+    "ProbationaryDate",
+    "RegularizationDate",
+};
+
+QString allFieldsSelect()
+{
+    QStringList list;
+    for (const char *column : kAllFields) {
+        const QString name = QLatin1String(column);
+        const bool isDate = std::any_of(
+            std::begin(kDateFields), std::end(kDateFields), [&](const char *d) { return name == QLatin1String(d); });
+        list << (isDate ? QStringLiteral("mdy(%1) AS %1").arg(name) : name);
+    }
+    return QStringLiteral("SELECT ") + list.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM tbcMaster WHERE EmpNum = ?");
+}
+
+// How one argument of a save is stored.
+enum class As {
+    Key, // the employee number: text, never blank
+    Text, // text; "" stored as NULL
+    Date, // a complete date; "" and the blank mask stored as NULL
+    Money, // an amount; "" is 0
+    Integer, // a whole number; "" is 0
+    OptionalInteger, // a whole number; "" stored as NULL
+    Flag, // non-zero -> 1
+    Ignored, // accepted, not stored (the windows' mode value)
+};
+
+struct Field {
+    const char *column;
+    As as;
+};
+
+QVariant completeDate(const Args &a, int i)
+{
+    const Db::Value &value = a.at(i);
+    const QString text = value.toText().trimmed();
+    if (value.isNull() || text.isEmpty() || text == Core::BlankDate)
+        return QVariant(QMetaType::fromType<QDate>());
+    const auto date = value.toDate();
+    if (!date)
+        throw Db::Error(QStringLiteral("argument %1 is not a complete date.").arg(i + 1));
+    return *date;
+}
+
+QVariant bind(const Args &a, int i, As as)
+{
+    switch (as) {
+    case As::Key:
+        if (a.text(i).trimmed().isEmpty())
+            throw Db::Error(QStringLiteral("the employee number is empty."));
+        return a.text(i);
+    case As::Text:
+        return a.textOrNull(i);
+    case As::Date:
+        return completeDate(a, i);
+    case As::Money:
+        return a.money(i);
+    case As::Integer:
+        return a.integer(i);
+    case As::OptionalInteger:
+        if (a.text(i).trimmed().isEmpty())
+            return QVariant(QMetaType::fromType<qint64>());
+        return a.integer(i);
+    case As::Flag:
+        return a.flag(i);
+    case As::Ignored:
+        break;
+    }
+    return {};
+}
+
+// One group of master-record fields: inserts the employee's row when the number is
+// new, else updates the group's columns. The first field is the employee number.
+// `stamped` adds the time of the save beside the saving user (field SavedBy).
+void addMasterSave(Registry &registry, const QString &name, const QList<Field> &fields, bool stamped = false)
+{
+    QStringList columns;
+    for (const Field &f : fields) {
+        if (f.as != As::Ignored)
+            columns << QLatin1String(f.column);
+    }
+    if (stamped)
+        columns << QStringLiteral("SavedOn");
+    QStringList updates;
+    for (const QString &column : columns.mid(1))
+        updates << column + QStringLiteral(" = excluded.") + column;
+    const QString sql = QStringLiteral("INSERT INTO tbcMaster (") + columns.join(QStringLiteral(", "))
+        + QStringLiteral(") VALUES (") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+        + QStringLiteral(") ON CONFLICT (EmpNum) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
+
+    registry.addWrite(name, int(fields.size()), [sql, fields, stamped](Db::Connection &c, const Args &a) {
+        QVariantList binds;
+        for (int i = 0; i < fields.size(); ++i) {
+            if (fields.at(i).as != As::Ignored)
+                binds << bind(a, i, fields.at(i).as);
+        }
+        if (stamped)
+            binds << Core::Clock::now().toString(Qt::ISODate);
+        c.exec(sql, binds);
+        return Db::Recordset();
+    });
+}
+
+const Field kMode{nullptr, As::Ignored};
+
+} // namespace
+
+void registerEmployeeProcedures(Registry &registry)
+{
+    static const QString allFields = allFieldsSelect();
+    registry.addRead(QStringLiteral("sp_GetEmployeeAllFields"), 2,
+        [](Db::Connection &c, const Args &a) { return c.select(allFields, {a.text(0)}); });
+
+    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeIdentification"),
+        {{"EmpNum", As::Key}, {"Lastname", As::Text}, {"Firstname", As::Text}, {"Middlename", As::Text},
+            {"BirthPlace", As::Text}, {"BirthDate", As::Date}, {"NationalityCode", As::Text},
+            {"ReligionCode", As::Text}, {"CivilStatusCode", As::Text}, {"GenderCode", As::Text},
+            {"BloodTypeCode", As::Text}, {"IQRatingCode", As::Text}, {"MaidenName", As::Text}, {"DMark", As::Text},
+            {"Height", As::Text}, {"Weight", As::Text}, {"LinkNum", As::Text}, {"MI", As::Text}, {"SavedBy", As::Text},
+            {"MachineNum", As::Text}, kMode, {"NameTitle", As::Text}, {"PositionTitle", As::Text}},
+        true);
+
+    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeOtherDetails"),
+        {{"EmpNum", As::Key}, {"SpouseName", As::Text}, {"Children", As::OptionalInteger}, {"SpouseJob", As::Text},
+            {"FatherName", As::Text}, {"FatherJob", As::Text}, {"FatherBirthPlace", As::Text},
+            {"FatherAddress", As::Text}, {"MotherName", As::Text}, {"MotherJob", As::Text},
+            {"MotherBirthPlace", As::Text}, {"MotherAddress", As::Text}, kMode});
+
+    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeEmployment"),
+        {{"EmpNum", As::Key}, {"DepartmentCode", As::Text}, {"SectionCode", As::Text}, {"PositionCode", As::Text},
+            {"EmploymentTypeCode", As::Text}, {"EmployeeStatusCode", As::Text}, {"EmploymentMode", As::Text},
+            {"ReportGroupCode", As::Text}, {"DateEmployed", As::Date}, {"DateResigned", As::Date},
+            {"ReasonResigned", As::Text}, {"Commendation", As::Text}, {"NatureCode", As::Text},
+            {"LongevityDate", As::Date}, {"MasteralDate", As::Date}, {"SalStepDate", As::Date},
+            {"ContractStart", As::Date}, {"ContractEnd", As::Date}, kMode, {"PRCExpiryDate", As::Date},
+            {"CasualDate", As::Date}, {"ProbationaryDate", As::Date}, {"RegularizationDate", As::Date}});
+
+    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeWageTax"),
+        {{"EmpNum", As::Key}, {"MinuteRate", As::Money}, {"HourRate", As::Money}, {"DayRate", As::Money},
+            {"MonthRate", As::Money}, {"SalaryGrade", As::Text}, {"SalGradeStep", As::Text},
+            {"SalarySchemeCode", As::Text}, {"TaxStatus", As::Text}, {"GSNumber", As::Text}, {"TIN", As::Text},
+            {"PHICNumber", As::Text}, {"PRCNumber", As::Text}, {"PagNumber", As::Text}, {"BankAccount", As::Text},
+            {"Page", As::Text}, {"EffectivityDate", As::Date}, {"Item", As::Text}, {"NextRate", As::Money},
+            {"PrevRate", As::Money}, {"MinuteRate2", As::Money}, {"HourRate2", As::Money}, {"DayRate2", As::Money},
+            {"MonthRate2", As::Money}, {"MinuteRate3", As::Money}, {"HourRate3", As::Money}, {"DayRate3", As::Money},
+            {"MonthRate3", As::Money}, {"Masteral", As::Flag}, {"PeraaNumber", As::Text}, kMode});
+
+    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeContacts"),
+        {{"EmpNum", As::Key}, {"Street", As::Text}, {"Barangay", As::Text}, {"ZIPCode", As::Text},
+            {"HomeNum", As::Text}, {"BusinessNum", As::Text}, {"MobileNum", As::Text}, {"FaxNum", As::Text},
+            {"EmailAdd", As::Text}, {"Website", As::Text}, {"OtherNum", As::Text}, {"PersonName", As::Text},
+            {"PersonNum", As::Text}, kMode});
+
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeComputeStatus"), 9, [](Db::Connection &c, const Args &a) {
+        c.exec(QStringLiteral("UPDATE tbcMaster SET ComputeTax = ?, ComputeSSS = ?, ComputePHIC = ?,"
+                              " ComputePAGIBIG = ?, Compute13thMonth = ?, ComputeUnion = ?, ComputePERA = ?,"
+                              " ComputeSkip = ? WHERE EmpNum = ?"),
+            {a.flag(1), a.flag(2), a.flag(3), a.flag(4), a.flag(5), a.flag(6), a.flag(7), a.flag(8), a.text(0)});
+        return Db::Recordset();
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeePhoto"), 2, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT Photo FROM tbcMaster WHERE EmpNum = ?"), {a.text(0)});
+    });
+
+    registry.addWrite(QStringLiteral("sp_SaveEmployeePhoto"), 2, [](Db::Connection &c, const Args &a) {
+        c.exec(QStringLiteral("UPDATE tbcMaster SET Photo = ? WHERE EmpNum = ?"), {a.bytes(1), a.text(0)});
+        return Db::Recordset();
+    });
+
+    // The earliest record of the person (by date hired, then number) gives its link
+    // number, or its own number when it was never linked. Names match without regard to
+    // case or surrounding blanks.
+    registry.addRead(QStringLiteral("sp_GetEmployeeFirstLinkNum"), 3, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT COALESCE(NULLIF(LinkNum, ''), EmpNum) AS Linknum FROM tbcMaster"
+                                       " WHERE UPPER(TRIM(COALESCE(Lastname, ''))) = UPPER(TRIM(?))"
+                                       " AND UPPER(TRIM(COALESCE(Firstname, ''))) = UPPER(TRIM(?))"
+                                       " AND UPPER(TRIM(COALESCE(Middlename, ''))) = UPPER(TRIM(?))"
+                                       " ORDER BY CASE WHEN DateEmployed IS NULL THEN 1 ELSE 0 END, DateEmployed,"
+                                       " EmpNum LIMIT 1"),
+            {a.text(0), a.text(1), a.text(2)});
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeProvAddress"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT Street, Barangay, ZIPCode FROM tbcEmployeeProvAddress WHERE EmpNum = ?"),
+            {a.text(0)});
+    });
+
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeProvAddress"), 4, [](Db::Connection &c, const Args &a) {
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ?"), {a.text(0)}).toLongLong() == 0)
+            throw Db::Error(QStringLiteral("there is no employee with this number; save the employee first."));
+        c.exec(
+            QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street, Barangay, ZIPCode)"
+                           " VALUES (?, ?, ?, ?) ON CONFLICT (EmpNum) DO UPDATE"
+                           " SET Street = excluded.Street, Barangay = excluded.Barangay, ZIPCode = excluded.ZIPCode"),
+            {a.text(0), a.textOrNull(1), a.textOrNull(2), a.textOrNull(3)});
+        return Db::Recordset();
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeRateHistory"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT mdy(DateCovered) AS DateCovered, MonthRate, Longevity, HazardPay, PERA,"
+                                       " AdCom, Laundry, Subsistence FROM tbcEmployeeRateHistory WHERE EmpNum = ?"
+                                       " ORDER BY DateCovered DESC"),
+            {a.text(0)});
+    });
+
+    registry.addRead(QStringLiteral("sp_GetAttendanceData"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT PERA, AdCom, Laundry, Subsistence, HazardPay, Longevity"
+                                       " FROM tbcEmployeeAttendanceData WHERE EmpNum = ?"),
+            {a.text(0)});
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeLeaveUsage"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(
+            QStringLiteral("SELECT VLDays, SLDays FROM tbcEmployeeLeaveUsage WHERE EmpNum = ?"), {a.text(0)});
+    });
+}
+
+} // namespace Server

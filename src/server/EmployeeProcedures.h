@@ -1,0 +1,42 @@
+#pragma once
+
+namespace Server {
+
+class Registry;
+
+// The employee record's procedures. The employee number is the key of every one.
+//
+// The master record (tbcMaster):
+//   sp_GetEmployeeAllFields 'number', 'option'   -> the 108 columns of the record
+//                                                   (the option is accepted and not used)
+//   sp_SaveEmployeeIdentification  (23 values)
+//   sp_SaveEmployeeOtherDetails    (13 values)
+//   sp_SaveEmployeeEmployment      (23 values)
+//   sp_SaveEmployeeWageTax         (31 values)
+//   sp_SaveEmployeeContacts        (14 values)
+//                                  one group of fields each, in the order that
+//                                  clsEmployeeProfile sends them; each inserts the row
+//                                  when the number is new, else updates its fields
+//   sp_SaveEmployeeComputeStatus 'number', 8 switches -> the payroll compute switches
+//                                                   of an existing row
+//   sp_GetEmployeePhoto 'number', 'mode'         -> Photo (the picture file's bytes)
+//   sp_SaveEmployeePhoto 'number', bytes         -> stores them in an existing row
+//   sp_GetEmployeeFirstLinkNum 'last', 'first', 'middle'
+//                                                -> Linknum: the link number of the
+//                                                   earliest record under those names
+// The record's own tables (SchemaEmployee.cpp):
+//   sp_GetEmployeeProvAddress 'number'           -> Street, Barangay, ZIPCode
+//   sp_SaveEmployeeProvAddress 'number', 'street', 'barangay', 'zip'
+//                                                   (only for an employee with a master row)
+//   sp_GetEmployeeRateHistory 'number'           -> DateCovered, MonthRate, Longevity,
+//                                                   HazardPay, PERA, AdCom, Laundry,
+//                                                   Subsistence (newest first)
+//   sp_GetAttendanceData 'number'                -> PERA, AdCom, Laundry, Subsistence,
+//                                                   HazardPay, Longevity
+//   sp_GetEmployeeLeaveUsage 'number'            -> VLDays, SLDays
+//
+// Text values are stored as given ("" as NULL), dates must be complete ("MM/dd/yyyy";
+// "" and "--/--/----" are NULL), and amounts and numbers must read as numbers.
+void registerEmployeeProcedures(Registry &registry);
+
+} // namespace Server

@@ -1,0 +1,31 @@
+#include "server/EmployeeSelectionProcedures.h"
+
+#include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
+#include "server/Registry.h"
+
+namespace Server {
+
+void registerEmployeeSelectionProcedures(Registry &registry)
+{
+    registry.addRead(QStringLiteral("sp_GetEmployeeSelectionList"), 0, [](Db::Connection &c, const Args &) {
+        // By name as the office reads a list; case is ignored and a missing name sorts
+        // first, alike on both engines.
+        return c.select(QStringLiteral("SELECT EmpNum, Lastname, Firstname, Middlename FROM tbcMaster"
+                                       " ORDER BY UPPER(COALESCE(Lastname, '')), UPPER(COALESCE(Firstname, '')),"
+                                       " UPPER(COALESCE(Middlename, '')), EmpNum"));
+    });
+
+    registry.addWrite(QStringLiteral("sp_DeleteEmployee"), 2, [](Db::Connection &c, const Args &a) {
+        if (a.text(1).trimmed() != QLatin1String("1"))
+            throw Db::Error(QStringLiteral("Only the complete deletion of an employee ('1') is available."));
+        const QString number = a.text(0);
+        // Table and column names come from the program's own list; the number is bound.
+        for (const EmployeeTable &t : employeeRecordTables())
+            c.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.table, t.employeeColumn), {number});
+        c.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"), {number});
+        return Db::Recordset();
+    });
+}
+
+} // namespace Server

@@ -1,0 +1,18 @@
+#include "server/EmployeeTables.h"
+
+namespace Server {
+
+const QList<EmployeeTable> &employeeRecordTables()
+{
+    static const QList<EmployeeTable> tables = {
+        {QStringLiteral("tbcEmployeeProvAddress"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbcEmployeeRateHistory"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbcEmployeeAttendanceData"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbcEmployeeLeaveUsage"), QStringLiteral("EmpNum")},
+        // The employee's own calendar, when it differs from the company's.
+        {QStringLiteral("tbpCustomCalendarStatus"), QStringLiteral("EmpNum")},
+    };
+    return tables;
+}
+
+} // namespace Server

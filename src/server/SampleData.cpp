@@ -1,0 +1,349 @@
+#include "server/SampleData.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStringList>
+
+#include <cmath>
+
+namespace Server {
+
+namespace {
+
+struct Code {
+    const char *code;
+    const char *description;
+};
+
+constexpr Code kDepartments[] = {
+    {"NUR", "Nursing Service"},
+    {"ER", "Emergency Room"},
+    {"OR", "Operating Room"},
+    {"PED", "Pediatrics"},
+    {"OB", "Obstetrics and Gynecology"},
+    {"IM", "Internal Medicine"},
+    {"LAB", "Clinical Laboratory"},
+    {"RAD", "Radiology"},
+    {"PHA", "Pharmacy"},
+    {"DIE", "Dietary"},
+    {"MRD", "Medical Records"},
+    {"ADM", "Administrative Office"},
+    {"HR", "Human Resource Office"},
+    {"ACC", "Accounting"},
+    {"ENG", "Engineering and Maintenance"},
+};
+
+struct Position {
+    const char *code;
+    const char *description;
+    int grade; // salary grade
+    int monthlyBase; // pesos a month at step 1
+    bool licensed; // holds a PRC licence
+    bool ward; // works in any department (else in the offices and services)
+};
+
+constexpr Position kPositions[] = {
+    {"NURSE1", "Nurse I", 15, 36619, true, true},
+    {"NURSE2", "Nurse II", 16, 39672, true, true},
+    {"NURSE3", "Nurse III", 17, 43030, true, true},
+    {"NATT", "Nursing Attendant I", 4, 15586, false, true},
+    {"MEDOF3", "Medical Officer III", 21, 63997, true, true},
+    {"MEDTECH1", "Medical Technologist I", 11, 27000, true, false},
+    {"RADTECH1", "Radiologic Technologist I", 11, 27000, true, false},
+    {"PHARM1", "Pharmacist I", 11, 27000, true, false},
+    {"NUTR1", "Nutritionist-Dietitian I", 11, 27000, true, false},
+    {"ADMAIDE4", "Administrative Aide IV", 4, 15586, false, false},
+    {"ADMASST2", "Administrative Assistant II", 8, 20534, false, false},
+    {"ADMOFF3", "Administrative Officer III", 14, 33843, false, false},
+    {"ACCT2", "Accountant II", 16, 39672, true, false},
+    {"ENGR2", "Engineer II", 16, 39672, true, false},
+    {"UTIL", "Utility Worker I", 1, 13000, false, false},
+};
+
+struct Place {
+    const char *zip;
+    const char *town;
+    const char *province;
+};
+
+constexpr Place kPlaces[] = {
+    {"6000", "Cebu City", "Cebu"},
+    {"6014", "Mandaue City", "Cebu"},
+    {"6015", "Lapu-Lapu City", "Cebu"},
+    {"6045", "Talisay City", "Cebu"},
+    {"1000", "Manila", "Metro Manila"},
+    {"1100", "Quezon City", "Metro Manila"},
+    {"8000", "Davao City", "Davao del Sur"},
+    {"5000", "Iloilo City", "Iloilo"},
+    {"6100", "Bacolod City", "Negros Occidental"},
+    {"6300", "Tagbilaran City", "Bohol"},
+};
+
+const char *const kLastNames[] = {
+    "Santos",
+    "Reyes",
+    "Cruz",
+    "Bautista",
+    "Ocampo",
+    "Garcia",
+    "Mendoza",
+    "Torres",
+    "Tomas",
+    "Andrada",
+    "Castillo",
+    "Flores",
+    "Villanueva",
+    "Ramos",
+    "Castro",
+    "Rivera",
+    "Aquino",
+    "Navarro",
+    "Salazar",
+    "Mercado",
+    "Dela Cruz",
+    "Gonzales",
+    "Lopez",
+    "Aguilar",
+    "Del Rosario",
+    "Pascual",
+    "Fernandez",
+    "Soriano",
+    "Domingo",
+    "Manalo",
+    "Cabrera",
+    "Villareal",
+    "Sarmiento",
+    "Lim",
+    "Tan",
+    "Go",
+    "Morales",
+    "Padilla",
+    "Yap",
+    "Ong",
+};
+
+const char *const kFemaleNames[] = {
+    "Maria",
+    "Ana",
+    "Angelica",
+    "Kristine",
+    "Jennifer",
+    "Rowena",
+    "Marites",
+    "Princess",
+    "Joy",
+    "Lorna",
+    "Mae",
+    "Cristina",
+    "Jocelyn",
+    "Rachelle",
+    "Liza",
+    "Grace",
+    "Divina",
+    "Evelyn",
+    "Michelle",
+    "Camille",
+};
+
+const char *const kMaleNames[] = {
+    "Jose",
+    "Juan",
+    "Mark",
+    "John Paul",
+    "Michael",
+    "Rommel",
+    "Arnel",
+    "Jerome",
+    "Carlo",
+    "Ramon",
+    "Eduardo",
+    "Roberto",
+    "Antonio",
+    "Danilo",
+    "Renato",
+    "Christian",
+    "Paolo",
+    "Joel",
+    "Ferdinand",
+    "Noel",
+};
+
+const char *const kStreets[] = {"Rizal St.", "Mabini St.", "Bonifacio St.", "Osmena Blvd.", "Colon St.", "Luna St.",
+    "Burgos St.", "Del Pilar St.", "Quezon Ave.", "Magsaysay Ave."};
+
+const char *const kBarangays[] = {"Lahug", "Guadalupe", "Mabolo", "Talamban", "Banilad", "Poblacion", "San Roque",
+    "Santo Nino", "Capitol Site", "Kamputhaw"};
+
+template <class T, std::size_t N> const T &pick(QRandomGenerator &random, const T (&items)[N])
+{
+    return items[random.bounded(int(N))];
+}
+
+QVariant nullDate()
+{
+    return QVariant(QMetaType::fromType<QDate>());
+}
+
+// Pesos and centavos.
+QVariant money(double pesos)
+{
+    return QVariant::fromValue(Core::Currency::fromDouble(std::round(pesos * 100.0) / 100.0));
+}
+
+// The minute, hour and day rates keep four decimals.
+QVariant rate(double pesos)
+{
+    return QVariant::fromValue(Core::Currency::fromDouble(pesos));
+}
+
+QString digits(QRandomGenerator &random, int count)
+{
+    QString out;
+    for (int i = 0; i < count; ++i)
+        out += QChar(u'0' + random.bounded(10));
+    return out;
+}
+
+void addCodes(Db::Connection &c)
+{
+    for (const Code &d : kDepartments) {
+        c.exec(
+            QStringLiteral("INSERT INTO tbcDepartment (Code, Description) VALUES (?, ?) ON CONFLICT (Code) DO NOTHING"),
+            {QLatin1String(d.code), QLatin1String(d.description)});
+    }
+    for (const Position &p : kPositions) {
+        c.exec(
+            QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES (?, ?) ON CONFLICT (Code) DO NOTHING"),
+            {QLatin1String(p.code), QLatin1String(p.description)});
+    }
+    for (const Place &p : kPlaces) {
+        c.exec(QStringLiteral("INSERT INTO tbcZIPCode (Code, Description, Town, Province) VALUES (?, ?, ?, ?)"
+                              " ON CONFLICT (Code) DO NOTHING"),
+            {QLatin1String(p.zip), QStringLiteral("%1, %2").arg(QLatin1String(p.town), QLatin1String(p.province)),
+                QLatin1String(p.town), QLatin1String(p.province)});
+    }
+}
+
+} // namespace
+
+void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed)
+{
+    auto &c = connection;
+    QRandomGenerator random(seed);
+    const QDate today = Core::Clock::today();
+
+    Db::Connection::Transaction transaction(c);
+    addCodes(c);
+
+    QSet<QString> taken;
+    for (Db::Recordset rs = c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster")); !rs.eof(); rs.moveNext())
+        taken.insert(rs.text(0));
+
+    const QString insertMaster = QStringLiteral(
+        "INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, MI, GenderCode, CivilStatusCode,"
+        " BirthDate, BirthPlace, NationalityCode, ReligionCode, BloodTypeCode, Height, Weight, Children,"
+        " DepartmentCode, PositionCode, EmploymentTypeCode, EmployeeStatusCode, EmploymentMode, ReportGroupCode,"
+        " NatureCode, DateEmployed, ContractStart, ContractEnd, SalaryGrade, SalGradeStep, SalarySchemeCode,"
+        " TaxStatus, MinuteRate, HourRate, DayRate, MonthRate, PrevRate, NextRate, EffectivityDate, YearDays,"
+        " VacationLeave, SickLeave, ComputeTax, ComputeSSS, ComputePHIC, ComputePAGIBIG, Compute13thMonth,"
+        " GSNumber, TIN, PHICNumber, PagNumber, PRCNumber, PRCExpiryDate, Street, Barangay, ZIPCode, MobileNum,"
+        " EmailAdd)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+        " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString insertHistory = QStringLiteral(
+        "INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered, MonthRate, Longevity, HazardPay, PERA, AdCom,"
+        " Laundry, Subsistence) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString insertAllowances = QStringLiteral(
+        "INSERT INTO tbcEmployeeAttendanceData (EmpNum, PERA, AdCom, Laundry, Subsistence, HazardPay, Longevity)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const QString insertUsage
+        = QStringLiteral("INSERT INTO tbcEmployeeLeaveUsage (EmpNum, VLDays, SLDays) VALUES (?, ?, ?)");
+
+    int next = 1;
+    for (int made = 0; made < count; ++made) {
+        QString number;
+        do
+            number = QStringLiteral("%1").arg(next++, 5, 10, QLatin1Char('0'));
+        while (taken.contains(number));
+
+        const bool female = random.bounded(100) < 70; // most of the staff are nurses
+        const QString first = QLatin1String(female ? pick(random, kFemaleNames) : pick(random, kMaleNames));
+        const QString last = QLatin1String(pick(random, kLastNames));
+        const QString middle = QLatin1String(pick(random, kLastNames));
+        const Place &home = pick(random, kPlaces);
+        const Place &birth = pick(random, kPlaces);
+        const Position &position = pick(random, kPositions);
+        // The first six departments are wards; the rest are offices and services.
+        constexpr int kWards = 6;
+        const int departmentIndex
+            = position.ward ? random.bounded(kWards) : random.bounded(kWards, int(std::size(kDepartments)));
+        const QString department = QLatin1String(kDepartments[departmentIndex].code);
+
+        const QDate birthDate = QDate(1960, 1, 1).addDays(random.bounded(365 * 40));
+        const QDate hired = birthDate.addYears(21 + random.bounded(15)).addDays(random.bounded(365));
+        const QDate employed = hired < today ? hired : today.addYears(-1);
+        const bool contractual = random.bounded(100) < 15;
+        const QVariant contractStart = contractual ? QVariant(today.addMonths(-random.bounded(1, 12))) : nullDate();
+        const QVariant contractEnd
+            = contractual ? QVariant(contractStart.toDate().addMonths(6 + random.bounded(7))) : nullDate();
+        const int step = 1 + random.bounded(8);
+        const double month = position.monthlyBase * (1.0 + 0.02 * (step - 1));
+        const double day = month / 22.0;
+        const double hour = day / 8.0;
+        const bool licensed = position.licensed;
+        const QString status = random.bounded(100) < 92 ? QStringLiteral("1") : QString::number(2 + random.bounded(4));
+
+        c.exec(insertMaster,
+            {number, last.toUpper(), first.toUpper(), middle.toUpper(), middle.left(1).toUpper(),
+                female ? QStringLiteral("F") : QStringLiteral("M"),
+                random.bounded(100) < 55 ? QStringLiteral("M") : QStringLiteral("S"), birthDate,
+                QLatin1String(birth.town), QStringLiteral("1"), QString::number(1 + random.bounded(9)),
+                QStringList{"A+", "B+", "O+", "AB+", "O-"}.at(random.bounded(5)),
+                QStringLiteral("5'%1\"").arg(random.bounded(12)), QString::number(100 + random.bounded(90)),
+                random.bounded(5), department, QLatin1String(position.code),
+                contractual ? QStringLiteral("CT") : QStringLiteral("P"), status, QStringLiteral("P"),
+                QStringLiteral("R"), QStringLiteral("OR"), employed, contractStart, contractEnd,
+                QString::number(position.grade), QString::number(step), QStringLiteral("S"), QStringLiteral("S"),
+                rate(hour / 60.0), rate(hour), rate(day), money(month), money(month * 0.98), money(month * 1.02),
+                today.addMonths(-random.bounded(24)), 261, 15, 15, 1, 1, 1, 1, 1,
+                QStringLiteral("%1-%2").arg(digits(random, 4), digits(random, 7)),
+                QStringLiteral("%1-%2-%3-000").arg(digits(random, 3), digits(random, 3), digits(random, 3)),
+                digits(random, 12), digits(random, 12), licensed ? digits(random, 7) : QString(),
+                licensed ? QVariant(today.addDays(random.bounded(-30, 900))) : nullDate(),
+                QStringLiteral("%1 %2").arg(1 + random.bounded(999)).arg(QLatin1String(pick(random, kStreets))),
+                QLatin1String(pick(random, kBarangays)), QLatin1String(home.zip),
+                QStringLiteral("09%1").arg(digits(random, 9)),
+                QStringLiteral("%1.%2@example.org")
+                    .arg(first.toLower().remove(QLatin1Char(' ')), last.toLower().remove(QLatin1Char(' ')))});
+
+        const double pera = 2000.0;
+        const double hazard
+            = department == QLatin1String("ADM") || department == QLatin1String("ACC") ? 0.0 : month * 0.05;
+        const double longevity = employed.daysTo(today) > 365 * 5 ? month * 0.05 : 0.0;
+        c.exec(insertAllowances,
+            {number, money(pera), money(2000.0), money(150.0), money(1500.0), money(hazard), money(longevity)});
+
+        // About a third have a salary history: a few earlier periods at lower rates.
+        if (random.bounded(100) < 35) {
+            const int periods = 1 + random.bounded(4);
+            for (int p = 1; p <= periods; ++p) {
+                const double earlier = month * (1.0 - 0.05 * p);
+                const QDate covered = QDate(today.year() - p, 1, 1);
+                c.exec(insertHistory,
+                    {number, covered, money(earlier), money(longevity), money(earlier * 0.05), money(pera),
+                        money(2000.0), money(150.0), money(1500.0)});
+            }
+        }
+        if (random.bounded(100) < 40) {
+            c.exec(insertUsage, {number, random.bounded(11) + 0.5 * random.bounded(2), double(random.bounded(8))});
+        }
+    }
+    transaction.commit();
+}
+
+} // namespace Server

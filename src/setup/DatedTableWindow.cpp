@@ -1,0 +1,201 @@
+#include "setup/DatedTableWindow.h"
+
+#include "platform/core/Convert.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/TitleStrip.h"
+#include "portiva/clsPortiva.h"
+#include "shell/frmMainMDIMirrane.h"
+#include "shell/modGridFunctions.h"
+#include "shell/modMirrane.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kNone = QStringLiteral("N-O-N-E");
+
+// Every column of a set, in FillGrid's list form: "(0)(1)...(n-1)".
+QString allColumns(int count)
+{
+    QString list;
+    for (int c = 0; c < count; ++c)
+        list += QStringLiteral("(%1)").arg(c);
+    return list;
+}
+
+// A number written as a whole number ("0"); any other text as it is.
+QString wholeNumber(const QString &text)
+{
+    const auto number = Core::toNumber(text);
+    return number ? Core::formatFixed(*number, 0, false) : text;
+}
+
+} // namespace
+
+DatedTableWindow::DatedTableWindow(Placement placement, const QString &title, const QString &kind,
+    const QString &tableProcedure, const QString &gridName)
+    : MirraneWindow(placement)
+    , m_title(title)
+    , m_kind(kind)
+    , m_tableProcedure(tableProcedure)
+    , m_gridName(gridName)
+{
+    setWindowTitle(title);
+    // The title strip takes the place of the system's title bar.
+    if (placement == Placement::Child)
+        setFrameFlags(Qt::FramelessWindowHint);
+    else
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void DatedTableWindow::setupControls(QWidget *body)
+{
+    auto *outer = new QVBoxLayout(body);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *border = new QFrame(body);
+    border->setFrameShape(QFrame::Box);
+    border->setLineWidth(1);
+    outer->addWidget(border);
+
+    auto *layout = new QVBoxLayout(border);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    m_strip = new Ui::TitleStrip(m_title, border);
+    m_strip->closeButton()->setToolTip(QStringLiteral("Close"));
+    connect(m_strip, &Ui::TitleStrip::closeClicked, this, [this] { closeWindow(); });
+    layout->addWidget(m_strip);
+
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(8, 8, 8, 8);
+    content->setSpacing(8);
+    layout->addLayout(content);
+
+    m_grid = new Ui::FlexGrid(border);
+    m_grid->setObjectName(m_gridName);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setMinimumSize(760, 400);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this,
+        [this](int row, int column) { pickCell(row + m_grid->FixedRows(), column); });
+    content->addWidget(m_grid, 1);
+
+    auto *bar = new QHBoxLayout;
+    auto *label = new QLabel(QStringLiteral("Date of TABLE "), border);
+    label->setObjectName(QStringLiteral("lblLabel18"));
+    bar->addWidget(label);
+    m_dates = new QComboBox(border);
+    m_dates->setObjectName(QStringLiteral("cmbSchedDate"));
+    m_dates->setEditable(false); // only the listed dates can be chosen
+    m_dates->setPlaceholderText(kNone);
+    m_dates->setMinimumWidth(130);
+    label->setBuddy(m_dates);
+    connect(m_dates, &QComboBox::currentIndexChanged, this, [this] { dateChosen(); });
+    bar->addWidget(m_dates);
+
+    auto *reload = new QToolButton(border);
+    reload->setObjectName(QStringLiteral("cmdReload"));
+    reload->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    reload->setToolTip(QStringLiteral("Refresh table"));
+    connect(reload, &QToolButton::clicked, this, [this] { LoadTable(m_dates->currentText()); });
+    bar->addWidget(reload);
+    bar->addStretch(1);
+
+    auto *exit
+        = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("        Close"), border);
+    exit->setObjectName(QStringLiteral("cmdExit"));
+    exit->setToolTip(QStringLiteral("Exit this window"));
+    exit->setAutoDefault(false);
+    connect(exit, &QPushButton::clicked, this, [this] { closeWindow(); });
+    bar->addWidget(exit);
+    content->addLayout(bar);
+}
+
+void DatedTableWindow::onLoad()
+{
+    // A pick starts with nothing picked, so that however the window goes (its buttons,
+    // Esc, the window manager) an opener never reads the answer of an earlier pick.
+    if (m_mode == kPick)
+        clearResults();
+    m_strip->setDragTarget(frame());
+    LoadTableDates();
+    placeOnMainWindow();
+}
+
+void DatedTableWindow::placeOnMainWindow()
+{
+    QWidget *frame = this->frame();
+    if (!frame || !frmMainMDIMirrane::exists())
+        return;
+    frame->resize(frame->sizeHint());
+    if (placement() == Placement::Child) {
+        const QWidget *area = frmMainMDIMirrane::instance().mdiArea()->viewport();
+        frame->move(
+            std::max(0, (area->width() - frame->width()) / 2), std::max(0, (area->height() - frame->height()) / 2));
+    } else {
+        const QRect main = frmMainMDIMirrane::instance().frameGeometry();
+        frame->move(
+            main.x() + main.width() / 2 - frame->width() / 2, main.y() + main.height() / 2 - frame->height() / 2);
+    }
+}
+
+void DatedTableWindow::LoadTable(const QString &date)
+{
+    Db::Recordset set = gLogin->sqlconnection().open(Db::Call(m_tableProcedure, {Db::Value::text(date.trimmed())}));
+    // The grid keeps its own copy; the set is not run a second time.
+    Db::Recordset rows(set.columns(), set.rows());
+    set.close();
+    FillGrid(*m_grid, rows, allColumns(rows.fieldCount()), QString());
+    m_shownDate = rows.recordCount() > 0 ? date.trimmed() : QString();
+}
+
+void DatedTableWindow::LoadTableDates()
+{
+    Db::Recordset set
+        = gLogin->sqlconnection().open(Db::Call(QStringLiteral("sp_GetTableDates"), {Db::Value::text(m_kind)}));
+    {
+        const QSignalBlocker quiet(m_dates);
+        m_dates->clear();
+        for (; !set.eof(); set.moveNext())
+            m_dates->addItem(set.text(QStringLiteral("SchedDate")));
+        set.close();
+        // The table in force; with none, no date is chosen and the box reads "N-O-N-E".
+        m_dates->setCurrentIndex(m_dates->findText(currentTableDate()));
+    }
+    LoadTable(m_dates->currentText());
+}
+
+void DatedTableWindow::dateChosen()
+{
+    LoadTable(m_dates->currentText());
+}
+
+void DatedTableWindow::storeCurrentCell()
+{
+    const int row = m_grid->Row();
+    const int column = m_grid->Col();
+    m_value = m_grid->TextMatrix(row, column);
+    m_grade = wholeNumber(m_grid->TextMatrix(row, 0));
+    m_step = QString::number(column);
+    m_salStepDate = m_shownDate;
+}
+
+void DatedTableWindow::clearResults()
+{
+    m_value.clear();
+    m_grade.clear();
+    m_step.clear();
+    m_salStepDate.clear();
+}

@@ -1,0 +1,420 @@
+#include "../shell/TestSession.h"
+
+#include "employee/frmEmployeeList.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using Ui::ScriptedDialogs;
+
+// The employee selection list in a session: the list and its tick boxes, the search,
+// the picker protocol and the permanent deletion.
+class tst_frmEmployeeList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void listsEveryEmployeeByName();
+    void tickButtons();
+    void showSelectedOnly();
+    void search_data();
+    void search();
+    void picker();
+    void pickerClosedWithoutPick();
+    void maintenanceLayout();
+    void deletionAnsweredNoYesCancel();
+    void deletionWithNothingTicked();
+
+private:
+    frmEmployeeList &list() { return Shell::Form<frmEmployeeList>(); }
+    QTreeWidget &tree() { return *list().findChild<QTreeWidget *>(QStringLiteral("lvwMain")); }
+    QPushButton &button(const char *name) { return *list().findChild<QPushButton *>(QLatin1String(name)); }
+    QCheckBox &selectedOnlyBox() { return *list().findChild<QCheckBox *>(QStringLiteral("chkFileValue0")); }
+
+    // Loads the list as its openers do, in the given mode.
+    void open(qint16 mode);
+    void tick(const QList<int> &rows);
+    QStringList column(int column);
+    QStringList ticked();
+
+    std::unique_ptr<ScriptedDialogs> m_script;
+    std::unique_ptr<ScriptedDialogs::Install> m_installed;
+    ScriptedDialogs &dialogs() { return *m_script; }
+};
+
+namespace {
+
+struct Person {
+    const char *number;
+    const char *last;
+    const char *first;
+    const char *middle;
+};
+
+// In name order, as the list shows them.
+const Person kPeople[] = {
+    {"00031", "ABAD", "LUIS", "dela Paz"},
+    {"00032", "DE LEON", "ROSA", ""},
+    {"00033", "DELA CRUZ", "ANA", "Bautista"},
+    {"00034", "REYES", "JOSE", "Mercado"},
+    {"00035", "SANTOS", "MARIA", "Ocampo"},
+};
+
+QStringList numbers(std::initializer_list<int> indexes)
+{
+    QStringList out;
+    for (int i : indexes)
+        out << QLatin1String(kPeople[i].number);
+    return out;
+}
+
+int countRows(const QString &table, const QString &number)
+{
+    return int(TestSession::db()
+                   .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EmpNum = ?").arg(table), {number})
+                   .toLongLong());
+}
+
+} // namespace
+
+void tst_frmEmployeeList::initTestCase()
+{
+    TestSession::prepare("MirraneEmployeeListTest");
+    QVERIFY(TestSession::start());
+}
+
+void tst_frmEmployeeList::cleanupTestCase()
+{
+    TestSession::stop();
+}
+
+void tst_frmEmployeeList::init()
+{
+    // Every test starts from the same five employees.
+    Db::Connection &db = TestSession::db();
+    db.exec(QStringLiteral("DELETE FROM tbcEmployeeProvAddress"));
+    db.exec(QStringLiteral("DELETE FROM tbcEmployeeRateHistory"));
+    db.exec(QStringLiteral("DELETE FROM tbcMaster"));
+    // Stored out of name order.
+    for (int i = int(std::size(kPeople)) - 1; i >= 0; --i) {
+        const Person &p = kPeople[i];
+        db.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename) VALUES (?, ?, ?, ?)"),
+            {QString::fromLatin1(p.number), QString::fromLatin1(p.last), QString::fromLatin1(p.first),
+                QString::fromLatin1(p.middle)});
+    }
+    m_script = std::make_unique<ScriptedDialogs>();
+    m_installed = std::make_unique<ScriptedDialogs::Install>(*m_script);
+}
+
+void tst_frmEmployeeList::cleanup()
+{
+    const QStringList unexpected = dialogs().unexpected();
+    const int pending = dialogs().pendingAnswers();
+    m_installed.reset();
+    m_script.reset();
+    Shell::WindowRegistry::instance().releaseAll();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    QCOMPARE(pending, 0);
+}
+
+void tst_frmEmployeeList::open(qint16 mode)
+{
+    list().Load();
+    list().RefreshList();
+    list().setShowSelectedOnly(false);
+    list().setMode(mode);
+}
+
+void tst_frmEmployeeList::tick(const QList<int> &rows)
+{
+    for (int row : rows)
+        tree().topLevelItem(row - 1)->setCheckState(0, Qt::Checked);
+}
+
+QStringList tst_frmEmployeeList::column(int column)
+{
+    QStringList out;
+    for (int i = 0; i < tree().topLevelItemCount(); ++i)
+        out << tree().topLevelItem(i)->text(column);
+    return out;
+}
+
+QStringList tst_frmEmployeeList::ticked()
+{
+    QStringList out;
+    for (int i = 0; i < tree().topLevelItemCount(); ++i) {
+        if (tree().topLevelItem(i)->checkState(0) == Qt::Checked)
+            out << tree().topLevelItem(i)->text(0);
+    }
+    return out;
+}
+
+void tst_frmEmployeeList::listsEveryEmployeeByName()
+{
+    open(frmEmployeeList::kMaintenance);
+    QCOMPARE(list().windowTitle(), QStringLiteral("Employee Selection List"));
+    QCOMPARE(column(0), numbers({0, 1, 2, 3, 4}));
+    QCOMPARE(column(1), (QStringList{"ABAD", "DE LEON", "DELA CRUZ", "REYES", "SANTOS"}));
+    QCOMPARE(column(3), (QStringList{"dela Paz", "", "Bautista", "Mercado", "Ocampo"}));
+    QVERIFY(ticked().isEmpty());
+    QCOMPARE(tree().currentItem(), tree().topLevelItem(0));
+
+    // A refresh takes the database as it now stands and drops the ticks.
+    tick({1, 2});
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"), {QStringLiteral("00031")});
+    button("cmdFileValue2").click();
+    QCOMPARE(column(0), numbers({1, 2, 3, 4}));
+    QVERIFY(ticked().isEmpty());
+}
+
+void tst_frmEmployeeList::tickButtons()
+{
+    open(frmEmployeeList::kMaintenance);
+    tick({2, 4});
+
+    button("cmdFileValue1").click(); // Swap
+    QCOMPARE(ticked(), numbers({0, 2, 4}));
+    button("cmdFileValue3").click(); // Select All
+    QCOMPARE(ticked(), numbers({0, 1, 2, 3, 4}));
+    button("cmdFileValue0").click(); // Unselect All
+    QVERIFY(ticked().isEmpty());
+    button("cmdFileValue1").click();
+    QCOMPARE(ticked(), numbers({0, 1, 2, 3, 4}));
+}
+
+void tst_frmEmployeeList::showSelectedOnly()
+{
+    open(frmEmployeeList::kMaintenance);
+    list().Show();
+    tick({2, 5});
+
+    // Set by code, the box filters nothing.
+    list().setShowSelectedOnly(true);
+    QCOMPARE(column(0), numbers({0, 1, 2, 3, 4}));
+    list().setShowSelectedOnly(false);
+
+    // Ticked by the user: only the ticked rows stay.
+    selectedOnlyBox().click();
+    QVERIFY(selectedOnlyBox().isChecked());
+    QCOMPARE(column(0), numbers({1, 4}));
+    QCOMPARE(ticked(), numbers({1, 4}));
+    // A row unticked meanwhile stays out when the list is restored.
+    tree().topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+
+    // Unticked: the whole list again, with the ticks as they stood.
+    selectedOnlyBox().click();
+    QCOMPARE(column(0), numbers({0, 1, 2, 3, 4}));
+    QCOMPARE(ticked(), numbers({1}));
+    // The maintenance list is back on screen after the please-wait window.
+    QVERIFY(list().isShown());
+}
+
+void tst_frmEmployeeList::search_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("current");
+
+    QTest::newRow("first of two prefixes") << "de"
+                                           << "DE"
+                                           << "00032";
+    QTest::newRow("longer prefix") << "dela"
+                                   << "DELA"
+                                   << "00033";
+    QTest::newRow("whole name") << "Santos"
+                                << "SANTOS"
+                                << "00035";
+    QTest::newRow("a blank inside") << "de l"
+                                    << "DE L"
+                                    << "00032";
+    QTest::newRow("no last name starts so") << "x"
+                                            << "X"
+                                            << "00034";
+    QTest::newRow("found, then not") << "dx"
+                                     << "DX"
+                                     << "00032";
+    QTest::newRow("longer than any name") << "reyesx"
+                                          << "REYESX"
+                                          << "00034";
+}
+
+void tst_frmEmployeeList::search()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, current);
+
+    open(frmEmployeeList::kMaintenance);
+    list().Show();
+    // A current row that a failed search leaves where it is.
+    tree().setCurrentItem(tree().topLevelItem(3));
+
+    auto *box = list().findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(tree().currentItem()->text(0), current);
+}
+
+void tst_frmEmployeeList::picker()
+{
+    QWidget source;
+    open(frmEmployeeList::kPicker);
+    // As an opener that knows the window only by its name sets it.
+    Shell::Window(QStringLiteral("frmEmployeeList")).setProtocolProperty("SourceForm", QVariant::fromValue(&source));
+    QCOMPARE(list().SourceForm(), &source);
+
+    QList<bool> shown;
+    dialogs().answerModal([this, &shown](QDialog &) {
+        shown = {button("cmdOK").isVisibleTo(&list()), button("cmdFileValue4").isVisibleTo(&list()),
+            button("cmdFileValue5").isVisibleTo(&list())};
+        tick({5, 2});
+        button("cmdOK").click();
+        return int(QDialog::Accepted);
+    });
+    list().ShowModal();
+
+    // The picker: "Pick Selection", no "Permanent Deletion" and no "Close".
+    QCOMPARE(shown, (QList<bool>{true, false, false}));
+
+    QCOMPARE(dialogs().records().constLast().title, QStringLiteral("Employee Selection List"));
+    QCOMPARE(list().Selections(), numbers({1, 4}));
+    QCOMPARE(list().protocolProperty("Selections").toStringList(), numbers({1, 4}));
+    QVERIFY(!list().isLoaded());
+    QVERIFY(source.isVisible());
+}
+
+void tst_frmEmployeeList::pickerClosedWithoutPick()
+{
+    QWidget source;
+    // An earlier pick of the run.
+    list().setSelections(numbers({0}));
+
+    open(frmEmployeeList::kPicker);
+    list().setSourceForm(&source);
+    dialogs().answerModal([this](QDialog &dialog) {
+        tick({3});
+        dialog.close(); // the close box
+        return int(QDialog::Rejected);
+    });
+    list().ShowModal();
+
+    // Nothing picked this time, whatever was picked before.
+    QCOMPARE(list().Selections().size(), 0);
+    QVERIFY(!list().isLoaded());
+    QVERIFY(source.isVisible());
+
+    // Closed by "Pick Selection" with nothing ticked: nothing picked either.
+    source.hide();
+    open(frmEmployeeList::kPicker);
+    dialogs().answerModal([this](QDialog &) {
+        button("cmdOK").click();
+        return int(QDialog::Accepted);
+    });
+    list().ShowModal();
+    QVERIFY(list().Selections().isEmpty());
+    QVERIFY(source.isVisible());
+}
+
+void tst_frmEmployeeList::maintenanceLayout()
+{
+    open(frmEmployeeList::kMaintenance);
+    list().Show();
+    QVERIFY(!button("cmdOK").isVisibleTo(&list()));
+    QVERIFY(button("cmdFileValue4").isVisibleTo(&list()));
+    QVERIFY(button("cmdFileValue5").isVisibleTo(&list()));
+    QCOMPARE(list().findChild<QGroupBox *>(QStringLiteral("fraCommands"))->title(), QStringLiteral(" Commands "));
+    const int maintenanceWidth = list().width();
+
+    // The picker is narrower.
+    list().Unload();
+    open(frmEmployeeList::kPicker);
+    list().Show();
+    QVERIFY(list().width() < maintenanceWidth);
+    QVERIFY(button("cmdOK").isVisibleTo(&list()));
+
+    // "Close" unloads the maintenance list and shows nothing else.
+    list().Unload();
+    QWidget source;
+    list().setSourceForm(&source);
+    open(frmEmployeeList::kMaintenance);
+    list().Show();
+    button("cmdFileValue5").click();
+    QVERIFY(!list().isLoaded());
+    QVERIFY(!source.isVisible());
+}
+
+void tst_frmEmployeeList::deletionAnsweredNoYesCancel()
+{
+    // The second employee has records of their own.
+    Db::Connection &db = TestSession::db();
+    db.exec(QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street) VALUES (?, ?)"),
+        {QStringLiteral("00032"), QStringLiteral("Mabini St.")});
+    for (const QDate &covered : {QDate(2022, 1, 1), QDate(2023, 1, 1)}) {
+        db.exec(QStringLiteral("INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered) VALUES (?, ?)"),
+            {QStringLiteral("00032"), covered});
+    }
+    db.exec(QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street) VALUES (?, ?)"),
+        {QStringLiteral("00033"), QStringLiteral("Rizal St.")});
+
+    open(frmEmployeeList::kMaintenance);
+    list().Show();
+    tick({1, 2, 3});
+
+    dialogs().answerMessage(Ui::Msg::AnswerOk); // the warning
+    dialogs().answerMessage(Ui::Msg::AnswerNo);
+    dialogs().answerMessage(Ui::Msg::AnswerYes);
+    dialogs().answerMessage(Ui::Msg::AnswerOk); // deleted
+    dialogs().answerMessage(Ui::Msg::AnswerCancel);
+    button("cmdFileValue4").click();
+
+    using Record = ScriptedDialogs::Record;
+    const auto message = [](const char *prompt, int style) {
+        return Record{
+            ScriptedDialogs::Kind::Message, QLatin1String(prompt), style, QStringLiteral("Employee Selection")};
+    };
+    QCOMPARE(dialogs().records(),
+        (QList<Record>{
+            message("WARNING! This option is for emergency purposes only!", 16),
+            // A middle name in lower case gives its capital; none gives nothing.
+            message("Are you sure you want to permanently DELETE Employee #00031: ABAD, LUIS D?", 19),
+            message("Are you sure you want to permanently DELETE Employee #00032: DE LEON, ROSA ?", 19),
+            message("Record has been successfully deleted.", 16),
+            message("Are you sure you want to permanently DELETE Employee #00033: DELA CRUZ, ANA B?", 19),
+        }));
+
+    // Only the second went, with every record of theirs.
+    QCOMPARE(countRows(QStringLiteral("tbcMaster"), QStringLiteral("00032")), 0);
+    QCOMPARE(countRows(QStringLiteral("tbcEmployeeProvAddress"), QStringLiteral("00032")), 0);
+    QCOMPARE(countRows(QStringLiteral("tbcEmployeeRateHistory"), QStringLiteral("00032")), 0);
+    QCOMPARE(countRows(QStringLiteral("tbcMaster"), QStringLiteral("00031")), 1);
+    QCOMPARE(countRows(QStringLiteral("tbcMaster"), QStringLiteral("00033")), 1);
+    QCOMPARE(countRows(QStringLiteral("tbcEmployeeProvAddress"), QStringLiteral("00033")), 1);
+
+    // Its row is gone from the list; the others keep their ticks.
+    QCOMPARE(column(0), numbers({0, 2, 3, 4}));
+    QCOMPARE(ticked(), numbers({0, 2}));
+    QVERIFY(list().isShown());
+}
+
+void tst_frmEmployeeList::deletionWithNothingTicked()
+{
+    open(frmEmployeeList::kMaintenance);
+    list().Show();
+    dialogs().answerMessage(Ui::Msg::AnswerOk);
+    button("cmdFileValue4").click();
+
+    QCOMPARE(dialogs().records(),
+        (QList<ScriptedDialogs::Record>{{ScriptedDialogs::Kind::Message,
+            QStringLiteral("Please select the employee(s) to delete"), 48, QStringLiteral("Employee Selection")}}));
+    QCOMPARE(column(0), numbers({0, 1, 2, 3, 4}));
+}
+
+QTEST_MAIN(tst_frmEmployeeList)
+#include "tst_frmEmployeeList.moc"

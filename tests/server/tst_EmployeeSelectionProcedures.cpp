@@ -1,0 +1,184 @@
+#include "TestDatabase.h"
+
+#include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
+
+#include <QHash>
+#include <QTest>
+
+using Db::Call;
+using Db::Value;
+
+// The list of every employee for the selection list, and the permanent deletion of an
+// employee with every record the employee has.
+class tst_EmployeeSelectionProcedures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selectionList_data() { TestDatabase::addEngineColumn(); }
+    void selectionList();
+    void deleteTakesEveryRecord_data() { TestDatabase::addEngineColumn(); }
+    void deleteTakesEveryRecord();
+    void deleteRefusals_data() { TestDatabase::addEngineColumn(); }
+    void deleteRefusals();
+    void everyEmployeeTableIsListed_data() { TestDatabase::addEngineColumn(); }
+    void everyEmployeeTableIsListed();
+};
+
+namespace {
+
+void addEmployee(Db::Connection &c, const QString &number, const QVariant &last, const QString &first,
+    const QVariant &middle = QVariant(QMetaType::fromType<QString>()))
+{
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename) VALUES (?, ?, ?, ?)"),
+        {number, last, first, middle});
+}
+
+// One row of an employee in each table that holds employee records. A table added to
+// employeeRecordTables() needs its row here, so the deletion is tested on it too.
+const QHash<QString, QString> &recordFixtures()
+{
+    static const QHash<QString, QString> fixtures = {
+        {QStringLiteral("tbcEmployeeProvAddress"),
+            QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street) VALUES (?, 'Rizal St.')")},
+        {QStringLiteral("tbcEmployeeRateHistory"),
+            QStringLiteral("INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered) VALUES (?, '2023-01-01')")},
+        {QStringLiteral("tbcEmployeeAttendanceData"),
+            QStringLiteral("INSERT INTO tbcEmployeeAttendanceData (EmpNum) VALUES (?)")},
+        {QStringLiteral("tbcEmployeeLeaveUsage"),
+            QStringLiteral("INSERT INTO tbcEmployeeLeaveUsage (EmpNum) VALUES (?)")},
+        {QStringLiteral("tbpCustomCalendarStatus"),
+            QStringLiteral("INSERT INTO tbpCustomCalendarStatus (EmpNum, YearDays, MonthDays, DayHours) VALUES (?, "
+                           "261, 21.75, 8)")},
+    };
+    return fixtures;
+}
+
+void addRecords(Db::Connection &c, const QString &number)
+{
+    for (const Server::EmployeeTable &t : Server::employeeRecordTables()) {
+        QVERIFY2(recordFixtures().contains(t.table), qPrintable(t.table + QStringLiteral(" has no test row")));
+        c.exec(recordFixtures().value(t.table), {number});
+    }
+}
+
+// How many rows of the employee each table holds, tbcMaster first.
+QList<int> rowsOf(Db::Connection &c, const QString &number)
+{
+    QList<int> counts{
+        int(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ?"), {number}).toLongLong())};
+    for (const Server::EmployeeTable &t : Server::employeeRecordTables()) {
+        counts << int(
+            c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(t.table, t.employeeColumn), {number})
+                .toLongLong());
+    }
+    return counts;
+}
+
+QList<int> filled(int value)
+{
+    return QList<int>(Server::employeeRecordTables().size() + 1, value);
+}
+
+} // namespace
+
+void tst_EmployeeSelectionProcedures::selectionList()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+
+    // Out of name order, in mixed case, one without a last name, two of the same name.
+    addEmployee(c, "00005", "santos", "Ana", "dela Cruz");
+    addEmployee(c, "00002", "Reyes", "Jose");
+    addEmployee(c, "00009", QVariant(QMetaType::fromType<QString>()), "Nameless");
+    addEmployee(c, "00004", "Santos", "Ana", "Bautista");
+    addEmployee(c, "00003", "SANTOS", "Ana", "Bautista");
+
+    const Db::Recordset list = c.open(Call("sp_GetEmployeeSelectionList"));
+    QCOMPARE(list.columns(), (QStringList{"EmpNum", "Lastname", "Firstname", "Middlename"}));
+    QCOMPARE(TestDatabase::rows(list),
+        (QList<QStringList>{{"00009", "", "Nameless", ""}, {"00002", "Reyes", "Jose", ""},
+            {"00003", "SANTOS", "Ana", "Bautista"}, {"00004", "Santos", "Ana", "Bautista"},
+            {"00005", "santos", "Ana", "dela Cruz"}}));
+}
+
+void tst_EmployeeSelectionProcedures::deleteTakesEveryRecord()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    addEmployee(c, "00017", "Cruz", "Maria");
+    addEmployee(c, "00018", "Lim", "Paolo");
+    addRecords(c, "00017");
+    addRecords(c, "00018");
+    QCOMPARE(rowsOf(c, "00017"), filled(1));
+
+    c.execute(Call("sp_DeleteEmployee", {Value::text("00017"), Value::text("1")}));
+    QCOMPARE(rowsOf(c, "00017"), filled(0));
+    // The other employee keeps every row.
+    QCOMPARE(rowsOf(c, "00018"), filled(1));
+    QCOMPARE(TestDatabase::rows(c.open(Call("sp_GetEmployeeSelectionList"))),
+        (QList<QStringList>{{"00018", "Lim", "Paolo", ""}}));
+
+    // A number with a quote is a value like any other: it matches nothing.
+    c.execute(Call("sp_DeleteEmployee", {Value::text("00018' OR '1'='1"), Value::text("1")}));
+    QCOMPARE(rowsOf(c, "00018"), filled(1));
+}
+
+void tst_EmployeeSelectionProcedures::deleteRefusals()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    addEmployee(c, "00017", "Cruz", "Maria");
+    addRecords(c, "00017");
+
+    // Only the complete deletion exists; anything else changes nothing.
+    for (const QString &flag : {QStringLiteral("0"), QString(), QStringLiteral("2")}) {
+        QVERIFY_THROWS_EXCEPTION(
+            Db::Error, c.execute(Call("sp_DeleteEmployee", {Value::text("00017"), Value::text(flag)})));
+        QCOMPARE(rowsOf(c, "00017"), filled(1));
+    }
+    QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(Call("sp_DeleteEmployee", {Value::text("00017")})));
+
+    // An unknown employee: nothing to delete, no error.
+    c.execute(Call("sp_DeleteEmployee", {Value::text("99999"), Value::text("1")}));
+    QCOMPARE(rowsOf(c, "00017"), filled(1));
+}
+
+void tst_EmployeeSelectionProcedures::everyEmployeeTableIsListed()
+{
+    // Every table with an employee-number column, as the schema stands, is on the list
+    // the deletion walks; a table of employee rows left off it would keep rows of a
+    // deleted employee.
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+
+    QStringList tables;
+    if (engine == QLatin1String("sqlite")) {
+        const Db::Recordset all = c.select(QStringLiteral("SELECT m.name AS TableName FROM sqlite_master m,"
+                                                          " pragma_table_info(m.name) p"
+                                                          " WHERE m.type = 'table' AND LOWER(p.name) = 'empnum'"));
+        for (const QStringList &row : TestDatabase::rows(all))
+            tables << row.first().toLower();
+    } else {
+        const Db::Recordset all
+            = c.select(QStringLiteral("SELECT table_name AS TableName FROM information_schema.columns"
+                                      " WHERE table_schema = current_schema() AND LOWER(column_name) = 'empnum'"));
+        for (const QStringList &row : TestDatabase::rows(all))
+            tables << row.first().toLower();
+    }
+    tables.removeAll(QStringLiteral("tbcmaster"));
+    tables.sort();
+
+    QStringList listed;
+    for (const Server::EmployeeTable &t : Server::employeeRecordTables())
+        listed << t.table.toLower();
+    listed.sort();
+    QCOMPARE(listed, tables);
+}
+
+QTEST_GUILESS_MAIN(tst_EmployeeSelectionProcedures)
+#include "tst_EmployeeSelectionProcedures.moc"

@@ -1,0 +1,600 @@
+#include "../shell/TestSession.h"
+
+#include "platform/core/Convert.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "setup/clsCompanySetup.h"
+#include "setup/clsPayrollSetup.h"
+#include "setup/frmCompanySetup.h"
+#include "shell/frmMainMDIMirrane.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+using Ui::ScriptedDialogs;
+using Record = ScriptedDialogs::Record;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Company Setup");
+const QString kAskSave = QStringLiteral("Are you sure you want to save?");
+const QString kSaved = QStringLiteral("Company Profile File(s) has been successfully saved.");
+const QString kAskExit = QStringLiteral("File has not been saved. Do you wish to exit?");
+
+Record message(const QString &prompt, int style, const QString &title = kTitle)
+{
+    return {ScriptedDialogs::Kind::Message, prompt, style, title};
+}
+
+// The text boxes that hold numbers; the database keeps them as amounts.
+const QList<int> kNumberBoxes{14, 15, 36, 37, 45, 46, 47};
+
+// Every value the window shows, by control name. Numbers are compared as numbers.
+QMap<QString, QString> shown(const frmCompanySetup &w)
+{
+    QMap<QString, QString> values;
+    for (std::size_t i = 0; i < w.txtFileValue.size(); ++i) {
+        if (const Ui::EntryBox *box = w.txtFileValue[i]) {
+            const QString text = box->text();
+            values[box->objectName()]
+                = kNumberBoxes.contains(int(i)) ? Core::numberToText(Core::toNumber(text).value_or(-1)) : text;
+        }
+    }
+    for (const Ui::DateBox *box : w.dtpFileValue)
+        values[box->objectName()] = box->value();
+    for (const QCheckBox *check : w.chkFileValue)
+        values[check->objectName()] = QString::number(int(check->checkState()));
+    for (const QRadioButton *option : w.optFileValue)
+        values[option->objectName()] = option->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    for (const QLabel *label : w.lblDescription) {
+        if (label)
+            values[label->objectName()] = label->text();
+    }
+    return values;
+}
+
+} // namespace
+
+// The company profile window on a session database: load and save of every kind of
+// field, the refused dates, closing, the keys, the pick lists and the side actions.
+class tst_frmCompanySetup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void opensUnchanged();
+    void customCalendarButtonFollowsTheSwitch_data();
+    void customCalendarButtonFollowsTheSwitch();
+    void savesAndReopensEveryKindOfField();
+    void loadShowsStoredStatesAndUnknownCodes();
+    void saveAnsweredNoChangesNothing();
+    void refusesAnIncompleteDate_data();
+    void refusesAnIncompleteDate();
+    void closing_data();
+    void closing();
+    void keysMoveWithinTheirLimits_data();
+    void keysMoveWithinTheirLimits();
+    void typingIsUpperCasedWithoutQuotes();
+    void pickFillsCodeAndDescription_data();
+    void pickFillsCodeAndDescription();
+    void restoreTaxData_data();
+    void restoreTaxData();
+    void customCalendarStatusHidesTheWindowMeanwhile();
+
+private:
+    frmCompanySetup &open();
+    static void activateMain();
+    static void focusOn(QWidget *widget);
+    static int currentTaxRows();
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<ScriptedDialogs::Install> m_installed;
+};
+
+void tst_frmCompanySetup::initTestCase()
+{
+    TestSession::prepare("MirraneCompanySetupTest");
+    QVERIFY(TestSession::start());
+    Db::Connection &db = TestSession::db();
+    db.exec(QStringLiteral("INSERT INTO tbcBank (Code, Description) VALUES (?, ?), (?, ?)"),
+        {QStringLiteral("LBP"), QStringLiteral("LAND BANK OF THE PHILIPPINES"), QStringLiteral("PNB"),
+            QStringLiteral("PHILIPPINE NATIONAL BANK")});
+    db.exec(QStringLiteral("INSERT INTO tbcZIPCode (Code, Description, Town, Province) VALUES (?, ?, ?, ?)"),
+        {QStringLiteral("6000"), QStringLiteral("CEBU CITY"), QStringLiteral("Cebu City"), QStringLiteral("Cebu")});
+    QVERIFY(QTest::qWaitForWindowActive(&frmMainMDIMirrane::instance()));
+}
+
+void tst_frmCompanySetup::cleanupTestCase()
+{
+    TestSession::stop();
+}
+
+void tst_frmCompanySetup::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_installed = std::make_unique<ScriptedDialogs::Install>(*m_dialogs);
+}
+
+void tst_frmCompanySetup::cleanup()
+{
+    Shell::Form<frmCompanySetup>().Unload();
+    QVERIFY2(m_dialogs->unexpected().isEmpty(), qPrintable(m_dialogs->unexpected().join(QLatin1Char('\n'))));
+    m_installed.reset();
+    m_dialogs.reset();
+    gPayrollSetup().PayrollSetup();
+}
+
+frmCompanySetup &tst_frmCompanySetup::open()
+{
+    auto &w = Shell::Form<frmCompanySetup>();
+    w.Show();
+    activateMain();
+    return w;
+}
+
+// The main window loses the activation (offscreen) when a child window yields while it
+// loads and when a modal window closes; the focus it keeps for a window comes back with it.
+void tst_frmCompanySetup::activateMain()
+{
+    QCoreApplication::processEvents();
+    frmMainMDIMirrane &main = frmMainMDIMirrane::instance();
+    if (main.isActiveWindow())
+        return;
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+}
+
+void tst_frmCompanySetup::focusOn(QWidget *widget)
+{
+    widget->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    // Lets the box select its content, as it does when it takes the focus.
+    QCoreApplication::processEvents();
+}
+
+int tst_frmCompanySetup::currentTaxRows()
+{
+    return TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbpCurrentTaxTable")).toInt();
+}
+
+void tst_frmCompanySetup::opensUnchanged()
+{
+    auto &w = open();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Company Profile"));
+    QCOMPARE(w.sstFileValue->count(), 6);
+    QCOMPARE(w.sstFileValue->currentIndex(), 0);
+    QCOMPARE(w.sstFileValue->tabText(4), QStringLiteral("Miscs "));
+    QTRY_COMPARE(QApplication::focusWidget(), w.txtFileValue[1]);
+    QVERIFY(!w.cmdSave->isEnabled());
+    // "Fetch From Exported Data" can be shown but never chosen.
+    QVERIFY(!w.optFileValue[4]->isEnabled());
+    QVERIFY(m_dialogs->records().isEmpty());
+}
+
+void tst_frmCompanySetup::customCalendarButtonFollowsTheSwitch_data()
+{
+    QTest::addColumn<QString>("switchText");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("on") << QStringLiteral("1") << true;
+    QTest::newRow("off") << QStringLiteral("0") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blank after the 1") << QStringLiteral("1 ") << false;
+}
+
+void tst_frmCompanySetup::customCalendarButtonFollowsTheSwitch()
+{
+    QFETCH(QString, switchText);
+    QFETCH(bool, visible);
+    gPayrollSetup().setWithCustomCalendarStatus(switchText);
+    auto &w = open();
+    QCOMPARE(!w.cmdCustomCalendarStatus->isHidden(), visible);
+}
+
+void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
+{
+    auto &w = open();
+
+    // Text boxes: numbers where the profile keeps numbers, codes of the pick lists.
+    const QMap<int, QString> special{
+        {14, QStringLiteral("360")},
+        {15, QStringLiteral("7.5")},
+        {36, QStringLiteral("26")},
+        {37, QStringLiteral("13")},
+        {45, QStringLiteral("300")},
+        {46, QStringLiteral("6")},
+        {47, QStringLiteral("22")},
+        {19, QStringLiteral("PNB")},
+        {42, QStringLiteral("6000")},
+        {10, QStringLiteral("M")},
+        {11, QStringLiteral("S")},
+        {12, QStringLiteral("W")},
+        {13, QStringLiteral("XYZ")},
+    };
+    for (std::size_t i = 0; i < w.txtFileValue.size(); ++i) {
+        if (Ui::EntryBox *box = w.txtFileValue[i])
+            box->setText(special.value(int(i), QStringLiteral("VALUE OF BOX %1").arg(i)));
+    }
+    // Dates: each its own, one left blank.
+    for (std::size_t i = 0; i < w.dtpFileValue.size(); ++i)
+        w.dtpFileValue[i]->setValue(QDate(2024, int(i) + 1, int(i) + 10).toString(QStringLiteral("MM/dd/yyyy")));
+    w.dtpFileValue[4]->setValue(QString());
+    // Checks and option pairs: every one turned from how the new profile has it.
+    for (QCheckBox *check : w.chkFileValue)
+        check->click();
+    w.chkFileValue[5]->click();
+    for (int option : {7, 0, 3, 4, 9})
+        w.optFileValue[option]->setChecked(true);
+    QVERIFY(w.cmdSave->isEnabled());
+
+    QMap<QString, QString> expected = shown(w);
+    // The descriptions come from the lists: typed codes show theirs once reloaded; a pay
+    // cycle the list does not know shows nothing.
+    expected[QStringLiteral("lblDescription0")] = QStringLiteral("PHILIPPINE NATIONAL BANK");
+    expected[QStringLiteral("lblDescription42")] = QStringLiteral("CEBU CITY");
+    expected[QStringLiteral("lblDescription10")] = QStringLiteral("Monthly");
+    expected[QStringLiteral("lblDescription11")] = QStringLiteral("Semi-monthly");
+    expected[QStringLiteral("lblDescription12")] = QStringLiteral("Weekly");
+    expected[QStringLiteral("lblDescription13")] = QString();
+    QCOMPARE(expected.value(QStringLiteral("dtpFileValue4")), Core::BlankDate.toString());
+
+    m_dialogs->answerMessage(Ui::Msg::AnswerYes);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    w.sstFileValue->setCurrentIndex(5);
+    focusOn(w.txtFileValue[32]);
+    QTest::keyClick(w.txtFileValue[32], Qt::Key_F2);
+    QCOMPARE(m_dialogs->records(),
+        (QList<Record>{message(kAskSave, Ui::Msg::YesNo), message(kSaved, Ui::Msg::Information)}));
+    QVERIFY(!w.cmdSave->isEnabled());
+
+    // The profile holds what the database now has.
+    const clsCompanySetup &profile = gCompanySetup();
+    QCOMPARE(profile.CompanyName(), QStringLiteral("VALUE OF BOX 1"));
+    QCOMPARE(profile.ReportSignatory2(), QStringLiteral("VALUE OF BOX 26"));
+    QCOMPARE(profile.PayrollDate(), QStringLiteral("04/13/2024"));
+    QCOMPARE(profile.PreviousDate2(), QString());
+    QCOMPARE(profile.DataEntryStatus(), QStringLiteral("1"));
+    QCOMPARE(profile.AccumulationStatus2(), QStringLiteral("0"));
+    QCOMPARE(profile.IsFirstHalf(), QStringLiteral("False"));
+    QCOMPARE(profile.IsSameHalf(), QStringLiteral("True"));
+    QCOMPARE(profile.IsProjectedTax(), QStringLiteral("True"));
+    QCOMPARE(profile.IsTaxDueActual(), QStringLiteral("False"));
+    QCOMPARE(profile.IsPagComputed(), QStringLiteral("False"));
+    QCOMPARE(profile.BankCode(), QStringLiteral("PNB"));
+
+    w.Unload();
+    open();
+    QCOMPARE(shown(w), expected);
+    QVERIFY(!w.cmdSave->isEnabled());
+}
+
+void tst_frmCompanySetup::loadShowsStoredStatesAndUnknownCodes()
+{
+    clsCompanySetup &profile = gCompanySetup();
+    profile.RefreshCompany();
+    profile.setDataProcessStatus(QStringLiteral("2"));
+    profile.setIsTaxDueActual(QStringLiteral("False"));
+    profile.setZIPCode(QStringLiteral("9999"));
+    profile.setBankCode(QString());
+    profile.setTaxCycle(QStringLiteral("Q"));
+    profile.SaveCompanyProfile();
+
+    auto &w = open();
+    QCOMPARE(w.chkFileValue[1]->checkState(), Qt::PartiallyChecked);
+    QVERIFY(w.optFileValue[4]->isChecked());
+    QCOMPARE(w.lblDescription[42]->text(), QStringLiteral("UNKNOWN"));
+    QCOMPARE(w.lblDescription[0]->text(), QStringLiteral("UNKNOWN"));
+    QCOMPARE(w.lblDescription[10]->text(), QString());
+
+    // An untouched greyed status goes back as it came; the user can move the tax report
+    // base to "Real-Time Data".
+    w.optFileValue[5]->click();
+    QVERIFY(w.cmdSave->isEnabled());
+    m_dialogs->answerMessage(Ui::Msg::AnswerYes);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(profile.DataProcessStatus(), QStringLiteral("2"));
+    QCOMPARE(profile.IsTaxDueActual(), QStringLiteral("True"));
+
+    // Once clicked, a greyed box is an ordinary tick box.
+    w.chkFileValue[1]->click();
+    QCOMPARE(w.chkFileValue[1]->checkState(), Qt::Checked);
+    w.chkFileValue[1]->click();
+    QCOMPARE(w.chkFileValue[1]->checkState(), Qt::Unchecked);
+}
+
+void tst_frmCompanySetup::saveAnsweredNoChangesNothing()
+{
+    auto &w = open();
+    const QString before = gCompanySetup().CompanyName();
+    w.txtFileValue[1]->setText(QStringLiteral("NOT TO BE SAVED"));
+    m_dialogs->answerMessage(Ui::Msg::AnswerNo);
+    w.cmdSave->click();
+    QCOMPARE(m_dialogs->records(), QList<Record>{message(kAskSave, Ui::Msg::YesNo)});
+    QCOMPARE(gCompanySetup().CompanyName(), before);
+    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("NOT TO BE SAVED"));
+    QVERIFY(w.cmdSave->isEnabled());
+}
+
+void tst_frmCompanySetup::refusesAnIncompleteDate_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("half typed") << 3 << QStringLiteral("123") << 2 << QStringLiteral("First Half");
+    QTest::newRow("day only") << 10 << QStringLiteral("0") << 3 << QStringLiteral("Applic. Date");
+    QTest::newRow("no such day") << 8 << QStringLiteral("02302009") << 3 << QStringLiteral("Salary Table");
+}
+
+void tst_frmCompanySetup::refusesAnIncompleteDate()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(int, tab);
+    QFETCH(QString, caption);
+
+    auto &w = open();
+    gCompanySetup().RefreshCompany();
+    const QString storedName = gCompanySetup().CompanyName();
+    Ui::DateBox *date = w.dtpFileValue[box];
+    w.sstFileValue->setCurrentIndex(tab);
+    date->clear();
+    focusOn(date);
+    date->home(false);
+    QTest::keyClicks(date, typed);
+    QVERIFY(!date->date());
+    w.txtFileValue[1]->setText(QStringLiteral("CHANGED WITH THE DATE"));
+
+    // Saved from another tab: the window shows the date and puts the focus on it.
+    w.sstFileValue->setCurrentIndex(0);
+    focusOn(w.txtFileValue[1]);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(w.txtFileValue[1], Qt::Key_F2);
+
+    QCOMPARE(m_dialogs->records().size(), 1);
+    const Record refused = m_dialogs->records().first();
+    QCOMPARE(refused.style, Ui::Msg::OkOnly + Ui::Msg::Exclamation);
+    QCOMPARE(refused.title, kTitle);
+    QVERIFY2(refused.prompt.contains(caption), qPrintable(refused.prompt));
+    QCOMPARE(w.sstFileValue->currentIndex(), tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(date));
+    QVERIFY(w.cmdSave->isEnabled());
+
+    gCompanySetup().RefreshCompany();
+    QCOMPARE(gCompanySetup().CompanyName(), storedName);
+}
+
+void tst_frmCompanySetup::closing_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("untouched, Close") << false << false << 0 << false;
+    QTest::newRow("untouched, Esc") << false << true << 0 << false;
+    QTest::newRow("edited, Close, No") << true << false << int(Ui::Msg::AnswerNo) << true;
+    QTest::newRow("edited, Esc, No") << true << true << int(Ui::Msg::AnswerNo) << true;
+    QTest::newRow("edited, Close, Yes") << true << false << int(Ui::Msg::AnswerYes) << false;
+    QTest::newRow("edited, Esc, Yes") << true << true << int(Ui::Msg::AnswerYes) << false;
+}
+
+void tst_frmCompanySetup::closing()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, byEscape);
+    QFETCH(int, answer);
+    QFETCH(bool, staysOpen);
+
+    auto &w = open();
+    focusOn(w.txtFileValue[1]);
+    if (edit)
+        QTest::keyClicks(w.txtFileValue[1], QStringLiteral("x"));
+    if (answer)
+        m_dialogs->answerMessage(answer);
+
+    if (byEscape)
+        QTest::keyClick(w.txtFileValue[1], Qt::Key_Escape);
+    else
+        w.cmdExit->click();
+
+    const QList<Record> asked = edit ? QList<Record>{message(kAskExit, Ui::Msg::YesNo)} : QList<Record>{};
+    QCOMPARE(m_dialogs->records(), asked);
+    QCOMPARE(w.isLoaded(), staysOpen);
+    if (staysOpen) {
+        QVERIFY(w.cmdSave->isEnabled());
+        QCOMPARE(w.txtFileValue[1]->text().right(1), QStringLiteral("X"));
+    }
+}
+
+void tst_frmCompanySetup::keysMoveWithinTheirLimits_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+
+    const int up = Qt::Key_Up, down = Qt::Key_Down, enter = Qt::Key_Return;
+    QTest::newRow("Up stops at the company name") << 0 << "txtFileValue1" << up << "txtFileValue1";
+    QTest::newRow("Down from the name") << 0 << "txtFileValue1" << down << "qt_tabwidget_tabbar";
+    QTest::newRow("Down through the address") << 0 << "txtFileValue40" << down << "txtFileValue41";
+    QTest::newRow("Enter through the address") << 0 << "txtFileValue41" << enter << "txtFileValue42";
+    QTest::newRow("Up back") << 0 << "txtFileValue42" << up << "txtFileValue41";
+    QTest::newRow("Down stops after the entry order") << 0 << "txtFileValue19" << down << "txtFileValue19";
+    QTest::newRow("Enter goes on after it") << 0 << "txtFileValue19" << enter << "cmdShowList0";
+    QTest::newRow("Down in a date box") << 2 << "dtpFileValue3" << down << "dtpFileValue2";
+    QTest::newRow("Up from a date box") << 3 << "dtpFileValue7" << up << "dtpFileValue8";
+    QTest::newRow("Down from a check box") << 2 << "chkFileValue0" << down << "chkFileValue1";
+    QTest::newRow("Down in a signatory box") << 5 << "txtFileValue26" << down << "txtFileValue26";
+    QTest::newRow("Enter in a signatory box") << 5 << "txtFileValue26" << enter << "txtFileValue24";
+}
+
+void tst_frmCompanySetup::keysMoveWithinTheirLimits()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+
+    auto &w = open();
+    w.sstFileValue->setCurrentIndex(tab);
+    auto *start = w.findChild<QWidget *>(from);
+    QVERIFY(start);
+    focusOn(start);
+    QTest::keyClick(start, Qt::Key(key));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), to);
+    QVERIFY(m_dialogs->records().isEmpty());
+    QVERIFY(w.isLoaded());
+}
+
+void tst_frmCompanySetup::typingIsUpperCasedWithoutQuotes()
+{
+    auto &w = open();
+    w.sstFileValue->setCurrentIndex(5);
+    focusOn(w.txtFileValue[23]);
+    QTest::keyClicks(w.txtFileValue[23], QStringLiteral("o'neil"));
+    QCOMPARE(w.txtFileValue[23]->text(), QStringLiteral("O`NEIL"));
+    QVERIFY(w.cmdSave->isEnabled());
+}
+
+void tst_frmCompanySetup::pickFillsCodeAndDescription_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<bool>("byButton");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("F3 on the bank") << 0 << 19 << 0 << false << "LBP"
+                                    << "LAND BANK OF THE PHILIPPINES";
+    QTest::newRow("ZIP code button") << 0 << 42 << 42 << true << "6000"
+                                     << "CEBU CITY";
+    QTest::newRow("F3 on a pay cycle") << 3 << 12 << 12 << false << "D"
+                                       << "Daily";
+    QTest::newRow("cancelled") << 3 << 13 << 13 << false << QString() << QString();
+}
+
+void tst_frmCompanySetup::pickFillsCodeAndDescription()
+{
+    QFETCH(int, tab);
+    QFETCH(int, box);
+    QFETCH(int, label);
+    QFETCH(bool, byButton);
+    QFETCH(QString, code);
+    QFETCH(QString, description);
+
+    auto &w = open();
+    w.sstFileValue->setCurrentIndex(tab);
+    const QString codeBefore = w.txtFileValue[box]->text();
+    const QString descriptionBefore = w.lblDescription[label]->text();
+    if (code.isEmpty())
+        m_dialogs->cancelModal();
+    else
+        m_dialogs->answerPick(code);
+
+    if (byButton) {
+        w.cmdShowList[label]->click();
+    } else {
+        focusOn(w.txtFileValue[box]);
+        QTest::keyClick(w.txtFileValue[box], Qt::Key_F3);
+    }
+
+    QCOMPARE(m_dialogs->records().size(), 1);
+    QCOMPARE(m_dialogs->records().first().kind, ScriptedDialogs::Kind::Modal);
+    if (code.isEmpty()) {
+        QCOMPARE(w.txtFileValue[box]->text(), codeBefore);
+        QCOMPARE(w.lblDescription[label]->text(), descriptionBefore);
+        QVERIFY(!w.cmdSave->isEnabled());
+    } else {
+        QCOMPARE(w.txtFileValue[box]->text(), code);
+        QCOMPARE(w.lblDescription[label]->text(), description);
+        QVERIFY(w.cmdSave->isEnabled());
+    }
+
+    // F3 in a box without a list does nothing.
+    w.sstFileValue->setCurrentIndex(0);
+    focusOn(w.txtFileValue[0]);
+    QTest::keyClick(w.txtFileValue[0], Qt::Key_F3);
+    QCOMPARE(m_dialogs->records().size(), 1);
+}
+
+void tst_frmCompanySetup::restoreTaxData_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << int(Ui::Msg::AnswerYes);
+    QTest::newRow("No") << int(Ui::Msg::AnswerNo);
+}
+
+void tst_frmCompanySetup::restoreTaxData()
+{
+    QFETCH(int, answer);
+    const bool yes = answer == Ui::Msg::AnswerYes;
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbpCurrentTaxTable"));
+    // The tax table in force is the one restored.
+    gCompanySetup().RefreshCompany();
+    gCompanySetup().setTaxTableDate(QString());
+    gCompanySetup().SaveCompanyProfile();
+
+    auto &w = open();
+    w.sstFileValue->setCurrentIndex(4);
+    const QMap<QString, QString> before = shown(w);
+    m_dialogs->answerMessage(answer);
+    if (yes)
+        m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    w.cmdRestoreTaxLocation->click();
+
+    QList<Record> expected{message(
+        QStringLiteral("Make sure you're done with all the Annual Tax Reports of the previous year before doing this "
+                       "option. Are you sure you want to restore the Tax Location now?"),
+        Ui::Msg::YesNo)};
+    if (yes) {
+        expected << message(
+            QStringLiteral("Cuurent Tax data has been succesfully restored. View Alphalist to check and confirm."),
+            Ui::Msg::OkOnly, QStringLiteral("Calvor Program"));
+    }
+    QCOMPARE(m_dialogs->records(), expected);
+    QCOMPARE(currentTaxRows() > 0, yes);
+    QCOMPARE(shown(w), before);
+    QVERIFY(!w.cmdSave->isEnabled());
+}
+
+void tst_frmCompanySetup::customCalendarStatusHidesTheWindowMeanwhile()
+{
+    gPayrollSetup().setWithCustomCalendarStatus(QStringLiteral("1"));
+    auto &w = open();
+    w.txtFileValue[1]->setText(QStringLiteral("EDITED BEFORE"));
+    bool hiddenMeanwhile = false;
+    m_dialogs->answerModal([&](QDialog &) {
+        hiddenMeanwhile = !w.isShown() && w.isLoaded();
+        return int(QDialog::Rejected);
+    });
+    w.sstFileValue->setCurrentIndex(3);
+    w.cmdCustomCalendarStatus->click();
+
+    QCOMPARE(m_dialogs->records().size(), 1);
+    QCOMPARE(m_dialogs->records().first().prompt, QStringLiteral("frmCustomCalendarStatus"));
+    QVERIFY(hiddenMeanwhile);
+    QVERIFY(w.isShown());
+    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("EDITED BEFORE"));
+    QVERIFY(w.cmdSave->isEnabled());
+    activateMain();
+    QTRY_COMPARE(QApplication::focusWidget(), w.txtFileValue[1]);
+}
+
+QTEST_MAIN(tst_frmCompanySetup)
+#include "tst_frmCompanySetup.moc"
