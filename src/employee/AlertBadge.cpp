@@ -1,5 +1,6 @@
 #include "employee/AlertBadge.h"
 
+#include "platform/ui/Twips.h"
 #include "employee/frmEvaluationList.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmMainMDIMirrane.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 constexpr int kHeightTwips = 420;
 constexpr double kFontPoints = 13.5;
 // The smallest size the text is shrunk to when it does not fit the badge.
@@ -21,10 +21,6 @@ constexpr double kSmallestFontPoints = 6.0;
 const QColor kText(255, 255, 0);
 const QColor kStartBackground(192, 64, 0);
 
-int toPixels(int twips, const QWidget &on)
-{
-    return twips * on.logicalDpiX() / kTwipsPerInch;
-}
 
 } // namespace
 
@@ -64,7 +60,7 @@ void AlertBadge::setupControls(QWidget *body)
     m_label->setCursor(Qt::PointingHandCursor);
     m_label->installEventFilter(this);
     layout->addWidget(m_label);
-    body->setFixedSize(toPixels(m_design.widthTwips, *this), toPixels(kHeightTwips, *this));
+    body->setFixedSize(Ui::twipsToPixels(m_design.widthTwips, *this), Ui::twipsToPixels(kHeightTwips, *this));
     paintLabel(kStartBackground);
     showCount();
 }
@@ -109,7 +105,7 @@ bool AlertBadge::eventFilter(QObject *watched, QEvent *event)
 void AlertBadge::place()
 {
     if (m_clientArea && frame())
-        frame()->move(m_clientArea->width() - toPixels(m_design.leftFromRightTwips, *this), 0);
+        frame()->move(m_clientArea->width() - Ui::twipsToPixels(m_design.leftFromRightTwips, *this), 0);
 }
 
 void AlertBadge::Blink()
@@ -151,7 +147,7 @@ void AlertBadge::fitFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kFontPoints);
-    const int room = toPixels(m_design.widthTwips, *this) - 2;
+    const int room = Ui::twipsToPixels(m_design.widthTwips, *this) - 2;
     while (font.pointSizeF() > kSmallestFontPoints && QFontMetrics(font).horizontalAdvance(m_label->text()) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     m_label->setFont(font);

@@ -1,5 +1,6 @@
 #include "employee/frmEmployeeList.h"
 
+#include "platform/ui/Twips.h"
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 constexpr int kDesignedWidthTwips = 10005;
 constexpr int kPickerWidthTwips = 7380;
 constexpr int kMaintenanceWidthTwips = 10095;
@@ -40,17 +40,7 @@ enum Column { NumberColumn, LastNameColumn, FirstNameColumn, MiddleNameColumn, C
 const QString kTitle = QStringLiteral("Employee Selection");
 const QString kRefreshing = QStringLiteral("Please wait while refreshing employee list...");
 
-Db::Connection &session()
-{
-    if (!gLogin)
-        throw std::runtime_error("There is no session.");
-    return gLogin->sqlconnection();
-}
 
-int toPixels(int twips, const QWidget &on)
-{
-    return twips * on.logicalDpiX() / kTwipsPerInch;
-}
 
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 {
@@ -110,10 +100,10 @@ void frmEmployeeList::setupControls(QWidget *body)
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setMinimumSize(toPixels(kListWidthTwips, *this) / 2, toPixels(kListHeightTwips, *this) / 2);
-    m_list->header()->resizeSection(NumberColumn, toPixels(1400, *this));
-    m_list->header()->resizeSection(LastNameColumn, toPixels(1900, *this));
-    m_list->header()->resizeSection(FirstNameColumn, toPixels(1900, *this));
+    m_list->setMinimumSize(Ui::twipsToPixels(kListWidthTwips, *this) / 2, Ui::twipsToPixels(kListHeightTwips, *this) / 2);
+    m_list->header()->resizeSection(NumberColumn, Ui::twipsToPixels(1400, *this));
+    m_list->header()->resizeSection(LastNameColumn, Ui::twipsToPixels(1900, *this));
+    m_list->header()->resizeSection(FirstNameColumn, Ui::twipsToPixels(1900, *this));
     left->addWidget(m_list, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -147,7 +137,7 @@ void frmEmployeeList::setupControls(QWidget *body)
     m_colours = new Ui::FocusColours(body);
     m_colours->watch(m_search);
 
-    setFixedSize(toPixels(kDesignedWidthTwips, *this), toPixels(kHeightTwips, *this));
+    setFixedSize(Ui::twipsToPixels(kDesignedWidthTwips, *this), Ui::twipsToPixels(kHeightTwips, *this));
 }
 
 void frmEmployeeList::onLoad()
@@ -181,11 +171,11 @@ void frmEmployeeList::applyMode()
     if (m_mode == kPicker) {
         m_commands->hide();
         m_pick->show();
-        setFixedWidth(toPixels(kPickerWidthTwips, *this));
+        setFixedWidth(Ui::twipsToPixels(kPickerWidthTwips, *this));
     } else if (m_mode == kMaintenance) {
         m_commands->show();
         m_pick->hide();
-        setFixedWidth(toPixels(kMaintenanceWidthTwips, *this));
+        setFixedWidth(Ui::twipsToPixels(kMaintenanceWidthTwips, *this));
     }
 }
 
@@ -340,7 +330,7 @@ void frmEmployeeList::restoreTicks()
 void frmEmployeeList::RefreshList()
 {
     Load();
-    Db::Recordset set = session().open(Db::Call(QStringLiteral("sp_GetEmployeeSelectionList")));
+    Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeSelectionList")));
     loadRecordset(set);
     setCurrentRow(1);
 }
@@ -453,7 +443,7 @@ void frmEmployeeList::permanentDeletion()
         if (answer == Ui::Msg::AnswerCancel)
             return;
         if (answer == Ui::Msg::AnswerYes) {
-            session().execute(Db::Call(QStringLiteral("sp_DeleteEmployee"),
+            SessionConnection().execute(Db::Call(QStringLiteral("sp_DeleteEmployee"),
                 {Db::Value::text(e.number), Db::Value::text(QStringLiteral("1"))}));
             removeEmployee(e.number);
             QCoreApplication::processEvents();

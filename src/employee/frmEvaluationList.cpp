@@ -1,5 +1,6 @@
 #include "employee/frmEvaluationList.h"
 
+#include "platform/ui/Twips.h"
 #include "employee/frmEvaluation.h"
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 constexpr int kWidthTwips = 7950;
 constexpr int kHeightTwips = 5925;
 constexpr int kMarginTwips = 60;
@@ -27,17 +27,7 @@ const QString kEvaluation = QStringLiteral("EVALUATION");
 const QString kContract = QStringLiteral("CONTRACT");
 const QString kPRC = QStringLiteral("PRC");
 
-Db::Connection &session()
-{
-    if (!gLogin)
-        throw std::runtime_error("There is no session.");
-    return gLogin->sqlconnection();
-}
 
-int toPixels(int twips, const QWidget &on)
-{
-    return twips * on.logicalDpiX() / kTwipsPerInch;
-}
 
 } // namespace
 
@@ -51,12 +41,12 @@ frmEvaluationList::frmEvaluationList()
 void frmEvaluationList::setupControls(QWidget *body)
 {
     auto *layout = new QVBoxLayout(body);
-    const int margin = toPixels(kMarginTwips, *this);
+    const int margin = Ui::twipsToPixels(kMarginTwips, *this);
     layout->setContentsMargins(margin, margin, margin, margin);
     m_grid = new Ui::FlexGrid(body);
     m_grid->setObjectName(QStringLiteral("mshList"));
     layout->addWidget(m_grid);
-    setFixedSize(toPixels(kWidthTwips, *this), toPixels(kHeightTwips, *this));
+    setFixedSize(Ui::twipsToPixels(kWidthTwips, *this), Ui::twipsToPixels(kHeightTwips, *this));
 }
 
 void frmEvaluationList::onLoad()
@@ -89,17 +79,17 @@ void frmEvaluationList::onUnload()
 
 Db::Recordset frmEvaluationList::GetEvaluationList()
 {
-    return session().open(Db::Call(QStringLiteral("sp_GetEmployeeForEvaluatonList")));
+    return SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeForEvaluatonList")));
 }
 
 Db::Recordset frmEvaluationList::GetExpiringContractList()
 {
-    return session().open(Db::Call(QStringLiteral("sp_GetEmployeeExpiringContractList")));
+    return SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeExpiringContractList")));
 }
 
 Db::Recordset frmEvaluationList::GetExpiringPRCList()
 {
-    return session().open(Db::Call(QStringLiteral("sp_GetEmployeeExpiringPRCList")));
+    return SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeExpiringPRCList")));
 }
 
 void frmEvaluationList::SetupGrid()

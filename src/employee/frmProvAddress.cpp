@@ -1,5 +1,6 @@
 #include "employee/frmProvAddress.h"
 
+#include "platform/ui/Twips.h"
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/db/Error.h"
@@ -33,10 +34,6 @@ const QString kMessageTitle = QStringLiteral("Employee Training File");
 constexpr int kWidthTwips = 4980;
 constexpr int kHeightTwips = 3705;
 
-int twipsToPixels(const QWidget *widget, int twips)
-{
-    return qRound(twips * widget->logicalDpiX() / 1440.0);
-}
 
 } // namespace
 
@@ -124,7 +121,7 @@ void frmProvAddress::setupControls(QWidget *body)
 
     m_colours = new Ui::FocusColours(body);
     m_colours->watch(body);
-    setFixedSize(twipsToPixels(this, kWidthTwips), twipsToPixels(this, kHeightTwips));
+    setFixedSize(Ui::twipsToPixels(kWidthTwips, *this), Ui::twipsToPixels(kHeightTwips, *this));
 }
 
 void frmProvAddress::onLoad()

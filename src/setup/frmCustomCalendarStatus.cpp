@@ -1,5 +1,6 @@
 #include "setup/frmCustomCalendarStatus.h"
 
+#include "platform/ui/Twips.h"
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/core/Convert.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 
 const QString kUnknown = QStringLiteral("UNKNOWN");
 
@@ -130,7 +130,7 @@ void frmCustomCalendarStatus::onLoad()
 
 void frmCustomCalendarStatus::SetupCalendarGrid()
 {
-    const auto pixels = [this](int twips) { return twips * logicalDpiX() / kTwipsPerInch; };
+    const auto pixels = [this](int twips) { return Ui::twipsToPixels(twips, *this); };
     m_grid->setColumnWidth(Margin, 14);
     m_grid->setColumnWidth(Department, pixels(3000));
     m_grid->setColumnWidth(EmployeeName, pixels(2300));

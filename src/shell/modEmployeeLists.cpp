@@ -12,12 +12,6 @@
 
 namespace {
 
-Db::Connection &session()
-{
-    if (!gLogin)
-        throw std::runtime_error("There is no session.");
-    return gLogin->sqlconnection();
-}
 
 int fillWalk(Db::Recordset set, QStringList &list, QLineEdit *pointer)
 {
@@ -41,7 +35,7 @@ int fillWalk(Db::Recordset set, QStringList &list, QLineEdit *pointer)
 
 int rowCount(const QString &procedure)
 {
-    Db::Recordset set = session().open(Db::Call(procedure));
+    Db::Recordset set = SessionConnection().open(Db::Call(procedure));
     const int count = set.recordCount();
     set.close();
     return count;
@@ -52,19 +46,19 @@ int rowCount(const QString &procedure)
 int LoadDepartmentEmployees(const QString &departmentCode, QStringList &list, QLineEdit *pointer)
 {
     return fillWalk(
-        session().open(Db::Call(QStringLiteral("sp_GetEmployeeByDepartment"), {Db::Value::text(departmentCode)})), list,
+        SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeByDepartment"), {Db::Value::text(departmentCode)})), list,
         pointer);
 }
 
 int LoadAllEmployeesA2Z(QStringList &list, QLineEdit *pointer)
 {
-    return fillWalk(session().open(Db::Call(QStringLiteral("sp_GetEmployeeByA2Z"))), list, pointer);
+    return fillWalk(SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeByA2Z"))), list, pointer);
 }
 
 bool EmployeeExists(const QString &employeeNumber)
 {
     Db::Recordset set
-        = session().open(Db::Call(QStringLiteral("sp_Mirrane_EmployeeExists"), {Db::Value::text(employeeNumber)}));
+        = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_EmployeeExists"), {Db::Value::text(employeeNumber)}));
     const bool exists = !set.eof() && set.integer(QStringLiteral("ctr")) != 0;
     set.close();
     return exists;

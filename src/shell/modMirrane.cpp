@@ -1,5 +1,8 @@
 #include "shell/modMirrane.h"
 
+#include "platform/db/Error.h"
+#include "portiva/clsPortiva.h"
+
 QString gClientEdition;
 Portiva::clsPortiva *gLogin = nullptr;
 Bindora::clsBindora *gBuild = nullptr;
@@ -11,3 +14,10 @@ QString &gServerPassword = gConnectionSettings.ServerPassword;
 QString gEmployeeCode;
 QString gEmployeeName;
 QString gUserCode;
+
+Db::Connection &SessionConnection()
+{
+    if (!gLogin)
+        throw Db::Error(QStringLiteral("There is no session: nobody has logged in."));
+    return gLogin->sqlconnection();
+}

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace Db {
+class Connection;
+}
 namespace Portiva {
 class clsPortiva;
 }
@@ -33,3 +36,6 @@ extern QString &gServerPassword;
 extern QString gEmployeeCode;
 extern QString gEmployeeName;
 extern QString gUserCode;
+
+// The session's connection (the login component's). Throws when nobody is logged in.
+Db::Connection &SessionConnection();
