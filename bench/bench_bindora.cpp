@@ -7,6 +7,7 @@
 //   build/bench/bench_bindora                 (SQLite)
 //   MIRRANE_PG_TEST=postgresql://user@host:port build/bench/bench_bindora   (also PostgreSQL)
 
+#include "TestDatabase.h"
 #include "bindora/ListBrowser.h"
 #include "bindora/ListFilter.h"
 #include "bindora/ListModel.h"
@@ -17,11 +18,7 @@
 #include "server/Registry.h"
 
 #include <QApplication>
-#include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -41,38 +38,27 @@ QString code(const char *prefix, int i)
 
 struct Fixture {
     QTemporaryDir dataHome;
+    std::unique_ptr<TestDatabase> pg;
     std::unique_ptr<Db::Connection> own;
     std::unique_ptr<Bindora::clsBindora> build = std::make_unique<Bindora::clsBindora>();
-    QString pgAdmin;
-    QString pgDatabase;
 
     explicit Fixture(bool postgres)
     {
         Server::install();
         Db::Endpoint endpoint;
+        Db::Connection *connection = nullptr;
         if (postgres) {
-            const QUrl url(qEnvironmentVariable("MIRRANE_PG_TEST"));
-            pgDatabase = QStringLiteral("mirrane_bench_%1").arg(QRandomGenerator::global()->generate(), 0, 36);
-            pgAdmin = QStringLiteral("bench-bindora-admin");
-            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), pgAdmin);
-            admin.setHostName(url.host());
-            admin.setPort(url.port(5432));
-            admin.setUserName(url.userName());
-            admin.setPassword(url.password());
-            admin.setDatabaseName(QStringLiteral("postgres"));
-            admin.open();
-            QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE %1").arg(pgDatabase));
-            endpoint.server = url.host() + QLatin1Char(':') + QString::number(url.port(5432));
-            endpoint.user = url.userName();
-            endpoint.password = url.password();
-            endpoint.database = pgDatabase;
+            pg = std::make_unique<TestDatabase>(QStringLiteral("postgres"));
+            endpoint = pg->endpoint();
+            connection = &pg->connection();
         } else {
             // The component opens the embedded database by name, in the data folder.
             qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
             endpoint.database = QStringLiteral("bench_bindora");
+            own = Db::Connection::connect(endpoint);
+            connection = own.get();
         }
-        own = Db::Connection::connect(endpoint);
-        fill(*own);
+        fill(*connection);
 
         QString text = Db::ConnectionString::build({{QStringLiteral("provider"), QStringLiteral("sqlOLEdb")},
                                                     {QStringLiteral("Server"), endpoint.server},
@@ -86,13 +72,6 @@ struct Fixture {
     {
         build.reset();
         own.reset();
-        if (!pgAdmin.isEmpty()) {
-            {
-                QSqlDatabase admin = QSqlDatabase::database(pgAdmin);
-                QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(pgDatabase));
-            }
-            QSqlDatabase::removeDatabase(pgAdmin);
-        }
     }
 
     static void fill(Db::Connection &c)

@@ -5,15 +5,13 @@
 //   build/bench/bench_db                 (SQLite)
 //   MIRRANE_PG_TEST=postgresql://user@host:port build/bench/bench_db   (also PostgreSQL)
 
+#include "TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "server/Registry.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -24,42 +22,19 @@ const QString kSelect = QStringLiteral(
     " ORDER BY EmpNum");
 
 struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<Db::Connection> connection;
-    QString pgAdmin;
-    QString pgDatabase;
+    TestDatabase db;
+    Db::Connection *connection;
 
     explicit Fixture(bool postgres)
+        : db(postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"))
+        , connection(&db.connection())
     {
-        Server::install();
         auto &registry = Server::Registry::instance();
         if (!registry.contains(QStringLiteral("sp_Bench_Get"))) {
             registry.addRead(QStringLiteral("sp_Bench_Get"), 2, [](Db::Connection &c, const Server::Args &a) {
                 return c.select(kSelect, {a.text(0), a.text(1)});
             });
         }
-        Db::Endpoint endpoint;
-        endpoint.database = QStringLiteral("PAYROLL_HOSPITAL");
-        if (postgres) {
-            const QUrl url(qEnvironmentVariable("MIRRANE_PG_TEST"));
-            pgDatabase = QStringLiteral("mirrane_bench_%1").arg(QRandomGenerator::global()->generate(), 0, 36);
-            pgAdmin = QStringLiteral("bench-admin");
-            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), pgAdmin);
-            admin.setHostName(url.host());
-            admin.setPort(url.port(5432));
-            admin.setUserName(url.userName());
-            admin.setPassword(url.password());
-            admin.setDatabaseName(QStringLiteral("postgres"));
-            admin.open();
-            QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE %1").arg(pgDatabase));
-            endpoint.server = url.host() + QLatin1Char(':') + QString::number(url.port(5432));
-            endpoint.user = url.userName();
-            endpoint.password = url.password();
-            endpoint.database = pgDatabase;
-        } else {
-            endpoint.sqliteFile = dir.filePath(QStringLiteral("bench.db"));
-        }
-        connection = Db::Connection::connect(endpoint);
         auto &c = *connection;
         c.exec(c.dialect().expand(QStringLiteral("CREATE TABLE tbcBench (EmpNum VARCHAR(10) PRIMARY KEY,"
                                                  " Lastname VARCHAR(50), Firstname VARCHAR(50), BirthDate {DATE},"
@@ -71,18 +46,6 @@ struct Fixture {
                     QStringLiteral("JUAN"), QDate(1980, 1, 1).addDays(i), 1234.5 + i});
         }
         t.commit();
-    }
-
-    ~Fixture()
-    {
-        connection.reset();
-        if (!pgAdmin.isEmpty()) {
-            {
-                QSqlDatabase admin = QSqlDatabase::database(pgAdmin);
-                QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(pgDatabase));
-            }
-            QSqlDatabase::removeDatabase(pgAdmin);
-        }
     }
 };
 

@@ -62,26 +62,12 @@ DatedTableWindow::DatedTableWindow(Placement placement, const QString &title, co
 
 void DatedTableWindow::setupControls(QWidget *body)
 {
-    auto *outer = new QVBoxLayout(body);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *border = new QFrame(body);
-    border->setFrameShape(QFrame::Box);
-    border->setLineWidth(1);
-    outer->addWidget(border);
-
-    auto *layout = new QVBoxLayout(border);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-
-    m_strip = new Ui::TitleStrip(m_title, border);
+    const Ui::FramedBody framed = Ui::frameWithTitleStrip(body, m_title);
+    QFrame *border = framed.border;
+    QVBoxLayout *content = framed.content;
+    m_strip = framed.strip;
     m_strip->closeButton()->setToolTip(QStringLiteral("Close"));
     connect(m_strip, &Ui::TitleStrip::closeClicked, this, [this] { closeWindow(); });
-    layout->addWidget(m_strip);
-
-    auto *content = new QVBoxLayout;
-    content->setContentsMargins(8, 8, 8, 8);
-    content->setSpacing(8);
-    layout->addLayout(content);
 
     m_grid = new Ui::FlexGrid(border);
     m_grid->setObjectName(m_gridName);

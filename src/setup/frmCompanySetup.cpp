@@ -503,14 +503,29 @@ QWidget *frmCompanySetup::buildGeneral()
     return page;
 }
 
-QWidget *frmCompanySetup::buildPayrollProfile()
+// A page of captioned text boxes, one per row: (caption, box number).
+QWidget *frmCompanySetup::buildTextPage(std::initializer_list<std::pair<const char *, int>> rows)
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(12, 12, 12, 12);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
-    const std::pair<const char *, int> rows[] = {
+    int row = 0;
+    for (const auto &[caption, index] : rows) {
+        auto *box = makeText(index, page);
+        grid->addWidget(makeCaption(QString::fromUtf8(caption), box, page), row, 0);
+        grid->addWidget(box, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget *frmCompanySetup::buildPayrollProfile()
+{
+    return buildTextPage({
         {"Administrator ", 2},
         {"OIC Personnel ", 9},
         {"Payroll Master ", 8},
@@ -522,17 +537,7 @@ QWidget *frmCompanySetup::buildPayrollProfile()
         {"Others ", 7},
         {"Contact Number 1", 33},
         {"Contact Number 2", 34},
-    };
-    int row = 0;
-    for (const auto &[caption, index] : rows) {
-        auto *box = makeText(index, page);
-        grid->addWidget(makeCaption(QString::fromUtf8(caption), box, page), row, 0);
-        grid->addWidget(box, row, 1);
-        ++row;
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(row, 1);
-    return page;
+    });
 }
 
 QWidget *frmCompanySetup::buildPayrollSetup()
@@ -774,12 +779,7 @@ QWidget *frmCompanySetup::buildMiscs()
 
 QWidget *frmCompanySetup::buildReports()
 {
-    auto *page = new QWidget;
-    auto *grid = new QGridLayout(page);
-    grid->setContentsMargins(12, 12, 12, 12);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
-    const std::pair<const char *, int> rows[] = {
+    return buildTextPage({
         {"Report Signatory  #1 ", 23},
         {"Report Signatory  #2 ", 26},
         {"Report Signatory  #3 ", 24},
@@ -790,17 +790,7 @@ QWidget *frmCompanySetup::buildReports()
         {"Position of Tax OIC", 30},
         {"Administrator's Gender ", 31},
         {"Administrator's C. Status ", 32},
-    };
-    int row = 0;
-    for (const auto &[caption, index] : rows) {
-        auto *box = makeText(index, page);
-        grid->addWidget(makeCaption(QString::fromUtf8(caption), box, page), row, 0);
-        grid->addWidget(box, row, 1);
-        ++row;
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(row, 1);
-    return page;
+    });
 }
 
 void frmCompanySetup::setFocusOrder()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "shell/MirraneWindow.h"
 
 #include <QString>
@@ -59,6 +62,7 @@ protected:
 
 private:
     // Building the tabs.
+    QWidget *buildTextPage(std::initializer_list<std::pair<const char *, int>> rows);
     QWidget *buildGeneral();
     QWidget *buildPayrollProfile();
     QWidget *buildPayrollSetup();

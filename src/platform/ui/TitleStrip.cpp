@@ -2,6 +2,8 @@
 
 #include "VbColor.h"
 
+#include <QVBoxLayout>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -173,6 +175,28 @@ void TitleStrip::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         m_dragging = false;
     QWidget::mouseReleaseEvent(event);
+}
+
+FramedBody frameWithTitleStrip(QWidget *body, const QString &title)
+{
+    auto *outer = new QVBoxLayout(body);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *border = new QFrame(body);
+    border->setFrameShape(QFrame::Box);
+    border->setLineWidth(1);
+    outer->addWidget(border);
+
+    auto *layout = new QVBoxLayout(border);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    auto *strip = new TitleStrip(title, border);
+    layout->addWidget(strip);
+
+    auto *content = new QVBoxLayout;
+    content->setContentsMargins(8, 8, 8, 8);
+    content->setSpacing(8);
+    layout->addLayout(content);
+    return {border, strip, content};
 }
 
 } // namespace Ui

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 
+class QFrame;
 class QToolButton;
+class QVBoxLayout;
 
 namespace Ui {
 
@@ -61,5 +63,15 @@ private:
     bool m_dragging = false;
     QPoint m_grabOffset; // where the press was, relative to the target's position
 };
+
+// A window body drawn as a bordered box with a title strip on top.
+struct FramedBody {
+    QFrame *border;       // parent of the window's controls
+    TitleStrip *strip;
+    QVBoxLayout *content; // takes the controls below the strip
+};
+// Lays out `body` that way: a one-pixel box, the strip, then the content layout
+// (margins and spacing 8).
+FramedBody frameWithTitleStrip(QWidget *body, const QString &title);
 
 } // namespace Ui
