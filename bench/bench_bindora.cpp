@@ -26,9 +26,9 @@ namespace {
 
 constexpr int kRows = 10000;
 
-const char *const kSurnames[] = {"SANTOS", "REYES",   "CRUZ",     "BAUTISTA", "OCAMPO",  "GARCIA", "MENDOZA",
-                                 "TORRES", "TOMAS",   "ANDRADA",  "CASTILLO", "FLORES",  "VILLANUEVA",
-                                 "RAMOS",  "CASTRO",  "RIVERA",   "AQUINO",   "NAVARRO", "SALAZAR", "MERCADO"};
+const char *const kSurnames[]
+    = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "TOMAS", "ANDRADA", "CASTILLO",
+        "FLORES", "VILLANUEVA", "RAMOS", "CASTRO", "RIVERA", "AQUINO", "NAVARRO", "SALAZAR", "MERCADO"};
 const char *const kFirstNames[] = {"JUAN", "MARIA", "JOSE", "ANA", "PEDRO", "ROSA", "MIGUEL", "LUZ"};
 
 QString code(const char *prefix, int i)
@@ -61,10 +61,8 @@ struct Fixture {
         fill(*connection);
 
         QString text = Db::ConnectionString::build({{QStringLiteral("provider"), QStringLiteral("sqlOLEdb")},
-                                                    {QStringLiteral("Server"), endpoint.server},
-                                                    {QStringLiteral("Database"), endpoint.database},
-                                                    {QStringLiteral("UID"), endpoint.user},
-                                                    {QStringLiteral("PWD"), endpoint.password}});
+            {QStringLiteral("Server"), endpoint.server}, {QStringLiteral("Database"), endpoint.database},
+            {QStringLiteral("UID"), endpoint.user}, {QStringLiteral("PWD"), endpoint.password}});
         build->InitConnection(text);
     }
 
@@ -79,10 +77,10 @@ struct Fixture {
         Db::Connection::Transaction t(c);
         for (int i = 0; i < kRows; ++i) {
             c.exec(QStringLiteral("INSERT INTO tbcDepartment (Code, Description) VALUES (?, ?)"),
-                   {code("D", i), QStringLiteral("Department %1").arg(kRows - i)});
+                {code("D", i), QStringLiteral("Department %1").arg(kRows - i)});
             c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, EmployeeStatusCode)"
                                   " VALUES (?, ?, ?, ?, ?)"),
-                   {code("E", i), QString(QLatin1String(kSurnames[i % 20]) + QString::number(i / 20)),
+                {code("E", i), QString(QLatin1String(kSurnames[i % 20]) + QString::number(i / 20)),
                     QLatin1String(kFirstNames[i % 8]), QLatin1String(kSurnames[(i / 7) % 20]),
                     i % 5 == 0 ? QStringLiteral("2") : QStringLiteral("1")});
         }
@@ -107,8 +105,8 @@ const Server::ListDefinition &employees()
 
 Db::Recordset employeeRows(Bindora::clsBindora &build)
 {
-    return build.connection().open(Db::Call(QStringLiteral("sp_Bindora_GetList"),
-                                            {Db::Value::text(QStringLiteral("objEmployee")), Db::Value::text({})}));
+    return build.connection().open(Db::Call(
+        QStringLiteral("sp_Bindora_GetList"), {Db::Value::text(QStringLiteral("objEmployee")), Db::Value::text({})}));
 }
 
 void getItem(benchmark::State &state, bool postgres)
@@ -177,16 +175,46 @@ void searchKeystroke(benchmark::State &state, bool postgres)
     }
 }
 
-void BM_GetItem_Sqlite(benchmark::State &s) { getItem(s, false); }
-void BM_GetItemByDescription_Sqlite(benchmark::State &s) { getItemByDescription(s, false); }
-void BM_EmployeeRows_Sqlite(benchmark::State &s) { employeeRowsOnly(s, false); }
-void BM_EmployeeModel_Sqlite(benchmark::State &s) { employeeModel(s, false); }
-void BM_EmployeeWindow_Sqlite(benchmark::State &s) { employeeWindow(s, false); }
-void BM_SearchKeystroke_Sqlite(benchmark::State &s) { searchKeystroke(s, false); }
-void BM_GetItem_Postgres(benchmark::State &s) { getItem(s, true); }
-void BM_EmployeeRows_Postgres(benchmark::State &s) { employeeRowsOnly(s, true); }
-void BM_EmployeeModel_Postgres(benchmark::State &s) { employeeModel(s, true); }
-void BM_EmployeeWindow_Postgres(benchmark::State &s) { employeeWindow(s, true); }
+void BM_GetItem_Sqlite(benchmark::State &s)
+{
+    getItem(s, false);
+}
+void BM_GetItemByDescription_Sqlite(benchmark::State &s)
+{
+    getItemByDescription(s, false);
+}
+void BM_EmployeeRows_Sqlite(benchmark::State &s)
+{
+    employeeRowsOnly(s, false);
+}
+void BM_EmployeeModel_Sqlite(benchmark::State &s)
+{
+    employeeModel(s, false);
+}
+void BM_EmployeeWindow_Sqlite(benchmark::State &s)
+{
+    employeeWindow(s, false);
+}
+void BM_SearchKeystroke_Sqlite(benchmark::State &s)
+{
+    searchKeystroke(s, false);
+}
+void BM_GetItem_Postgres(benchmark::State &s)
+{
+    getItem(s, true);
+}
+void BM_EmployeeRows_Postgres(benchmark::State &s)
+{
+    employeeRowsOnly(s, true);
+}
+void BM_EmployeeModel_Postgres(benchmark::State &s)
+{
+    employeeModel(s, true);
+}
+void BM_EmployeeWindow_Postgres(benchmark::State &s)
+{
+    employeeWindow(s, true);
+}
 
 } // namespace
 

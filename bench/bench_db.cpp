@@ -17,9 +17,9 @@
 
 namespace {
 
-const QString kSelect = QStringLiteral(
-    "SELECT EmpNum, Lastname, Firstname, mdy(BirthDate) AS BirthDate, Rate FROM tbcBench WHERE EmpNum >= ? AND EmpNum < ?"
-    " ORDER BY EmpNum");
+const QString kSelect = QStringLiteral("SELECT EmpNum, Lastname, Firstname, mdy(BirthDate) AS BirthDate, Rate FROM "
+                                       "tbcBench WHERE EmpNum >= ? AND EmpNum < ?"
+                                       " ORDER BY EmpNum");
 
 struct Fixture {
     TestDatabase db;
@@ -42,7 +42,7 @@ struct Fixture {
         Db::Connection::Transaction t(c);
         for (int i = 0; i < 5000; ++i) {
             c.exec(QStringLiteral("INSERT INTO tbcBench VALUES (?, ?, ?, ?, ?)"),
-                   {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("DELA CRUZ"),
+                {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("DELA CRUZ"),
                     QStringLiteral("JUAN"), QDate(1980, 1, 1).addDays(i), 1234.5 + i});
         }
         t.commit();
@@ -103,10 +103,22 @@ void bareQuery(benchmark::State &state, bool postgres)
     }
 }
 
-void BM_Layer_Sqlite(benchmark::State &s) { throughLayer(s, false); }
-void BM_Bare_Sqlite(benchmark::State &s) { bareQuery(s, false); }
-void BM_Layer_Postgres(benchmark::State &s) { throughLayer(s, true); }
-void BM_Bare_Postgres(benchmark::State &s) { bareQuery(s, true); }
+void BM_Layer_Sqlite(benchmark::State &s)
+{
+    throughLayer(s, false);
+}
+void BM_Bare_Sqlite(benchmark::State &s)
+{
+    bareQuery(s, false);
+}
+void BM_Layer_Postgres(benchmark::State &s)
+{
+    throughLayer(s, true);
+}
+void BM_Bare_Postgres(benchmark::State &s)
+{
+    bareQuery(s, true);
+}
 
 } // namespace
 

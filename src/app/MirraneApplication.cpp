@@ -21,6 +21,6 @@ bool MirraneApplication::notify(QObject *receiver, QEvent *event)
         failure = QString::fromLocal8Bit(e.what());
     }
     Ui::Dialogs::instance().message(QStringLiteral("The last action could not be completed.\n\n%1").arg(failure),
-                                    Ui::Msg::OkOnly + Ui::Msg::Critical, QStringLiteral("Calvor Program"));
+        Ui::Msg::OkOnly + Ui::Msg::Critical, QStringLiteral("Calvor Program"));
     return false;
 }

@@ -52,7 +52,7 @@ void openSession()
     // 8.-10. The session's log-on values.
     gServerName = gLogin->ServerName();
     gDatabaseName = gClientEdition == QLatin1String(kClientEditionDavim) ? QStringLiteral("PAYROLL_HOSPITAL")
-                                                                           : QStringLiteral("PAYROLL");
+                                                                         : QStringLiteral("PAYROLL");
     gUserID = gLogin->UserID();
     gServerPassword = gLogin->ServerPassword();
     gUserCode = gLogin->EmployeeCode();
@@ -107,7 +107,7 @@ StartupResult Main()
         return StartupResult::Failed;
     } catch (const std::exception &e) {
         ShowMessage(QStringLiteral("The program cannot start.\n\n%1").arg(QString::fromLocal8Bit(e.what())),
-                    Ui::Msg::Critical, kTitle);
+            Ui::Msg::Critical, kTitle);
         return StartupResult::Failed;
     }
     return StartupResult::Running;

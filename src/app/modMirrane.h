@@ -5,10 +5,10 @@
 namespace App {
 
 enum class StartupResult {
-    Running,      // the main window is shown and owns the program
-    Cancelled,    // the log-in was cancelled
+    Running, // the main window is shown and owns the program
+    Cancelled, // the log-in was cancelled
     Unauthorized, // the user's department may not use the program
-    Failed,       // a later step failed; its message was shown
+    Failed, // a later step failed; its message was shown
 };
 
 StartupResult Main();

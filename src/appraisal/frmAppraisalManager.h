@@ -5,8 +5,7 @@
 // The performance appraisal window, a window of its own. The opener sets AppraisalType,
 // then AppraisalSave, and shows it.
 // (The window's contents are still to come; its protocol is complete.)
-class frmAppraisalManager : public Shell::MirraneWindow
-{
+class frmAppraisalManager : public Shell::MirraneWindow {
     Q_OBJECT
     Q_PROPERTY(QString AppraisalType READ AppraisalType WRITE setAppraisalType)
     Q_PROPERTY(QString AppraisalSave READ AppraisalSave WRITE setAppraisalSave)

@@ -17,7 +17,7 @@
 namespace Bindora {
 
 ItemForm::ItemForm(const Server::ListDefinition &definition, const QStringList &headings, const ListItem &item,
-                   bool adding, Save save, QWidget *parent)
+    bool adding, Save save, QWidget *parent)
     : QDialog(parent)
     , m_title(definition.title)
     , m_save(std::move(save))
@@ -85,8 +85,7 @@ void ItemForm::accept()
     try {
         m_save(item());
     } catch (const Db::Error &error) {
-        Ui::Dialogs::instance().message(ListStore::userMessage(error), Ui::Msg::OkOnly + Ui::Msg::Exclamation,
-                                        m_title);
+        Ui::Dialogs::instance().message(ListStore::userMessage(error), Ui::Msg::OkOnly + Ui::Msg::Exclamation, m_title);
         m_code->setFocus();
         return;
     }

@@ -26,8 +26,7 @@ namespace Bindora {
 // description and the list's extra columns (dates in a date box). Enter moves to the
 // next field; OK (or F2) hands the row to `save`; when the server refuses it the
 // reason is shown and the form stays open.
-class ItemForm : public QDialog
-{
+class ItemForm : public QDialog {
     Q_OBJECT
 
 public:
@@ -35,8 +34,8 @@ public:
     using Save = std::function<void(const ListItem &)>;
 
     // `headings` are the list's column headings (code, description, extras).
-    ItemForm(const Server::ListDefinition &definition, const QStringList &headings, const ListItem &item,
-             bool adding, Save save, QWidget *parent = nullptr);
+    ItemForm(const Server::ListDefinition &definition, const QStringList &headings, const ListItem &item, bool adding,
+        Save save, QWidget *parent = nullptr);
     ~ItemForm() override;
 
     // The row as typed (blanks around each value dropped).

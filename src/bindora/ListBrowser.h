@@ -25,8 +25,7 @@ class ListModel;
 // table editor. Typing in the search box narrows the rows at once; Up, Down,
 // Page Up and Page Down move through the rows from there; Enter or a double click
 // takes the current row (taken()). Typing in the rows goes on in the search box.
-class ListBrowser : public QWidget
-{
+class ListBrowser : public QWidget {
     Q_OBJECT
 
 public:

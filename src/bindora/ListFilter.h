@@ -8,8 +8,7 @@ class ListModel;
 
 // Keeps the rows of a ListModel whose code or description holds the search text,
 // without regard to case. An empty search keeps every row.
-class ListFilter : public QSortFilterProxyModel
-{
+class ListFilter : public QSortFilterProxyModel {
     Q_OBJECT
 
 public:

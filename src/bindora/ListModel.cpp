@@ -46,8 +46,8 @@ ListModel::ListModel(const Server::ListDefinition &definition, QObject *parent)
     , m_extraColumns(definition.extraColumns)
 {
     m_headings << (definition.codeColumn.compare(QLatin1String("Code"), Qt::CaseInsensitive) == 0
-                       ? QStringLiteral("Code")
-                       : heading(definition.codeColumn));
+            ? QStringLiteral("Code")
+            : heading(definition.codeColumn));
     const bool plainName = definition.nameColumn.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0
         || definition.nameColumn.compare(QLatin1String("Description"), Qt::CaseInsensitive) == 0;
     m_headings << (plainName ? QStringLiteral("Description") : heading(definition.nameColumn));

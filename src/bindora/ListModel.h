@@ -18,8 +18,7 @@ namespace Bindora {
 
 // The rows of one pick list for its windows: code, description and the extra
 // columns, read once from the server and then searched in memory.
-class ListModel : public QAbstractTableModel
-{
+class ListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:

@@ -45,8 +45,7 @@ Db::Recordset ListStore::find(const QString &text) const
 void ListStore::save(const QString &originalCode, const ListItem &item) const
 {
     Call call(QStringLiteral("sp_Bindora_SaveItem"),
-              {Value::text(m_definition.key), Value::text(originalCode), Value::text(item.code),
-               Value::text(item.name)});
+        {Value::text(m_definition.key), Value::text(originalCode), Value::text(item.code), Value::text(item.name)});
     for (int i = 0; i < kExtraArguments; ++i)
         call << Value::text(item.extras.value(i));
     m_connection.execute(call);

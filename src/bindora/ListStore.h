@@ -19,8 +19,7 @@ namespace Bindora {
 // The server side of one pick list: the sp_Bindora_* procedures for that list. Every
 // result has the columns Code, Name and then the list's extra columns under their
 // own names. Failures are Db::Error.
-class ListStore
-{
+class ListStore {
 public:
     ListStore(Db::Connection &connection, const Server::ListDefinition &definition);
 

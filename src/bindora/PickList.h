@@ -19,8 +19,7 @@ class clsBindora;
 // its pick window and its table editor. Every list works the same way; what differs
 // between lists is only its declaration (table, code and description columns, extra
 // columns, filter).
-class PickList
-{
+class PickList {
 public:
     PickList(clsBindora &owner, const QString &key);
     PickList(const PickList &) = delete;
@@ -42,8 +41,8 @@ public:
     // "") every employee; any other text lists the employees of that status. Lists
     // without a status column ignore it. `reserved` and `userCode` are accepted as
     // callers pass them; nothing is written back to userCode.
-    bool ShowList(const QString &text, bool showWindow, const QString &reserved, const QVariant &status,
-                  QString &userCode);
+    bool ShowList(
+        const QString &text, bool showWindow, const QString &reserved, const QVariant &status, QString &userCode);
 
     // The row last taken or matched.
     QString Code() const { return m_code; }

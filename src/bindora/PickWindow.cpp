@@ -20,8 +20,8 @@ constexpr int kHeight = 480;
 
 } // namespace
 
-PickWindow::PickWindow(const Server::ListDefinition &definition, const Db::Recordset &rows, const QString &text,
-                       QWidget *parent)
+PickWindow::PickWindow(
+    const Server::ListDefinition &definition, const Db::Recordset &rows, const QString &text, QWidget *parent)
     : QDialog(parent)
     , m_browser(new ListBrowser(definition, this))
     , m_colours(new Ui::FocusColours(this))

@@ -23,14 +23,13 @@ struct ListItem;
 
 // The pick window of a list: a search box over the list's rows. Enter or a double
 // click takes the current row, Esc closes without one.
-class PickWindow : public QDialog, public Ui::Pickable
-{
+class PickWindow : public QDialog, public Ui::Pickable {
     Q_OBJECT
 
 public:
     // `rows` is the list's sp_Bindora_GetList result; the window opens on `text`.
     PickWindow(const Server::ListDefinition &definition, const Db::Recordset &rows, const QString &text,
-               QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
     ~PickWindow() override;
 
     ListBrowser &browser() const { return *m_browser; }

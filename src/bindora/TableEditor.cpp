@@ -115,8 +115,9 @@ void TableEditor::updateButtons()
 bool TableEditor::runForm(const ListItem &item, bool adding)
 {
     const QString originalCode = adding ? QString() : item.code;
-    ItemForm form(definition(), m_browser->model().headings(), item, adding,
-                  [this, originalCode](const ListItem &row) { m_store.save(originalCode, row); }, this);
+    ItemForm form(
+        definition(), m_browser->model().headings(), item, adding,
+        [this, originalCode](const ListItem &row) { m_store.save(originalCode, row); }, this);
     Ui::Dialogs::instance().execModal(form);
     if (!form.saved())
         return false;
@@ -156,8 +157,8 @@ void TableEditor::deleteItem()
     try {
         m_store.remove(item.code);
     } catch (const Db::Error &error) {
-        Ui::Dialogs::instance().message(ListStore::userMessage(error), Ui::Msg::OkOnly + Ui::Msg::Exclamation,
-                                        definition().title);
+        Ui::Dialogs::instance().message(
+            ListStore::userMessage(error), Ui::Msg::OkOnly + Ui::Msg::Exclamation, definition().title);
         return;
     }
     reload();

@@ -25,8 +25,7 @@ struct ListItem;
 // refusal of the server is shown and leaves the table as it was. Select (Enter, a
 // double click) takes the current row and accepts the window; Close rejects it.
 // Lists that are not editable show no Add, Edit or Delete.
-class TableEditor : public QDialog, public Ui::Pickable
-{
+class TableEditor : public QDialog, public Ui::Pickable {
     Q_OBJECT
 
 public:

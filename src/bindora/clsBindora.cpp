@@ -84,15 +84,12 @@ Db::Connection &clsBindora::connection()
 
 QList<PickList *> clsBindora::lists()
 {
-    return {
-        &objAccomp, &objAllowCode, &objAttendCode, &objBloodType, &objBuildPayroll, &objCivilStatus,
-        &objClubs, &objCompany, &objContactType, &objCourse, &objDepartment, &objEducCode, &objEmployee,
-        &objEmployeeStatus, &objEmployMode, &objEmployType, &objExamTitle, &objExamVenue, &objGender,
-        &objHoliday, &objIQRating, &objLeaveCode, &objMedType, &objNationality, &objOTCode, &objOffense,
-        &objPayCycle, &objPosition, &objRelationship, &objReligion, &objRepGroup, &objSchool,
-        &objSectionCode, &objSerRemarks, &objSkill, &objTaxCode, &objTrainingCon, &objTrainingTitle,
-        &objTrainingVenue, &objZIPCode, &objbank
-    };
+    return {&objAccomp, &objAllowCode, &objAttendCode, &objBloodType, &objBuildPayroll, &objCivilStatus, &objClubs,
+        &objCompany, &objContactType, &objCourse, &objDepartment, &objEducCode, &objEmployee, &objEmployeeStatus,
+        &objEmployMode, &objEmployType, &objExamTitle, &objExamVenue, &objGender, &objHoliday, &objIQRating,
+        &objLeaveCode, &objMedType, &objNationality, &objOTCode, &objOffense, &objPayCycle, &objPosition,
+        &objRelationship, &objReligion, &objRepGroup, &objSchool, &objSectionCode, &objSerRemarks, &objSkill,
+        &objTaxCode, &objTrainingCon, &objTrainingTitle, &objTrainingVenue, &objZIPCode, &objbank};
 }
 
 PickList *clsBindora::list(const QString &key)

@@ -13,8 +13,7 @@ namespace Bindora {
 // The lookup component: owns the code tables and their pick lists. It keeps a
 // connection of its own to the session database, opened from the connection text
 // that start-up hands it.
-class clsBindora
-{
+class clsBindora {
 public:
     clsBindora();
     ~clsBindora();

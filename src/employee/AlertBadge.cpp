@@ -1,7 +1,7 @@
 #include "employee/AlertBadge.h"
 
-#include "platform/ui/Twips.h"
 #include "employee/frmEvaluationList.h"
+#include "platform/ui/Twips.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmMainMDIMirrane.h"
 
@@ -20,7 +20,6 @@ constexpr double kSmallestFontPoints = 6.0;
 
 const QColor kText(255, 255, 0);
 const QColor kStartBackground(192, 64, 0);
-
 
 } // namespace
 

@@ -17,8 +17,7 @@ class QLabel;
 // While it is loaded the badge blinks: every 50 ms its label takes the next colour of
 // its seven-step cycle. A click on the label opens frmEvaluationList, modal, on the
 // badge's category.
-class AlertBadge : public Shell::MirraneWindow
-{
+class AlertBadge : public Shell::MirraneWindow {
     Q_OBJECT
     Q_PROPERTY(bool isToClose READ isToClose WRITE setIsToClose)
     Q_PROPERTY(bool isAlreadyShow READ isAlreadyShow WRITE setIsAlreadyShow)

@@ -5,8 +5,7 @@
 
 // An age in whole years, months and days between a date of birth and a later date.
 // The properties hold the result of the last ComputeAge (0, 0, 0 before the first).
-class clsAge
-{
+class clsAge {
 public:
     qint16 Years() const { return m_years; }
     qint16 Months() const { return m_months; }

@@ -1,10 +1,10 @@
 #include "employee/frmEmployeeList.h"
 
-#include "platform/ui/Twips.h"
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FocusColours.h"
+#include "platform/ui/Twips.h"
 #include "portiva/clsPortiva.h"
 #include "shell/ProgressWait.h"
 #include "shell/frmMainMDIMirrane.h"
@@ -39,8 +39,6 @@ enum Column { NumberColumn, LastNameColumn, FirstNameColumn, MiddleNameColumn, C
 
 const QString kTitle = QStringLiteral("Employee Selection");
 const QString kRefreshing = QStringLiteral("Please wait while refreshing employee list...");
-
-
 
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 {
@@ -100,7 +98,8 @@ void frmEmployeeList::setupControls(QWidget *body)
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setMinimumSize(Ui::twipsToPixels(kListWidthTwips, *this) / 2, Ui::twipsToPixels(kListHeightTwips, *this) / 2);
+    m_list->setMinimumSize(
+        Ui::twipsToPixels(kListWidthTwips, *this) / 2, Ui::twipsToPixels(kListHeightTwips, *this) / 2);
     m_list->header()->resizeSection(NumberColumn, Ui::twipsToPixels(1400, *this));
     m_list->header()->resizeSection(LastNameColumn, Ui::twipsToPixels(1900, *this));
     m_list->header()->resizeSection(FirstNameColumn, Ui::twipsToPixels(1900, *this));

@@ -30,8 +30,7 @@ class FocusColours;
 //
 // Mode 1 is the maintenance list, shown modeless; its one action is the permanent
 // deletion of the ticked employees, each with every record the employee has.
-class frmEmployeeList : public Shell::MirraneWindow
-{
+class frmEmployeeList : public Shell::MirraneWindow {
     Q_OBJECT
     Q_PROPERTY(qint16 Mode READ Mode WRITE setMode)
     Q_PROPERTY(QStringList Selections READ Selections WRITE setSelections)

@@ -1,10 +1,10 @@
 #include "employee/frmEvaluationList.h"
 
-#include "platform/ui/Twips.h"
 #include "employee/frmEvaluation.h"
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "portiva/clsPortiva.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmMainMDIMirrane.h"
@@ -26,8 +26,6 @@ constexpr int kLeftAlignedColumns = 3;
 const QString kEvaluation = QStringLiteral("EVALUATION");
 const QString kContract = QStringLiteral("CONTRACT");
 const QString kPRC = QStringLiteral("PRC");
-
-
 
 } // namespace
 

@@ -16,8 +16,7 @@ class FlexGrid;
 // As it loads, the window runs the category's list into its grid (mshList); any other
 // category leaves the grid empty. Loading it also sets the evaluation badge's
 // isToClose, whatever the category.
-class frmEvaluationList : public Shell::MirraneWindow
-{
+class frmEvaluationList : public Shell::MirraneWindow {
     Q_OBJECT
     Q_PROPERTY(QString strCategory READ strCategory WRITE setStrCategory)
 

@@ -4,8 +4,7 @@
 
 // The contract badge: employees whose contract is about to end. It stands left of the
 // evaluation badge. It opens the "CONTRACT" list.
-class frmExpiringContract : public AlertBadge
-{
+class frmExpiringContract : public AlertBadge {
     Q_OBJECT
 
 public:

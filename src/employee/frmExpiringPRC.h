@@ -4,8 +4,7 @@
 
 // The licence badge: employees whose PRC licence is about to expire. It stands left of
 // the contract badge. It opens the "PRC" list.
-class frmExpiringPRC : public AlertBadge
-{
+class frmExpiringPRC : public AlertBadge {
     Q_OBJECT
 
 public:

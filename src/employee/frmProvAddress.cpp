@@ -1,6 +1,5 @@
 #include "employee/frmProvAddress.h"
 
-#include "platform/ui/Twips.h"
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/db/Error.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/TitleStrip.h"
+#include "platform/ui/Twips.h"
 #include "portiva/clsPortiva.h"
 #include "shell/CommandGuard.h"
 #include "shell/frmMainMDIMirrane.h"
@@ -33,7 +33,6 @@ const QString kMessageTitle = QStringLiteral("Employee Training File");
 // The dialog's size in twips.
 constexpr int kWidthTwips = 4980;
 constexpr int kHeightTwips = 3705;
-
 
 } // namespace
 

@@ -6,8 +6,7 @@
 // It empties its ModeKey whenever it unloads, so a later pick of the same employee loads
 // it anew.
 // (The window's contents are still to come; its protocol is complete.)
-class frmEmployeeFile : public Shell::EmployeeWindowPlaceholder
-{
+class frmEmployeeFile : public Shell::EmployeeWindowPlaceholder {
     Q_OBJECT
 
 public:

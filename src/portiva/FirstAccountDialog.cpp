@@ -30,7 +30,7 @@ FirstAccountDialog::FirstAccountDialog(Mode mode, const QString &userName, QWidg
 
     auto *intro = new QLabel(tr("This database has no accounts yet. Create the first one: it belongs to the "
                                 "HR department and has full rights."),
-                             this);
+        this);
     intro->setWordWrap(true);
 
     m_userName->setText(userName);

@@ -10,8 +10,7 @@ namespace Portiva {
 // display name and, on the embedded database, the password typed twice. On a server
 // database the server checks passwords, so there are no password fields and the user
 // name is the server log-in's, which cannot be changed here.
-class FirstAccountDialog : public QDialog
-{
+class FirstAccountDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -24,7 +23,7 @@ public:
     QString userName() const;
     QString employeeCode() const;
     QString employeeName() const;
-    QString password() const;     // empty when not asked
+    QString password() const; // empty when not asked
     QString confirmation() const; // empty when not asked
     void clearPasswords();
 

@@ -10,8 +10,7 @@ namespace Portiva {
 //
 // An empty server (or "(local)") is the embedded database on this computer; any other
 // text is a PostgreSQL host[:port].
-class LoginDialog : public QDialog
-{
+class LoginDialog : public QDialog {
     Q_OBJECT
 
 public:

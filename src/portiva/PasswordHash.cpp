@@ -18,8 +18,8 @@ constexpr int kMaxIterations = 10000000;
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, kKeyBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, kKeyBytes);
 }
 
 QByteArray randomSalt()
@@ -54,7 +54,7 @@ QString PasswordHash::create(const QString &password)
     const QByteArray salt = randomSalt();
     const QByteArray key = derive(password, salt, kIterations);
     return QStringList{kMethod, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
-                       QString::fromLatin1(key.toBase64())}
+        QString::fromLatin1(key.toBase64())}
         .join(QLatin1Char('$'));
 }
 

@@ -9,8 +9,7 @@ namespace Portiva {
 // The stored form names its own method and work factor, so the iteration count can
 // rise later without making existing hashes unreadable:
 //   pbkdf2-sha256$<iterations>$<salt, base64>$<derived key, base64>
-class PasswordHash
-{
+class PasswordHash {
 public:
     // The work factor of new hashes.
     static constexpr int kIterations = 210000;

@@ -123,8 +123,8 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
         const Db::Recordset row = connection->open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(user)}));
         if (embedded) {
             // A missing account costs the same check as a wrong password and reads the same.
-            const bool matches =
-                PasswordHash::verify(password, row.eof() ? QString() : row.text(QStringLiteral("PasswordHash")));
+            const bool matches
+                = PasswordHash::verify(password, row.eof() ? QString() : row.text(QStringLiteral("PasswordHash")));
             if (row.eof() || !matches) {
                 connection.reset();
                 tell(wrongPassword(), Ui::Msg::Exclamation);
@@ -135,7 +135,7 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
             tell(QStringLiteral("The server accepted the user \"%1\", but this program has no account for that "
                                 "user.\n\nAsk the HR office to add the account.")
                      .arg(user),
-                 Ui::Msg::Exclamation);
+                Ui::Msg::Exclamation);
             return Outcome::Refused;
         }
         take(std::move(connection), row, server, embedded ? QString() : password);
@@ -147,9 +147,8 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
     }
 }
 
-clsPortiva::Outcome clsPortiva::createFirstAccount(std::unique_ptr<Db::Connection> &connection,
-                                                  const QString &server, const QString &user,
-                                                  const QString &password)
+clsPortiva::Outcome clsPortiva::createFirstAccount(
+    std::unique_ptr<Db::Connection> &connection, const QString &server, const QString &user, const QString &password)
 {
     const bool embedded = connection->endpoint().isEmbedded();
     FirstAccountDialog dialog(embedded ? FirstAccountDialog::Mode::Embedded : FirstAccountDialog::Mode::Server, user);
@@ -180,17 +179,16 @@ clsPortiva::Outcome clsPortiva::createFirstAccount(std::unique_ptr<Db::Connectio
             continue;
         }
 
-        const Db::Recordset created = connection->execute(
-            Call(QStringLiteral("sp_Portiva_CreateFirstUser"),
-                 {Value::text(userName), Value::text(dialog.employeeCode()), Value::text(dialog.employeeName()),
-                  Value::text(kFirstDepartment), Value::text(kFullRights),
-                  embedded ? Value::text(hash) : Value::null()}));
+        const Db::Recordset created = connection->execute(Call(QStringLiteral("sp_Portiva_CreateFirstUser"),
+            {Value::text(userName), Value::text(dialog.employeeCode()), Value::text(dialog.employeeName()),
+                Value::text(kFirstDepartment), Value::text(kFullRights),
+                embedded ? Value::text(hash) : Value::null()}));
         if (created.integer(QStringLiteral("Created")) == 0) {
             // Someone else created the first account meanwhile: log in with an account.
             connection.reset();
             tell(QStringLiteral("An account was created on this database in the meantime. "
                                 "Log in with an existing account."),
-                 Ui::Msg::Exclamation);
+                Ui::Msg::Exclamation);
             return Outcome::Refused;
         }
 
@@ -203,7 +201,7 @@ clsPortiva::Outcome clsPortiva::createFirstAccount(std::unique_ptr<Db::Connectio
 }
 
 void clsPortiva::take(std::unique_ptr<Db::Connection> connection, const Db::Recordset &row, const QString &server,
-                      const QString &serverPassword)
+    const QString &serverPassword)
 {
     m_connection = std::move(connection);
     m_serverName = server;

@@ -15,8 +15,7 @@ namespace Portiva {
 // salted hash; on a PostgreSQL server the server checks it and the account only gives
 // the user's employee, department and rights. A database without accounts asks for
 // the first one, which gets the HR department and full rights.
-class clsPortiva
-{
+class clsPortiva {
 public:
     clsPortiva();
     ~clsPortiva();
@@ -56,11 +55,11 @@ private:
     enum class Outcome { LoggedIn, Refused, Cancelled };
 
     Outcome logIn(const QString &server, const QString &user, const QString &password);
-    Outcome createFirstAccount(std::unique_ptr<Db::Connection> &connection, const QString &server,
-                               const QString &user, const QString &password);
+    Outcome createFirstAccount(std::unique_ptr<Db::Connection> &connection, const QString &server, const QString &user,
+        const QString &password);
     // Makes the account of `row` (a sp_Portiva_GetUser row) the logged-in one.
     void take(std::unique_ptr<Db::Connection> connection, const Db::Recordset &row, const QString &server,
-              const QString &serverPassword);
+        const QString &serverPassword);
     void logOut();
 
     QString m_loginDatabase;

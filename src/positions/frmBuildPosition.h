@@ -4,8 +4,7 @@
 
 // The position build file.
 // (The window's contents are still to come; its protocol is complete.)
-class frmBuildPosition : public Shell::MirraneWindow
-{
+class frmBuildPosition : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:

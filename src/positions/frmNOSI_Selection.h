@@ -4,8 +4,7 @@
 
 // The list of notices of step increment.
 // (The window's contents are still to come; its protocol is complete.)
-class frmNOSI_Selection : public Shell::MirraneWindow
-{
+class frmNOSI_Selection : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:

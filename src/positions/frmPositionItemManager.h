@@ -4,8 +4,7 @@
 
 // The position item manager.
 // (The window's contents are still to come; its protocol is complete.)
-class frmPositionItemManager : public Shell::MirraneWindow
-{
+class frmPositionItemManager : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:

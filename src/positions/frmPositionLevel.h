@@ -4,8 +4,7 @@
 
 // The position level editor, a window of its own.
 // (The window's contents are still to come; its protocol is complete.)
-class frmPositionLevel : public Shell::MirraneWindow
-{
+class frmPositionLevel : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:

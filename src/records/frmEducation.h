@@ -4,8 +4,7 @@
 
 // The education of one employee, or of a department's employees.
 // (The window's contents are still to come; its protocol is complete.)
-class frmEducation : public Shell::EmployeeWindowPlaceholder
-{
+class frmEducation : public Shell::EmployeeWindowPlaceholder {
     Q_OBJECT
 
 public:

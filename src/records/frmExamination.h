@@ -4,8 +4,7 @@
 
 // The examinations of one employee, or of a department's employees.
 // (The window's contents are still to come; its protocol is complete.)
-class frmExamination : public Shell::EmployeeWindowPlaceholder
-{
+class frmExamination : public Shell::EmployeeWindowPlaceholder {
     Q_OBJECT
 
 public:

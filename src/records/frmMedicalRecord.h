@@ -4,8 +4,7 @@
 
 // The medical records of one employee, or of a department's employees.
 // (The window's contents are still to come; its protocol is complete.)
-class frmMedicalRecord : public Shell::EmployeeWindowPlaceholder
-{
+class frmMedicalRecord : public Shell::EmployeeWindowPlaceholder {
     Q_OBJECT
 
 public:

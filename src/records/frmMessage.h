@@ -4,8 +4,7 @@
 
 // The memos of one employee, or of a department's employees.
 // (The window's contents are still to come; its protocol is complete.)
-class frmMessage : public Shell::EmployeeWindowPlaceholder
-{
+class frmMessage : public Shell::EmployeeWindowPlaceholder {
     Q_OBJECT
 
 public:

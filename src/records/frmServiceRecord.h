@@ -4,8 +4,7 @@
 
 // The service record lines of one employee, or of a department's employees.
 // (The window's contents are still to come; its protocol is complete.)
-class frmServiceRecord : public Shell::EmployeeWindowPlaceholder
-{
+class frmServiceRecord : public Shell::EmployeeWindowPlaceholder {
     Q_OBJECT
 
 public:

@@ -4,8 +4,7 @@
 
 // The trainings of one employee, or of a department's employees.
 // (The window's contents are still to come; its protocol is complete.)
-class frmTraining : public Shell::EmployeeWindowPlaceholder
-{
+class frmTraining : public Shell::EmployeeWindowPlaceholder {
     Q_OBJECT
 
 public:

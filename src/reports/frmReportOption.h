@@ -8,8 +8,7 @@ class QLabel;
 // ledger, code 108) and shows it; a later report command sets a new ReportCode on the same
 // instance and shows it again. The dialog reads ReportCode each time it becomes active.
 // (The window's contents are still to come; its protocol is complete.)
-class frmReportOption : public Shell::MirraneWindow
-{
+class frmReportOption : public Shell::MirraneWindow {
     Q_OBJECT
     Q_PROPERTY(qint32 ReportCode READ ReportCode WRITE setReportCode)
     Q_PROPERTY(qint32 LeaveCode READ LeaveCode WRITE setLeaveCode)

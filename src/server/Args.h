@@ -9,8 +9,7 @@ namespace Server {
 
 // The arguments of a procedure call, read as the values to bind.
 // A missing argument reads as NULL.
-class Args
-{
+class Args {
 public:
     explicit Args(const Db::Call &call)
         : m_call(call)
@@ -20,7 +19,7 @@ public:
     int size() const { return int(m_call.args().size()); }
     const Db::Value &at(int i) const;
 
-    QString text(int i) const;      // NULL -> "" (bound as the empty text, not NULL)
+    QString text(int i) const; // NULL -> "" (bound as the empty text, not NULL)
     QVariant textOrNull(int i) const; // "" -> NULL
     // A date: "MM/dd/yyyy" text (or a date value). "", "--/--/----" and text that does
     // not read as a date bind as NULL.

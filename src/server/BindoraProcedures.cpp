@@ -59,7 +59,7 @@ bool codeExists(Db::Connection &c, const ListDefinition &list, const QString &co
 {
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(list.table, list.codeColumn), {code})
                .toLongLong()
-           > 0;
+        > 0;
 }
 
 // How many records elsewhere hold the code.
@@ -67,8 +67,8 @@ qint64 usageCount(Db::Connection &c, const ListDefinition &list, const QString &
 {
     qint64 count = 0;
     for (const auto &[table, column] : list.usedBy)
-        count += c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {code})
-                     .toLongLong();
+        count
+            += c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {code}).toLongLong();
     return count;
 }
 
@@ -79,15 +79,15 @@ Db::Recordset getList(Db::Connection &c, const Args &a)
     if (list.statusColumn.isEmpty() || status.isEmpty())
         return c.select(selectRows(list) + QStringLiteral(" ORDER BY ") + orderOfRows(list));
     return c.select(selectRows(list) + QStringLiteral(" WHERE ") + list.statusColumn + QStringLiteral(" = ? ORDER BY ")
-                        + orderOfRows(list),
-                    {status});
+            + orderOfRows(list),
+        {status});
 }
 
 Db::Recordset getItem(Db::Connection &c, const Args &a)
 {
     const ListDefinition &list = requireList(a);
-    return c.select(selectRows(list) + QStringLiteral(" WHERE ") + list.codeColumn + QStringLiteral(" = ?"),
-                    {a.text(1).trimmed()});
+    return c.select(
+        selectRows(list) + QStringLiteral(" WHERE ") + list.codeColumn + QStringLiteral(" = ?"), {a.text(1).trimmed()});
 }
 
 Db::Recordset findItem(Db::Connection &c, const Args &a)
@@ -138,7 +138,7 @@ Db::Recordset saveItem(Db::Connection &c, const Args &a)
             marks << QStringLiteral("?");
         c.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(list.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               values);
+            values);
         return Db::Recordset();
     }
 
@@ -159,7 +159,7 @@ Db::Recordset saveItem(Db::Connection &c, const Args &a)
     values << original;
     c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                .arg(list.table, assignments.join(QStringLiteral(", ")), list.codeColumn),
-           values);
+        values);
     return Db::Recordset();
 }
 

@@ -13,12 +13,12 @@ namespace {
 
 // How a profile column is stored, bound and returned.
 enum class Kind {
-    Text,   // text as sent
-    Date,   // a date or NULL; returned "MM/dd/yyyy"
+    Text, // text as sent
+    Date, // a date or NULL; returned "MM/dd/yyyy"
     Amount, // a number with up to four decimals
     Status, // a half-month status, a whole number (0 not done, 1 done, 2 in part)
-    Flag,   // a yes/no switch stored 0/1; returned "True" / "False"
-    Rate,   // a fraction (double)
+    Flag, // a yes/no switch stored 0/1; returned "True" / "False"
+    Rate, // a fraction (double)
 };
 
 struct Column {
@@ -132,7 +132,7 @@ QString selectProfile()
         }
     }
     return QStringLiteral("SELECT ") + list.join(QStringLiteral(", "))
-           + QStringLiteral(" FROM tbcCompanyProfile ORDER BY ProfileKey");
+        + QStringLiteral(" FROM tbcCompanyProfile ORDER BY ProfileKey");
 }
 
 QString saveProfile()
@@ -148,8 +148,8 @@ QString saveProfile()
     for (int i = 0; i < kProfileValues; ++i)
         marks << QStringLiteral("?");
     return QStringLiteral("INSERT INTO tbcCompanyProfile (ProfileKey, ") + names.join(QStringLiteral(", "))
-           + QStringLiteral(") VALUES (1, ") + marks.join(QStringLiteral(", "))
-           + QStringLiteral(") ON CONFLICT (ProfileKey) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
+        + QStringLiteral(") VALUES (1, ") + marks.join(QStringLiteral(", "))
+        + QStringLiteral(") ON CONFLICT (ProfileKey) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
 }
 
 // The profile's values to bind. Numbers that do not read as numbers are refused.
@@ -204,11 +204,9 @@ std::optional<qint64> digitsValue(QStringView digits)
 
 std::optional<qint64> highestInUse(Db::Connection &c, Series series)
 {
-    const Db::Recordset numbers
-        = series == Series::Ordinary
-              ? c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster"))
-              : c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE UPPER(EmpNum) LIKE ?"),
-                         {QStringLiteral("C%")});
+    const Db::Recordset numbers = series == Series::Ordinary
+        ? c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster"))
+        : c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE UPPER(EmpNum) LIKE ?"), {QStringLiteral("C%")});
     std::optional<qint64> highest;
     for (const QVariantList &row : numbers.rows()) {
         const QString number = row.value(0).toString();
@@ -266,8 +264,8 @@ QVariantList amounts(const Args &a, int first, int count)
 
 // INSERT ... ON CONFLICT for a row of `amountCount` amounts and a schedule date, keyed
 // by `key`; `leading` columns come before the amounts.
-QString saveEntry(const QString &table, const QStringList &leading, int amountCount, const QStringList &trailing,
-                  const QString &key)
+QString saveEntry(
+    const QString &table, const QStringList &leading, int amountCount, const QStringList &trailing, const QString &key)
 {
     QStringList columns = leading;
     for (int i = 1; i <= amountCount; ++i)
@@ -283,7 +281,7 @@ QString saveEntry(const QString &table, const QStringList &leading, int amountCo
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
         .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), key,
-             updates.join(QStringLiteral(", ")));
+            updates.join(QStringLiteral(", ")));
 }
 
 // A bracket table: `count` amounts, then the schedule date; keyed by date and the first amount.
@@ -301,13 +299,13 @@ void addBracketWriter(Registry &registry, const QString &procedure, const QStrin
 void registerCompanyProcedures(Registry &registry)
 {
     registry.addRead(QStringLiteral("sp_GetCompanyProfile"), 0,
-                     [sql = selectProfile()](Db::Connection &c, const Args &) { return c.select(sql); });
+        [sql = selectProfile()](Db::Connection &c, const Args &) { return c.select(sql); });
 
     registry.addWrite(QStringLiteral("sp_SaveCompanyProfile"), kProfileValues,
-                      [sql = saveProfile()](Db::Connection &c, const Args &a) {
-                          c.exec(sql, profileValues(a));
-                          return Db::Recordset();
-                      });
+        [sql = saveProfile()](Db::Connection &c, const Args &a) {
+            c.exec(sql, profileValues(a));
+            return Db::Recordset();
+        });
 
     registry.addRead(QStringLiteral("sp_GetPayrollSetup"), 0, [](Db::Connection &c, const Args &) {
         return c.select(QStringLiteral("SELECT AutoNumber, ProcessOnce, ViewMacNum, PostOnce, LockEmpnum,"
@@ -317,13 +315,12 @@ void registerCompanyProcedures(Registry &registry)
 
     registry.addRead(QStringLiteral("sp_GetLastNumber"), 1, lastNumber);
 
-    const QString saveTax = saveEntry(QStringLiteral("tbpTaxEntry"),
-                                      {QStringLiteral("EntryType"), QStringLiteral("TaxCode")}, 11,
-                                      {QStringLiteral("Note1"), QStringLiteral("Note2")},
-                                      QStringLiteral("ScheduleDate, EntryType, TaxCode"));
+    const QString saveTax
+        = saveEntry(QStringLiteral("tbpTaxEntry"), {QStringLiteral("EntryType"), QStringLiteral("TaxCode")}, 11,
+            {QStringLiteral("Note1"), QStringLiteral("Note2")}, QStringLiteral("ScheduleDate, EntryType, TaxCode"));
     registry.addWrite(QStringLiteral("sp_SaveTaxEntry"), 16, [saveTax](Db::Connection &c, const Args &a) {
-        c.exec(saveTax, QVariantList{a.text(0), a.text(1)} << amounts(a, 2, 11) << a.text(13) << a.text(14)
-                                                            << scheduleDate(a, 15));
+        c.exec(saveTax,
+            QVariantList{a.text(0), a.text(1)} << amounts(a, 2, 11) << a.text(13) << a.text(14) << scheduleDate(a, 15));
         return Db::Recordset();
     });
     addBracketWriter(registry, QStringLiteral("sp_SaveSSSEntry"), QStringLiteral("tbpSSSEntry"), 7);

@@ -40,7 +40,7 @@ void registerEmployeeListProcedures(Registry &registry)
     });
 
     registry.addRead(QStringLiteral("sp_GetEmployeeByA2Z"), 0,
-                     [](Db::Connection &c, const Args &) { return c.select(kWalkColumns + kByName); });
+        [](Db::Connection &c, const Args &) { return c.select(kWalkColumns + kByName); });
 
     registry.addRead(QStringLiteral("sp_Mirrane_EmployeeExists"), 1, [](Db::Connection &c, const Args &a) {
         return c.select(QStringLiteral("SELECT COUNT(*) AS ctr FROM tbcMaster WHERE EmpNum = ?"), {a.text(0)});
@@ -70,7 +70,7 @@ void registerEmployeeListProcedures(Registry &registry)
                                        " WHERE m.EmployeeStatusCode = ? AND m.ContractEnd BETWEEN ? AND ?"
                                        " ORDER BY m.ContractEnd, UPPER(COALESCE(m.Lastname, '')),"
                                        " UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
-                        {kActive, w[0], w[1]});
+            {kActive, w[0], w[1]});
     });
 
     registry.addRead(QStringLiteral("sp_GetEmployeeExpiringPRCList"), 0, [](Db::Connection &c, const Args &) {
@@ -81,7 +81,7 @@ void registerEmployeeListProcedures(Registry &registry)
                                        " WHERE m.EmployeeStatusCode = ? AND m.PRCExpiryDate BETWEEN ? AND ?"
                                        " ORDER BY m.PRCExpiryDate, UPPER(COALESCE(m.Lastname, '')),"
                                        " UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
-                        {kActive, w[0], w[1]});
+            {kActive, w[0], w[1]});
     });
 }
 

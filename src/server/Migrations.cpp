@@ -93,14 +93,15 @@ void migrate(Db::Connection &connection)
         if (step.version <= current)
             continue;
         Db::Connection::Transaction transaction(connection);
-        const QStringList &own = connection.engine() == Db::Engine::Postgres ? step.postgresStatements
-                                                                              : step.sqliteStatements;
+        const QStringList &own
+            = connection.engine() == Db::Engine::Postgres ? step.postgresStatements : step.sqliteStatements;
         for (const QStringList *list : {&step.statements, &own}) {
             for (const QString &sql : *list)
                 connection.exec(connection.dialect().expand(sql));
         }
-        connection.exec(QStringLiteral("INSERT INTO schema_version (version, description, applied_on) VALUES (?, ?, ?)"),
-                        {step.version, step.description, Core::Clock::now().toString(Qt::ISODate)});
+        connection.exec(
+            QStringLiteral("INSERT INTO schema_version (version, description, applied_on) VALUES (?, ?, ?)"),
+            {step.version, step.description, Core::Clock::now().toString(Qt::ISODate)});
         transaction.commit();
     }
 }

@@ -16,9 +16,9 @@ namespace Server {
 struct Migration {
     int version;
     QString description;
-    QStringList statements;         // both engines
+    QStringList statements; // both engines
     QStringList postgresStatements; // PostgreSQL only, after the common ones
-    QStringList sqliteStatements;   // SQLite only, after the common ones
+    QStringList sqliteStatements; // SQLite only, after the common ones
 };
 
 const QList<Migration> &migrations();

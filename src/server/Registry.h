@@ -14,8 +14,7 @@ using Procedure = std::function<Db::Recordset(Db::Connection &, const Args &)>;
 
 // The stored procedures: name -> C++ body running bound SQL. Procedures that write
 // run inside one transaction. Unknown names and wrong argument counts are errors.
-class Registry : public Db::ProcedureHost
-{
+class Registry : public Db::ProcedureHost {
 public:
     static Registry &instance();
 

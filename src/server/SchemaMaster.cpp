@@ -166,11 +166,11 @@ QStringList masterTableStatements()
     for (const Column &c : kMasterColumns)
         columns << QLatin1String(c.name) + QLatin1Char(' ') + QLatin1String(c.type);
 
-    QStringList statements{QStringLiteral("CREATE TABLE tbcMaster (") + columns.join(QStringLiteral(", "))
-                           + QLatin1Char(')')};
+    QStringList statements{
+        QStringLiteral("CREATE TABLE tbcMaster (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')')};
     for (const Index &ix : kMasterIndexes) {
         statements << QStringLiteral("CREATE INDEX ") + QLatin1String(ix.name) + QStringLiteral(" ON tbcMaster (")
-                          + QLatin1String(ix.columns) + QLatin1Char(')');
+                + QLatin1String(ix.columns) + QLatin1Char(')');
     }
     return statements;
 }

@@ -10,7 +10,7 @@ namespace {
 QVariantList userValues(const Args &a)
 {
     return {a.text(0), a.text(1), a.text(2), a.text(3), a.text(4), a.textOrNull(5),
-            Core::Clock::now().toString(Qt::ISODate)};
+        Core::Clock::now().toString(Qt::ISODate)};
 }
 
 } // namespace
@@ -24,15 +24,15 @@ void registerUserProcedures(Registry &registry)
     registry.addRead(QStringLiteral("sp_Portiva_GetUser"), 1, [](Db::Connection &c, const Args &a) {
         return c.select(QStringLiteral("SELECT UserName, EmployeeCode, EmployeeName, DepartmentCode, UserRights,"
                                        " PasswordHash FROM tbcPortivaUser WHERE UserName = ?"),
-                        {a.text(0)});
+            {a.text(0)});
     });
 
     registry.addWrite(QStringLiteral("sp_Portiva_CreateFirstUser"), 6, [](Db::Connection &c, const Args &a) {
-        const int created = c.exec(
-            QStringLiteral("INSERT INTO tbcPortivaUser (UserName, EmployeeCode, EmployeeName, DepartmentCode,"
-                           " UserRights, PasswordHash, CreatedOn)"
-                           " SELECT ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM tbcPortivaUser)"),
-            userValues(a));
+        const int created
+            = c.exec(QStringLiteral("INSERT INTO tbcPortivaUser (UserName, EmployeeCode, EmployeeName, DepartmentCode,"
+                                    " UserRights, PasswordHash, CreatedOn)"
+                                    " SELECT ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM tbcPortivaUser)"),
+                userValues(a));
         return Db::Recordset({QStringLiteral("Created")}, {{created > 0 ? 1 : 0}});
     });
 
@@ -42,7 +42,7 @@ void registerUserProcedures(Registry &registry)
                               " ON CONFLICT (UserName) DO UPDATE SET EmployeeCode = excluded.EmployeeCode,"
                               " EmployeeName = excluded.EmployeeName, DepartmentCode = excluded.DepartmentCode,"
                               " UserRights = excluded.UserRights, PasswordHash = excluded.PasswordHash"),
-               userValues(a));
+            userValues(a));
         return Db::Recordset();
     });
 }

@@ -228,8 +228,8 @@ bool clsCompanySetup::RefreshCompany()
         for (const TextColumn &column : kTextColumns)
             (this->*column.member).clear();
         m_MasteralRate = m_RetroDaily = m_RetroMonthly = 0;
-        for (QString *value : {&m_RetroStart, &m_RetroEnd, &m_RetroApply, &m_RetroCount, &m_RetroAsWhole,
-                               &m_SchedDate, &m_CutOffDate})
+        for (QString *value :
+            {&m_RetroStart, &m_RetroEnd, &m_RetroApply, &m_RetroCount, &m_RetroAsWhole, &m_SchedDate, &m_CutOffDate})
             value->clear();
     } else {
         for (const TextColumn &column : kTextColumns)
@@ -273,9 +273,9 @@ QString clsCompanySetup::GetCasualLastEmpnum()
     if (m_rs.isOpen())
         m_rs.close();
     m_rs = connection().execute(m_sql);
-    const QString number = m_rs.eof() ? QStringLiteral("C0000001")
-                                       : QStringLiteral("C") + QStringLiteral("%1").arg(seriesAmount(m_rs), 6, 10,
-                                                                                          QLatin1Char('0'));
+    const QString number = m_rs.eof()
+        ? QStringLiteral("C0000001")
+        : QStringLiteral("C") + QStringLiteral("%1").arg(seriesAmount(m_rs), 6, 10, QLatin1Char('0'));
     m_rs.close();
     return number;
 }
@@ -316,8 +316,8 @@ Db::Call clsCompanySetup::SaveCompanyProfileCall()
          << flag(m_IsSameHalf, "IsSameHalf") << flag(m_IsProjectedTax, "IsProjectedTax")
          << flag(m_IsTaxDueActual, "IsTaxDueActual");
     for (const QString *signatory :
-         {&m_ReportSignatory1, &m_ReportSignatory2, &m_ReportSignatory3, &m_ReportSignatory4, &m_ReportSignatory5,
-          &m_ReportSignatory6, &m_ReportSignatory7, &m_ReportSignatory8, &m_ReportSignatory9, &m_ReportSignatory10})
+        {&m_ReportSignatory1, &m_ReportSignatory2, &m_ReportSignatory3, &m_ReportSignatory4, &m_ReportSignatory5,
+            &m_ReportSignatory6, &m_ReportSignatory7, &m_ReportSignatory8, &m_ReportSignatory9, &m_ReportSignatory10})
         call << quoted(*signatory);
     call << quoted(m_ContactNumber1) << quoted(m_ContactNumber2) << quoted(m_PHIC) << quoted(m_Others)
          << quotedFlag(m_IsPagComputed, "IsPagComputed") << dateOrBlank(m_AnnualStart) << dateOrBlank(m_AnnualEnd)
@@ -375,11 +375,10 @@ QString clsCompanySetup::GetCompanyAddress() const
 }
 
 void clsCompanySetup::SaveTaxEntry(const QString &entryType, const QString &code, const QString &amount1,
-                                   const QString &amount2, const QString &amount3, const QString &amount4,
-                                   const QString &amount5, const QString &amount6, const QString &amount7,
-                                   const QString &amount8, const QString &amount9, const QString &amount10,
-                                   const QString &amount11, const QString &note1, const QString &note2,
-                                   const QString &scheduleDate)
+    const QString &amount2, const QString &amount3, const QString &amount4, const QString &amount5,
+    const QString &amount6, const QString &amount7, const QString &amount8, const QString &amount9,
+    const QString &amount10, const QString &amount11, const QString &note1, const QString &note2,
+    const QString &scheduleDate)
 {
     Q_UNUSED(entryType); // the entries written here are always of type M
     const char *procedure = "sp_SaveTaxEntry";
@@ -387,7 +386,7 @@ void clsCompanySetup::SaveTaxEntry(const QString &entryType, const QString &code
     call << Value::text(QStringLiteral("M")) << Value::text(code);
     int position = 3;
     for (const QString *value : {&amount1, &amount2, &amount3, &amount4, &amount5, &amount6, &amount7, &amount8,
-                                 &amount9, &amount10, &amount11})
+             &amount9, &amount10, &amount11})
         call << bare(*value, procedure, position++);
     call << Value::text(note1) << Value::text(note2) << Value::text(scheduleDate);
     m_sql = call;
@@ -395,8 +394,8 @@ void clsCompanySetup::SaveTaxEntry(const QString &entryType, const QString &code
 }
 
 void clsCompanySetup::SaveSSSEntry(const QString &amount1, const QString &amount2, const QString &amount3,
-                                   const QString &amount4, const QString &amount5, const QString &amount6,
-                                   const QString &amount7, const QString &scheduleDate)
+    const QString &amount4, const QString &amount5, const QString &amount6, const QString &amount7,
+    const QString &scheduleDate)
 {
     const char *procedure = "sp_SaveSSSEntry";
     Call call(QString::fromLatin1(procedure));
@@ -409,8 +408,7 @@ void clsCompanySetup::SaveSSSEntry(const QString &amount1, const QString &amount
 }
 
 void clsCompanySetup::SaveMedicareEntry(const QString &amount1, const QString &amount2, const QString &amount3,
-                                        const QString &amount4, const QString &amount5, const QString &amount6,
-                                        const QString &scheduleDate)
+    const QString &amount4, const QString &amount5, const QString &amount6, const QString &scheduleDate)
 {
     const char *procedure = "sp_SaveMedicareEntry";
     Call call(QString::fromLatin1(procedure));
@@ -423,7 +421,7 @@ void clsCompanySetup::SaveMedicareEntry(const QString &amount1, const QString &a
 }
 
 void clsCompanySetup::SaveTaxAnnualEntry(const QString &amount1, const QString &amount2, const QString &amount3,
-                                         const QString &amount4, const QString &scheduleDate)
+    const QString &amount4, const QString &scheduleDate)
 {
     const char *procedure = "sp_SaveTaxAnnualEntry";
     Call call(QString::fromLatin1(procedure));

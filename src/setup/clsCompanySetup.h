@@ -19,8 +19,7 @@ class Connection;
 // carries the payroll side's writers.
 //
 // The program has one instance, gCompanySetup(), on the session's connection.
-class clsCompanySetup
-{
+class clsCompanySetup {
 public:
     // A profile read and written through `connection`; nullptr is the session's.
     explicit clsCompanySetup(Db::Connection *connection = nullptr);
@@ -219,21 +218,18 @@ public:
     // (std::invalid_argument otherwise); the others go out as text.
     // 'M' (whatever `entryType` holds), code, 11 amounts, note, note, schedule date.
     void SaveTaxEntry(const QString &entryType, const QString &code, const QString &amount1, const QString &amount2,
-                      const QString &amount3, const QString &amount4, const QString &amount5, const QString &amount6,
-                      const QString &amount7, const QString &amount8, const QString &amount9, const QString &amount10,
-                      const QString &amount11, const QString &note1, const QString &note2,
-                      const QString &scheduleDate);
+        const QString &amount3, const QString &amount4, const QString &amount5, const QString &amount6,
+        const QString &amount7, const QString &amount8, const QString &amount9, const QString &amount10,
+        const QString &amount11, const QString &note1, const QString &note2, const QString &scheduleDate);
     // Seven amounts, then the schedule date.
     void SaveSSSEntry(const QString &amount1, const QString &amount2, const QString &amount3, const QString &amount4,
-                      const QString &amount5, const QString &amount6, const QString &amount7,
-                      const QString &scheduleDate);
+        const QString &amount5, const QString &amount6, const QString &amount7, const QString &scheduleDate);
     // Six amounts, then the schedule date.
     void SaveMedicareEntry(const QString &amount1, const QString &amount2, const QString &amount3,
-                           const QString &amount4, const QString &amount5, const QString &amount6,
-                           const QString &scheduleDate);
+        const QString &amount4, const QString &amount5, const QString &amount6, const QString &scheduleDate);
     // Four amounts, then the schedule date.
     void SaveTaxAnnualEntry(const QString &amount1, const QString &amount2, const QString &amount3,
-                            const QString &amount4, const QString &scheduleDate);
+        const QString &amount4, const QString &scheduleDate);
 
     // The status of the active half (IsFirstHalf read as yes or no) is exactly "1":
     // accumulation, processing, data entry. An IsFirstHalf that reads as neither is

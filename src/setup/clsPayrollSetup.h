@@ -18,8 +18,7 @@ class Connection;
 // AutoNumber is read as a number (autoNumberOn: "01" is on).
 //
 // The program has one instance, gPayrollSetup(), on the session's connection.
-class clsPayrollSetup
-{
+class clsPayrollSetup {
 public:
     // Switches read through `connection`; nullptr is the session's.
     explicit clsPayrollSetup(Db::Connection *connection = nullptr);

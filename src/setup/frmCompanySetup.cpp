@@ -55,8 +55,7 @@ enum class Kind { Text, Date, Check, Option };
 
 // One field of the window and the profile property it shows. An option pair is
 // `index` (the "true" option) and `second`.
-struct Field
-{
+struct Field {
     Kind kind;
     int index;
     int second;
@@ -150,8 +149,7 @@ const Field kFields[] = {
 
 // A code box with its pick list. Only the ZIP code and the bank show "UNKNOWN" for a
 // code their list does not know; the pay cycles show nothing.
-struct CodedField
-{
+struct CodedField {
     int text;
     int button; // the pick button and the description label
     Bindora::PickList Bindora::clsBindora::*list;

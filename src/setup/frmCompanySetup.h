@@ -30,8 +30,7 @@ class FocusColours;
 // Keys: Enter and Down move on, Up moves back (Up stops at the company name, Down at the
 // last field of the entry order), F3 opens the pick list of a code box, F2 saves from
 // anywhere, Esc closes (asking first when something was changed).
-class frmCompanySetup : public Shell::MirraneWindow
-{
+class frmCompanySetup : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:

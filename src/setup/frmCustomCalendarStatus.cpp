@@ -1,12 +1,12 @@
 #include "setup/frmCustomCalendarStatus.h"
 
-#include "platform/ui/Twips.h"
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/core/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/Twips.h"
 #include "portiva/clsPortiva.h"
 #include "shell/CommandGuard.h"
 #include "shell/frmMainMDIMirrane.h"
@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
 
 const QString kUnknown = QStringLiteral("UNKNOWN");
 

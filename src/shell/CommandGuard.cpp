@@ -11,7 +11,7 @@ namespace {
 void report(const QString &command, const QString &failure)
 {
     Ui::Dialogs::instance().message(QStringLiteral("%1 could not be completed.\n\n%2").arg(command, failure),
-                                    Ui::Msg::OkOnly + Ui::Msg::Critical, QStringLiteral("Calvor Program"));
+        Ui::Msg::OkOnly + Ui::Msg::Critical, QStringLiteral("Calvor Program"));
 }
 } // namespace
 

@@ -41,8 +41,7 @@ struct Command {
 };
 
 // The dispatcher's table of every command key, as data.
-class CommandTable
-{
+class CommandTable {
 public:
     static const QList<Command> &commands();
     // The command of a key, matched exactly; nullptr for a key outside the table.

@@ -14,8 +14,7 @@ namespace Shell {
 //
 // ModeKey and ViewMode outlive an unload unless the window empties them in onUnload
 // (the employee file does so with ModeKey).
-class EmployeeWindow : public MirraneWindow
-{
+class EmployeeWindow : public MirraneWindow {
     Q_OBJECT
     Q_PROPERTY(QString ModeKey READ ModeKey WRITE setModeKey)
     Q_PROPERTY(qint32 ViewMode READ ViewMode WRITE setViewMode)

@@ -13,14 +13,13 @@ namespace Shell {
 // whole protocol (ModeKey, ViewMode, the department walk and the empty-department
 // refusal) and says what the window will hold. A real window derives from
 // EmployeeWindow instead.
-class EmployeeWindowPlaceholder : public EmployeeWindow
-{
+class EmployeeWindowPlaceholder : public EmployeeWindow {
     Q_OBJECT
 
 public:
     struct Texts {
-        QString caption;      // the window title
-        QString contents;     // what the window will hold
+        QString caption; // the window title
+        QString contents; // what the window will hold
         QString emptyMessage; // shown when a walked list has no employee
         QString emptyTitle;
     };

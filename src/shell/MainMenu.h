@@ -8,11 +8,10 @@ class MenuBarControl;
 
 // One item of the main menu, with the values it is added with (its picture is always
 // none). A root has no parent; a separator has type 3 and an empty key and caption.
-struct MainMenuItem
-{
-    const char *parent;  // the parent item's key; nullptr for a root
-    const char *key;     // unique; "" for a separator
-    qint16 type;         // 0, 1, or 3 for a separator
+struct MainMenuItem {
+    const char *parent; // the parent item's key; nullptr for a root
+    const char *key; // unique; "" for a separator
+    qint16 type; // 0, 1, or 3 for a separator
     const char *caption; // '&' marks the access letter, "&&" shows one '&'; blanks count
     qint16 shiftMask = 0;
     qint16 keyCode = 0;

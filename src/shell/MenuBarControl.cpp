@@ -33,8 +33,7 @@ void MenuBarControl::Clear()
 }
 
 int MenuBarControl::Add(const QString &parentKey, const QString &key, qint16 type, const QString &caption,
-                        const QPixmap &picture, qint16 shiftMask, qint16 keyCode, qint16 eighth, bool enabled,
-                        bool visible)
+    const QPixmap &picture, qint16 shiftMask, qint16 keyCode, qint16 eighth, bool enabled, bool visible)
 {
     if (!key.isEmpty() && m_idByKey.contains(key) && m_indexById.contains(m_idByKey.value(key)))
         throw std::invalid_argument("menu key already in use: " + key.toStdString());

@@ -5,8 +5,8 @@
 #include <QFont>
 #include <QHash>
 #include <QKeySequence>
-#include <QMenuBar>
 #include <QList>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -25,8 +25,7 @@ class QWidget;
 //
 // A key keeps its ID for the life of the control: a key registered by IDFromKey before
 // an item carries it, or an item's key after Clear, gets the same ID again.
-class MenuBarControl final : public MenuControl
-{
+class MenuBarControl final : public MenuControl {
     Q_OBJECT
 
 public:
@@ -40,8 +39,7 @@ public:
     static constexpr qint16 AltMask = 4;
 
     // One item and the values it was added with.
-    struct Item
-    {
+    struct Item {
         int id = 0;
         QString parentKey;
         QString key;
@@ -68,9 +66,8 @@ public:
     // key code as the keyboard reports it (65-90 letters, 48-57 digits, 112-123 F1-F12);
     // 0 means no shortcut. Throws std::invalid_argument for a key that an item already
     // carries or a parent key that no item carries.
-    int Add(const QString &parentKey, const QString &key, qint16 type, const QString &caption,
-            const QPixmap &picture, qint16 shiftMask, qint16 keyCode, qint16 eighth, bool enabled,
-            bool visible);
+    int Add(const QString &parentKey, const QString &key, qint16 type, const QString &caption, const QPixmap &picture,
+        qint16 shiftMask, qint16 keyCode, qint16 eighth, bool enabled, bool visible);
 
     // The font of the bar and of every menu.
     void SetFont(const QString &name, qreal pointSize);

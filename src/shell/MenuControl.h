@@ -6,8 +6,7 @@
 // The main menu's item collection as the windows use it: every menu item has a
 // numeric ID and a text key ("keyEmployeesIndividual"). Keys that no menu item carries
 // still get an ID, so a window can send any command key to the dispatcher.
-class MenuControl : public QObject
-{
+class MenuControl : public QObject {
     Q_OBJECT
 
 public:

@@ -163,8 +163,7 @@ void badge(QPainter &p, Mark mark, const QColor &color, const QPointF &centre = 
     }
 }
 
-void text(QPainter &p, const QRectF &r, const QString &value, const QColor &color, qreal pixelSize,
-          bool bold = true)
+void text(QPainter &p, const QRectF &r, const QString &value, const QColor &color, qreal pixelSize, bool bold = true)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(qRound(pixelSize));
@@ -519,124 +518,124 @@ using Painter = std::function<void(QPainter &)>;
 const std::pair<const char *, Painter> kPictures[] = {
     {"ico_RedCheck", [](QPainter &p) { check(p, kRed); }},
     {"keyAddEmployee",
-     [](QPainter &p) {
-         person(p, 6.5, 1, 13, kBlue);
-         badge(p, Mark::Plus, kGreen);
-     }},
+        [](QPainter &p) {
+            person(p, 6.5, 1, 13, kBlue);
+            badge(p, Mark::Plus, kGreen);
+        }},
     {"keyCancelButton", [](QPainter &p) { cancelMark(p); }},
     {"ico_Down", [](QPainter &p) { arrow(p, false); }},
     {"ico_Up", [](QPainter &p) { arrow(p, true); }},
     {"keyEmployeeRecords",
-     [](QPainter &p) {
-         folder(p);
-         person(p, 8, 6.8, 7.5, kBlue);
-     }},
+        [](QPainter &p) {
+            folder(p);
+            person(p, 8, 6.8, 7.5, kBlue);
+        }},
     {"keyViewProcessedIndividual",
-     [](QPainter &p) {
-         page(p, QRectF(1.5, 0.5, 10, 13));
-         magnifier(p, QPointF(9.5, 9), 3.2);
-     }},
+        [](QPainter &p) {
+            page(p, QRectF(1.5, 0.5, 10, 13));
+            magnifier(p, QPointF(9.5, 9), 3.2);
+        }},
     {"keyProjected13thMonth",
-     [](QPainter &p) {
-         calendar(p, QRectF(1, 2, 14, 13), false);
-         text(p, QRectF(1, 5.5, 14, 9.5), QStringLiteral("13"), kBlue.darker(120), 8);
-     }},
+        [](QPainter &p) {
+            calendar(p, QRectF(1, 2, 14, 13), false);
+            text(p, QRectF(1, 5.5, 14, 9.5), QStringLiteral("13"), kBlue.darker(120), 8);
+        }},
     {"keyJournalSummary",
-     [](QPainter &p) {
-         page(p, QRectF(2.5, 0.5, 11, 15), false);
-         text(p, QRectF(2.5, 3, 10, 12), QString(QChar(0x03A3)), kBlue, 11);
-     }},
+        [](QPainter &p) {
+            page(p, QRectF(2.5, 0.5, 11, 15), false);
+            text(p, QRectF(2.5, 3, 10, 12), QString(QChar(0x03A3)), kBlue, 11);
+        }},
     {"keyJournal", [](QPainter &p) { book(p); }},
     {"keyCloseYear",
-     [](QPainter &p) {
-         calendar(p, QRectF(0.5, 1.5, 12, 12));
-         lock(p, QRectF(9, 10, 6.5, 5.5));
-     }},
+        [](QPainter &p) {
+            calendar(p, QRectF(0.5, 1.5, 12, 12));
+            lock(p, QRectF(9, 10, 6.5, 5.5));
+        }},
     {"keyPayslip",
-     [](QPainter &p) {
-         page(p, QRectF(1.5, 0.5, 10, 13));
-         coin(p, QRectF(8, 8, 7.5, 7.5));
-     }},
+        [](QPainter &p) {
+            page(p, QRectF(1.5, 0.5, 10, 13));
+            coin(p, QRectF(8, 8, 7.5, 7.5));
+        }},
     {"keyEmployeesServiceRecordIndividual",
-     [](QPainter &p) {
-         page(p, QRectF(1.5, 0.5, 10.5, 14));
-         star(p, QPointF(11.5, 11.5), 4.4);
-     }},
+        [](QPainter &p) {
+            page(p, QRectF(1.5, 0.5, 10.5, 14));
+            star(p, QPointF(11.5, 11.5), 4.4);
+        }},
     {"keyBindoraFile", [](QPainter &p) { grid(p, QRectF(1.5, 2.5, 13, 11), kBlue); }},
     {"keyCompanyProfile", [](QPainter &p) { building(p); }},
     {"keyTaxTable",
-     [](QPainter &p) {
-         grid(p, QRectF(0.5, 1.5, 12, 10), kOrange);
-         percent(p);
-     }},
+        [](QPainter &p) {
+            grid(p, QRectF(0.5, 1.5, 12, 10), kOrange);
+            percent(p);
+        }},
     {"keyViewNegativeNetPays",
-     [](QPainter &p) {
-         page(p, QRectF(1.5, 0.5, 10, 13));
-         badge(p, Mark::Minus, kRed);
-     }},
+        [](QPainter &p) {
+            page(p, QRectF(1.5, 0.5, 10, 13));
+            badge(p, Mark::Minus, kRed);
+        }},
     {"keyEmployeeSelection",
-     [](QPainter &p) {
-         person(p, 10.5, 0.5, 10, kTeal);
-         person(p, 5.5, 2.5, 11, kBlue);
-         badge(p, Mark::Check, kGreen);
-     }},
+        [](QPainter &p) {
+            person(p, 10.5, 0.5, 10, kTeal);
+            person(p, 5.5, 2.5, 11, kBlue);
+            badge(p, Mark::Check, kGreen);
+        }},
     {"keySetPayrollDate",
-     [](QPainter &p) {
-         calendar(p, QRectF(0.5, 1.5, 12, 12));
-         coin(p, QRectF(8.5, 8.5, 7, 7));
-     }},
+        [](QPainter &p) {
+            calendar(p, QRectF(0.5, 1.5, 12, 12));
+            coin(p, QRectF(8.5, 8.5, 7, 7));
+        }},
     {"keyTimeForm", [](QPainter &p) { clockFace(p); }},
     {"keyEmployeesOtherDeductionsIndividual",
-     [](QPainter &p) {
-         coin(p, QRectF(0.5, 0.5, 12, 12));
-         badge(p, Mark::Minus, kRed);
-     }},
+        [](QPainter &p) {
+            coin(p, QRectF(0.5, 0.5, 12, 12));
+            badge(p, Mark::Minus, kRed);
+        }},
     {"keyEmployeesOtherEarningsIndividual",
-     [](QPainter &p) {
-         coin(p, QRectF(0.5, 0.5, 12, 12));
-         badge(p, Mark::Plus, kGreen);
-     }},
+        [](QPainter &p) {
+            coin(p, QRectF(0.5, 0.5, 12, 12));
+            badge(p, Mark::Plus, kGreen);
+        }},
     {"keyEmployeesInsurancesIndividual", [](QPainter &p) { shield(p); }},
     {"keyEmployeesLoansIndividual", [](QPainter &p) { coinStack(p); }},
     {"keyAnnualTaxTable",
-     [](QPainter &p) {
-         grid(p, QRectF(0.5, 0.5, 12, 10), kGreen);
-         calendar(p, QRectF(8, 8.5, 7.5, 7), false);
-     }},
+        [](QPainter &p) {
+            grid(p, QRectF(0.5, 0.5, 12, 10), kGreen);
+            calendar(p, QRectF(8, 8.5, 7.5, 7), false);
+        }},
     {"keySSSTable",
-     [](QPainter &p) {
-         grid(p, QRectF(0.5, 0.5, 12, 10), kPurple);
-         person(p, 12, 7.5, 8.5, kPurple);
-     }},
+        [](QPainter &p) {
+            grid(p, QRectF(0.5, 0.5, 12, 10), kPurple);
+            person(p, 12, 7.5, 8.5, kPurple);
+        }},
     {"keyMedicareTable",
-     [](QPainter &p) {
-         grid(p, QRectF(0.5, 0.5, 12, 10), kTeal);
-         medicalCross(p, QPointF(11.5, 11.5), 3.2);
-     }},
+        [](QPainter &p) {
+            grid(p, QRectF(0.5, 0.5, 12, 10), kTeal);
+            medicalCross(p, QPointF(11.5, 11.5), 3.2);
+        }},
     {"keyAccumulateData",
-     [](QPainter &p) {
-         database(p);
-         badge(p, Mark::Plus, kGreen);
-     }},
+        [](QPainter &p) {
+            database(p);
+            badge(p, Mark::Plus, kGreen);
+        }},
     {"keyEmployeesAllowanceIndividual", [](QPainter &p) { banknote(p); }},
     {"keyProcessPayroll", [](QPainter &p) { gear(p); }},
     {"keyDataEntryIndividual",
-     [](QPainter &p) {
-         page(p, QRectF(1.5, 0.5, 11, 14));
-         pencil(p, QPointF(6, 15), 12);
-     }},
+        [](QPainter &p) {
+            page(p, QRectF(1.5, 0.5, 11, 14));
+            pencil(p, QPointF(6, 15), 12);
+        }},
     {"ico_OrangeCheck", [](QPainter &p) { check(p, kOrange); }},
     {"ico_GreenCheck", [](QPainter &p) { check(p, kGreen); }},
     {"keyAddNew",
-     [](QPainter &p) {
-         page(p, QRectF(1.5, 0.5, 10.5, 14));
-         badge(p, Mark::Plus, kGreen);
-     }},
+        [](QPainter &p) {
+            page(p, QRectF(1.5, 0.5, 10.5, 14));
+            badge(p, Mark::Plus, kGreen);
+        }},
     {"keyEmployees",
-     [](QPainter &p) {
-         person(p, 11, 1, 10, kTeal);
-         person(p, 5.5, 3, 12.5, kBlue);
-     }},
+        [](QPainter &p) {
+            person(p, 11, 1, 10, kTeal);
+            person(p, 5.5, 3, 12.5, kBlue);
+        }},
     {"keyDelete", [](QPainter &p) { trash(p); }},
     {"keyHelp", [](QPainter &p) { questionMark(p); }},
     {"keyEdit", [](QPainter &p) { pencil(p); }},

@@ -8,8 +8,7 @@
 // The main window's image list imlFileValue: 41 pictures of 16 x 16 pixels, kept by
 // key, from which other windows take the pictures of their buttons and popup menus
 // (through GetMenuPicture). The pictures are drawn when the list is made.
-class MenuPictures
-{
+class MenuPictures {
 public:
     static constexpr int PictureSize = 16;
 

@@ -17,8 +17,7 @@ namespace Shell {
 // The sub-window of a child window. It belongs to the main window's MDI area; when the
 // area goes (the main window is released), it hands the window back instead of taking
 // the instance with it.
-class MdiFrame : public QMdiSubWindow
-{
+class MdiFrame : public QMdiSubWindow {
 public:
     explicit MdiFrame(Qt::WindowFlags flags)
         : QMdiSubWindow(nullptr, flags)
@@ -67,13 +66,21 @@ MirraneWindow::~MirraneWindow()
     }
 }
 
-void MirraneWindow::setupControls(QWidget *) { }
+void MirraneWindow::setupControls(QWidget *)
+{
+}
 
-void MirraneWindow::onLoad() { }
+void MirraneWindow::onLoad()
+{
+}
 
-void MirraneWindow::onActivate() { }
+void MirraneWindow::onActivate()
+{
+}
 
-void MirraneWindow::onUnload() { }
+void MirraneWindow::onUnload()
+{
+}
 
 bool MirraneWindow::queryClose()
 {

@@ -39,8 +39,7 @@ namespace Shell {
 // through Ui::Dialogs::execModal, so tests answer them by script.
 //
 // Use the protocol calls, not QWidget::show()/hide(), on these windows.
-class MirraneWindow : public QDialog
-{
+class MirraneWindow : public QDialog {
     Q_OBJECT
 
 public:

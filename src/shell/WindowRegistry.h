@@ -18,8 +18,7 @@ namespace Shell {
 // Each library of windows registers its windows once at start-up (a function such as
 // registerEmployeeFileWindows()); the dispatcher and the other openers then reach a
 // window by its name without including it. A window's own folder uses Form<T>().
-class WindowRegistry
-{
+class WindowRegistry {
 public:
     using Factory = std::function<MirraneWindow *()>;
 

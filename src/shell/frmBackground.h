@@ -5,8 +5,7 @@
 // The white panel that the main window keeps in the middle of its client area. It has
 // no border or caption and is disabled; the main window makes it hidden and moves it on
 // every resize.
-class frmBackground : public QWidget
-{
+class frmBackground : public QWidget {
     Q_OBJECT
 
 public:

@@ -12,8 +12,8 @@
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -310,8 +310,8 @@ QString frmMainMDIMirrane::statusPanelText(int panel) const
 int frmMainMDIMirrane::menuHeightTwips() const
 {
     const double twips = menuBar()->height() * kTwipsPerInch / logicalDpiY();
-    return int(std::clamp(std::round(twips), double(std::numeric_limits<qint16>::min()),
-                          double(std::numeric_limits<qint16>::max())));
+    return int(std::clamp(
+        std::round(twips), double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
 }
 
 void frmMainMDIMirrane::load()
@@ -339,7 +339,8 @@ void frmMainMDIMirrane::closeEvent(QCloseEvent *event)
     // The child windows close with the main window; one that refuses keeps the session.
     m_mdi->closeAllSubWindows();
     const QList<QMdiSubWindow *> children = m_mdi->subWindowList();
-    if (std::any_of(children.cbegin(), children.cend(), [](const QMdiSubWindow *child) { return child->isVisible(); })) {
+    if (std::any_of(
+            children.cbegin(), children.cend(), [](const QMdiSubWindow *child) { return child->isVisible(); })) {
         event->ignore();
         return;
     }

@@ -20,8 +20,7 @@ class frmBackground;
 // opens, the main menu (whose clicks go to the command dispatcher), the status bar, the
 // image list of menu pictures and the timers of the alert badges. Closing it ends the
 // program.
-class frmMainMDIMirrane : public QMainWindow
-{
+class frmMainMDIMirrane : public QMainWindow {
     Q_OBJECT
 
 public:

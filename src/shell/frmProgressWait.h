@@ -11,8 +11,7 @@ class QProgressBar;
 // focus and does not block the main window. ShowProgressWait, SetProgressText and
 // HideProgressWait (ProgressWait.h) drive it; a window may also set DisplayText, show
 // it and close it itself.
-class frmProgressWait : public QFrame
-{
+class frmProgressWait : public QFrame {
     Q_OBJECT
 
 public:

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 int fillWalk(Db::Recordset set, QStringList &list, QLineEdit *pointer)
 {
     if (set.eof()) {
@@ -45,9 +44,9 @@ int rowCount(const QString &procedure)
 
 int LoadDepartmentEmployees(const QString &departmentCode, QStringList &list, QLineEdit *pointer)
 {
-    return fillWalk(
-        SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeByDepartment"), {Db::Value::text(departmentCode)})), list,
-        pointer);
+    return fillWalk(SessionConnection().open(
+                        Db::Call(QStringLiteral("sp_GetEmployeeByDepartment"), {Db::Value::text(departmentCode)})),
+        list, pointer);
 }
 
 int LoadAllEmployeesA2Z(QStringList &list, QLineEdit *pointer)
@@ -57,8 +56,8 @@ int LoadAllEmployeesA2Z(QStringList &list, QLineEdit *pointer)
 
 bool EmployeeExists(const QString &employeeNumber)
 {
-    Db::Recordset set
-        = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_EmployeeExists"), {Db::Value::text(employeeNumber)}));
+    Db::Recordset set = SessionConnection().open(
+        Db::Call(QStringLiteral("sp_Mirrane_EmployeeExists"), {Db::Value::text(employeeNumber)}));
     const bool exists = !set.eof() && set.integer(QStringLiteral("ctr")) != 0;
     set.close();
     return exists;

@@ -23,8 +23,7 @@ int roundHalfEven(double value)
 }
 
 // Keeps a grid from drawing while it is filled, also when the fill fails.
-class RedrawOff
-{
+class RedrawOff {
 public:
     explicit RedrawOff(Ui::FlexGrid &grid)
         : m_grid(grid)
@@ -129,7 +128,8 @@ void SizeGridColumns(Ui::FlexGrid &grid, const QString &visibleColumns)
     for (int c = 0; c < grid.Cols(); ++c) {
         if (grid.ColWidth(c) == 0)
             continue;
-        const qint64 width = std::min(qint64(fontSize) * MaxColumnTextLength(grid, c) * twipsPerPixel, MaxColumnWidthTwips);
+        const qint64 width
+            = std::min(qint64(fontSize) * MaxColumnTextLength(grid, c) * twipsPerPixel, MaxColumnWidthTwips);
         grid.setColWidth(c, int(width));
         total += width;
     }

@@ -24,8 +24,8 @@ std::function<QPixmap(const QString &)> &menuPictures()
 
 int clampToInt16(double value)
 {
-    return int(std::clamp(value, double(std::numeric_limits<qint16>::min()),
-                          double(std::numeric_limits<qint16>::max())));
+    return int(
+        std::clamp(value, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
 }
 
 // Half of the difference: the difference is rounded half to even to whole twips, then
@@ -37,8 +37,7 @@ double halfDifference(double whole, double part)
 }
 
 // Sizes may be fractional twips when they come from pixels at an unusual DPI.
-QPoint centerPosition(double mainWidth, double mainHeight, double backWidth, double backHeight,
-                      double menuHeight)
+QPoint centerPosition(double mainWidth, double mainHeight, double backWidth, double backHeight, double menuHeight)
 {
     const double left = halfDifference(mainWidth, backWidth);
     const double top = halfDifference(mainHeight, backHeight) - menuHeight;
@@ -71,8 +70,8 @@ QString FormatAmount(QString &amount, quint8 style)
     }
 }
 
-std::optional<QString> FormatEmployeeName(quint8 style, const QString &first, const QString &middle,
-                                          const QString &last)
+std::optional<QString> FormatEmployeeName(
+    quint8 style, const QString &first, const QString &middle, const QString &last)
 {
     // One character as typed; a character outside the basic plane takes two code units.
     const qsizetype initialLength = middle.size() > 1 && middle.front().isHighSurrogate() ? 2 : 1;
@@ -121,8 +120,7 @@ quint8 DaysInMonth(quint8 month, const QString &date)
 QString SqlDateOrNull(const QString &value, bool withComma)
 {
     const std::optional<QDate> date = Core::toDate(value);
-    QString text = date ? QLatin1Char('\'') + Core::formatDate(*date) + QLatin1Char('\'')
-                        : QStringLiteral("NULL");
+    QString text = date ? QLatin1Char('\'') + Core::formatDate(*date) + QLatin1Char('\'') : QStringLiteral("NULL");
     if (withComma)
         text += QLatin1Char(',');
     return text;
@@ -150,11 +148,10 @@ QPixmap GetMenuPicture(const QString &key)
     return lookup ? lookup(key) : QPixmap();
 }
 
-QPoint CenterBackgroundPosition(int mainWidthTwips, int mainHeightTwips, int backWidthTwips,
-                                int backHeightTwips, int menuHeightTwips)
+QPoint CenterBackgroundPosition(
+    int mainWidthTwips, int mainHeightTwips, int backWidthTwips, int backHeightTwips, int menuHeightTwips)
 {
-    return centerPosition(mainWidthTwips, mainHeightTwips, backWidthTwips, backHeightTwips,
-                          menuHeightTwips);
+    return centerPosition(mainWidthTwips, mainHeightTwips, backWidthTwips, backHeightTwips, menuHeightTwips);
 }
 
 void CenterBackground(QWidget *mainWindow, QWidget *background, int menuHeightTwips)
@@ -165,9 +162,7 @@ void CenterBackground(QWidget *mainWindow, QWidget *background, int menuHeightTw
     const double twipsPerPixelX = TwipsPerInch / mainWindow->logicalDpiX();
     const double twipsPerPixelY = TwipsPerInch / mainWindow->logicalDpiY();
 
-    const QPoint twips = centerPosition(mainWindow->width() * twipsPerPixelX,
-                                        mainWindow->height() * twipsPerPixelY,
-                                        background->width() * twipsPerPixelX,
-                                        background->height() * twipsPerPixelY, menuHeightTwips);
+    const QPoint twips = centerPosition(mainWindow->width() * twipsPerPixelX, mainWindow->height() * twipsPerPixelY,
+        background->width() * twipsPerPixelX, background->height() * twipsPerPixelY, menuHeightTwips);
     background->move(qRound(twips.x() / twipsPerPixelX), qRound(twips.y() / twipsPerPixelY));
 }

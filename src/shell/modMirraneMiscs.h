@@ -27,8 +27,8 @@ QString FormatAmount(QString &amount, quint8 style);
 // An employee's name with the middle initial, which is the first character of the
 // middle name as typed (empty when there is no middle name).
 // Style 1: "LAST, FIRST M."; style 2: "FIRST M. LAST"; any other style: no value.
-std::optional<QString> FormatEmployeeName(quint8 style, const QString &first, const QString &middle,
-                                          const QString &last);
+std::optional<QString> FormatEmployeeName(
+    quint8 style, const QString &first, const QString &middle, const QString &last);
 
 // "1" for true, "0" for false: the form flags are stored in.
 QString BoolToFlag(bool value);
@@ -57,8 +57,8 @@ QPixmap GetMenuPicture(const QString &key);
 // twips: Left = (mainWidth - backWidth) / 2 and Top = (mainHeight - backHeight) / 2 -
 // menuHeight, each halving truncated toward zero and the results held to the 16-bit
 // range. A background larger than the window gives a negative position.
-QPoint CenterBackgroundPosition(int mainWidthTwips, int mainHeightTwips, int backWidthTwips,
-                                int backHeightTwips, int menuHeightTwips);
+QPoint CenterBackgroundPosition(
+    int mainWidthTwips, int mainHeightTwips, int backWidthTwips, int backHeightTwips, int menuHeightTwips);
 
 // Moves `background` (a child of `mainWindow`) to CenterBackgroundPosition, working in
 // twips at the window's logical DPI (1440 twips an inch). The size is left as it is.

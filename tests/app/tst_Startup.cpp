@@ -19,8 +19,7 @@ using Ui::ScriptedDialogs;
 
 // The program's start on the embedded database, as a user meets it: the log-in, the
 // first account, the department test and the session it leaves behind.
-class tst_Startup : public QObject
-{
+class tst_Startup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -91,9 +90,9 @@ void tst_Startup::setDepartment(const QString &user, const QString &department)
     auto row = c->open(Db::Call(QStringLiteral("sp_Portiva_GetUser"), {Db::Value::text(user)}));
     QVERIFY(!row.eof());
     c->execute(Db::Call(QStringLiteral("sp_Portiva_SaveUser"),
-                        {Db::Value::text(user), Db::Value::text(row.text("EmployeeCode")),
-                         Db::Value::text(row.text("EmployeeName")), Db::Value::text(department),
-                         Db::Value::text(row.text("UserRights")), Db::Value::text(row.text("PasswordHash"))}));
+        {Db::Value::text(user), Db::Value::text(row.text("EmployeeCode")), Db::Value::text(row.text("EmployeeName")),
+            Db::Value::text(department), Db::Value::text(row.text("UserRights")),
+            Db::Value::text(row.text("PasswordHash"))}));
 }
 
 void tst_Startup::cancelledLogin()
@@ -105,8 +104,8 @@ void tst_Startup::cancelledLogin()
 
     QCOMPARE(App::Main(), App::StartupResult::Cancelled);
     QCOMPARE(dialogs.records().last(),
-             (ScriptedDialogs::Record{ScriptedDialogs::Kind::Message, QStringLiteral("Program has been cancelled!"), 0,
-                                      QStringLiteral("Mirrane")}));
+        (ScriptedDialogs::Record{ScriptedDialogs::Kind::Message, QStringLiteral("Program has been cancelled!"), 0,
+            QStringLiteral("Mirrane")}));
     QVERIFY(!gBuild);
     QVERIFY(!frmMainMDIMirrane::exists());
     QVERIFY(dialogs.unexpected().isEmpty());
@@ -185,8 +184,8 @@ void tst_Startup::departmentTest()
     } else {
         QCOMPARE(result, App::StartupResult::Unauthorized);
         QCOMPARE(dialogs.records().last(),
-                 (ScriptedDialogs::Record{ScriptedDialogs::Kind::Message, QStringLiteral("Unauthorized User!"), 0,
-                                          QStringLiteral("Mirrane")}));
+            (ScriptedDialogs::Record{
+                ScriptedDialogs::Kind::Message, QStringLiteral("Unauthorized User!"), 0, QStringLiteral("Mirrane")}));
         QVERIFY(!gBuild);
         QVERIFY(!frmMainMDIMirrane::exists());
     }
@@ -201,9 +200,8 @@ void tst_Startup::commandFailureIsShownAndSessionGoesOn()
     QCOMPARE(App::Main(), App::StartupResult::Running);
 
     dialogs.answerMessage(Ui::Msg::AnswerOk);
-    const bool ok = Shell::RunCommand(QStringLiteral("Employees File"), [] {
-        gLogin->sqlconnection().open(Db::Call(QStringLiteral("sp_NoSuchProcedure")));
-    });
+    const bool ok = Shell::RunCommand(QStringLiteral("Employees File"),
+        [] { gLogin->sqlconnection().open(Db::Call(QStringLiteral("sp_NoSuchProcedure"))); });
     QVERIFY(!ok);
     const auto shown = dialogs.records().last();
     QCOMPARE(shown.title, QStringLiteral("Calvor Program"));

@@ -68,8 +68,7 @@ struct RoleGuard {
 // as start-up connects it, and a connection of the test's own to arrange rows behind
 // the component's back. On PostgreSQL the component logs in as a role of its own
 // whose password holds the characters the connection text must quote.
-class Session
-{
+class Session {
 public:
     explicit Session(const QString &engine)
     {
@@ -118,26 +117,26 @@ public:
             }
             c().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                          .arg(list->table, columns.mid(0, row.size()).join(QStringLiteral(", ")),
-                              marks.join(QStringLiteral(", "))),
-                     values);
+                             marks.join(QStringLiteral(", "))),
+                values);
         }
     }
 
     void addEmployee(const QString &number, const QString &last, const QString &first, const QString &middle,
-                     const QString &status, const QString &department = QString())
+        const QString &status, const QString &department = QString())
     {
         const Server::ListDefinition *list = Server::findList(QStringLiteral("objEmployee"));
         c().exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, %1, DepartmentCode)"
                                 " VALUES (?, ?, ?, ?, ?, ?)")
                      .arg(list->statusColumn),
-                 {number, last, first, middle, status, department});
+            {number, last, first, middle, status, department});
     }
 
     qint64 count(const QString &key, const QString &code)
     {
         const Server::ListDefinition *list = Server::findList(key);
-        return c().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(list->table, list->codeColumn),
-                          {code})
+        return c()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(list->table, list->codeColumn), {code})
             .toLongLong();
     }
 
@@ -152,13 +151,13 @@ public:
 };
 
 // Departments in description order: Nursing Education, Nursing Service, Pharmacy, Radiology.
-const QList<QStringList> kDepartments = {
-    {"D01", "Nursing Service"}, {"D02", "Pharmacy"}, {"D03", "Radiology"}, {"D04", "Nursing Education"}};
+const QList<QStringList> kDepartments
+    = {{"D01", "Nursing Service"}, {"D02", "Pharmacy"}, {"D03", "Radiology"}, {"D04", "Nursing Education"}};
 
 // What a pick window or editor showed when the script reached it.
 struct Seen {
     QStringList codes; // the rows left by the search, in order
-    QString current;   // code of the current row
+    QString current; // code of the current row
     QString search;
     QStringList headings;
 };
@@ -209,8 +208,7 @@ QTestData &engineRow(const QString &engine, const char *name)
 
 } // namespace
 
-class tst_clsBindora : public QObject
-{
+class tst_clsBindora : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -319,12 +317,24 @@ void tst_clsBindora::pickWindowOpensOnTheText_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QStringList>("codes");
     const QStringList all{"D04", "D01", "D02", "D03"};
-    QTest::newRow("empty") << "" << "" << "D04" << all;
-    QTest::newRow("code") << "D02" << "" << "D02" << all;
-    QTest::newRow("description, any case and blanks") << "  rADIOLOGY " << "" << "D03" << all;
-    QTest::newRow("fragment of descriptions") << "nurs" << "nurs" << "D04" << QStringList{"D04", "D01"};
-    QTest::newRow("fragment of a code") << "d0" << "d0" << "D04" << all;
-    QTest::newRow("matching nothing") << "Dialysis" << "" << "D04" << all;
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "D04" << all;
+    QTest::newRow("code") << "D02"
+                          << ""
+                          << "D02" << all;
+    QTest::newRow("description, any case and blanks") << "  rADIOLOGY "
+                                                      << ""
+                                                      << "D03" << all;
+    QTest::newRow("fragment of descriptions") << "nurs"
+                                              << "nurs"
+                                              << "D04" << QStringList{"D04", "D01"};
+    QTest::newRow("fragment of a code") << "d0"
+                                        << "d0"
+                                        << "D04" << all;
+    QTest::newRow("matching nothing") << "Dialysis"
+                                      << ""
+                                      << "D04" << all;
 }
 
 void tst_clsBindora::pickWindowOpensOnTheText()
@@ -394,13 +404,18 @@ void tst_clsBindora::silentMatch_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
     for (const QString &engine : TestDatabase::engines()) {
-        engineRow(engine, "code") << "D02" << true << "D02" << "Pharmacy";
-        engineRow(engine, "description, any case and blanks")
-            << "  nursing SERVICE " << true << "D01" << "Nursing Service";
-        engineRow(engine, "a code beats a description") << "D03" << true << "D03" << "Radiology";
-        engineRow(engine, "unknown") << "Dialysis" << false << "" << "";
-        engineRow(engine, "fragment") << "Nurs" << false << "" << "";
-        engineRow(engine, "empty") << "" << false << "" << "";
+        engineRow(engine, "code") << "D02" << true << "D02"
+                                  << "Pharmacy";
+        engineRow(engine, "description, any case and blanks") << "  nursing SERVICE " << true << "D01"
+                                                              << "Nursing Service";
+        engineRow(engine, "a code beats a description") << "D03" << true << "D03"
+                                                        << "Radiology";
+        engineRow(engine, "unknown") << "Dialysis" << false << ""
+                                     << "";
+        engineRow(engine, "fragment") << "Nurs" << false << ""
+                                      << "";
+        engineRow(engine, "empty") << "" << false << ""
+                                   << "";
     }
 }
 
@@ -446,11 +461,11 @@ void tst_clsBindora::employeeStatusFilter()
     QFETCH(bool, resignedFound);
     Session s(engine);
     s.addEmployee(QStringLiteral("E001"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("Reyes"),
-                  QStringLiteral("1"));
+        QStringLiteral("1"));
     s.addEmployee(QStringLiteral("E002"), QStringLiteral("Cruz"), QStringLiteral("Jose"), QStringLiteral("Lim"),
-                  QStringLiteral("2"));
+        QStringLiteral("2"));
     s.addEmployee(QStringLiteral("E003"), QStringLiteral("Abad"), QStringLiteral("Ana"), QStringLiteral("Cruz"),
-                  QStringLiteral("1"));
+        QStringLiteral("1"));
     ScriptedDialogs dialogs;
     ScriptedDialogs::Install install(dialogs);
     auto &employees = s.build.objEmployee;
@@ -489,15 +504,14 @@ void tst_clsBindora::getItem()
     auto &departments = s.build.objDepartment;
 
     const QStringList byCode{departments.GetItem(QStringLiteral("D01")), departments.GetItem(QStringLiteral("D06")),
-                             departments.GetItem(QStringLiteral(" D02 ")), departments.GetItem(QStringLiteral("d01")),
-                             departments.GetItem(QStringLiteral("ZZ")), departments.GetItem(QString())};
+        departments.GetItem(QStringLiteral(" D02 ")), departments.GetItem(QStringLiteral("d01")),
+        departments.GetItem(QStringLiteral("ZZ")), departments.GetItem(QString())};
     QCOMPARE(byCode, (QStringList{"Nursing Service", "Pharmacy ", "Pharmacy", "UNKNOWN", "UNKNOWN", "UNKNOWN"}));
 
     const QStringList byDescription{departments.GetItem(QStringLiteral("Radiology"), 2),
-                                    departments.GetItem(QStringLiteral("  nursing education "), 2),
-                                    departments.GetItem(QStringLiteral("Pharmacy"), 2),
-                                    departments.GetItem(QStringLiteral("Dialysis"), 2),
-                                    departments.GetItem(QString(), 2)};
+        departments.GetItem(QStringLiteral("  nursing education "), 2),
+        departments.GetItem(QStringLiteral("Pharmacy"), 2), departments.GetItem(QStringLiteral("Dialysis"), 2),
+        departments.GetItem(QString(), 2)};
     QCOMPARE(byDescription, (QStringList{"D03", "D04", "D02", "", ""}));
 
     // Lists of other tables answer from their own rows (seeded or empty).
@@ -523,7 +537,7 @@ void tst_clsBindora::getItemSeesRowsAddedBehindItsBack()
 
     // A change of a known row is seen after Refresh.
     s.c().exec(QStringLiteral("UPDATE tbcDepartment SET Description = ? WHERE Code = ?"),
-               {QStringLiteral("Nursing Services"), QStringLiteral("D01")});
+        {QStringLiteral("Nursing Services"), QStringLiteral("D01")});
     departments.Refresh();
     QCOMPARE(departments.GetItem(QStringLiteral("D01")), QStringLiteral("Nursing Services"));
     QCOMPARE(departments.GetItem(QStringLiteral("Nursing Service"), 2), QString());
@@ -565,8 +579,8 @@ void tst_clsBindora::editorAddsThroughTheFormAndSelects()
     QCOMPARE(departments.Code(), QStringLiteral("D05"));
     QCOMPARE(departments.Name(), QStringLiteral("Dietary"));
     QCOMPARE(s.count(QStringLiteral("objDepartment"), QStringLiteral("D05")), 1);
-    QCOMPARE(trail(dialogs), (QStringList{"modal Bindora::TableEditor [Departments]",
-                                          "modal Bindora::ItemForm [Add - Departments]"}));
+    QCOMPARE(trail(dialogs),
+        (QStringList{"modal Bindora::TableEditor [Departments]", "modal Bindora::ItemForm [Add - Departments]"}));
     QCOMPARE(dialogs.unexpected(), QStringList());
 }
 
@@ -600,8 +614,9 @@ void tst_clsBindora::editorChangeIsSeenByGetItem()
     // Closed: no row taken.
     QVERIFY(!attendance.ShowList());
     QCOMPARE(shownName, QStringLiteral("Late"));
-    QCOMPARE(trail(dialogs), (QStringList{"modal Bindora::TableEditor [Attendance Codes]",
-                                          "modal Bindora::ItemForm [Edit - Attendance Codes]"}));
+    QCOMPARE(trail(dialogs),
+        (QStringList{
+            "modal Bindora::TableEditor [Attendance Codes]", "modal Bindora::ItemForm [Edit - Attendance Codes]"}));
     for (Bindora::PickList *list : {&attendance, &overtime}) {
         QCOMPARE(list->GetItem(QStringLiteral("LT")), QStringLiteral("Tardy"));
         QCOMPARE(list->GetItem(QStringLiteral("Late"), 2), QString());
@@ -615,7 +630,7 @@ void tst_clsBindora::editorShowsRefusalsAndChangesNothing()
     Session s(engine);
     s.addRows(QStringLiteral("objDepartment"), kDepartments);
     s.addEmployee(QStringLiteral("E001"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("Reyes"),
-                  QStringLiteral("1"), QStringLiteral("D01"));
+        QStringLiteral("1"), QStringLiteral("D01"));
     ScriptedDialogs dialogs;
     ScriptedDialogs::Install install(dialogs);
 
@@ -645,12 +660,11 @@ void tst_clsBindora::editorShowsRefusalsAndChangesNothing()
     QVERIFY(!s.build.objDepartment.ShowList());
     QVERIFY(formStayedOpen);
     QCOMPARE(trail(dialogs),
-             (QStringList{"modal Bindora::TableEditor [Departments]",
-                          "modal Bindora::ItemForm [Add - Departments]",
-                          "message 48 [Departments] The code 'D01' is already in the list.",
-                          "message 36 [Departments] Are you sure you want to delete \"Nursing Service\" (D01)?",
-                          "message 48 [Departments] The code 'D01' is still used by 1 record(s) and cannot be "
-                          "deleted."}));
+        (QStringList{"modal Bindora::TableEditor [Departments]", "modal Bindora::ItemForm [Add - Departments]",
+            "message 48 [Departments] The code 'D01' is already in the list.",
+            "message 36 [Departments] Are you sure you want to delete \"Nursing Service\" (D01)?",
+            "message 48 [Departments] The code 'D01' is still used by 1 record(s) and cannot be "
+            "deleted."}));
     QCOMPARE(afterwards.codes, (QStringList{"D04", "D01", "D02", "D03"}));
     QCOMPARE(s.build.objDepartment.GetItem(QStringLiteral("D01")), QStringLiteral("Nursing Service"));
     QCOMPARE(s.build.objDepartment.GetItem(QStringLiteral("Dialysis"), 2), QString());
@@ -696,9 +710,9 @@ void tst_clsBindora::editorOfAListThatIsNotEditable()
 {
     Session s(QStringLiteral("sqlite"));
     s.addEmployee(QStringLiteral("E001"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("Reyes"),
-                  QStringLiteral("1"));
+        QStringLiteral("1"));
     s.addEmployee(QStringLiteral("E002"), QStringLiteral("Cruz"), QStringLiteral("Jose"), QStringLiteral("Lim"),
-                  QStringLiteral("2"));
+        QStringLiteral("2"));
     ScriptedDialogs dialogs;
     ScriptedDialogs::Install install(dialogs);
 

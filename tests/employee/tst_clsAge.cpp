@@ -5,8 +5,7 @@
 
 #include <stdexcept>
 
-class tst_clsAge : public QObject
-{
+class tst_clsAge : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -42,23 +41,39 @@ void tst_clsAge::computeAge_data()
     QTest::addColumn<int>("months");
     QTest::addColumn<int>("days");
 
-    QTest::newRow("birthday") << "03/20/1980" << "03/20/2010" << 30 << 0 << 0;
-    QTest::newRow("same date") << "07/04/2001" << "07/04/2001" << 0 << 0 << 0;
-    QTest::newRow("borrows April") << "03/25/1980" << "05/10/2010" << 30 << 1 << 15;
-    QTest::newRow("borrows December across the year") << "12/20/1979" << "01/05/2010" << 30 << 0 << 16;
-    QTest::newRow("borrows February of a common year") << "01/31/1980" << "03/15/2009" << 29 << 1 << 12;
-    QTest::newRow("borrows February of a leap year") << "01/31/1980" << "03/15/2008" << 28 << 1 << 13;
+    QTest::newRow("birthday") << "03/20/1980"
+                              << "03/20/2010" << 30 << 0 << 0;
+    QTest::newRow("same date") << "07/04/2001"
+                               << "07/04/2001" << 0 << 0 << 0;
+    QTest::newRow("borrows April") << "03/25/1980"
+                                   << "05/10/2010" << 30 << 1 << 15;
+    QTest::newRow("borrows December across the year") << "12/20/1979"
+                                                      << "01/05/2010" << 30 << 0 << 16;
+    QTest::newRow("borrows February of a common year") << "01/31/1980"
+                                                       << "03/15/2009" << 29 << 1 << 12;
+    QTest::newRow("borrows February of a leap year") << "01/31/1980"
+                                                     << "03/15/2008" << 28 << 1 << 13;
     // February is shorter than the days to make up: January is borrowed as well.
-    QTest::newRow("Feb too short, common year") << "01/31/1980" << "03/01/2010" << 30 << 0 << 29;
-    QTest::newRow("Feb too short, leap year") << "01/31/2000" << "03/01/2012" << 12 << 0 << 30;
-    QTest::newRow("Feb too short, across the year") << "12/31/1979" << "03/01/2010" << 30 << 1 << 29;
-    QTest::newRow("Feb just long enough") << "01/29/1980" << "03/01/2010" << 30 << 1 << 0;
-    QTest::newRow("leap day, next 1 March") << "02/29/2000" << "03/01/2001" << 1 << 0 << 0;
-    QTest::newRow("leap day, day before 4th birthday") << "02/29/2000" << "02/28/2004" << 3 << 11 << 30;
-    QTest::newRow("leap day, 4th birthday") << "02/29/2000" << "02/29/2004" << 4 << 0 << 0;
-    QTest::newRow("one day short of a year") << "06/15/2000" << "06/14/2001" << 0 << 11 << 30;
-    QTest::newRow("other date forms") << "1980-03-25" << "May 10, 2010" << 30 << 1 << 15;
-    QTest::newRow("birth after current date") << "03/20/2010" << "03/20/1980" << -30 << 0 << 0;
+    QTest::newRow("Feb too short, common year") << "01/31/1980"
+                                                << "03/01/2010" << 30 << 0 << 29;
+    QTest::newRow("Feb too short, leap year") << "01/31/2000"
+                                              << "03/01/2012" << 12 << 0 << 30;
+    QTest::newRow("Feb too short, across the year") << "12/31/1979"
+                                                    << "03/01/2010" << 30 << 1 << 29;
+    QTest::newRow("Feb just long enough") << "01/29/1980"
+                                          << "03/01/2010" << 30 << 1 << 0;
+    QTest::newRow("leap day, next 1 March") << "02/29/2000"
+                                            << "03/01/2001" << 1 << 0 << 0;
+    QTest::newRow("leap day, day before 4th birthday") << "02/29/2000"
+                                                       << "02/28/2004" << 3 << 11 << 30;
+    QTest::newRow("leap day, 4th birthday") << "02/29/2000"
+                                            << "02/29/2004" << 4 << 0 << 0;
+    QTest::newRow("one day short of a year") << "06/15/2000"
+                                             << "06/14/2001" << 0 << 11 << 30;
+    QTest::newRow("other date forms") << "1980-03-25"
+                                      << "May 10, 2010" << 30 << 1 << 15;
+    QTest::newRow("birth after current date") << "03/20/2010"
+                                              << "03/20/1980" << -30 << 0 << 0;
 }
 
 void tst_clsAge::computeAge()
@@ -95,9 +110,12 @@ void tst_clsAge::notADateKeepsTheLastResult_data()
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("current");
 
-    QTest::newRow("birth not a date") << "--/--/----" << "05/10/2010";
-    QTest::newRow("impossible birth date") << "02/30/1980" << "05/10/2010";
-    QTest::newRow("current not a date") << "03/25/1980" << "soon";
+    QTest::newRow("birth not a date") << "--/--/----"
+                                      << "05/10/2010";
+    QTest::newRow("impossible birth date") << "02/30/1980"
+                                           << "05/10/2010";
+    QTest::newRow("current not a date") << "03/25/1980"
+                                        << "soon";
 }
 
 void tst_clsAge::notADateKeepsTheLastResult()

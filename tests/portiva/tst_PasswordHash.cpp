@@ -6,8 +6,7 @@
 
 using Portiva::PasswordHash;
 
-class tst_PasswordHash : public QObject
-{
+class tst_PasswordHash : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -87,9 +86,8 @@ void tst_PasswordHash::damagedHashMatchesNothing_data()
     QTest::newRow("salt not base64") << with(2, QStringLiteral("!!!"));
     QTest::newRow("empty key") << with(3, QString());
     QTest::newRow("other key") << with(3, flipped);
-    QTest::newRow("key cut short") << with(3, QString::fromLatin1(QByteArray::fromBase64(parts.at(3).toLatin1())
-                                                                      .chopped(1)
-                                                                      .toBase64()));
+    QTest::newRow("key cut short") << with(
+        3, QString::fromLatin1(QByteArray::fromBase64(parts.at(3).toLatin1()).chopped(1).toBase64()));
     QTest::newRow("part missing") << parts.mid(0, 3).join(QLatin1Char('$'));
     QTest::newRow("part added") << good + QStringLiteral("$x");
 }

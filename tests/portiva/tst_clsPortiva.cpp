@@ -29,13 +29,12 @@ const QString kWrongPassword = QStringLiteral("The user name or password is not 
 struct Shown {
     QHash<QString, QString> fields; // objectName -> text of each line edit
     QStringList readOnly;
-    QStringList masked;             // fields in password echo mode
+    QStringList masked; // fields in password echo mode
 };
 
 // Scripts the log-in: each answer fills fields of the next dialog by object name and
 // accepts it, or cancels it. Records what every dialog showed.
-class Script
-{
+class Script {
 public:
     Script()
         : m_install(m_dialogs)
@@ -65,10 +64,10 @@ public:
     }
 
     void firstAccount(const QString &userName, const QString &code, const QString &name, const QString &password,
-                      const QString &confirm)
+        const QString &confirm)
     {
         fill({{"txtUserName", userName}, {"txtEmployeeCode", code}, {"txtEmployeeName", name},
-              {"txtPassword", password}, {"txtConfirm", confirm}});
+            {"txtPassword", password}, {"txtConfirm", confirm}});
     }
 
     void cancel()
@@ -146,8 +145,7 @@ QString message(const QString &text)
 
 } // namespace
 
-class tst_clsPortiva : public QObject
-{
+class tst_clsPortiva : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -214,9 +212,8 @@ void tst_clsPortiva::addAccount(const QString &user, const QString &department, 
     endpoint.database = m_database;
     auto connection = Db::Connection::connect(endpoint);
     connection->execute(Call(QStringLiteral("sp_Portiva_SaveUser"),
-                             {Value::text(user), Value::text(QStringLiteral("E-") + user),
-                              Value::text(QStringLiteral("Name of ") + user), Value::text(department),
-                              Value::text(rights), Value::text(m_hash)}));
+        {Value::text(user), Value::text(QStringLiteral("E-") + user), Value::text(QStringLiteral("Name of ") + user),
+            Value::text(department), Value::text(rights), Value::text(m_hash)}));
 }
 
 qint64 tst_clsPortiva::embeddedUserCount()
@@ -251,8 +248,8 @@ void tst_clsPortiva::firstStartCreatesTheAccountAndLogsIn()
 {
     Script script;
     script.logIn(QString(), QStringLiteral("maria"), kPassword);
-    script.firstAccount(QStringLiteral("maria"), QStringLiteral("00017"), QStringLiteral("Maria Reyes"), kPassword,
-                        kPassword);
+    script.firstAccount(
+        QStringLiteral("maria"), QStringLiteral("00017"), QStringLiteral("Maria Reyes"), kPassword, kPassword);
 
     clsPortiva login;
     login.setLoginDatabase(m_database);
@@ -293,14 +290,22 @@ void tst_clsPortiva::firstAccountIsAskedAgainUntilValid_data()
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("complaint");
 
-    const QString mismatch = QStringLiteral("The two passwords are not the same. Type the password in both boxes again.");
-    QTest::newRow("passwords differ") << "maria" << "00017" << kPassword << QString(kPassword + "x") << mismatch;
-    QTest::newRow("confirmation empty") << "maria" << "00017" << kPassword << "" << mismatch;
-    QTest::newRow("no password") << "maria" << "00017" << "" << ""
+    const QString mismatch
+        = QStringLiteral("The two passwords are not the same. Type the password in both boxes again.");
+    QTest::newRow("passwords differ") << "maria"
+                                      << "00017" << kPassword << QString(kPassword + "x") << mismatch;
+    QTest::newRow("confirmation empty") << "maria"
+                                        << "00017" << kPassword << "" << mismatch;
+    QTest::newRow("no password") << "maria"
+                                 << "00017"
+                                 << ""
+                                 << ""
                                  << "Enter a password for the account.";
-    QTest::newRow("no user name") << "  " << "00017" << kPassword << kPassword
+    QTest::newRow("no user name") << "  "
+                                  << "00017" << kPassword << kPassword
                                   << "Enter the user name, the employee code and the name of the account.";
-    QTest::newRow("no employee code") << "maria" << "" << kPassword << kPassword
+    QTest::newRow("no employee code") << "maria"
+                                      << "" << kPassword << kPassword
                                       << "Enter the user name, the employee code and the name of the account.";
 }
 
@@ -318,7 +323,7 @@ void tst_clsPortiva::firstAccountIsAskedAgainUntilValid()
     script.ok();
     // Asked again: the other fields are kept, the passwords are typed anew.
     script.fill({{"txtUserName", "maria"}, {"txtEmployeeCode", "00017"}, {"txtPassword", kPassword},
-                 {"txtConfirm", kPassword}});
+        {"txtConfirm", kPassword}});
 
     clsPortiva login;
     login.setLoginDatabase(m_database);
@@ -389,10 +394,13 @@ void tst_clsPortiva::refusedAttemptIsExplainedAndAskedAgain_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("complaint");
 
-    QTest::newRow("wrong password") << "maria" << "Correct horse 8!" << kWrongPassword;
-    QTest::newRow("no password") << "maria" << "" << kWrongPassword;
+    QTest::newRow("wrong password") << "maria"
+                                    << "Correct horse 8!" << kWrongPassword;
+    QTest::newRow("no password") << "maria"
+                                 << "" << kWrongPassword;
     QTest::newRow("unknown user") << "mario" << kPassword << kWrongPassword;
-    QTest::newRow("account without a hash") << "nohash" << "" << kWrongPassword;
+    QTest::newRow("account without a hash") << "nohash"
+                                            << "" << kWrongPassword;
     QTest::newRow("no user name") << "" << kPassword << "Enter your user name.";
 }
 
@@ -407,8 +415,8 @@ void tst_clsPortiva::refusedAttemptIsExplainedAndAskedAgain()
         endpoint.database = m_database;
         auto connection = Db::Connection::connect(endpoint);
         connection->execute(Call(QStringLiteral("sp_Portiva_SaveUser"),
-                                 {Value::text("nohash"), Value::text("E2"), Value::text("No Hash"), Value::text("HR"),
-                                  Value::text("AS"), Value::null()}));
+            {Value::text("nohash"), Value::text("E2"), Value::text("No Hash"), Value::text("HR"), Value::text("AS"),
+                Value::null()}));
     }
 
     Script script;
@@ -471,9 +479,15 @@ void tst_clsPortiva::failureToConnectIsShownAndAskedAgain_data()
     QTest::addColumn<QString>("complaint");
 
     // Port 1 on this computer: nothing listens there.
-    QTest::newRow("server unreachable") << "127.0.0.1:1" << "" << "Cannot connect to the database";
-    QTest::newRow("bad port") << "127.0.0.1:port" << "" << "is not a valid server port";
-    QTest::newRow("bad database name") << "" << "no such/name" << "is not a valid database name";
+    QTest::newRow("server unreachable") << "127.0.0.1:1"
+                                        << ""
+                                        << "Cannot connect to the database";
+    QTest::newRow("bad port") << "127.0.0.1:port"
+                              << ""
+                              << "is not a valid server port";
+    QTest::newRow("bad database name") << ""
+                                       << "no such/name"
+                                       << "is not a valid database name";
 }
 
 void tst_clsPortiva::failureToConnectIsShownAndAskedAgain()
@@ -495,8 +509,8 @@ void tst_clsPortiva::failureToConnectIsShownAndAskedAgain()
     const QStringList trail = script.trail();
     QCOMPARE(trail.size(), 3);
     QCOMPARE(trail.at(0), kLogin);
-    QVERIFY2(trail.at(1).startsWith(message(QStringLiteral("The log-in could not be completed."))),
-             qPrintable(trail.at(1)));
+    QVERIFY2(
+        trail.at(1).startsWith(message(QStringLiteral("The log-in could not be completed."))), qPrintable(trail.at(1)));
     QVERIFY2(trail.at(1).contains(complaint), qPrintable(trail.at(1)));
     QCOMPARE(trail.at(2), kLogin);
     QCOMPARE(script.shown.at(1).fields.value("txtServer"), server);
@@ -523,8 +537,8 @@ void tst_clsPortiva::serverLogInNeedsAnAccount()
     // Someone else's account, so the table is not empty.
     const auto account = [&](const QString &user, const QString &department) {
         db.connection().execute(Call(QStringLiteral("sp_Portiva_SaveUser"),
-                                     {Value::text(user), Value::text("E-" + user), Value::text("Name of " + user),
-                                      Value::text(department), Value::text("AMV"), Value::null()}));
+            {Value::text(user), Value::text("E-" + user), Value::text("Name of " + user), Value::text(department),
+                Value::text("AMV"), Value::null()}));
     };
     account(server.user + QStringLiteral("_other"), QStringLiteral("HR"));
     if (hasAccount)

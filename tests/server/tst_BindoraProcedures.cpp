@@ -8,8 +8,7 @@ using Db::Call;
 using Db::Value;
 
 // The pick-list procedures of the lookup component, on every engine.
-class tst_BindoraProcedures : public QObject
-{
+class tst_BindoraProcedures : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -38,7 +37,7 @@ Call call(const char *procedure, const QStringList &args)
 }
 
 Call save(const QString &list, const QString &original, const QString &code, const QString &name,
-          const QString &extra1 = {}, const QString &extra2 = {})
+    const QString &extra1 = {}, const QString &extra2 = {})
 {
     return call("sp_Bindora_SaveItem", {list, original, code, name, extra1, extra2, "", ""});
 }
@@ -68,11 +67,11 @@ QString errorOf(Db::Connection &c, const Call &call)
 }
 
 void addEmployee(Db::Connection &c, const QString &number, const QString &last, const QString &first,
-                 const QVariant &middle, const QString &status, const QString &department = {})
+    const QVariant &middle, const QString &status, const QString &department = {})
 {
     c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, EmployeeStatusCode,"
                           " DepartmentCode) VALUES (?, ?, ?, ?, ?, ?)"),
-           {number, last, first, middle, status,
+        {number, last, first, middle, status,
             department.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(department)});
 }
 
@@ -93,15 +92,13 @@ void tst_BindoraProcedures::employeeList()
     // By last, first and middle name, then number; a missing middle name reads as "".
     auto set = c.open(call("sp_Bindora_GetList", {"objEmployee", ""}));
     QCOMPARE(set.columns(), (QStringList{"Code", "Name", "Firstname", "Middlename"}));
-    QCOMPARE(TestDatabase::rows(set), (Rows{{"00002", "CRUZ", "ANA", ""},
-                                            {"00004", "CRUZ", "ANA", "A"},
-                                            {"00001", "CRUZ", "JUAN", "D"},
-                                            {"00006", "CRUZ", "JUAN", "D"},
-                                            {"00003", "REYES", "ANA", "B"}}));
+    QCOMPARE(TestDatabase::rows(set),
+        (Rows{{"00002", "CRUZ", "ANA", ""}, {"00004", "CRUZ", "ANA", "A"}, {"00001", "CRUZ", "JUAN", "D"},
+            {"00006", "CRUZ", "JUAN", "D"}, {"00003", "REYES", "ANA", "B"}}));
 
     // A status keeps the employees of that status.
     QCOMPARE(codesOf(c, call("sp_Bindora_GetList", {"objEmployee", "1"})),
-             (QStringList{"00004", "00001", "00006", "00003"}));
+        (QStringList{"00004", "00001", "00006", "00003"}));
     QCOMPARE(codesOf(c, call("sp_Bindora_GetList", {"objEmployee", "0"})), QStringList{"00002"});
     QCOMPARE(codesOf(c, call("sp_Bindora_GetList", {"objEmployee", "9"})), QStringList());
     // A list without a status column ignores the status.
@@ -121,7 +118,7 @@ void tst_BindoraProcedures::getAndFind()
     QCOMPARE(rowsOf(c, call("sp_Bindora_GetItem", {"objZIPCode", ""})), Rows());
     c.execute(save("objZIPCode", "", "8100", "Tagum City, Davao del Norte", "Tagum City", "Davao del Norte"));
     QCOMPARE(rowsOf(c, call("sp_Bindora_GetItem", {"objZIPCode", "8100"})),
-             (Rows{{"8100", "Tagum City, Davao del Norte", "Tagum City", "Davao del Norte"}}));
+        (Rows{{"8100", "Tagum City, Davao del Norte", "Tagum City", "Davao del Norte"}}));
 
     struct Case {
         const char *procedure, *list, *text;
@@ -144,7 +141,7 @@ void tst_BindoraProcedures::getAndFind()
     };
     for (const Case &k : cases) {
         QCOMPARE(QStringList{k.procedure} << k.list << k.text << codesOf(c, call(k.procedure, {k.list, k.text})),
-                 QStringList{k.procedure} << k.list << k.text << k.codes);
+            QStringList{k.procedure} << k.list << k.text << k.codes);
     }
 }
 
@@ -166,10 +163,9 @@ void tst_BindoraProcedures::saveItem()
     // Date extras go in and come out as MM/dd/yyyy; an empty one is no date.
     c.execute(save("objHoliday", "", "NY2025", "New Year's Day", "1/1/2025"));
     QCOMPARE(rowsOf(c, call("sp_Bindora_GetItem", {"objHoliday", "NY2025"})),
-             (Rows{{"NY2025", "New Year's Day", "01/01/2025"}}));
+        (Rows{{"NY2025", "New Year's Day", "01/01/2025"}}));
     c.execute(save("objHoliday", "NY2025", "NY2025", "New Year's Day", ""));
-    QCOMPARE(rowsOf(c, call("sp_Bindora_GetItem", {"objHoliday", "NY2025"})),
-             (Rows{{"NY2025", "New Year's Day", ""}}));
+    QCOMPARE(rowsOf(c, call("sp_Bindora_GetItem", {"objHoliday", "NY2025"})), (Rows{{"NY2025", "New Year's Day", ""}}));
 
     addEmployee(c, "00001", "CRUZ", "JUAN", "D", "1", "EMR");
     const QString p = QStringLiteral("sp_Bindora_SaveItem: ");
@@ -181,14 +177,14 @@ void tst_BindoraProcedures::saveItem()
     const Case cases[] = {
         {"new code taken", save("objDepartment", "", "EMR", "Again"), p + "The code 'EMR' is already in the list."},
         {"changed code taken", save("objDepartment", "OPD", "EMR", "Again"),
-         p + "The code 'EMR' is already in the list."},
+            p + "The code 'EMR' is already in the list."},
         {"empty code", save("objDepartment", "", "  ", "Nothing"), p + "The code cannot be empty."},
         {"empty name", save("objDepartment", "", "LAB", " "), p + "The description cannot be empty."},
         {"code in use", save("objDepartment", "EMR", "ER", "Emergency"),
-         p + "The code 'EMR' is still used by 1 record(s) and cannot be changed."},
+            p + "The code 'EMR' is still used by 1 record(s) and cannot be changed."},
         {"no such row", save("objDepartment", "LAB", "LAB", "Laboratory"), p + "The code 'LAB' is not in the list."},
         {"not editable", save("objEmployee", "", "00009", "SANTOS"),
-         p + "The list 'Employees' cannot be changed here."},
+            p + "The list 'Employees' cannot be changed here."},
     };
     for (const Case &k : cases)
         QCOMPARE(QStringList({k.what, errorOf(c, k.call)}), QStringList({k.what, k.error}));
@@ -211,9 +207,9 @@ void tst_BindoraProcedures::deleteItem()
 
     const QString p = QStringLiteral("sp_Bindora_DeleteItem: ");
     QCOMPARE(errorOf(c, call("sp_Bindora_DeleteItem", {"objDepartment", "EMR"})),
-             p + "The code 'EMR' is still used by 2 record(s) and cannot be deleted.");
+        p + "The code 'EMR' is still used by 2 record(s) and cannot be deleted.");
     QCOMPARE(errorOf(c, call("sp_Bindora_DeleteItem", {"objEmployee", "00001"})),
-             p + "The list 'Employees' cannot be changed here.");
+        p + "The list 'Employees' cannot be changed here.");
     QCOMPARE(errorOf(c, call("sp_Bindora_DeleteItem", {"objDepartment", "OPD"})), QString());
 
     QCOMPARE(codesOf(c, call("sp_Bindora_GetList", {"objDepartment", ""})), QStringList{"EMR"});

@@ -9,8 +9,7 @@ using Db::Value;
 
 // The company profile and payroll switch rows, the employee number series and the
 // payroll side's entries, on every engine.
-class tst_CompanyProcedures : public QObject
-{
+class tst_CompanyProcedures : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -82,8 +81,9 @@ void tst_CompanyProcedures::newDatabaseRows()
 
     auto s = c.open(Call(QStringLiteral("sp_GetPayrollSetup")));
     QCOMPARE(TestDatabase::rows(s), (QList<QStringList>{{"1", "0", "1", "0", "0", "0", "0", "1"}}));
-    QCOMPARE(s.columns(), (QStringList{"AutoNumber", "ProcessOnce", "ViewMacNum", "PostOnce", "LockEmpnum",
-                                       "ViewLecRate", "ViewLabRate", "WithCustomCalendarStatus"}));
+    QCOMPARE(s.columns(),
+        (QStringList{"AutoNumber", "ProcessOnce", "ViewMacNum", "PostOnce", "LockEmpnum", "ViewLecRate", "ViewLabRate",
+            "WithCustomCalendarStatus"}));
 }
 
 void tst_CompanyProcedures::profileRoundTrip()
@@ -205,7 +205,7 @@ void tst_CompanyProcedures::numberSeries_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QStringList>("inUse");
     QTest::addColumn<QString>("ordinary"); // Amount of '001', "-" for no row
-    QTest::addColumn<QString>("casual");   // Amount of '002'
+    QTest::addColumn<QString>("casual"); // Amount of '002'
     struct Row {
         const char *name;
         QStringList inUse;
@@ -245,7 +245,7 @@ void tst_CompanyProcedures::numberSeries()
     QCOMPARE(amount("001"), ordinary);
     QCOMPARE(amount("002"), casual);
     QCOMPARE(errorOf(c, Call("sp_GetLastNumber", {Value::text("003")})),
-             QStringLiteral("sp_GetLastNumber: There is no such numbering series."));
+        QStringLiteral("sp_GetLastNumber: There is no such numbering series."));
 }
 
 void tst_CompanyProcedures::payrollEntries()
@@ -262,20 +262,20 @@ void tst_CompanyProcedures::payrollEntries()
     // The same schedule date and first amount replace the row.
     c.execute(bare(Call("sp_SaveSSSEntry"), {1000, 1249.99, 1000, 36.30, 73.70, 10, 120}) << Value::text("01/05/2024"));
     c.execute(bare(Call("sp_SaveSSSEntry"), {1000, 1249.99, 1000, 40, 80, 10, 130}) << Value::text("1/5/2024"));
-    c.execute(bare(Call("sp_SaveSSSEntry"), {1250, 1749.99, 1500, 54.50, 110.50, 10, 175})
-              << Value::text("12/31/2023"));
+    c.execute(
+        bare(Call("sp_SaveSSSEntry"), {1250, 1749.99, 1500, 54.50, 110.50, 10, 175}) << Value::text("12/31/2023"));
     QCOMPARE(TestDatabase::rows(c.select(QStringLiteral(
                  "SELECT Amount4, Amount7, mdy(ScheduleDate) AS ScheduleDate FROM tbpSSSEntry ORDER BY Amount1"))),
-             (QList<QStringList>{{"40", "130", "01/05/2024"}, {"54.5", "175", "12/31/2023"}}));
+        (QList<QStringList>{{"40", "130", "01/05/2024"}, {"54.5", "175", "12/31/2023"}}));
 
     c.execute(bare(Call("sp_SaveMedicareEntry"), {0, 10000, 10000, 450, 225, 225}) << Value::text("03/01/2023"));
     c.execute(bare(Call("sp_SaveTaxAnnualEntry"), {0, 250000, 0, 0}) << Value::text("01/01/2023"));
     Call tax("sp_SaveTaxEntry", {Value::text("M"), Value::text("ME1")});
-    c.execute(bare(tax, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) << Value::text("note's") << Value::text("")
-                                                             << Value::text("02/01/2024"));
+    c.execute(bare(tax, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        << Value::text("note's") << Value::text("") << Value::text("02/01/2024"));
     QCOMPARE(TestDatabase::rows(c.select(QStringLiteral("SELECT EntryType, TaxCode, Amount1, Amount11, Note1, Note2,"
                                                         " mdy(ScheduleDate) AS D FROM tbpTaxEntry"))),
-             (QList<QStringList>{{"M", "ME1", "1", "11", "note's", "", "02/01/2024"}}));
+        (QList<QStringList>{{"M", "ME1", "1", "11", "note's", "", "02/01/2024"}}));
 
     // The dates of each table, newest first by date (not by text).
     const auto dates = [&](const char *list) {
@@ -289,14 +289,16 @@ void tst_CompanyProcedures::payrollEntries()
     QCOMPARE(dates("TaxAnnual"), QStringList{"01/01/2023"});
     QCOMPARE(dates("Tax"), QStringList{"02/01/2024"});
     QCOMPARE(errorOf(c, Call("sp_GetDateList", {Value::text("Salary")})),
-             QStringLiteral("sp_GetDateList: There is no such date list."));
+        QStringLiteral("sp_GetDateList: There is no such date list."));
 
     // A schedule date and the amounts must read as what they are.
     QCOMPARE(errorOf(c, bare(Call("sp_SaveTaxAnnualEntry"), {1, 2, 3, 4}) << Value::text("A")),
-             QStringLiteral("sp_SaveTaxAnnualEntry: argument 5 is not a date."));
-    QCOMPARE(errorOf(c, Call("sp_SaveTaxAnnualEntry", {Value::text("1"), Value::text("x"), Value::text("3"),
-                                                       Value::text("4"), Value::text("01/01/2023")})),
-             QStringLiteral("sp_SaveTaxAnnualEntry: argument 2 is not a number."));
+        QStringLiteral("sp_SaveTaxAnnualEntry: argument 5 is not a date."));
+    QCOMPARE(
+        errorOf(c,
+            Call("sp_SaveTaxAnnualEntry",
+                {Value::text("1"), Value::text("x"), Value::text("3"), Value::text("4"), Value::text("01/01/2023")})),
+        QStringLiteral("sp_SaveTaxAnnualEntry: argument 2 is not a number."));
     QCOMPARE(dates("TaxAnnual"), QStringList{"01/01/2023"});
 }
 

@@ -11,8 +11,7 @@ using Db::Value;
 
 // The database layer as procedures see it: calls, bound values, the date, money and
 // NULL conventions, transactions and closed sets, on every engine.
-class tst_Database : public QObject
-{
+class tst_Database : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -49,13 +48,13 @@ void registerTestProcedures()
         c.exec(QStringLiteral("INSERT INTO tbcSample (Code, Name, Hired, Rate, Days) VALUES (?, ?, ?, ?, ?)"
                               " ON CONFLICT (Code) DO UPDATE SET Name = excluded.Name, Hired = excluded.Hired,"
                               " Rate = excluded.Rate, Days = excluded.Days"),
-               {a.text(0), a.text(1), a.date(2), a.money(3), a.number(4)});
+            {a.text(0), a.text(1), a.date(2), a.money(3), a.number(4)});
         return Db::Recordset();
     });
     r.addRead(QStringLiteral("sp_Test_GetSample"), 1, [](Db::Connection &c, const Server::Args &a) {
         return c.select(QStringLiteral("SELECT Code, Name, mdy(Hired) AS Hired, Rate, Days FROM tbcSample"
                                        " WHERE Code = ?"),
-                        {a.text(0)});
+            {a.text(0)});
     });
     r.addRead(QStringLiteral("sp_Test_GetByHired"), 1, [](Db::Connection &c, const Server::Args &a) {
         return c.select(QStringLiteral("SELECT Code FROM tbcSample WHERE Hired = ? ORDER BY Code"), {a.date(0)});
@@ -91,17 +90,18 @@ void tst_Database::callText_data()
     QTest::addColumn<Call>("call");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("no arguments") << Call(QStringLiteral("sp_GetCompanyProfile")) << QStringLiteral("sp_GetCompanyProfile");
-    QTest::newRow("two texts") << Call(QStringLiteral("sp_GetEmployeeAllFields"), {Value::text("00017"), Value::text("1")})
+    QTest::newRow("no arguments") << Call(QStringLiteral("sp_GetCompanyProfile"))
+                                  << QStringLiteral("sp_GetCompanyProfile");
+    QTest::newRow("two texts") << Call(
+        QStringLiteral("sp_GetEmployeeAllFields"), {Value::text("00017"), Value::text("1")})
                                << QStringLiteral("sp_GetEmployeeAllFields '00017','1'");
     QTest::newRow("quotes doubled") << Call(QStringLiteral("sp_X"), {Value::text("O'Brien"), Value::text("''")})
                                     << QStringLiteral("sp_X 'O''Brien',''''''");
     QTest::newRow("blank date") << Call(QStringLiteral("sp_X"), {Value::date("--/--/----"), Value::date("12/31/2008")})
                                 << QStringLiteral("sp_X '','12/31/2008'");
-    QTest::newRow("numbers bare")
-        << Call(QStringLiteral("sp_X"), {Value::money(Core::Currency::fromUnits(12345000)), Value::integer(-3),
-                                         Value::number(2.5), Value::flag(true), Value::null()})
-        << QStringLiteral("sp_X 1234.50,-3,2.5,1,NULL");
+    QTest::newRow("numbers bare") << Call(QStringLiteral("sp_X"),
+        {Value::money(Core::Currency::fromUnits(12345000)), Value::integer(-3), Value::number(2.5), Value::flag(true),
+            Value::null()}) << QStringLiteral("sp_X 1234.50,-3,2.5,1,NULL");
 }
 
 void tst_Database::callText()
@@ -130,8 +130,8 @@ void tst_Database::conventions()
         {"E", "02/30/2009", "1,500.00", "0", {"E", "Ana", "", "1500", "0"}},
     };
     for (const Case &k : cases) {
-        c.execute(Call(QStringLiteral("sp_Test_SaveSample"), {Value::text(k.code), Value::text("Ana"), Value::date(k.date),
-                                                              Value::text(k.money), Value::text(k.days)}));
+        c.execute(Call(QStringLiteral("sp_Test_SaveSample"),
+            {Value::text(k.code), Value::text("Ana"), Value::date(k.date), Value::text(k.money), Value::text(k.days)}));
         const auto rows = TestDatabase::rows(c.open(Call(QStringLiteral("sp_Test_GetSample"), {Value::text(k.code)})));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first(), k.expected);
@@ -168,8 +168,8 @@ void tst_Database::nullsAtTheBoundary()
     QCOMPARE(set.integer(QStringLiteral("Days")), 0);
 
     // An empty text argument is stored as the empty text, not as NULL.
-    c.execute(Call(QStringLiteral("sp_Test_SaveSample"), {Value::text("E"), Value::text(""), Value::date(""),
-                                                          Value::text(""), Value::text("")}));
+    c.execute(Call(QStringLiteral("sp_Test_SaveSample"),
+        {Value::text("E"), Value::text(""), Value::date(""), Value::text(""), Value::text("")}));
     set = c.open(Call(QStringLiteral("sp_Test_GetSample"), {Value::text("E")}));
     QVERIFY(!set.isNull(QStringLiteral("Name")));
 }
@@ -182,12 +182,12 @@ void tst_Database::quotesAreData()
     createSampleTable(c);
 
     const QString hostile = QStringLiteral("x'); DELETE FROM tbcSample; --");
-    c.execute(Call(QStringLiteral("sp_Test_SaveSample"), {Value::text("Q"), Value::text(hostile), Value::date(""),
-                                                          Value::text("0"), Value::text("0")}));
-    c.execute(Call(QStringLiteral("sp_Test_SaveSample"), {Value::text("R"), Value::text("O'Brien"), Value::date(""),
-                                                          Value::text("0"), Value::text("0")}));
+    c.execute(Call(QStringLiteral("sp_Test_SaveSample"),
+        {Value::text("Q"), Value::text(hostile), Value::date(""), Value::text("0"), Value::text("0")}));
+    c.execute(Call(QStringLiteral("sp_Test_SaveSample"),
+        {Value::text("R"), Value::text("O'Brien"), Value::date(""), Value::text("0"), Value::text("0")}));
     QCOMPARE(TestDatabase::rows(c.open(Call(QStringLiteral("sp_Test_List")))),
-             (QList<QStringList>{{"Q", hostile}, {"R", "O'Brien"}}));
+        (QList<QStringList>{{"Q", hostile}, {"R", "O'Brien"}}));
 }
 
 void tst_Database::transactions()
@@ -251,7 +251,8 @@ void tst_Database::closedSetReopens()
     TestDatabase db(engine);
     auto &c = db.connection();
     createSampleTable(c);
-    c.exec(QStringLiteral("INSERT INTO tbcSample (Code, Name) VALUES (?, ?)"), {QStringLiteral("A"), QStringLiteral("Ana")});
+    c.exec(QStringLiteral("INSERT INTO tbcSample (Code, Name) VALUES (?, ?)"),
+        {QStringLiteral("A"), QStringLiteral("Ana")});
 
     auto set = c.open(Call(QStringLiteral("sp_Test_List")));
     QCOMPARE(set.recordCount(), 1);
@@ -261,7 +262,8 @@ void tst_Database::closedSetReopens()
     QCOMPARE(set.call().text(), QStringLiteral("sp_Test_List"));
 
     // Reopening runs the call again and sees rows added meanwhile.
-    c.exec(QStringLiteral("INSERT INTO tbcSample (Code, Name) VALUES (?, ?)"), {QStringLiteral("B"), QStringLiteral("Ben")});
+    c.exec(QStringLiteral("INSERT INTO tbcSample (Code, Name) VALUES (?, ?)"),
+        {QStringLiteral("B"), QStringLiteral("Ben")});
     set.open();
     QStringList codes;
     for (; !set.eof(); set.moveNext())
@@ -289,8 +291,8 @@ void tst_Database::callErrors()
         QVERIFY(e.message().contains(QLatin1String("expects 1 argument(s) but was given 0")));
     }
     try {
-        c.execute(Call(QStringLiteral("sp_Test_SaveSample"), {Value::text("A"), Value::text("x"), Value::date(""),
-                                                              Value::text("12abc"), Value::text("0")}));
+        c.execute(Call(QStringLiteral("sp_Test_SaveSample"),
+            {Value::text("A"), Value::text("x"), Value::date(""), Value::text("12abc"), Value::text("0")}));
         QFAIL("a money text that is no number must fail");
     } catch (const Db::Error &e) {
         QCOMPARE(e.message(), QStringLiteral("sp_Test_SaveSample: argument 4 is not a number."));

@@ -9,8 +9,7 @@ using Db::Value;
 
 // The department walk, the list of every employee, the existence test and the three
 // alert lists with their date windows.
-class tst_EmployeeListProcedures : public QObject
-{
+class tst_EmployeeListProcedures : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -46,9 +45,9 @@ void insert(Db::Connection &c, const Employee &e)
     c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, DepartmentCode, EmployeeStatusCode,"
                           " ContractStart, ContractEnd, PRCNumber, PRCExpiryDate, ProbationaryDate, RegularizationDate)"
                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {e.number, e.last.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(e.last), e.first,
-            e.department, e.status, QDate(2023, 3, 1), e.contractEnd, QString(QStringLiteral("PRC-") + e.number),
-            e.prcExpiry, e.probationary, e.regularization});
+        {e.number, e.last.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(e.last), e.first, e.department,
+            e.status, QDate(2023, 3, 1), e.contractEnd, QString(QStringLiteral("PRC-") + e.number), e.prcExpiry,
+            e.probationary, e.regularization});
 }
 
 QStringList column(Db::Recordset set, const QString &name)
@@ -78,12 +77,12 @@ void tst_EmployeeListProcedures::walkLists()
     const auto department = [&](const QString &code) {
         return column(c.open(Call("sp_GetEmployeeByDepartment", {Value::text(code)})), QStringLiteral("EmpNum"));
     };
-    QCOMPARE(department("NUR"), (QStringList {"00009", "00001", "00003", "00004", "00005"}));
-    QCOMPARE(department("ER"), QStringList {"00002"});
+    QCOMPARE(department("NUR"), (QStringList{"00009", "00001", "00003", "00004", "00005"}));
+    QCOMPARE(department("ER"), QStringList{"00002"});
     QVERIFY(department("XX").isEmpty());
     QVERIFY(department("").isEmpty());
     QCOMPARE(column(c.open(Call("sp_GetEmployeeByA2Z")), QStringLiteral("EmpNum")),
-             (QStringList {"00009", "00001", "00002", "00003", "00004", "00005"}));
+        (QStringList{"00009", "00001", "00002", "00003", "00004", "00005"}));
 
     const auto exists = [&](const QString &number) {
         return c.open(Call("sp_Mirrane_EmployeeExists", {Value::text(number)})).integer("ctr");
@@ -156,7 +155,7 @@ void tst_EmployeeListProcedures::alertWindows()
     TestDatabase db(engine);
     auto &c = db.connection();
 
-    Employee e {"00017", "Cruz", "Maria", "NUR", status};
+    Employee e{"00017", "Cruz", "Maria", "NUR", status};
     const QDate date = kToday.addDays(daysFromToday);
     if (dateField == QLatin1String("contractEnd"))
         e.contractEnd = date;
@@ -171,7 +170,7 @@ void tst_EmployeeListProcedures::alertWindows()
     insert(c, {"00018", "Lim", "Paolo"});
 
     const QStringList shown = column(c.open(Call(procedure)), QStringLiteral("EmpNum"));
-    QCOMPARE(shown, listed ? QStringList {"00017"} : QStringList());
+    QCOMPARE(shown, listed ? QStringList{"00017"} : QStringList());
 }
 
 void tst_EmployeeListProcedures::alertListColumns()
@@ -181,13 +180,13 @@ void tst_EmployeeListProcedures::alertListColumns()
     TestDatabase db(engine);
     auto &c = db.connection();
     c.exec(QStringLiteral("INSERT INTO tbcDepartment (Code, Description) VALUES (?, ?)"),
-           {QStringLiteral("NUR"), QStringLiteral("Nursing Service")});
+        {QStringLiteral("NUR"), QStringLiteral("Nursing Service")});
 
-    Employee later {"00021", "Bautista", "Lara"};
+    Employee later{"00021", "Bautista", "Lara"};
     later.contractEnd = QDate(2024, 3, 10);
     later.prcExpiry = QDate(2024, 4, 19);
     later.regularization = QDate(2024, 3, 1);
-    Employee sooner {"00022", "Aquino", "Ben", "ER"}; // a department without a description
+    Employee sooner{"00022", "Aquino", "Ben", "ER"}; // a department without a description
     sooner.contractEnd = QDate(2024, 2, 29);
     sooner.prcExpiry = QDate(2024, 2, 20);
     sooner.probationary = QDate(2024, 2, 1); // past: listed for its regularization
@@ -197,18 +196,18 @@ void tst_EmployeeListProcedures::alertListColumns()
 
     // Each list runs from the nearest date.
     QCOMPARE(TestDatabase::rows(c.open(Call("sp_GetEmployeeExpiringContractList"))),
-             (QList<QStringList> {{"00022", "Aquino", "Ben", "", "03/01/2023", "02/29/2024"},
-                                  {"00021", "Bautista", "Lara", "Nursing Service", "03/01/2023", "03/10/2024"}}));
+        (QList<QStringList>{{"00022", "Aquino", "Ben", "", "03/01/2023", "02/29/2024"},
+            {"00021", "Bautista", "Lara", "Nursing Service", "03/01/2023", "03/10/2024"}}));
     QCOMPARE(TestDatabase::rows(c.open(Call("sp_GetEmployeeForEvaluatonList"))),
-             (QList<QStringList> {{"00022", "Aquino", "Ben", "", "02/01/2024", "02/25/2024"},
-                                  {"00021", "Bautista", "Lara", "Nursing Service", "", "03/01/2024"}}));
+        (QList<QStringList>{{"00022", "Aquino", "Ben", "", "02/01/2024", "02/25/2024"},
+            {"00021", "Bautista", "Lara", "Nursing Service", "", "03/01/2024"}}));
     QCOMPARE(TestDatabase::rows(c.open(Call("sp_GetEmployeeExpiringPRCList"))),
-             (QList<QStringList> {{"00022", "Aquino", "Ben", "PRC-00022", "02/20/2024"},
-                                  {"00021", "Bautista", "Lara", "PRC-00021", "04/19/2024"}}));
+        (QList<QStringList>{{"00022", "Aquino", "Ben", "PRC-00022", "02/20/2024"},
+            {"00021", "Bautista", "Lara", "PRC-00021", "04/19/2024"}}));
 
     const Db::Recordset contract = c.open(Call("sp_GetEmployeeExpiringContractList"));
     QCOMPARE(contract.columns(),
-             (QStringList {"EmpNum", "Lastname", "Firstname", "Department", "ContractStart", "ContractEnd"}));
+        (QStringList{"EmpNum", "Lastname", "Firstname", "Department", "ContractStart", "ContractEnd"}));
 }
 
 QTEST_GUILESS_MAIN(tst_EmployeeListProcedures)

@@ -9,8 +9,7 @@ using Db::Call;
 using Db::Value;
 
 // The employee master and the code tables as a new database has them.
-class tst_Schema : public QObject
-{
+class tst_Schema : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -25,16 +24,15 @@ private Q_SLOTS:
 namespace {
 
 // The columns the employee record loads, in its order.
-const QStringList kRecordColumns = {
-    "EmpNum", "Lastname", "Firstname", "Middlename", "Street", "Barangay", "ZIPCode", "BirthDate", "BirthPlace",
-    "GenderCode", "CivilStatusCode", "Height", "Weight", "NationalityCode", "ReligionCode", "PositionCode",
-    "TaxStatus", "DateEmployed", "DepartmentCode", "EmploymentTypeCode", "SpouseName", "SpouseJob", "EmploymentMode",
-    "BloodTypeCode", "IQRatingCode", "FatherName", "MotherName", "FatherJob", "MotherJob", "FatherAddress",
-    "MotherAddress", "DateResigned", "ReasonResigned", "Commendation", "SalaryGrade", "SalGradeStep", "MaidenName",
-    "FatherBirthPlace", "MotherBirthPlace", "EmployeeStatusCode", "MinuteRate", "HourRate", "DayRate", "MonthRate",
-    "DMark", "Children", "ReportGroupCode", "SalarySchemeCode", "HomeNum", "BusinessNum", "MobileNum", "FaxNum",
-    "EmailAdd", "Website", "OtherNum", "PersonName", "PersonNum", "GSNumber", "TIN", "PHICNumber", "PRCNumber",
-    "PagNumber", "BankAccount", "Page", "NatureCode", "SalStepDate", "Item", "NextRate", "PrevRate",
+const QStringList kRecordColumns = {"EmpNum", "Lastname", "Firstname", "Middlename", "Street", "Barangay", "ZIPCode",
+    "BirthDate", "BirthPlace", "GenderCode", "CivilStatusCode", "Height", "Weight", "NationalityCode", "ReligionCode",
+    "PositionCode", "TaxStatus", "DateEmployed", "DepartmentCode", "EmploymentTypeCode", "SpouseName", "SpouseJob",
+    "EmploymentMode", "BloodTypeCode", "IQRatingCode", "FatherName", "MotherName", "FatherJob", "MotherJob",
+    "FatherAddress", "MotherAddress", "DateResigned", "ReasonResigned", "Commendation", "SalaryGrade", "SalGradeStep",
+    "MaidenName", "FatherBirthPlace", "MotherBirthPlace", "EmployeeStatusCode", "MinuteRate", "HourRate", "DayRate",
+    "MonthRate", "DMark", "Children", "ReportGroupCode", "SalarySchemeCode", "HomeNum", "BusinessNum", "MobileNum",
+    "FaxNum", "EmailAdd", "Website", "OtherNum", "PersonName", "PersonNum", "GSNumber", "TIN", "PHICNumber",
+    "PRCNumber", "PagNumber", "BankAccount", "Page", "NatureCode", "SalStepDate", "Item", "NextRate", "PrevRate",
     "EffectivityDate", "LongevityDate", "MasteralDate", "SectionCode", "ComputeTax", "ComputeSSS", "ComputePHIC",
     "ComputePAGIBIG", "Compute13thMonth", "ComputeUnion", "ComputePERA", "ComputeSkip", "MinuteRate2", "HourRate2",
     "DayRate2", "MonthRate2", "IsCash", "MinuteRate3", "HourRate3", "DayRate3", "MonthRate3", "LinkNum",
@@ -84,7 +82,7 @@ void tst_Schema::seedRows()
     // The eight leave ledgers each find their leave code.
     QStringList abbreviations;
     for (const QStringList &row :
-         TestDatabase::rows(c.open(Call("sp_Bindora_GetList", {Value::text("objLeaveCode"), Value::text("")}))))
+        TestDatabase::rows(c.open(Call("sp_Bindora_GetList", {Value::text("objLeaveCode"), Value::text("")}))))
         abbreviations << row.at(2);
     for (const char *ledger : {"PL", "ML", "SL", "VL", "EL", "StudL", "SusL", "OB"})
         QVERIFY2(abbreviations.contains(QLatin1String(ledger)), ledger);
@@ -116,8 +114,8 @@ void tst_Schema::everyListIsServed()
             Call save("sp_Bindora_SaveItem", {key, Value::text(""), Value::text(row[0]), Value::text(row[1])});
             for (int i = 0; i < 4; ++i) {
                 const QString extra = list.extraColumns.value(i);
-                const QString value = list.dateColumns.contains(extra) ? QStringLiteral("02/03/2024")
-                                                                       : QStringLiteral("X%1").arg(i);
+                const QString value
+                    = list.dateColumns.contains(extra) ? QStringLiteral("02/03/2024") : QStringLiteral("X%1").arg(i);
                 save << Value::text(value);
                 if (!extra.isEmpty())
                     row << value;
@@ -145,7 +143,7 @@ void tst_Schema::masterRoundTrip()
     const QByteArray photo("\xFF\xD8\xFF\x00jpeg\x00bytes", 15);
     c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, BirthDate, MonthRate, NextRate, VacationLeave,"
                           " Masteral, Children, Photo, SavedBy, SavedOn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {QStringLiteral("00017"), QStringLiteral("DELA CRUZ"), QDate(1980, 2, 29),
+        {QStringLiteral("00017"), QStringLiteral("DELA CRUZ"), QDate(1980, 2, 29),
             QVariant::fromValue(Core::Currency::fromUnits(123456789)),
             QVariant::fromValue(Core::Currency::fromUnits(5)), 2.5, 1, 3, photo, QStringLiteral("ADMIN"),
             QStringLiteral("2024-03-01T08:30:00")});
@@ -154,7 +152,7 @@ void tst_Schema::masterRoundTrip()
                                        " mdy(ContractEnd) AS ContractEnd, MonthRate, NextRate, DayRate, VacationLeave,"
                                        " SickLeave, Masteral, IsCash, Children, Photo, SavedBy, mdy(SavedOn) AS SavedOn"
                                        " FROM tbcMaster WHERE EmpNum = ?"),
-                        {QStringLiteral("00017")});
+        {QStringLiteral("00017")});
     QCOMPARE(row.recordCount(), 1);
     QCOMPARE(row.text("Lastname"), QStringLiteral("DELA CRUZ"));
     QCOMPARE(row.text("Firstname"), QString()); // never filled: NULL reads as ""
@@ -173,8 +171,8 @@ void tst_Schema::masterRoundTrip()
     QCOMPARE(row.text("SavedOn"), QStringLiteral("03/01/2024"));
 
     // The employee number is the key.
-    QVERIFY_THROWS_EXCEPTION(Db::Error, c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum) VALUES (?)"),
-                                               {QStringLiteral("00017")}));
+    QVERIFY_THROWS_EXCEPTION(
+        Db::Error, c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum) VALUES (?)"), {QStringLiteral("00017")}));
 }
 
 QTEST_GUILESS_MAIN(tst_Schema)

@@ -6,8 +6,7 @@ using Db::Call;
 using Db::Value;
 
 // The login component's users table, through its procedures.
-class tst_UserProcedures : public QObject
-{
+class tst_UserProcedures : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -18,8 +17,9 @@ private Q_SLOTS:
 namespace {
 Call userCall(const QString &procedure, const QString &name, const QString &dept, const QString &hash)
 {
-    return Call(procedure, {Value::text(name), Value::text("E-" + name), Value::text("Name of " + name), Value::text(dept),
-                            Value::text("ASMIN"), Value::text(hash)});
+    return Call(procedure,
+        {Value::text(name), Value::text("E-" + name), Value::text("Name of " + name), Value::text(dept),
+            Value::text("ASMIN"), Value::text(hash)});
 }
 } // namespace
 
@@ -39,7 +39,8 @@ void tst_UserProcedures::firstAccountOnlyOnce()
     QCOMPARE(count(), 1);
 
     auto user = c.open(Call("sp_Portiva_GetUser", {Value::text("maria")}));
-    QCOMPARE(TestDatabase::rows(user), (QList<QStringList>{{"maria", "E-maria", "Name of maria", "HR", "ASMIN", "h1"}}));
+    QCOMPARE(
+        TestDatabase::rows(user), (QList<QStringList>{{"maria", "E-maria", "Name of maria", "HR", "ASMIN", "h1"}}));
     QVERIFY(c.open(Call("sp_Portiva_GetUser", {Value::text("intruder")})).eof());
 
     // Saving replaces the account of that name; an empty hash is stored as none.

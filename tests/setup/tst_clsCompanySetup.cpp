@@ -14,8 +14,7 @@
 // The company profile record: its load and save on every engine, the form of the save,
 // the employee numbers, the table and payroll dates, the address line, the payroll
 // side's members, and the profile and switches that start-up loads.
-class tst_clsCompanySetup : public QObject
-{
+class tst_clsCompanySetup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -70,7 +69,7 @@ void tst_clsCompanySetup::saveAndReload()
     // Values no window sets; the save must send them back as loaded.
     c.exec(QStringLiteral("UPDATE tbcCompanyProfile SET MasteralRate = ?, RetroDaily = ?, RetroStart = ?,"
                           " RetroCount = ?, SchedDate = ?, IsLatePayroll = ?, LatePayrollAdjBasis = ?"),
-           {0.125, 0.5, QStringLiteral("R1"), QStringLiteral("2"), QDate(2024, 2, 9), QStringLiteral("Y"),
+        {0.125, 0.5, QStringLiteral("R1"), QStringLiteral("2"), QDate(2024, 2, 9), QStringLiteral("Y"),
             QStringLiteral("BASIC")});
 
     clsCompanySetup profile(&c);
@@ -129,7 +128,7 @@ void tst_clsCompanySetup::saveAndReload()
     QCOMPARE(reread.MasteralRate(), 0.125);
     QCOMPARE(TestDatabase::rows(c.select(QStringLiteral("SELECT RetroDaily, RetroStart, RetroCount,"
                                                         " mdy(SchedDate) AS SchedDate FROM tbcCompanyProfile"))),
-             (QList<QStringList>{{"0.5", "R1", "2", "02/09/2024"}}));
+        (QList<QStringList>{{"0.5", "R1", "2", "02/09/2024"}}));
 
     // The saving record shows what the database returned; unsaved values go at a reload.
     QCOMPARE(profile.YearDays(), QStringLiteral("0"));
@@ -160,12 +159,17 @@ void tst_clsCompanySetup::saveCall()
     // The form of each of the 81 values: Q quoted text, D date or '', N amount, n quoted
     // amount, B flag, b quoted flag, R double, F date reformatted or ''.
     const QString forms = QStringLiteral("QDDQDDDD") + QString(14, 'Q') + QStringLiteral("DDQQNND") + QString(9, 'Q')
-                          + QStringLiteral("BQQQDBBB") + QString(14, 'Q') + QStringLiteral("bDDNNnRRRQQQQQFFNNNQQ");
+        + QStringLiteral("BQQQDBBB") + QString(14, 'Q') + QStringLiteral("bDDNNnRRRQQQQQFFNNNQQ");
     QCOMPARE(forms.size(), 81);
     const QHash<QChar, Db::Value::Kind> kinds{
-        {'Q', Db::Value::Kind::Text},    {'n', Db::Value::Kind::Text},   {'b', Db::Value::Kind::Text},
-        {'D', Db::Value::Kind::Date},    {'F', Db::Value::Kind::Date},   {'N', Db::Value::Kind::Money},
-        {'B', Db::Value::Kind::Integer}, {'R', Db::Value::Kind::Number},
+        {'Q', Db::Value::Kind::Text},
+        {'n', Db::Value::Kind::Text},
+        {'b', Db::Value::Kind::Text},
+        {'D', Db::Value::Kind::Date},
+        {'F', Db::Value::Kind::Date},
+        {'N', Db::Value::Kind::Money},
+        {'B', Db::Value::Kind::Integer},
+        {'R', Db::Value::Kind::Number},
     };
 
     // The saved profile of the example: General Hospital, no dates, 365 days, the flags
@@ -300,13 +304,36 @@ void tst_clsCompanySetup::payrollDates_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("byPass");
     const QString second = QStringLiteral("01/31/2024");
-    QTest::newRow("second half, same half") << "False" << "True" << "01/15/2024" << "01/15/2024" << second;
-    QTest::newRow("first half, independent") << "True" << "False" << "01/15/2024" << "01/15/2024" << "01/15/2024";
-    QTest::newRow("second half, independent") << "False" << "False" << "01/15/2024" << second << second;
-    QTest::newRow("true in lower case is not True") << "true" << "true" << "01/15/2024" << second << second;
-    QTest::newRow("written out in full") << "True" << "False" << "1/5/2016" << "01/05/2016" << "01/05/2016";
-    QTest::newRow("empty date as it is") << "True" << "False" << "" << "" << "";
-    QTest::newRow("blank mask as it is") << "True" << "True" << "--/--/----" << "--/--/----" << "--/--/----";
+    QTest::newRow("second half, same half") << "False"
+                                            << "True"
+                                            << "01/15/2024"
+                                            << "01/15/2024" << second;
+    QTest::newRow("first half, independent") << "True"
+                                             << "False"
+                                             << "01/15/2024"
+                                             << "01/15/2024"
+                                             << "01/15/2024";
+    QTest::newRow("second half, independent") << "False"
+                                              << "False"
+                                              << "01/15/2024" << second << second;
+    QTest::newRow("true in lower case is not True") << "true"
+                                                    << "true"
+                                                    << "01/15/2024" << second << second;
+    QTest::newRow("written out in full") << "True"
+                                         << "False"
+                                         << "1/5/2016"
+                                         << "01/05/2016"
+                                         << "01/05/2016";
+    QTest::newRow("empty date as it is") << "True"
+                                         << "False"
+                                         << ""
+                                         << ""
+                                         << "";
+    QTest::newRow("blank mask as it is") << "True"
+                                         << "True"
+                                         << "--/--/----"
+                                         << "--/--/----"
+                                         << "--/--/----";
 }
 
 void tst_clsCompanySetup::payrollDates()
@@ -329,12 +356,24 @@ void tst_clsCompanySetup::halfStatus_data()
     QTest::addColumn<QString>("firstHalf");
     QTest::addColumn<QString>("secondHalf");
     QTest::addColumn<bool>("done");
-    QTest::newRow("first half done") << "True" << "1" << "0" << true;
-    QTest::newRow("second half not done") << "False" << "1" << "0" << false;
-    QTest::newRow("second half done") << "False" << "0" << "1" << true;
-    QTest::newRow("a number reads as yes") << "1" << "1" << "0" << true;
-    QTest::newRow("1.00 is not 1") << "True" << "1.00" << "1" << false;
-    QTest::newRow("blank before 1") << "True" << " 1" << "1" << false;
+    QTest::newRow("first half done") << "True"
+                                     << "1"
+                                     << "0" << true;
+    QTest::newRow("second half not done") << "False"
+                                          << "1"
+                                          << "0" << false;
+    QTest::newRow("second half done") << "False"
+                                      << "0"
+                                      << "1" << true;
+    QTest::newRow("a number reads as yes") << "1"
+                                           << "1"
+                                           << "0" << true;
+    QTest::newRow("1.00 is not 1") << "True"
+                                   << "1.00"
+                                   << "1" << false;
+    QTest::newRow("blank before 1") << "True"
+                                    << " 1"
+                                    << "1" << false;
 }
 
 void tst_clsCompanySetup::halfStatus()
@@ -353,7 +392,7 @@ void tst_clsCompanySetup::halfStatus()
         Test test;
     } members[] = {
         {&clsCompanySetup::setAccumulationStatus, &clsCompanySetup::setAccumulationStatus2,
-         &clsCompanySetup::Accumulated},
+            &clsCompanySetup::Accumulated},
         {&clsCompanySetup::setDataProcessStatus, &clsCompanySetup::setDataProcessStatus2, &clsCompanySetup::Processed},
         {&clsCompanySetup::setDataEntryStatus, &clsCompanySetup::setDataEntryStatus2, &clsCompanySetup::DataEntered},
     };
@@ -382,26 +421,26 @@ void tst_clsCompanySetup::payrollWriters()
     clsCompanySetup profile(&c);
 
     // The tax entry is always of type M, whatever the first argument holds.
-    profile.SaveTaxEntry("X", "ME1", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11.5", "a'b", "",
-                         "02/01/2024");
+    profile.SaveTaxEntry(
+        "X", "ME1", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11.5", "a'b", "", "02/01/2024");
     QCOMPARE(TestDatabase::rows(c.select(QStringLiteral("SELECT EntryType, TaxCode, Amount1, Amount11, Note1,"
                                                         " mdy(ScheduleDate) AS D FROM tbpTaxEntry"))),
-             (QList<QStringList>{{"M", "ME1", "1", "11.5", "a'b", "02/01/2024"}}));
+        (QList<QStringList>{{"M", "ME1", "1", "11.5", "a'b", "02/01/2024"}}));
 
     profile.SaveSSSEntry("1", "2", "3", "4", "5", "6", "7", "01/05/2024");
     profile.SaveSSSEntry("1", "2", "3", "4", "5", "6", "8", "12/31/2023");
     profile.SaveMedicareEntry("1", "2", "3", "4", "5", "6", "03/01/2023");
     profile.SaveTaxAnnualEntry("0", "250000", "0", "0.15", "01/01/2023");
-    QCOMPARE(TestDatabase::rows(c.select(QStringLiteral(
-                 "SELECT (SELECT COUNT(*) FROM tbpSSSEntry), (SELECT COUNT(*) FROM tbpMedicareEntry),"
-                 " (SELECT Amount4 FROM tbpTaxAnnualEntry)"))),
-             (QList<QStringList>{{"2", "1", "0.15"}}));
+    QCOMPARE(TestDatabase::rows(c.select(
+                 QStringLiteral("SELECT (SELECT COUNT(*) FROM tbpSSSEntry), (SELECT COUNT(*) FROM tbpMedicareEntry),"
+                                " (SELECT Amount4 FROM tbpTaxAnnualEntry)"))),
+        (QList<QStringList>{{"2", "1", "0.15"}}));
 
     // A bare value that is no number is refused before anything is sent.
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             profile.SaveSSSEntry("1", "2", "3", "4", "5", "6", "", "01/01/2022"));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             profile.SaveMedicareEntry("1", "2", "3", "4", "5", "6);DROP TABLE x", "01/01/2022"));
+    QVERIFY_THROWS_EXCEPTION(
+        std::invalid_argument, profile.SaveSSSEntry("1", "2", "3", "4", "5", "6", "", "01/01/2022"));
+    QVERIFY_THROWS_EXCEPTION(
+        std::invalid_argument, profile.SaveMedicareEntry("1", "2", "3", "4", "5", "6);DROP TABLE x", "01/01/2022"));
 
     // The date list comes back open, newest first.
     Db::Recordset dates = profile.GetDateList(QStringLiteral("SSS"));
@@ -422,7 +461,7 @@ void tst_clsCompanySetup::session()
 
     // The address line, with a ZIP code the list holds and one it does not.
     TestSession::db().exec(QStringLiteral("INSERT INTO tbcZIPCode (Code, Description) VALUES (?, ?)"),
-                           {QStringLiteral("6000"), QStringLiteral("Cebu City, Cebu")});
+        {QStringLiteral("6000"), QStringLiteral("Cebu City, Cebu")});
     gBuild->objZIPCode.Refresh();
     const struct {
         const char *street;
@@ -448,7 +487,7 @@ void tst_clsCompanySetup::session()
     {
         auto c = Db::Connection::connect(TestSession::endpoint());
         c->exec(QStringLiteral("UPDATE tbcCompanyProfile SET CompanyName = ?, IsFirstHalf = 0"),
-                {QStringLiteral("VICENTE SOTTO MEMORIAL")});
+            {QStringLiteral("VICENTE SOTTO MEMORIAL")});
         c->exec(QStringLiteral("UPDATE tbcPayrollSetup SET LockEmpnum = 1, ViewLecRate = 1"));
     }
     QVERIFY(TestSession::start());

@@ -6,8 +6,7 @@
 
 // The payroll switches: the load on every engine, the column of each switch, a setup
 // without a row, and how a switch's text reads as on or off.
-class tst_clsPayrollSetup : public QObject
-{
+class tst_clsPayrollSetup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -21,8 +20,8 @@ namespace {
 
 QStringList switches(const clsPayrollSetup &s)
 {
-    return {s.AutoNumber(), s.ProcessOnce(),  s.ViewMachineNumber(), s.PostOnce(),
-            s.LockEmpnum(), s.ViewLecRate(), s.ViewLabRate(),       s.WithCustomCalendarStatus()};
+    return {s.AutoNumber(), s.ProcessOnce(), s.ViewMachineNumber(), s.PostOnce(), s.LockEmpnum(), s.ViewLecRate(),
+        s.ViewLabRate(), s.WithCustomCalendarStatus()};
 }
 
 } // namespace
@@ -64,7 +63,7 @@ void tst_clsPayrollSetup::load()
 void tst_clsPayrollSetup::reading_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("on");           // any switch but AutoNumber
+    QTest::addColumn<bool>("on"); // any switch but AutoNumber
     QTest::addColumn<bool>("autoNumberOn"); // AutoNumber, read as a number
     QTest::newRow("1") << "1" << true << true;
     QTest::newRow("blank before") << " 1" << false << true;

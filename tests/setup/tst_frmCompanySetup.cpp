@@ -66,8 +66,7 @@ QMap<QString, QString> shown(const frmCompanySetup &w)
 
 // The company profile window on a session database: load and save of every kind of
 // field, the refused dates, closing, the keys, the pick lists and the side actions.
-class tst_frmCompanySetup : public QObject
-{
+class tst_frmCompanySetup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -92,9 +92,9 @@ inline void setRights(const QString &rights)
     auto row = c->open(Db::Call(QStringLiteral("sp_Portiva_GetUser"), {Db::Value::text(kUser)}));
     QVERIFY(!row.eof());
     c->execute(Db::Call(QStringLiteral("sp_Portiva_SaveUser"),
-                        {Db::Value::text(kUser), Db::Value::text(row.text("EmployeeCode")),
-                         Db::Value::text(row.text("EmployeeName")), Db::Value::text(row.text("DepartmentCode")),
-                         Db::Value::text(rights), Db::Value::text(row.text("PasswordHash"))}));
+        {Db::Value::text(kUser), Db::Value::text(row.text("EmployeeCode")), Db::Value::text(row.text("EmployeeName")),
+            Db::Value::text(row.text("DepartmentCode")), Db::Value::text(rights),
+            Db::Value::text(row.text("PasswordHash"))}));
 }
 
 inline void addDepartment(const QString &code, const QString &description)
@@ -103,11 +103,11 @@ inline void addDepartment(const QString &code, const QString &description)
 }
 
 inline void addEmployee(const QString &number, const QString &last, const QString &first, const QString &department,
-                        const QString &status = QStringLiteral("1"))
+    const QString &status = QStringLiteral("1"))
 {
     db().exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, DepartmentCode, EmployeeStatusCode)"
                              " VALUES (?, ?, ?, ?, ?)"),
-              {number, last, first, department, status});
+        {number, last, first, department, status});
 }
 
 } // namespace TestSession

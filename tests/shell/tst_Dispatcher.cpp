@@ -17,8 +17,7 @@ using Ui::ScriptedDialogs;
 
 // The command dispatcher in a session: the per-employee picks, the rights test, the
 // report codes and every key of the command table.
-class tst_Dispatcher : public QObject
-{
+class tst_Dispatcher : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -62,14 +61,14 @@ void tst_Dispatcher::initTestCase()
     TestSession::addDepartment(QStringLiteral("LAB"), QStringLiteral("Laboratory"));
     // A department whose code is also an employee number.
     TestSession::addDepartment(QStringLiteral("00020"), QStringLiteral("Annex Ward"));
-    TestSession::addEmployee(QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"),
-                             QStringLiteral("NUR"));
-    TestSession::addEmployee(QStringLiteral("00018"), QStringLiteral("Reyes"), QStringLiteral("Jose"),
-                             QStringLiteral("NUR"));
-    TestSession::addEmployee(QStringLiteral("00020"), QStringLiteral("Lim"), QStringLiteral("Paolo"),
-                             QStringLiteral("ER"));
-    TestSession::addEmployee(QStringLiteral("00031"), QStringLiteral("Tan"), QStringLiteral("Grace"),
-                             QStringLiteral("00020"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00018"), QStringLiteral("Reyes"), QStringLiteral("Jose"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00020"), QStringLiteral("Lim"), QStringLiteral("Paolo"), QStringLiteral("ER"));
+    TestSession::addEmployee(
+        QStringLiteral("00031"), QStringLiteral("Tan"), QStringLiteral("Grace"), QStringLiteral("00020"));
 }
 
 void tst_Dispatcher::cleanupTestCase()
@@ -154,7 +153,7 @@ void tst_Dispatcher::pickOpensComparesAndReloads()
     QStringList seen;
     connect(&w, &MirraneWindow::unloaded, this, [&] { seen << QStringLiteral("unload ") + w.ModeKey(); });
     connect(&w, &MirraneWindow::loaded, this,
-            [&] { seen << QStringLiteral("load %1 %2").arg(w.ViewMode()).arg(w.ModeKey()); });
+        [&] { seen << QStringLiteral("load %1 %2").arg(w.ViewMode()).arg(w.ModeKey()); });
 
     // First use: the window opens on the pick.
     pick(first);
@@ -267,9 +266,9 @@ void tst_Dispatcher::emptyDepartmentPicked()
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     DispatchKey(QStringLiteral("keyEmployeesEducationDepartment"));
     QCOMPARE(m_dialogs->records().last(),
-             (ScriptedDialogs::Record {ScriptedDialogs::Kind::Message,
-                                       QStringLiteral("There are no registered employees for this Department."),
-                                       Ui::Msg::OkOnly, QStringLiteral("Employee Profile")}));
+        (ScriptedDialogs::Record{ScriptedDialogs::Kind::Message,
+            QStringLiteral("There are no registered employees for this Department."), Ui::Msg::OkOnly,
+            QStringLiteral("Employee Profile")}));
     QVERIFY(!w.isLoaded());
     QCOMPARE(w.ModeKey(), QStringLiteral("LAB"));
 
@@ -318,11 +317,10 @@ void tst_Dispatcher::companySetupRights()
         QVERIFY(company && company->isShown());
     } else {
         QCOMPARE(m_dialogs->records(),
-                 (QList<ScriptedDialogs::Record> {
-                     {ScriptedDialogs::Kind::Message,
-                      QStringLiteral("Sorry, you don't have enough rights to access this option. Please contact EDP "
-                                     "for assistance."),
-                      Ui::Msg::OkOnly, QStringLiteral("Calvor Program")}}));
+            (QList<ScriptedDialogs::Record>{{ScriptedDialogs::Kind::Message,
+                QStringLiteral("Sorry, you don't have enough rights to access this option. Please contact EDP "
+                               "for assistance."),
+                Ui::Msg::OkOnly, QStringLiteral("Calvor Program")}}));
         QVERIFY(!company || !company->isLoaded());
     }
 }
@@ -403,7 +401,7 @@ void tst_Dispatcher::tableCounts()
         keys.insert(c.key);
     QCOMPARE(keys.size(), 155);
     QCOMPARE(Shell::CommandTable::find(QStringLiteral("keyEmployeeClassFile"))->target,
-             Shell::CommandTable::find(QStringLiteral("keyBindoraGroupFile"))->target);
+        Shell::CommandTable::find(QStringLiteral("keyBindoraGroupFile"))->target);
 }
 
 // Every key of the table, with the pick lists and editors closed, the message answered
@@ -456,8 +454,8 @@ void tst_Dispatcher::everyCommandDispatches()
             break;
         case CommandKind::Message:
             QCOMPARE(dialogs.records().constFirst(),
-                     (ScriptedDialogs::Record {ScriptedDialogs::Kind::Message, QStringLiteral("Not yet available."),
-                                               Ui::Msg::OkOnly, QStringLiteral("Mirrane")}));
+                (ScriptedDialogs::Record{ScriptedDialogs::Kind::Message, QStringLiteral("Not yet available."),
+                    Ui::Msg::OkOnly, QStringLiteral("Mirrane")}));
             break;
         case CommandKind::Exit:
             QCOMPARE(dialogs.records().constFirst().prompt, QStringLiteral("Are you sure you want to exit?"));

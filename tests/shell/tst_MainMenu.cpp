@@ -13,8 +13,7 @@
 
 // The main menu as data and as built on a menu bar, and the menu bar control's
 // key and ID collection.
-class tst_MainMenu : public QObject
-{
+class tst_MainMenu : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -67,10 +66,14 @@ QString rootOf(const MainMenuItem &item)
 }
 
 const QSet<QString> kHidden = {
-    "keyEmployeesDepartment",          "keyEmployeesA2Z",
-    "keyEmployeesServiceRecordDepartment", "keyEmployeesMedicalRecordDepartment",
-    "keyEmployeesAccomplishmentDepartment", "keyEmployeesTrainingDepartment",
-    "keyEmployeesEducationDepartment",  "keyEmployeesMembershipDepartment",
+    "keyEmployeesDepartment",
+    "keyEmployeesA2Z",
+    "keyEmployeesServiceRecordDepartment",
+    "keyEmployeesMedicalRecordDepartment",
+    "keyEmployeesAccomplishmentDepartment",
+    "keyEmployeesTrainingDepartment",
+    "keyEmployeesEducationDepartment",
+    "keyEmployeesMembershipDepartment",
     "keyEmployeesExaminationDepartment",
 };
 const QSet<QString> kDisabled = {"keyEmployeesDepartment", "keyEmployeesA2Z"};
@@ -213,18 +216,30 @@ void tst_MainMenu::captions_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("root") << "keyFile" << "&File";
-    QTest::newRow("dots") << "keyEmployeesIndividual" << "Employees File...";
-    QTest::newRow("access letter") << "keyExit" << "E&xit";
-    QTest::newRow("hidden twin") << "keyEmployeesServiceRecordDepartment" << "Service Record";
-    QTest::newRow("double ampersand") << "keyEmployeeListingsMasterListItemPage" << "Master List (Item Number && Page)";
-    QTest::newRow("apostrophe") << "keyEmployeeListingsETDByDatePrint" << "Employees' ETD (By Date)";
-    QTest::newRow("blanks both sides") << "keyEmployeeListingsDateHiredByMonth" << " By Month ";
-    QTest::newRow("blanks, longer") << "keyEmployeeListingsDateHiredByYearsOfService" << " By Years of Service ";
-    QTest::newRow("blanks, top 100") << "keyEmployeeListingsDateHiredTop100" << " Top 100 ";
-    QTest::newRow("trailing blank") << "keyBloodTypeFile" << "&Blood Types List ";
-    QTest::newRow("hyphen in key") << "keyAlphaListMasterPag-ibigNumber" << "Pagibig Numbers";
-    QTest::newRow("last item") << "keySalaryTable" << "&Salary Table";
+    QTest::newRow("root") << "keyFile"
+                          << "&File";
+    QTest::newRow("dots") << "keyEmployeesIndividual"
+                          << "Employees File...";
+    QTest::newRow("access letter") << "keyExit"
+                                   << "E&xit";
+    QTest::newRow("hidden twin") << "keyEmployeesServiceRecordDepartment"
+                                 << "Service Record";
+    QTest::newRow("double ampersand") << "keyEmployeeListingsMasterListItemPage"
+                                      << "Master List (Item Number && Page)";
+    QTest::newRow("apostrophe") << "keyEmployeeListingsETDByDatePrint"
+                                << "Employees' ETD (By Date)";
+    QTest::newRow("blanks both sides") << "keyEmployeeListingsDateHiredByMonth"
+                                       << " By Month ";
+    QTest::newRow("blanks, longer") << "keyEmployeeListingsDateHiredByYearsOfService"
+                                    << " By Years of Service ";
+    QTest::newRow("blanks, top 100") << "keyEmployeeListingsDateHiredTop100"
+                                     << " Top 100 ";
+    QTest::newRow("trailing blank") << "keyBloodTypeFile"
+                                    << "&Blood Types List ";
+    QTest::newRow("hyphen in key") << "keyAlphaListMasterPag-ibigNumber"
+                                   << "Pagibig Numbers";
+    QTest::newRow("last item") << "keySalaryTable"
+                               << "&Salary Table";
 }
 
 void tst_MainMenu::captions()
@@ -325,7 +340,7 @@ void tst_MainMenu::clickReportsId()
     nested.action->trigger();
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(m_menu->KeyFromID(clicks.takeFirst().at(0).toInt()),
-             QStringLiteral("keyEmployeeListingsDateHiredByYearsOfServiceA2Z"));
+        QStringLiteral("keyEmployeeListingsDateHiredByYearsOfServiceA2Z"));
 
     itemOf("keyEmployeesDepartment").action->trigger(); // disabled
     QCOMPARE(clicks.count(), 0);
@@ -350,8 +365,8 @@ void tst_MainMenu::rebuildKeepsIds()
     // A key sent before an item carried it: the item takes that ID.
     const int early = m_menu->IDFromKey(QStringLiteral("keyLater"));
     QCOMPARE(m_menu->Add(QStringLiteral("keySetup"), QStringLiteral("keyLater"), 0, QStringLiteral("Later"), {}, 0, 0,
-                         0, true, true),
-             early);
+                 0, true, true),
+        early);
     QCOMPARE(m_menu->item(early)->action->parent(), itemOf("keySetup").submenu);
 }
 
@@ -359,11 +374,10 @@ void tst_MainMenu::addRejectsBadItems()
 {
     const QString setup = QStringLiteral("keySetup");
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             m_menu->Add(setup, QStringLiteral("keyTaxTable"), 0, QStringLiteral("Again"), {}, 0, 0, 0,
-                                         true, true));
+        m_menu->Add(setup, QStringLiteral("keyTaxTable"), 0, QStringLiteral("Again"), {}, 0, 0, 0, true, true));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             m_menu->Add(QStringLiteral("keyNoSuchParent"), QStringLiteral("keyNew"), 0,
-                                         QStringLiteral("New"), {}, 0, 0, 0, true, true));
+        m_menu->Add(QStringLiteral("keyNoSuchParent"), QStringLiteral("keyNew"), 0, QStringLiteral("New"), {}, 0, 0, 0,
+            true, true));
     QCOMPARE(m_menu->items().size(), size_t(191));
 }
 

@@ -25,8 +25,7 @@ Q_DECLARE_METATYPE(Shell::Badge)
 // The main window without a session: its load, its controls, the badge timers, the
 // background's place and the exit question. The badge refreshes are recorded instead
 // of counted in a database.
-class tst_MainWindow : public QObject
-{
+class tst_MainWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -55,8 +54,7 @@ int g_closingCalls = 0;
 const QDateTime kNow(QDate(2008, 12, 31), QTime(14, 5, 0));
 
 // A child window that will not close.
-class StubbornWindow : public QWidget
-{
+class StubbornWindow : public QWidget {
 protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
@@ -65,8 +63,7 @@ protected:
 
 void tst_MainWindow::initTestCase()
 {
-    frmMainMDIMirrane::setBadgeActions([](Shell::Badge badge) { g_refreshed.append(badge); },
-                                       [] { ++g_closingCalls; });
+    frmMainMDIMirrane::setBadgeActions([](Shell::Badge badge) { g_refreshed.append(badge); }, [] { ++g_closingCalls; });
 }
 
 void tst_MainWindow::init()
@@ -91,8 +88,8 @@ void tst_MainWindow::loadBuildsMenuThenRefreshesBadges()
     QVERIFY(!frmMainMDIMirrane::exists());
     frmMainMDIMirrane &main = frmMainMDIMirrane::instance();
 
-    QCOMPARE(g_refreshed, (QList<Shell::Badge>{Shell::Badge::ExpiringContract, Shell::Badge::Evaluation,
-                                               Shell::Badge::ExpiringPRC}));
+    QCOMPARE(g_refreshed,
+        (QList<Shell::Badge>{Shell::Badge::ExpiringContract, Shell::Badge::Evaluation, Shell::Badge::ExpiringPRC}));
     QCOMPARE(main.windowTitle(), QStringLiteral("Calvor Mirrane"));
     QVERIFY(!main.windowIcon().isNull());
     QVERIFY(main.windowState() & Qt::WindowMaximized);
@@ -142,15 +139,47 @@ void tst_MainWindow::clientArea()
 void tst_MainWindow::imageList()
 {
     const QStringList keys = {
-        "ico_RedCheck", "keyAddEmployee", "keyCancelButton", "ico_Down", "ico_Up", "keyEmployeeRecords",
-        "keyViewProcessedIndividual", "keyProjected13thMonth", "keyJournalSummary", "keyJournal", "keyCloseYear",
-        "keyPayslip", "keyEmployeesServiceRecordIndividual", "keyBindoraFile", "keyCompanyProfile", "keyTaxTable",
-        "keyViewNegativeNetPays", "keyEmployeeSelection", "keySetPayrollDate", "keyTimeForm",
-        "keyEmployeesOtherDeductionsIndividual", "keyEmployeesOtherEarningsIndividual",
-        "keyEmployeesInsurancesIndividual", "keyEmployeesLoansIndividual", "keyAnnualTaxTable", "keySSSTable",
-        "keyMedicareTable", "keyAccumulateData", "keyEmployeesAllowanceIndividual", "keyProcessPayroll",
-        "keyDataEntryIndividual", "ico_OrangeCheck", "ico_GreenCheck", "keyAddNew", "keyEmployees", "keyDelete",
-        "keyHelp", "keyEdit", "ico_RedCross", "ico_OrangeCross", "ico_GreenCross",
+        "ico_RedCheck",
+        "keyAddEmployee",
+        "keyCancelButton",
+        "ico_Down",
+        "ico_Up",
+        "keyEmployeeRecords",
+        "keyViewProcessedIndividual",
+        "keyProjected13thMonth",
+        "keyJournalSummary",
+        "keyJournal",
+        "keyCloseYear",
+        "keyPayslip",
+        "keyEmployeesServiceRecordIndividual",
+        "keyBindoraFile",
+        "keyCompanyProfile",
+        "keyTaxTable",
+        "keyViewNegativeNetPays",
+        "keyEmployeeSelection",
+        "keySetPayrollDate",
+        "keyTimeForm",
+        "keyEmployeesOtherDeductionsIndividual",
+        "keyEmployeesOtherEarningsIndividual",
+        "keyEmployeesInsurancesIndividual",
+        "keyEmployeesLoansIndividual",
+        "keyAnnualTaxTable",
+        "keySSSTable",
+        "keyMedicareTable",
+        "keyAccumulateData",
+        "keyEmployeesAllowanceIndividual",
+        "keyProcessPayroll",
+        "keyDataEntryIndividual",
+        "ico_OrangeCheck",
+        "ico_GreenCheck",
+        "keyAddNew",
+        "keyEmployees",
+        "keyDelete",
+        "keyHelp",
+        "keyEdit",
+        "ico_RedCross",
+        "ico_OrangeCross",
+        "ico_GreenCross",
     };
     QCOMPARE(keys.size(), 41);
     QCOMPARE(MenuPictures::keys(), keys);
@@ -214,9 +243,9 @@ void tst_MainWindow::badgeTimers()
     QFETCH(QString, timer);
     QFETCH(Shell::Badge, badge);
     frmMainMDIMirrane &main = frmMainMDIMirrane::instance();
-    QTimer &t = timer == QLatin1String("tmrEvaluation")         ? main.tmrEvaluation()
-                : timer == QLatin1String("tmrExpiringContract") ? main.tmrExpiringContract()
-                                                                : main.tmrExpiringPRC();
+    QTimer &t = timer == QLatin1String("tmrEvaluation") ? main.tmrEvaluation()
+        : timer == QLatin1String("tmrExpiringContract") ? main.tmrExpiringContract()
+                                                        : main.tmrExpiringPRC();
     QCOMPARE(t.objectName(), timer);
     QCOMPARE(t.interval(), 10000);
     QVERIFY(!t.isActive());
@@ -259,8 +288,8 @@ void tst_MainWindow::exitQuestion()
     gBuild = build;
 
     QCOMPARE(main.close(), closes);
-    const ScriptedDialogs::Record asked{ScriptedDialogs::Kind::Message, QStringLiteral("Are you sure you want to exit?"),
-                                        4, QStringLiteral("Calvor Program")};
+    const ScriptedDialogs::Record asked{ScriptedDialogs::Kind::Message,
+        QStringLiteral("Are you sure you want to exit?"), 4, QStringLiteral("Calvor Program")};
     QCOMPARE(dialogs.records(), QList<ScriptedDialogs::Record>{asked});
     QVERIFY(dialogs.unexpected().isEmpty());
     QCOMPARE(main.isVisible(), !closes);
@@ -311,10 +340,9 @@ void tst_MainWindow::backgroundCentredOnResize()
 
     const double twipsPerPixel = 1440.0 / main.logicalDpiY();
     QCOMPARE(main.menuHeightTwips(), qRound(main.menuBar()->height() * twipsPerPixel));
-    const QPoint twips = CenterBackgroundPosition(qRound(size.width() * twipsPerPixel),
-                                                  qRound(size.height() * twipsPerPixel),
-                                                  frmBackground::WidthTwips, frmBackground::HeightTwips,
-                                                  main.menuHeightTwips());
+    const QPoint twips
+        = CenterBackgroundPosition(qRound(size.width() * twipsPerPixel), qRound(size.height() * twipsPerPixel),
+            frmBackground::WidthTwips, frmBackground::HeightTwips, main.menuHeightTwips());
     const QPoint expected(qRound(twips.x() / twipsPerPixel), qRound(twips.y() / twipsPerPixel));
     QTRY_COMPARE(main.background()->pos(), expected);
     QVERIFY(main.background()->isHidden());

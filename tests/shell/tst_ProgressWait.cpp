@@ -7,8 +7,7 @@
 #include <QTest>
 
 // The please-wait window and the three procedures around a long operation.
-class tst_ProgressWait : public QObject
-{
+class tst_ProgressWait : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -146,7 +145,7 @@ void tst_ProgressWait::placement()
     ShowProgressWait(nullptr, QStringLiteral("Please wait"), false);
     const frmProgressWait &progress = frmProgressWait::instance();
     const QPoint expected(qRound(mainSize.width() / 2.0 - progress.width() / 2.0),
-                          qRound(mainSize.height() / 3.0 - progress.height() / 3.0));
+        qRound(mainSize.height() / 3.0 - progress.height() / 3.0));
     QCOMPARE(progress.pos(), m_main->mapToGlobal(expected));
 }
 

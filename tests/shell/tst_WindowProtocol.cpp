@@ -23,8 +23,7 @@ using Shell::MirraneWindow;
 using Ui::ScriptedDialogs;
 
 // A window of each placement that counts what happens to it.
-class tstWindow : public MirraneWindow
-{
+class tstWindow : public MirraneWindow {
     Q_OBJECT
 
 public:
@@ -48,8 +47,7 @@ protected:
     bool queryClose() override { return mayClose; }
 };
 
-class tstChild : public tstWindow
-{
+class tstChild : public tstWindow {
     Q_OBJECT
 
 public:
@@ -59,8 +57,7 @@ public:
     }
 };
 
-class tstDialog : public tstWindow
-{
+class tstDialog : public tstWindow {
     Q_OBJECT
 
 public:
@@ -72,8 +69,7 @@ public:
 
 // The window protocol on the program's own windows and on two test windows, with the
 // employee lists and alert badges the per-employee windows and the main window use.
-class tst_WindowProtocol : public QObject
-{
+class tst_WindowProtocol : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -105,12 +101,12 @@ void tst_WindowProtocol::initTestCase()
     QVERIFY(TestSession::start());
     TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
     TestSession::addDepartment(QStringLiteral("LAB"), QStringLiteral("Laboratory"));
-    TestSession::addEmployee(QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"),
-                             QStringLiteral("NUR"));
-    TestSession::addEmployee(QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"),
-                             QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"), QStringLiteral("NUR"));
     TestSession::addEmployee(QStringLiteral("00030"), QStringLiteral("Cruz"), QStringLiteral("Rosa"),
-                             QStringLiteral("NUR"), QStringLiteral("2"));
+        QStringLiteral("NUR"), QStringLiteral("2"));
 }
 
 void tst_WindowProtocol::cleanupTestCase()
@@ -346,7 +342,7 @@ void tst_WindowProtocol::emptyDepartment()
         return;
     }
     QCOMPARE(dialogs.records(),
-             (QList<ScriptedDialogs::Record> {{ScriptedDialogs::Kind::Message, message, Ui::Msg::OkOnly, title}}));
+        (QList<ScriptedDialogs::Record>{{ScriptedDialogs::Kind::Message, message, Ui::Msg::OkOnly, title}}));
     // Shown by the opener, it unloads itself as it becomes active.
     QVERIFY(!w.isLoaded());
     QCOMPARE(w.ModeKey(), window == QLatin1String("frmEmployeeFile") ? QString() : QStringLiteral("LAB"));
@@ -387,7 +383,7 @@ void tst_WindowProtocol::departmentWalk()
 
     // Every employee of the department, by name, with a spare entry at the end.
     QCOMPARE(LoadDepartmentEmployees(QStringLiteral("NUR"), list, &pointer), 3);
-    QCOMPARE(list, (QStringList {"00012", "00030", "00017", QString()}));
+    QCOMPARE(list, (QStringList{"00012", "00030", "00017", QString()}));
     QCOMPARE(pointer.text(), QStringLiteral("1 of 3"));
 
     // None: the list and the box keep what they held.
@@ -421,11 +417,11 @@ void tst_WindowProtocol::badges()
     Core::Clock::setFixed(QDateTime(today, QTime(9, 0)));
     auto &db = TestSession::db();
     db.exec(QStringLiteral("UPDATE tbcMaster SET ContractEnd = ?, PRCExpiryDate = ? WHERE EmpNum = ?"),
-            {today.addDays(30), today.addDays(60), QStringLiteral("00017")});
+        {today.addDays(30), today.addDays(60), QStringLiteral("00017")});
     db.exec(QStringLiteral("UPDATE tbcMaster SET ContractEnd = ? WHERE EmpNum = ?"), {today, QStringLiteral("00012")});
     // Not active: counted nowhere.
     db.exec(QStringLiteral("UPDATE tbcMaster SET RegularizationDate = ? WHERE EmpNum = ?"),
-            {today, QStringLiteral("00030")});
+        {today, QStringLiteral("00030")});
     const auto clearDates = qScopeGuard([&db] {
         db.exec(QStringLiteral("UPDATE tbcMaster SET ContractEnd = NULL, PRCExpiryDate = NULL,"
                                " RegularizationDate = NULL"));
@@ -450,7 +446,7 @@ void tst_WindowProtocol::badges()
     // Side by side along the top of the client area, the licence badge leftmost, the
     // contract badge ending where the evaluation badge would begin.
     db.exec(QStringLiteral("UPDATE tbcMaster SET ProbationaryDate = ? WHERE EmpNum = ?"),
-            {today.addDays(1), QStringLiteral("00017")});
+        {today.addDays(1), QStringLiteral("00017")});
     Shell::RefreshBadge(Shell::Badge::Evaluation);
     QVERIFY(evaluation.isShown());
     const int right = area().viewport()->width();

@@ -17,21 +17,21 @@ const QString FiveColumns = QStringLiteral("sp_TestGridFive");
 const QString ThreeColumns = QStringLiteral("sp_TestGridThree");
 
 // The rows the list procedures read, in the order they were added.
-class GridTable
-{
+class GridTable {
 public:
     explicit GridTable(Db::Connection &connection)
         : m_connection(connection)
     {
-        m_connection.exec(QStringLiteral("CREATE TABLE tst_grid_rows (Seq INTEGER, EmployeeNo VARCHAR(20),"
-                                         " Name VARCHAR(600), Amount VARCHAR(40), Hired VARCHAR(40), Note VARCHAR(40))"));
+        m_connection.exec(
+            QStringLiteral("CREATE TABLE tst_grid_rows (Seq INTEGER, EmployeeNo VARCHAR(20),"
+                           " Name VARCHAR(600), Amount VARCHAR(40), Hired VARCHAR(40), Note VARCHAR(40))"));
     }
 
     void add(const QVariant &employeeNo, const QVariant &name, const QVariant &amount, const QVariant &hired,
-             const QVariant &note)
+        const QVariant &note)
     {
         m_connection.exec(QStringLiteral("INSERT INTO tst_grid_rows VALUES (?, ?, ?, ?, ?, ?)"),
-                          {++m_seq, employeeNo, name, amount, hired, note});
+            {++m_seq, employeeNo, name, amount, hired, note});
     }
 
     // Three employees; the longest texts: EmployeeNo its header (10), Name 22,
@@ -111,8 +111,7 @@ void verifyFirstRowSelected(const Ui::FlexGrid &grid)
 
 } // namespace
 
-class tst_modGridFunctions : public QObject
-{
+class tst_modGridFunctions : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -313,8 +312,8 @@ void tst_modGridFunctions::formatColumns()
 namespace {
 // Expected widths: a count of characters at the grid's font size (x 15 twips), or one
 // of these.
-constexpr int Rest = -1;    // the grid's width less every other column
-constexpr int Full = -2;    // the grid's width
+constexpr int Rest = -1; // the grid's width less every other column
+constexpr int Full = -2; // the grid's width
 constexpr int Clamped = -3; // the widest a column gets
 } // namespace
 
@@ -336,21 +335,21 @@ void tst_modGridFunctions::sizing_data()
             return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name)));
         };
         row("first three columns") << engine << FiveColumns << "(0)(1)(2)" << 600 << 8.25 << "" << 8
-                                    << QList<int>{10, 22, Rest, 0, 0} << 2;
+                                   << QList<int>{10, 22, Rest, 0, 0} << 2;
         row("(1) is not (11)") << engine << FiveColumns << "(11)(0)(2)" << 600 << 8.25 << "" << 8
-                                << QList<int>{10, 0, Rest, 0, 0} << 2;
-        row("bare numbers list no column") << engine << FiveColumns << "0,1,2,3,4,5,6,7,8,9,10,11,12" << 600 << 8.25 << ""
-                                            << 8 << QList<int>{0, Full, 0, 0, 0} << 2;
+                               << QList<int>{10, 0, Rest, 0, 0} << 2;
+        row("bare numbers list no column") << engine << FiveColumns << "0,1,2,3,4,5,6,7,8,9,10,11,12" << 600 << 8.25
+                                           << "" << 8 << QList<int>{0, Full, 0, 0, 0} << 2;
         row("wider than the grid") << engine << FiveColumns << "(0)(1)(2)(3)(4)" << 100 << 8.25 << "" << 8
-                                    << QList<int>{10, 22, 7, 10, Full} << 3;
+                                   << QList<int>{10, 22, 7, 10, Full} << 3;
         row("only column 0 of three") << engine << ThreeColumns << "(0)" << 600 << 8.25 << "" << 8
-                                       << QList<int>{10, Rest, 0} << 2;
+                                      << QList<int>{10, Rest, 0} << 2;
         row("font 9.5 counts as 10") << engine << FiveColumns << "(0)(1)(2)" << 600 << 9.5 << "" << 10
-                                      << QList<int>{10, 22, Rest, 0, 0} << 2;
+                                     << QList<int>{10, 22, Rest, 0, 0} << 2;
         row("font 8.5 counts as 8") << engine << FiveColumns << "(0)(1)" << 600 << 8.5 << "" << 8
-                                     << QList<int>{10, Rest, 0, 0, 0} << 2;
+                                    << QList<int>{10, Rest, 0, 0, 0} << 2;
         row("very long text") << engine << FiveColumns << "(0)(1)(2)" << 600 << 8.25 << longName << 8
-                               << QList<int>{10, Clamped, Full, 0, 0} << 3;
+                              << QList<int>{10, Clamped, Full, 0, 0} << 3;
     }
 }
 
@@ -419,8 +418,9 @@ void tst_modGridFunctions::emptyAndReopened()
     // A set closed before rows were added sees them when the grid opens it.
     table.add("00500", "LIM, ROSA", "100", "", "");
     FillGrid(grid, set, QStringLiteral("(0)(1)"), QStringLiteral("(2)"));
-    QCOMPARE(cells(grid), (QList<QStringList>{{"EmployeeNo", "Name", "Amount", "Hired", "Note"},
-                                              {"00500", "LIM, ROSA", "100.00", "", ""}}));
+    QCOMPARE(cells(grid),
+        (QList<QStringList>{
+            {"EmployeeNo", "Name", "Amount", "Hired", "Note"}, {"00500", "LIM, ROSA", "100.00", "", ""}}));
     QVERIFY(grid.isEnabled());
     verifyFirstRowSelected(grid);
 
@@ -428,8 +428,8 @@ void tst_modGridFunctions::emptyAndReopened()
     Db::Recordset open = db.connection().open(Call(ThreeColumns));
     table.add("00600", "TAN, LEO", "", "", "");
     FillGrid(grid, open, QStringLiteral("(0)(1)(2)"), QString());
-    QCOMPARE(cells(grid), (QList<QStringList>{{"EmployeeNo", "Name", "Note"}, {"00500", "LIM, ROSA", ""},
-                                              {"00600", "TAN, LEO", ""}}));
+    QCOMPARE(cells(grid),
+        (QList<QStringList>{{"EmployeeNo", "Name", "Note"}, {"00500", "LIM, ROSA", ""}, {"00600", "TAN, LEO", ""}}));
 }
 
 void tst_modGridFunctions::setsWithoutCall()

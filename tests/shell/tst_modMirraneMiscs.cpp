@@ -9,8 +9,7 @@
 
 namespace ConnStr = Db::ConnectionString;
 
-class tst_modMirraneMiscs : public QObject
-{
+class tst_modMirraneMiscs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -48,20 +47,34 @@ void tst_modMirraneMiscs::formatAmount_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("amountAfter");
 
-    QTest::newRow("empty, style 1") << "" << 1 << "0.00" << "0";
-    QTest::newRow("empty, style 2") << "" << 2 << "0.00" << "0";
-    QTest::newRow("empty, other style") << "" << 3 << "" << "0";
-    QTest::newRow("letters, style 2") << "abc" << 2 << "0.00" << "abc";
-    QTest::newRow("letters, other style") << "abc" << 7 << "0.00" << "abc";
-    QTest::newRow("blank is not empty") << " " << 1 << "0.00" << " ";
-    QTest::newRow("style 1") << "1234.5" << 1 << "1234.50" << "1234.5";
-    QTest::newRow("style 2") << "1234.5" << 2 << "1,234.50" << "1234.5";
-    QTest::newRow("style 3") << "1234.5" << 3 << "" << "1234.5";
-    QTest::newRow("style 0") << "1234.5" << 0 << "" << "1234.5";
-    QTest::newRow("grouped input") << "1,234,567.891" << 1 << "1234567.89" << "1,234,567.891";
-    QTest::newRow("negative grouped") << "-1234.5" << 2 << "-1,234.50" << "-1234.5";
-    QTest::newRow("half rounds up") << "0.125" << 1 << "0.13" << "0.125";
-    QTest::newRow("under a thousand") << "999.999" << 2 << "1,000.00" << "999.999";
+    QTest::newRow("empty, style 1") << "" << 1 << "0.00"
+                                    << "0";
+    QTest::newRow("empty, style 2") << "" << 2 << "0.00"
+                                    << "0";
+    QTest::newRow("empty, other style") << "" << 3 << ""
+                                        << "0";
+    QTest::newRow("letters, style 2") << "abc" << 2 << "0.00"
+                                      << "abc";
+    QTest::newRow("letters, other style") << "abc" << 7 << "0.00"
+                                          << "abc";
+    QTest::newRow("blank is not empty") << " " << 1 << "0.00"
+                                        << " ";
+    QTest::newRow("style 1") << "1234.5" << 1 << "1234.50"
+                             << "1234.5";
+    QTest::newRow("style 2") << "1234.5" << 2 << "1,234.50"
+                             << "1234.5";
+    QTest::newRow("style 3") << "1234.5" << 3 << ""
+                             << "1234.5";
+    QTest::newRow("style 0") << "1234.5" << 0 << ""
+                             << "1234.5";
+    QTest::newRow("grouped input") << "1,234,567.891" << 1 << "1234567.89"
+                                   << "1,234,567.891";
+    QTest::newRow("negative grouped") << "-1234.5" << 2 << "-1,234.50"
+                                      << "-1234.5";
+    QTest::newRow("half rounds up") << "0.125" << 1 << "0.13"
+                                    << "0.125";
+    QTest::newRow("under a thousand") << "999.999" << 2 << "1,000.00"
+                                      << "999.999";
 }
 
 void tst_modMirraneMiscs::formatAmount()
@@ -84,16 +97,28 @@ void tst_modMirraneMiscs::formatEmployeeName_data()
     QTest::addColumn<std::optional<QString>>("expected");
 
     using Name = std::optional<QString>;
-    QTest::newRow("1, no middle") << 1 << "ANA" << "" << "REYES" << Name(u"REYES, ANA ."_qs);
-    QTest::newRow("1, initial as typed") << 1 << "ANA" << "luna" << "REYES" << Name(u"REYES, ANA l."_qs);
-    QTest::newRow("2") << 2 << "ANA" << "Luna" << "REYES" << Name(u"ANA L. REYES"_qs);
-    QTest::newRow("2, no middle") << 2 << "ANA" << "" << "REYES" << Name(u"ANA . REYES"_qs);
+    QTest::newRow("1, no middle") << 1 << "ANA"
+                                  << ""
+                                  << "REYES" << Name(u"REYES, ANA ."_qs);
+    QTest::newRow("1, initial as typed") << 1 << "ANA"
+                                         << "luna"
+                                         << "REYES" << Name(u"REYES, ANA l."_qs);
+    QTest::newRow("2") << 2 << "ANA"
+                       << "Luna"
+                       << "REYES" << Name(u"ANA L. REYES"_qs);
+    QTest::newRow("2, no middle") << 2 << "ANA"
+                                  << ""
+                                  << "REYES" << Name(u"ANA . REYES"_qs);
     QTest::newRow("1, accented initial") << 1 << "JOSE" << QString::fromUtf8("\u00c1vila") << "CRUZ"
                                          << Name(QString::fromUtf8("CRUZ, JOSE \u00c1."));
     QTest::newRow("1, initial outside the basic plane")
         << 1 << "A" << QString::fromUtf8("\U0001D49Cbc") << "B" << Name(QString::fromUtf8("B, A \U0001D49C."));
-    QTest::newRow("3") << 3 << "ANA" << "luna" << "REYES" << Name();
-    QTest::newRow("0") << 0 << "ANA" << "luna" << "REYES" << Name();
+    QTest::newRow("3") << 3 << "ANA"
+                       << "luna"
+                       << "REYES" << Name();
+    QTest::newRow("0") << 0 << "ANA"
+                       << "luna"
+                       << "REYES" << Name();
 }
 
 void tst_modMirraneMiscs::formatEmployeeName()
@@ -171,11 +196,11 @@ void tst_modMirraneMiscs::buildConnectionString_plain()
 {
     ConnectionSettings settings{u"(local)"_qs, u"PAYROLL_HOSPITAL"_qs, u"hr_clerk"_qs, u"Pw-2008.x"_qs};
     QCOMPARE(BuildConnectionString(settings),
-             u"provider=sqlOLEdb;Server=(local);Database=PAYROLL_HOSPITAL;UID=hr_clerk;PWD=Pw-2008.x;"_qs);
+        u"provider=sqlOLEdb;Server=(local);Database=PAYROLL_HOSPITAL;UID=hr_clerk;PWD=Pw-2008.x;"_qs);
 
     settings.ServerPassword.clear();
     QCOMPARE(BuildConnectionString(settings),
-             u"provider=sqlOLEdb;Server=(local);Database=PAYROLL_HOSPITAL;UID=hr_clerk;PWD=;"_qs);
+        u"provider=sqlOLEdb;Server=(local);Database=PAYROLL_HOSPITAL;UID=hr_clerk;PWD=;"_qs);
 }
 
 void tst_modMirraneMiscs::buildConnectionString_awkwardValues_data()
@@ -185,12 +210,30 @@ void tst_modMirraneMiscs::buildConnectionString_awkwardValues_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
 
-    QTest::newRow("password adds a key") << "(local)" << "PAYROLL" << "hr_clerk" << "a;UID=x";
-    QTest::newRow("password with braces") << "(local)" << "PAYROLL" << "hr_clerk" << "{a}}b;";
-    QTest::newRow("password with quotes") << "(local)" << "PAYROLL" << "hr_clerk" << "it's \"q\"";
-    QTest::newRow("password with blanks at the ends") << "(local)" << "PAYROLL" << "hr_clerk" << " pw ";
-    QTest::newRow("server adds a key") << "srv;Database=other" << "PAYROLL" << "hr_clerk" << "pw";
-    QTest::newRow("user with equals") << "(local)" << "PAYROLL" << "a=b" << "pw";
+    QTest::newRow("password adds a key") << "(local)"
+                                         << "PAYROLL"
+                                         << "hr_clerk"
+                                         << "a;UID=x";
+    QTest::newRow("password with braces") << "(local)"
+                                          << "PAYROLL"
+                                          << "hr_clerk"
+                                          << "{a}}b;";
+    QTest::newRow("password with quotes") << "(local)"
+                                          << "PAYROLL"
+                                          << "hr_clerk"
+                                          << "it's \"q\"";
+    QTest::newRow("password with blanks at the ends") << "(local)"
+                                                      << "PAYROLL"
+                                                      << "hr_clerk"
+                                                      << " pw ";
+    QTest::newRow("server adds a key") << "srv;Database=other"
+                                       << "PAYROLL"
+                                       << "hr_clerk"
+                                       << "pw";
+    QTest::newRow("user with equals") << "(local)"
+                                      << "PAYROLL"
+                                      << "a=b"
+                                      << "pw";
 }
 
 void tst_modMirraneMiscs::buildConnectionString_awkwardValues()
@@ -242,8 +285,7 @@ void tst_modMirraneMiscs::showMessage()
 
     QCOMPARE(ShowMessage(prompt, style, title), answer);
 
-    const QList<Ui::ScriptedDialogs::Record> expected{
-        {Ui::ScriptedDialogs::Kind::Message, prompt, style, title}};
+    const QList<Ui::ScriptedDialogs::Record> expected{{Ui::ScriptedDialogs::Kind::Message, prompt, style, title}};
     QCOMPARE(dialogs.records(), expected);
     QCOMPARE(dialogs.unexpected(), QStringList());
     QCOMPARE(dialogs.pendingAnswers(), 0);

@@ -33,8 +33,9 @@ std::optional<PgServer> pgServer()
 void adminExec(const QString &connectionName, const PgServer &pg, const QString &sql)
 {
     {
-        QSqlDatabase db = QSqlDatabase::contains(connectionName) ? QSqlDatabase::database(connectionName, false)
-                                                                 : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+        QSqlDatabase db = QSqlDatabase::contains(connectionName)
+            ? QSqlDatabase::database(connectionName, false)
+            : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
         db.setHostName(pg.host);
         db.setPort(pg.port);
         db.setUserName(pg.user);
@@ -89,7 +90,8 @@ TestDatabase::~TestDatabase()
 {
     m_connection.reset();
     if (!m_pgAdminConnection.isEmpty()) {
-        adminExec(m_pgAdminConnection, *pgServer(), QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_endpoint.database));
+        adminExec(
+            m_pgAdminConnection, *pgServer(), QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_endpoint.database));
         QSqlDatabase::removeDatabase(m_pgAdminConnection);
     }
 }

@@ -14,8 +14,7 @@
 //
 //   void tst_X::save_data() { TestDatabase::addEngineColumn(); ... }
 //   void tst_X::save() { QFETCH(QString, engine); TestDatabase db(engine); db.connection().open(...); }
-class TestDatabase
-{
+class TestDatabase {
 public:
     // Adds the column "engine" and one row per available engine (rows "sqlite", "postgres").
     static void addEngineColumn();

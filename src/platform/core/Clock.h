@@ -6,8 +6,7 @@
 namespace Core {
 
 // The one source of "today" and "now". Tests fix it; production reads the system clock.
-class Clock
-{
+class Clock {
 public:
     static QDate today();
     static QDateTime now();

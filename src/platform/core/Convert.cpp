@@ -41,8 +41,7 @@ std::optional<QDate> makeDate(QStringView year, int month, int day)
 // 1..12 for an English month name or its three-letter abbreviation, any case; 0 otherwise.
 int monthFromName(QStringView name)
 {
-    static constexpr std::array<QStringView, 12> names = {
-        u"January", u"February", u"March", u"April", u"May", u"June",
+    static constexpr std::array<QStringView, 12> names = {u"January", u"February", u"March", u"April", u"May", u"June",
         u"July", u"August", u"September", u"October", u"November", u"December"};
     for (int i = 0; i < int(names.size()); ++i) {
         if (name.compare(names[i], Qt::CaseInsensitive) == 0
@@ -58,11 +57,10 @@ std::optional<QDate> dateFromNumbers(QStringView text)
     static const QRegularExpression monthFirst(
         QStringLiteral(R"(^([0-9]{1,2})([/-])([0-9]{1,2})\2([0-9]{4}|[0-9]{2})$)"));
     // yyyy-MM-dd, yyyy/MM/dd
-    static const QRegularExpression yearFirst(
-        QStringLiteral(R"(^([0-9]{4})([/-])([0-9]{2})\2([0-9]{2})$)"));
+    static const QRegularExpression yearFirst(QStringLiteral(R"(^([0-9]{4})([/-])([0-9]{2})\2([0-9]{2})$)"));
     // yyyy-MM-ddThh:mm:ss, yyyy-MM-dd hh:mm:ss.zzz
-    static const QRegularExpression isoDateTime(QStringLiteral(
-        R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})[T ]([0-9]{2}):([0-9]{2}):([0-9]{2})(\.[0-9]{1,3})?$)"));
+    static const QRegularExpression isoDateTime(
+        QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})[T ]([0-9]{2}):([0-9]{2}):([0-9]{2})(\.[0-9]{1,3})?$)"));
 
     if (const auto m = monthFirst.match(text); m.hasMatch()) {
         if (m.capturedView(2) == u"-" && m.capturedLength(4) == 2)
@@ -83,11 +81,9 @@ std::optional<QDate> dateFromNumbers(QStringView text)
 std::optional<QDate> dateWithMonthName(QStringView text)
 {
     // "MMM d, yyyy", "MMMM d, yyyy"
-    static const QRegularExpression nameFirst(
-        QStringLiteral(R"(^([A-Za-z]+) ([0-9]{1,2}), ([0-9]{4})$)"));
+    static const QRegularExpression nameFirst(QStringLiteral(R"(^([A-Za-z]+) ([0-9]{1,2}), ([0-9]{4})$)"));
     // "d-MMM-yyyy", "d MMMM yyyy"
-    static const QRegularExpression dayFirst(
-        QStringLiteral(R"(^([0-9]{1,2})([ -])([A-Za-z]+)\2([0-9]{4})$)"));
+    static const QRegularExpression dayFirst(QStringLiteral(R"(^([0-9]{1,2})([ -])([A-Za-z]+)\2([0-9]{4})$)"));
 
     if (const auto m = nameFirst.match(text); m.hasMatch()) {
         const int month = monthFromName(m.capturedView(1));

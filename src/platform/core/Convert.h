@@ -36,8 +36,14 @@ double roundTo(double value, int decimals, Rounding mode = Rounding::HalfAwayFro
 
 // Fixed decimals, half away from zero. grouping=false is "0.00", true is "#,##0.00".
 QString formatFixed(double value, int decimals, bool grouping);
-inline QString formatAmount(double value) { return formatFixed(value, 2, false); }        // "0.00"
-inline QString formatAmountGrouped(double value) { return formatFixed(value, 2, true); }  // "#,##0.00"
+inline QString formatAmount(double value)
+{
+    return formatFixed(value, 2, false);
+} // "0.00"
+inline QString formatAmountGrouped(double value)
+{
+    return formatFixed(value, 2, true);
+} // "#,##0.00"
 
 // "MM/dd/yyyy"; the empty text for an invalid date.
 QString formatDate(const QDate &date);

@@ -10,8 +10,7 @@ namespace Core {
 
 // Fixed-point money with four decimals, held as a count of ten-thousandths.
 // Never converted through the user's locale; text is always C-locale.
-class Currency
-{
+class Currency {
 public:
     static constexpr qint64 Scale = 10000;
 
@@ -40,9 +39,17 @@ public:
     constexpr Currency operator+(Currency o) const { return fromUnits(m_units + o.m_units); }
     constexpr Currency operator-(Currency o) const { return fromUnits(m_units - o.m_units); }
     constexpr Currency operator-() const { return fromUnits(-m_units); }
-    constexpr Currency& operator+=(Currency o) { m_units += o.m_units; return *this; }
-    constexpr Currency& operator-=(Currency o) { m_units -= o.m_units; return *this; }
-    constexpr auto operator<=>(const Currency&) const = default;
+    constexpr Currency &operator+=(Currency o)
+    {
+        m_units += o.m_units;
+        return *this;
+    }
+    constexpr Currency &operator-=(Currency o)
+    {
+        m_units -= o.m_units;
+        return *this;
+    }
+    constexpr auto operator<=>(const Currency &) const = default;
 
 private:
     qint64 m_units = 0;

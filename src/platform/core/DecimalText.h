@@ -15,8 +15,7 @@ namespace Core {
 // (value = digits x 10^exponent). The conversion code parses, rounds and prints through
 // this so that decimal text never takes a detour through binary doubles.
 // Internal to this folder.
-class DecimalText
-{
+class DecimalText {
 public:
     // The number grammar of isNumeric(): blanks around, sign, digits with well-formed
     // ',' groups of three, optional '.' fraction, optional exponent.

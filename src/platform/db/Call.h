@@ -11,8 +11,7 @@ namespace Db {
 
 // A stored-procedure call: the procedure's name and its positional arguments.
 // Client code never builds SQL; it builds a Call and hands it to the connection.
-class Call
-{
+class Call {
 public:
     Call() = default;
     explicit Call(const QString &procedure, std::initializer_list<Value> args = {});

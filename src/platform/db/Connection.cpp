@@ -81,8 +81,8 @@ void Connection::openDatabase()
         throw Error(QStringLiteral("No database procedures are installed."));
 
     if (engine() == Engine::Sqlite) {
-        const QString file = m_endpoint.sqliteFile.isEmpty() ? embeddedFile(m_endpoint.database)
-                                                             : m_endpoint.sqliteFile;
+        const QString file
+            = m_endpoint.sqliteFile.isEmpty() ? embeddedFile(m_endpoint.database) : m_endpoint.sqliteFile;
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         m_db.setDatabaseName(file);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
@@ -115,7 +115,7 @@ void Connection::openDatabase()
             fail(QStringLiteral("Cannot open the database \"%1\"").arg(m_endpoint.database), detail);
         fail(QStringLiteral("Cannot connect to the database \"%1\" on the server \"%2\"")
                  .arg(m_endpoint.database, m_endpoint.server),
-             detail);
+            detail);
     }
     m_dialect.initialise(m_db);
     g_host->prepare(*this);

@@ -31,8 +31,7 @@ struct Endpoint {
 };
 
 // The server side: runs stored procedures and keeps the schema up to date.
-class ProcedureHost
-{
+class ProcedureHost {
 public:
     virtual ~ProcedureHost() = default;
     // Brings the schema up to date; called whenever a connection opens a database.
@@ -43,8 +42,7 @@ public:
 
 // One open database connection: procedure calls for the program, bound SQL for the
 // procedures, and a transaction scope.
-class Connection
-{
+class Connection {
 public:
     ~Connection();
     Connection(const Connection &) = delete;
@@ -77,8 +75,7 @@ public:
 
     // All or nothing: the outermost scope is a transaction, inner scopes savepoints.
     // A scope that ends without commit() rolls back its work.
-    class Transaction
-    {
+    class Transaction {
     public:
         explicit Transaction(Connection &connection);
         ~Transaction();

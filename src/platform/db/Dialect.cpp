@@ -66,8 +66,7 @@ void exec(QSqlDatabase &db, const QString &sql)
 QString Dialect::expand(QString sql) const
 {
     for (const TypeName &t : kTypes) {
-        sql.replace(QLatin1String(t.placeholder),
-                    QLatin1String(m_engine == Engine::Postgres ? t.postgres : t.sqlite));
+        sql.replace(QLatin1String(t.placeholder), QLatin1String(m_engine == Engine::Postgres ? t.postgres : t.sqlite));
     }
     return sql;
 }
@@ -126,8 +125,8 @@ void Dialect::initialise(QSqlDatabase &db) const
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         throw Error(QStringLiteral("The SQLite driver gave no database handle."));
     auto *sqlite = *static_cast<sqlite3 *const *>(handle.data());
-    if (sqlite3_create_function_v2(sqlite, "mdy", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteMdy,
-                                   nullptr, nullptr, nullptr)
+    if (sqlite3_create_function_v2(
+            sqlite, "mdy", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteMdy, nullptr, nullptr, nullptr)
         != SQLITE_OK) {
         throw Error(QStringLiteral("Cannot register the date function with SQLite."));
     }

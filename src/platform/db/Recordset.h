@@ -20,8 +20,7 @@ class Connection;
 //
 // Column names are matched without regard to case. At this boundary a NULL reads as
 // the empty text or as 0; dates arrive as "MM/dd/yyyy" text.
-class Recordset
-{
+class Recordset {
 public:
     Recordset() = default;
     Recordset(QStringList columns, QList<QVariantList> rows);

@@ -12,8 +12,7 @@
 namespace Db {
 
 // One typed argument of a stored-procedure call.
-class Value
-{
+class Value {
 public:
     enum class Kind { Null, Text, Date, Integer, Number, Money, Bytes };
 
@@ -37,9 +36,9 @@ public:
     QString render() const;
 
     // The value read as each type; conversions follow the conversion module.
-    QString toText() const;                  // NULL -> ""
-    std::optional<QDate> toDate() const;     // blank or unreadable -> nothing
-    std::optional<double> toNumber() const;  // not a number -> nothing
+    QString toText() const; // NULL -> ""
+    std::optional<QDate> toDate() const; // blank or unreadable -> nothing
+    std::optional<double> toNumber() const; // not a number -> nothing
     std::optional<Core::Currency> toMoney() const;
     QByteArray toBytes() const;
 

@@ -9,8 +9,7 @@ namespace Ui {
 
 // A masked date box "##/##/####" with '-' in the open places. The box always reads
 // as its displayed text: "--/--/----" when empty, "12/3-/----" while half typed.
-class DateBox : public QLineEdit
-{
+class DateBox : public QLineEdit {
     Q_OBJECT
 
 public:

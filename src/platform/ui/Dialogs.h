@@ -23,8 +23,14 @@ inline constexpr int AnswerYes = 6;
 inline constexpr int AnswerNo = 7;
 
 // The button-set part (0, 3, 4) and the icon part (16, 32, 48, 64) of a style.
-inline constexpr int buttonSet(int style) { return style & 0x0F; }
-inline constexpr int iconPart(int style) { return style & 0x70; }
+inline constexpr int buttonSet(int style)
+{
+    return style & 0x0F;
+}
+inline constexpr int iconPart(int style)
+{
+    return style & 0x70;
+}
 
 // The answer a box gives when it is dismissed with Escape: Cancel when it has a
 // Cancel button, No on Yes/No, OK on an OK-only box.
@@ -44,8 +50,7 @@ inline constexpr int cancelAnswer(int style)
 // The one service for every modal interaction. Production shows real Qt dialogs;
 // tests install ScriptedDialogs, which answers in order and records what was asked.
 // No code calls QDialog::exec() or a static QMessageBox/QFileDialog function directly.
-class Dialogs
-{
+class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
@@ -68,8 +73,7 @@ public:
 };
 
 // A pick-list dialog that a script can drive: select the row of a code.
-class Pickable
-{
+class Pickable {
 public:
     virtual ~Pickable() = default;
     // Selects the row whose code is `code`; false when there is none.

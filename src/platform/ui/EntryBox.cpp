@@ -67,8 +67,8 @@ void EntryBox::keyPressEvent(QKeyEvent *event)
         const QString changed = typed(text);
         if (changed != text) {
             QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                           event->nativeVirtualKey(), event->nativeModifiers(), changed,
-                           event->isAutoRepeat(), event->count(), event->device());
+                event->nativeVirtualKey(), event->nativeModifiers(), changed, event->isAutoRepeat(), event->count(),
+                event->device());
             QLineEdit::keyPressEvent(&copy);
             event->setAccepted(copy.isAccepted());
             return;
@@ -112,8 +112,8 @@ void EntryBox::dropEvent(QDropEvent *event)
     }
     QMimeData changed;
     changed.setText(typed(data->text()));
-    QDropEvent copy(event->position(), event->possibleActions(), &changed, event->buttons(),
-                    event->modifiers(), event->type());
+    QDropEvent copy(
+        event->position(), event->possibleActions(), &changed, event->buttons(), event->modifiers(), event->type());
     copy.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&copy);
     event->setDropAction(copy.dropAction());
@@ -136,4 +136,3 @@ void EntryBox::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace Ui
-

@@ -7,8 +7,7 @@ namespace Ui {
 // The line edit for free text. What the user types, pastes or drops has every '
 // turned into ` and, when upper-casing is on, is upper-cased. Text set by code
 // (setText) is kept as it is.
-class EntryBox : public QLineEdit
-{
+class EntryBox : public QLineEdit {
     Q_OBJECT
 
 public:

@@ -26,9 +26,8 @@ inline QWidget *fieldOf(QWidget *widget)
 // Whether a field is one the user types or chooses a value in.
 inline bool isEntry(QWidget *field)
 {
-    return qobject_cast<QLineEdit *>(field) || qobject_cast<QTextEdit *>(field)
-        || qobject_cast<QPlainTextEdit *>(field) || qobject_cast<QComboBox *>(field)
-        || qobject_cast<QAbstractSpinBox *>(field);
+    return qobject_cast<QLineEdit *>(field) || qobject_cast<QTextEdit *>(field) || qobject_cast<QPlainTextEdit *>(field)
+        || qobject_cast<QComboBox *>(field) || qobject_cast<QAbstractSpinBox *>(field);
 }
 
 inline bool isMultiLine(QWidget *field)

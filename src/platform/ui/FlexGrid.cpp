@@ -184,7 +184,8 @@ int FlexGrid::ColSel() const
     const int row = currentRow();
     const int col = Col();
     for (const QTableWidgetSelectionRange &range : selectedRanges()) {
-        if (range.topRow() <= row && row <= range.bottomRow() && range.leftColumn() <= col && col <= range.rightColumn())
+        if (range.topRow() <= row && row <= range.bottomRow() && range.leftColumn() <= col
+            && col <= range.rightColumn())
             return range.rightColumn() > col ? range.rightColumn() : range.leftColumn();
     }
     return col;

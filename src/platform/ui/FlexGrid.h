@@ -16,8 +16,7 @@ namespace Ui {
 // Column widths are in twips (1440 an inch, 15 a pixel at 96 DPI, converted with the
 // widget's logical DPI); a width of 0 hides the column. The grid holds its own copy of
 // every cell text, so whatever filled it may go away afterwards.
-class FlexGrid : public QTableWidget
-{
+class FlexGrid : public QTableWidget {
     Q_OBJECT
 
 public:

@@ -15,10 +15,22 @@ FocusColours::FocusColours(QObject *parent)
 {
 }
 
-QColor FocusColours::focusedBackground() { return vbColor(0xF2DCAE); }
-QColor FocusColours::focusedText() { return vbColor(0x800000); }
-QColor FocusColours::unfocusedBackground() { return vbColor(0xFFF0F2); }
-QColor FocusColours::unfocusedText() { return vbColor(0x000000); }
+QColor FocusColours::focusedBackground()
+{
+    return vbColor(0xF2DCAE);
+}
+QColor FocusColours::focusedText()
+{
+    return vbColor(0x800000);
+}
+QColor FocusColours::unfocusedBackground()
+{
+    return vbColor(0xFFF0F2);
+}
+QColor FocusColours::unfocusedText()
+{
+    return vbColor(0x000000);
+}
 
 void FocusColours::paint(QWidget *entry, bool focused)
 {

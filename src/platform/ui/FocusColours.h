@@ -12,8 +12,7 @@ namespace Ui {
 //
 // watch(window) covers a window and every widget put into it later. Installed on
 // the application instead (qApp->installEventFilter(&colours)) it covers every window.
-class FocusColours : public QObject
-{
+class FocusColours : public QObject {
     Q_OBJECT
 
 public:

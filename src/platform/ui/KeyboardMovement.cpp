@@ -106,8 +106,8 @@ bool KeyboardMovement::covers(const QWidget *widget) const
 
 bool KeyboardMovement::takesTabFocus(QWidget *widget) const
 {
-    return covers(widget) && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
-        && !widget->focusProxy() && widget->isVisibleTo(m_window) && widget->isEnabled();
+    return covers(widget) && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy()
+        && widget->isVisibleTo(m_window) && widget->isEnabled();
 }
 
 bool KeyboardMovement::moveFocus(QWidget *from, bool forward)

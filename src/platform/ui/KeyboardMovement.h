@@ -18,8 +18,7 @@ namespace Ui {
 //
 // One object per window, made with the window as parent. It listens at the
 // application level, so fields added to the window later are covered as well.
-class KeyboardMovement : public QObject
-{
+class KeyboardMovement : public QObject {
     Q_OBJECT
 
 public:

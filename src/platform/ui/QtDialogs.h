@@ -7,13 +7,11 @@
 namespace Ui {
 
 // The production service: real Qt dialogs, shown modally.
-class QtDialogs : public Dialogs
-{
+class QtDialogs : public Dialogs {
 public:
     // How a message style is shown: the buttons, the one that has the default,
     // the one Escape (or closing the box) stands for, and the icon.
-    struct MessageLayout
-    {
+    struct MessageLayout {
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;

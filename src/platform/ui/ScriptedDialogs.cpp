@@ -92,7 +92,7 @@ bool ScriptedDialogs::take(Kind kind, const QString &asked, Answer &answer)
     }
     if (m_answers.front().kind != kind) {
         m_unexpected << asked + QStringLiteral(": the next scripted answer is for a ")
-                            + kindName(m_answers.front().kind);
+                + kindName(m_answers.front().kind);
         return false;
     }
     answer = std::move(m_answers.front());
@@ -103,8 +103,7 @@ bool ScriptedDialogs::take(Kind kind, const QString &asked, Answer &answer)
 int ScriptedDialogs::message(const QString &prompt, int style, const QString &title)
 {
     m_records.append({Kind::Message, prompt, style, title});
-    const QString asked =
-        QStringLiteral("message \"%1\" (style %2, title \"%3\")").arg(prompt).arg(style).arg(title);
+    const QString asked = QStringLiteral("message \"%1\" (style %2, title \"%3\")").arg(prompt).arg(style).arg(title);
 
     Answer answer;
     if (!take(Kind::Message, asked, answer))
@@ -143,8 +142,7 @@ int ScriptedDialogs::execModal(QDialog &dialog)
     // the handler works it from here.
     QPointer<QDialog> guard(&dialog);
     bool finished = false;
-    const auto connection =
-        QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
+    const auto connection = QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
     dialog.show();
 
     const int result = answer.handler(dialog);

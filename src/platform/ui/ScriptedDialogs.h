@@ -15,8 +15,7 @@ namespace Ui {
 // were scripted, and every interaction is recorded so a test can assert the exact
 // text. Nothing ever blocks: an interaction with no scripted answer left is recorded
 // as unexpected and gets the answer of dismissing it (Cancel, No, OK, "", Rejected).
-class ScriptedDialogs : public Dialogs
-{
+class ScriptedDialogs : public Dialogs {
 public:
     enum class Kind { Message, File, Modal };
 
@@ -28,8 +27,7 @@ public:
     // One interaction. Message: prompt, style and title as asked.
     // File: prompt is the filter, title the caption, style 0.
     // Modal: prompt is the dialog's class name, title its window title, style 0.
-    struct Record
-    {
+    struct Record {
         Kind kind = Kind::Message;
         QString prompt;
         int style = 0;
@@ -40,8 +38,7 @@ public:
 
     // Installs a ScriptedDialogs for the lifetime of the guard, then restores the
     // service that was in force before.
-    class Install
-    {
+    class Install {
     public:
         explicit Install(ScriptedDialogs &dialogs);
         ~Install();
@@ -77,8 +74,7 @@ public:
     int execModal(QDialog &dialog) override;
 
 private:
-    struct Answer
-    {
+    struct Answer {
         Kind kind = Kind::Message;
         int value = 0;
         QString path;

@@ -2,12 +2,12 @@
 
 #include "VbColor.h"
 
-#include <QVBoxLayout>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>

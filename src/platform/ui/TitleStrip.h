@@ -66,7 +66,7 @@ private:
 
 // A window body drawn as a bordered box with a title strip on top.
 struct FramedBody {
-    QFrame *border;       // parent of the window's controls
+    QFrame *border; // parent of the window's controls
     TitleStrip *strip;
     QVBoxLayout *content; // takes the controls below the strip
 };

@@ -7,8 +7,7 @@
 
 using Core::Rounding;
 
-class tst_Convert : public QObject
-{
+class tst_Convert : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -7,8 +7,7 @@
 
 using Core::Currency;
 
-class tst_Currency : public QObject
-{
+class tst_Currency : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -115,17 +114,26 @@ void tst_Currency::text_data()
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("fixed2");
 
-    QTest::newRow("zero") << qint64(0) << "0" << "0.00";
-    QTest::newRow("whole") << qint64(50000) << "5" << "5.00";
-    QTest::newRow("trailing zeros trimmed") << qint64(12345000) << "1234.5" << "1234.50";
-    QTest::newRow("negative") << qint64(-2500) << "-0.25" << "-0.25";
-    QTest::newRow("four decimals") << qint64(12345) << "1.2345" << "1.23";
-    QTest::newRow("half up") << qint64(12350) << "1.235" << "1.24";
-    QTest::newRow("half away negative") << qint64(-12350) << "-1.235" << "-1.24";
-    QTest::newRow("small negative to zero") << qint64(-49) << "-0.0049" << "0.00";
-    QTest::newRow("leading fraction zeros") << qint64(5) << "0.0005" << "0.00";
-    QTest::newRow("extreme")
-        << std::numeric_limits<qint64>::min() << "-922337203685477.5808" << "-922337203685477.58";
+    QTest::newRow("zero") << qint64(0) << "0"
+                          << "0.00";
+    QTest::newRow("whole") << qint64(50000) << "5"
+                           << "5.00";
+    QTest::newRow("trailing zeros trimmed") << qint64(12345000) << "1234.5"
+                                            << "1234.50";
+    QTest::newRow("negative") << qint64(-2500) << "-0.25"
+                              << "-0.25";
+    QTest::newRow("four decimals") << qint64(12345) << "1.2345"
+                                   << "1.23";
+    QTest::newRow("half up") << qint64(12350) << "1.235"
+                             << "1.24";
+    QTest::newRow("half away negative") << qint64(-12350) << "-1.235"
+                                        << "-1.24";
+    QTest::newRow("small negative to zero") << qint64(-49) << "-0.0049"
+                                            << "0.00";
+    QTest::newRow("leading fraction zeros") << qint64(5) << "0.0005"
+                                            << "0.00";
+    QTest::newRow("extreme") << std::numeric_limits<qint64>::min() << "-922337203685477.5808"
+                             << "-922337203685477.58";
 }
 
 void tst_Currency::text()

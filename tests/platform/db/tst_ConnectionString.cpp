@@ -4,8 +4,7 @@
 
 using namespace Db;
 
-class tst_ConnectionString : public QObject
-{
+class tst_ConnectionString : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -38,7 +37,7 @@ void tst_ConnectionString::roundTrip()
     QFETCH(QString, text);
 
     const Pairs pairs = {{"provider", "sqlOLEdb"}, {"Server", "(local)"}, {"Database", "PAYROLL_HOSPITAL"},
-                         {"UID", "sa"}, {"PWD", password}};
+        {"UID", "sa"}, {"PWD", password}};
     QCOMPARE(ConnectionString::build(pairs), text);
 
     const auto parsed = ConnectionString::parse(text);

@@ -4,8 +4,7 @@
 
 using namespace Ui;
 
-class TestDateBox : public QObject
-{
+class TestDateBox : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -28,7 +27,7 @@ void TestDateBox::typedReadings_data()
     QTest::newRow("full") << QStringLiteral("12312008") << QStringLiteral("12/31/2008") << QDate(2008, 12, 31);
     QTest::newRow("impossible") << QStringLiteral("02302009") << QStringLiteral("02/30/2009") << QDate();
     QTest::newRow("letters are refused") << QStringLiteral("0a1b0c2d2000") << QStringLiteral("01/02/2000")
-                                          << QDate(2000, 1, 2);
+                                         << QDate(2000, 1, 2);
 }
 
 void TestDateBox::typedReadings()

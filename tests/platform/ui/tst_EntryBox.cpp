@@ -9,8 +9,7 @@
 
 using namespace Ui;
 
-class TestEntryBox : public QObject
-{
+class TestEntryBox : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

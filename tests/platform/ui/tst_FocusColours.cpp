@@ -31,8 +31,7 @@ Look lookOf(const QWidget *widget)
 }
 
 // A window of assorted fields.
-struct Form
-{
+struct Form {
     QWidget window;
     QLineEdit *name = new QLineEdit;
     QTextEdit *notes = new QTextEdit;
@@ -69,8 +68,7 @@ void checkOnlyFocused(QWidget *widget, const QList<QWidget *> &entries)
 
 } // namespace
 
-class TestFocusColours : public QObject
-{
+class TestFocusColours : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

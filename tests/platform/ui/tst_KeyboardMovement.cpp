@@ -1,6 +1,6 @@
-#include "platform/ui/KeyboardMovement.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/KeyboardMovement.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,8 +20,7 @@ namespace {
 
 // A data-entry window, fields in tab order: name, born, dept, years,
 // hidden (never shown), off (disabled), notes, list, save.
-struct Form
-{
+struct Form {
     QWidget window;
     KeyboardMovement *keys = new KeyboardMovement(&window);
     QFormLayout *layout = new QFormLayout(&window);
@@ -68,8 +67,7 @@ QString focusedName()
 
 } // namespace
 
-class TestKeyboardMovement : public QObject
-{
+class TestKeyboardMovement : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -174,11 +172,16 @@ void TestKeyboardMovement::functionKeysAreAnnounced_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("signal"); // the one that fires
 
-    QTest::newRow("Esc") << int(Qt::Key_Escape) << "name" << "escape";
-    QTest::newRow("F2") << int(Qt::Key_F2) << "notes" << "save";
-    QTest::newRow("F3 in a date box") << int(Qt::Key_F3) << "born" << "pick";
-    QTest::newRow("F3 in a spin box") << int(Qt::Key_F3) << "years" << "pick";
-    QTest::newRow("F5") << int(Qt::Key_F5) << "dept" << "add";
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << "name"
+                         << "escape";
+    QTest::newRow("F2") << int(Qt::Key_F2) << "notes"
+                        << "save";
+    QTest::newRow("F3 in a date box") << int(Qt::Key_F3) << "born"
+                                      << "pick";
+    QTest::newRow("F3 in a spin box") << int(Qt::Key_F3) << "years"
+                                      << "pick";
+    QTest::newRow("F5") << int(Qt::Key_F5) << "dept"
+                        << "add";
 }
 
 void TestKeyboardMovement::functionKeysAreAnnounced()

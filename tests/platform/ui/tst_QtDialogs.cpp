@@ -10,8 +10,7 @@
 
 using namespace Ui;
 
-class TestQtDialogs : public QObject
-{
+class TestQtDialogs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -40,10 +39,14 @@ void TestQtDialogs::layoutOfStyle_data()
     QTest::newRow("4 Yes/No") << 4 << yesNo << QMessageBox::Yes << QMessageBox::No << QMessageBox::NoIcon;
     QTest::newRow("36 question Yes/No") << 36 << yesNo << QMessageBox::Yes << QMessageBox::No << QMessageBox::Question;
     QTest::newRow("52 warning Yes/No") << 52 << yesNo << QMessageBox::Yes << QMessageBox::No << QMessageBox::Warning;
-    QTest::newRow("68 information Yes/No") << 68 << yesNo << QMessageBox::Yes << QMessageBox::No << QMessageBox::Information;
-    QTest::newRow("3 Yes/No/Cancel") << 3 << yesNoCancel << QMessageBox::Yes << QMessageBox::Cancel << QMessageBox::NoIcon;
-    QTest::newRow("19 critical Yes/No/Cancel") << 19 << yesNoCancel << QMessageBox::Yes << QMessageBox::Cancel << QMessageBox::Critical;
-    QTest::newRow("35 question Yes/No/Cancel") << 35 << yesNoCancel << QMessageBox::Yes << QMessageBox::Cancel << QMessageBox::Question;
+    QTest::newRow("68 information Yes/No")
+        << 68 << yesNo << QMessageBox::Yes << QMessageBox::No << QMessageBox::Information;
+    QTest::newRow("3 Yes/No/Cancel") << 3 << yesNoCancel << QMessageBox::Yes << QMessageBox::Cancel
+                                     << QMessageBox::NoIcon;
+    QTest::newRow("19 critical Yes/No/Cancel")
+        << 19 << yesNoCancel << QMessageBox::Yes << QMessageBox::Cancel << QMessageBox::Critical;
+    QTest::newRow("35 question Yes/No/Cancel")
+        << 35 << yesNoCancel << QMessageBox::Yes << QMessageBox::Cancel << QMessageBox::Question;
 }
 
 void TestQtDialogs::layoutOfStyle()
@@ -84,7 +87,7 @@ void whenBoxShows(const std::function<void(QMessageBox *)> &act)
 void TestQtDialogs::messageAnswers_data()
 {
     QTest::addColumn<int>("style");
-    QTest::addColumn<int>("key");                         // 0: click `button` instead
+    QTest::addColumn<int>("key"); // 0: click `button` instead
     QTest::addColumn<QMessageBox::StandardButton>("button");
     QTest::addColumn<int>("answer");
 
@@ -120,8 +123,8 @@ void TestQtDialogs::messageAnswers()
     });
 
     // The default service is the Qt one.
-    QCOMPARE(Dialogs::instance().message(QStringLiteral("Post the payroll?"), style, QStringLiteral("Payroll")),
-             answer);
+    QCOMPARE(
+        Dialogs::instance().message(QStringLiteral("Post the payroll?"), style, QStringLiteral("Payroll")), answer);
     QCOMPARE(text, QStringLiteral("Post the payroll?"));
     QCOMPARE(title, QStringLiteral("Payroll"));
     QCOMPARE(icon, QtDialogs::messageLayout(style).icon);

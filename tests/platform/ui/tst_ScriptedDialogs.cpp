@@ -13,8 +13,7 @@ using Record = ScriptedDialogs::Record;
 namespace {
 
 // A small pick list of codes.
-class CodeList : public QDialog, public Pickable
-{
+class CodeList : public QDialog, public Pickable {
     Q_OBJECT
 
 public:
@@ -42,8 +41,7 @@ private:
 
 } // namespace
 
-class TestScriptedDialogs : public QObject
-{
+class TestScriptedDialogs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -70,10 +68,9 @@ void TestScriptedDialogs::answersInOrderAndRecordsWhatWasAsked()
     dialogs.answerMessage(Msg::AnswerOk);
 
     Dialogs &service = Dialogs::instance();
-    QCOMPARE(service.message(QStringLiteral("Save the changes?"), 36, QStringLiteral("Employees")),
-             Msg::AnswerYes);
+    QCOMPARE(service.message(QStringLiteral("Save the changes?"), 36, QStringLiteral("Employees")), Msg::AnswerYes);
     QCOMPARE(service.openFileName(nullptr, QStringLiteral("Select Photo"), QStringLiteral("JPEG Files (*.jpg)")),
-             QStringLiteral("photos/1044.jpg"));
+        QStringLiteral("photos/1044.jpg"));
     QCOMPARE(service.message(QStringLiteral("Record saved."), 64, QStringLiteral("Employees")), Msg::AnswerOk);
 
     const QList<Record> expected = {
@@ -108,12 +105,11 @@ void TestScriptedDialogs::unscriptedMessageGetsItsCancelAnswer()
 
     ScriptedDialogs dialogs;
     ScriptedDialogs::Install install(dialogs);
-    QCOMPARE(Dialogs::instance().message(QStringLiteral("Delete this leave?"), style, QStringLiteral("Leave")),
-             answer);
+    QCOMPARE(Dialogs::instance().message(QStringLiteral("Delete this leave?"), style, QStringLiteral("Leave")), answer);
 
     QCOMPARE(dialogs.records().size(), 1);
-    QVERIFY(dialogs.records().first() == (Record{Kind::Message, QStringLiteral("Delete this leave?"), style,
-                                                 QStringLiteral("Leave")}));
+    QVERIFY(dialogs.records().first()
+        == (Record{Kind::Message, QStringLiteral("Delete this leave?"), style, QStringLiteral("Leave")}));
     QCOMPARE(dialogs.unexpected().size(), 1);
     QVERIFY(dialogs.unexpected().first().contains(QStringLiteral("Delete this leave?")));
 }
@@ -176,8 +172,8 @@ void TestScriptedDialogs::pickSelectsTheCodeAndAccepts()
     QCOMPARE(Dialogs::instance().execModal(list), int(QDialog::Accepted));
     QCOMPARE(list.picked(), QStringLiteral("ICU"));
     QCOMPARE(accepted.size(), 1);
-    QVERIFY(dialogs.records().first() == (Record{Kind::Modal, QStringLiteral("CodeList"), 0,
-                                                 QStringLiteral("Departments")}));
+    QVERIFY(dialogs.records().first()
+        == (Record{Kind::Modal, QStringLiteral("CodeList"), 0, QStringLiteral("Departments")}));
     QVERIFY(dialogs.unexpected().isEmpty());
 }
 
@@ -223,7 +219,8 @@ void TestScriptedDialogs::modalHandlerWorksTheShownDialog()
         shown = d.isVisible();
         reason->setText(QStringLiteral("Transfer"));
         // A message asked while the dialog is open takes the next answer.
-        if (Dialogs::instance().message(QStringLiteral("Apply to all?"), 36, QStringLiteral("Transfer")) != Msg::AnswerYes)
+        if (Dialogs::instance().message(QStringLiteral("Apply to all?"), 36, QStringLiteral("Transfer"))
+            != Msg::AnswerYes)
             return int(QDialog::Rejected);
         return int(QDialog::Accepted); // left open: the service finishes it
     });
