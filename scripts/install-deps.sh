@@ -9,6 +9,7 @@ packages=(
   libgl-dev libsqlite3-dev
   postgresql xvfb xauth
   libbenchmark-dev
+  libsodium-dev
   fonts-dejavu-core
 )
 

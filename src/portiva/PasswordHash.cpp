@@ -2,43 +2,108 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QList>
 #include <QPasswordDigestor>
-#include <QRandomGenerator>
 #include <QStringList>
+
+#include <sodium.h>
+
+#include <array>
+#include <stdexcept>
 
 namespace Portiva {
 
+static_assert(PasswordHash::kOpsLimit >= crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE);
+static_assert(PasswordHash::kMemLimit >= crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE);
+
 namespace {
 
+// A hash string as libsodium reads it: NUL-terminated inside a buffer of its full size.
+using SodiumString = std::array<char, crypto_pwhash_STRBYTES>;
+
+void ensureSodium()
+{
+    static const bool ready = sodium_init() >= 0;
+    if (!ready)
+        throw std::runtime_error("The password library could not be started.");
+}
+
+// The password's bytes, wiped when they go.
+class Secret {
+public:
+    explicit Secret(const QString &password)
+        : m_bytes(password.toUtf8())
+    {
+    }
+    ~Secret() { sodium_memzero(m_bytes.data(), size_t(m_bytes.size())); }
+    Secret(const Secret &) = delete;
+    Secret &operator=(const Secret &) = delete;
+
+    const char *data() const { return m_bytes.constData(); }
+    unsigned long long size() const { return static_cast<unsigned long long>(m_bytes.size()); }
+    const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// False when the text cannot be a libsodium hash string (too long, not ASCII).
+bool toSodiumString(const QString &stored, SodiumString &out)
+{
+    out.fill('\0');
+    if (stored.isEmpty() || stored.size() >= qsizetype(out.size()))
+        return false;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const char16_t c = stored.at(i).unicode();
+        if (c == 0 || c > 0x7e)
+            return false;
+        out[size_t(i)] = char(c);
+    }
+    return true;
+}
+
+// A well-formed libsodium string (Argon2id, or the Argon2i of older libsodium users).
+bool isSodiumHash(const SodiumString &hash)
+{
+    return crypto_pwhash_str_needs_rehash(hash.data(), PasswordHash::kOpsLimit, PasswordHash::kMemLimit) >= 0;
+}
+
+// A hash of the current limits that nothing typed matches: checking against it costs
+// what checking a real account costs. Made once by the same code as any other hash;
+// the text below saves that work while the limits stay as they are.
+const SodiumString &dummyHash()
+{
+    static const SodiumString dummy = [] {
+        SodiumString s;
+        toSodiumString(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$jag2T4/9bvPmr/H4mhVaNw$"
+                                      "EGVRc7C2+So1ZtLFMkKvusxvhb7UalrpsQK65aWgO/w"),
+            s);
+        if (crypto_pwhash_str_needs_rehash(s.data(), PasswordHash::kOpsLimit, PasswordHash::kMemLimit) != 0) {
+            std::array<unsigned char, 32> random;
+            randombytes_buf(random.data(), random.size());
+            if (crypto_pwhash_str_alg(s.data(), reinterpret_cast<const char *>(random.data()), random.size(),
+                    PasswordHash::kOpsLimit, PasswordHash::kMemLimit, crypto_pwhash_ALG_ARGON2ID13)
+                != 0)
+                throw std::runtime_error("The password could not be checked: not enough memory.");
+        }
+        return s;
+    }();
+    return dummy;
+}
+
+// The hashes of earlier versions: pbkdf2-sha256$<iterations>$<salt>$<key>.
+namespace pbkdf2 {
+
 const QLatin1String kMethod("pbkdf2-sha256");
-constexpr int kSaltBytes = 16;
-constexpr int kKeyBytes = 32;
 // A stored count above this is treated as damage, not as a reason to work for minutes.
 constexpr int kMaxIterations = 10000000;
+constexpr int kKeyBytes = 32;
 
-QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, kKeyBytes);
-}
-
-QByteArray randomSalt()
-{
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(salt.begin(), salt.end());
-    return salt;
-}
-
-// Compares without stopping at the first difference.
-bool sameBytes(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return diff == 0;
-}
+struct Parsed {
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray key;
+};
 
 QByteArray fromBase64(const QString &text, bool *ok)
 {
@@ -47,37 +112,90 @@ QByteArray fromBase64(const QString &text, bool *ok)
     return result.decoded;
 }
 
+bool parse(const QString &stored, Parsed &out)
+{
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    bool ok = parts.size() == 4 && parts.at(0) == kMethod;
+    if (ok)
+        out.iterations = parts.at(1).toInt(&ok);
+    ok = ok && out.iterations > 0 && out.iterations <= kMaxIterations;
+    if (ok)
+        out.salt = fromBase64(parts.at(2), &ok);
+    if (ok)
+        out.key = fromBase64(parts.at(3), &ok);
+    return ok;
+}
+
+bool matches(const Secret &password, const Parsed &hash)
+{
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.bytes(), hash.salt, hash.iterations, kKeyBytes);
+    return key.size() == hash.key.size()
+        && sodium_memcmp(key.constData(), hash.key.constData(), size_t(key.size())) == 0;
+}
+
+} // namespace pbkdf2
+
+// The memory (KiB) and passes an Argon2id string names.
+bool argonLimits(const SodiumString &hash, qulonglong &kib, qulonglong &passes)
+{
+    // $argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>
+    const QList<QByteArray> parts = QByteArray(hash.data()).split('$');
+    if (parts.size() != 6 || parts.at(1) != "argon2id")
+        return false;
+    const QList<QByteArray> limits = parts.at(3).split(',');
+    if (limits.size() != 3 || !limits.at(0).startsWith("m=") || !limits.at(1).startsWith("t="))
+        return false;
+    bool kibOk = false;
+    bool passesOk = false;
+    kib = limits.at(0).mid(2).toULongLong(&kibOk);
+    passes = limits.at(1).mid(2).toULongLong(&passesOk);
+    return kibOk && passesOk;
+}
+
 } // namespace
 
 QString PasswordHash::create(const QString &password)
 {
-    const QByteArray salt = randomSalt();
-    const QByteArray key = derive(password, salt, kIterations);
-    return QStringList{kMethod, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
-        QString::fromLatin1(key.toBase64())}
-        .join(QLatin1Char('$'));
+    ensureSodium();
+    const Secret secret(password);
+    SodiumString out;
+    if (crypto_pwhash_str_alg(
+            out.data(), secret.data(), secret.size(), kOpsLimit, kMemLimit, crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        throw std::runtime_error("The password could not be stored: not enough memory.");
+    return QString::fromLatin1(out.data());
 }
 
 bool PasswordHash::verify(const QString &password, const QString &stored)
 {
-    const QStringList parts = stored.split(QLatin1Char('$'));
-    bool ok = parts.size() == 4 && parts.at(0) == kMethod;
-    int iterations = 0;
-    QByteArray salt;
-    QByteArray expected;
-    if (ok)
-        iterations = parts.at(1).toInt(&ok);
-    ok = ok && iterations > 0 && iterations <= kMaxIterations;
-    if (ok)
-        salt = fromBase64(parts.at(2), &ok);
-    if (ok)
-        expected = fromBase64(parts.at(3), &ok);
+    ensureSodium();
+    const Secret secret(password);
 
-    if (!ok) {
-        derive(password, randomSalt(), kIterations);
-        return false;
-    }
-    return sameBytes(derive(password, salt, iterations), expected);
+    pbkdf2::Parsed legacy;
+    if (pbkdf2::parse(stored, legacy))
+        return pbkdf2::matches(secret, legacy);
+
+    SodiumString hash;
+    const bool known = toSodiumString(stored, hash) && isSodiumHash(hash);
+    const bool matches
+        = crypto_pwhash_str_verify(known ? hash.data() : dummyHash().data(), secret.data(), secret.size()) == 0;
+    return known && matches;
+}
+
+bool PasswordHash::needsRehash(const QString &stored)
+{
+    ensureSodium();
+    SodiumString hash;
+    if (!stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX)) || !toSodiumString(stored, hash))
+        return true;
+    const int differs = crypto_pwhash_str_needs_rehash(hash.data(), kOpsLimit, kMemLimit);
+    if (differs <= 0)
+        return differs < 0;
+    // Other limits than the current ones: replace only lower ones.
+    qulonglong kib = 0;
+    qulonglong passes = 0;
+    return !argonLimits(hash, kib, passes) || kib * 1024 < kMemLimit || passes < kOpsLimit;
 }
 
 } // namespace Portiva

@@ -37,6 +37,20 @@ const QString &wrongPassword()
     return text;
 }
 
+// Now that the password is known to match, replaces a hash of an earlier method or of
+// lower limits by a current one, unless the account's hash changed meanwhile. The old
+// hash keeps working when this fails, so the log-in goes on regardless.
+void upgradeHash(Db::Connection &connection, const QString &user, const QString &stored, const QString &password)
+{
+    try {
+        if (PasswordHash::needsRehash(stored))
+            connection.execute(Call(QStringLiteral("sp_Portiva_ReplacePasswordHash"),
+                {Value::text(user), Value::text(stored), Value::text(PasswordHash::create(password))}));
+    } catch (const std::exception &e) {
+        qWarning("The password hash of an account could not be upgraded: %s", e.what());
+    }
+}
+
 } // namespace
 
 clsPortiva::clsPortiva()
@@ -123,13 +137,14 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
         const Db::Recordset row = connection->open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(user)}));
         if (embedded) {
             // A missing account costs the same check as a wrong password and reads the same.
-            const bool matches
-                = PasswordHash::verify(password, row.eof() ? QString() : row.text(QStringLiteral("PasswordHash")));
+            const QString stored = row.eof() ? QString() : row.text(QStringLiteral("PasswordHash"));
+            const bool matches = PasswordHash::verify(password, stored);
             if (row.eof() || !matches) {
                 connection.reset();
                 tell(wrongPassword(), Ui::Msg::Exclamation);
                 return Outcome::Refused;
             }
+            upgradeHash(*connection, row.text(QStringLiteral("UserName")), stored, password);
         } else if (row.eof()) {
             connection.reset();
             tell(QStringLiteral("The server accepted the user \"%1\", but this program has no account for that "
@@ -143,6 +158,11 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
     } catch (const Db::Error &e) {
         connection.reset();
         tell(QStringLiteral("The log-in could not be completed.\n\n%1").arg(e.message()), Ui::Msg::Critical);
+        return Outcome::Refused;
+    } catch (const std::exception &e) {
+        connection.reset();
+        tell(QStringLiteral("The log-in could not be completed.\n\n%1").arg(QString::fromLocal8Bit(e.what())),
+            Ui::Msg::Critical);
         return Outcome::Refused;
     }
 }

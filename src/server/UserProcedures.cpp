@@ -45,6 +45,16 @@ void registerUserProcedures(Registry &registry)
             userValues(a));
         return Db::Recordset();
     });
+
+    registry.addWrite(QStringLiteral("sp_Portiva_ReplacePasswordHash"), 3, [](Db::Connection &c, const Args &a) {
+        // An empty new hash would leave the account without a password: never written.
+        const int replaced = a.text(2).isEmpty()
+            ? 0
+            : c.exec(
+                QStringLiteral("UPDATE tbcPortivaUser SET PasswordHash = ? WHERE UserName = ? AND PasswordHash = ?"),
+                {a.text(2), a.text(0), a.text(1)});
+        return Db::Recordset({QStringLiteral("Replaced")}, {{replaced > 0 ? 1 : 0}});
+    });
 }
 
 } // namespace Server

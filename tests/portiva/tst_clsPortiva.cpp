@@ -1,3 +1,4 @@
+#include "OldHashes.h"
 #include "TestDatabase.h"
 
 #include "platform/db/Error.h"
@@ -11,6 +12,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -143,6 +146,8 @@ QString message(const QString &text)
     return QStringLiteral("message [Mirrane] ") + text;
 }
 
+const QString kRefused = message(kWrongPassword) + QLatin1Char('\n') + kLogin + QStringLiteral("\nnot logged in");
+
 } // namespace
 
 class tst_clsPortiva : public QObject {
@@ -161,6 +166,9 @@ private Q_SLOTS:
     void accountLogsInWithItsPassword();
     void refusedAttemptIsExplainedAndAskedAgain_data();
     void refusedAttemptIsExplainedAndAskedAgain();
+    void olderHashIsReplacedAfterTheRightPassword_data();
+    void olderHashIsReplacedAfterTheRightPassword();
+    void failedUpgradeStillLogsIn();
     void departmentIsTheStoredOne_data();
     void departmentIsTheStoredOne();
     void failureToConnectIsShownAndAskedAgain_data();
@@ -172,7 +180,11 @@ private Q_SLOTS:
 
 private:
     // Adds an account to the embedded test database, with the hash of kPassword.
-    void addAccount(const QString &user, const QString &department, const QString &rights = QStringLiteral("AMV"));
+    void addAccount(const QString &user, const QString &department, const QString &rights = QStringLiteral("AMV"),
+        const QString &hash = QString());
+    QString storedHash(const QString &user);
+    // One log-in attempt: what it showed and whether it logged in.
+    QString attempt(const QString &user, const QString &password);
     qint64 embeddedUserCount();
     QStringList embeddedFiles() const;
 
@@ -206,14 +218,39 @@ QStringList tst_clsPortiva::embeddedFiles() const
     return {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")};
 }
 
-void tst_clsPortiva::addAccount(const QString &user, const QString &department, const QString &rights)
+void tst_clsPortiva::addAccount(
+    const QString &user, const QString &department, const QString &rights, const QString &hash)
 {
     Db::Endpoint endpoint;
     endpoint.database = m_database;
     auto connection = Db::Connection::connect(endpoint);
     connection->execute(Call(QStringLiteral("sp_Portiva_SaveUser"),
         {Value::text(user), Value::text(QStringLiteral("E-") + user), Value::text(QStringLiteral("Name of ") + user),
-            Value::text(department), Value::text(rights), Value::text(m_hash)}));
+            Value::text(department), Value::text(rights), Value::text(hash.isEmpty() ? m_hash : hash)}));
+}
+
+QString tst_clsPortiva::storedHash(const QString &user)
+{
+    Db::Endpoint endpoint;
+    endpoint.database = m_database;
+    auto connection = Db::Connection::connect(endpoint);
+    return connection->open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(user)}))
+        .text(QStringLiteral("PasswordHash"));
+}
+
+QString tst_clsPortiva::attempt(const QString &user, const QString &password)
+{
+    Script script;
+    script.logIn(QString(), user, password);
+    script.ok();
+    script.cancel();
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    login.ShowMain();
+    // What followed the log-in window.
+    QStringList seen = script.trail().mid(1);
+    seen << (login.Connected() ? QStringLiteral("logged in as ") + login.UserID() : QStringLiteral("not logged in"));
+    return seen.join(QLatin1Char('\n'));
 }
 
 qint64 tst_clsPortiva::embeddedUserCount()
@@ -276,7 +313,8 @@ void tst_clsPortiva::firstStartCreatesTheAccountAndLogsIn()
     const auto row = login.sqlconnection().open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text("maria")}));
     QVERIFY(!row.eof());
     const QString stored = row.text(QStringLiteral("PasswordHash"));
-    QVERIFY(stored.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    QVERIFY(stored.startsWith(QStringLiteral("$argon2id$")));
+    QVERIFY(!PasswordHash::needsRehash(stored));
     QVERIFY(!stored.contains(kPassword));
     QVERIFY(PasswordHash::verify(kPassword, stored));
     QVERIFY(!PasswordHash::verify(kPassword + QLatin1Char(' '), stored));
@@ -438,6 +476,60 @@ void tst_clsPortiva::refusedAttemptIsExplainedAndAskedAgain()
     QCOMPARE(login.PasswordDeptCode(), QString());
     QVERIFY(!script.everythingShown().contains(kPassword));
     QVERIFY(!script.everythingShown().contains(QStringLiteral("Correct horse 8!")));
+}
+
+void tst_clsPortiva::olderHashIsReplacedAfterTheRightPassword_data()
+{
+    QTest::addColumn<QString>("hash");
+    QTest::addColumn<bool>("replaced");
+    constexpr size_t kMiB = size_t(1) << 20;
+    QTest::newRow("pbkdf2 of earlier versions") << OldHashes::pbkdf2(kPassword) << true;
+    QTest::newRow("argon2id of lower limits") << OldHashes::sodium(kPassword, 1, 16 * kMiB) << true;
+    QTest::newRow("argon2id of higher limits") << OldHashes::sodium(kPassword, 3, 64 * kMiB) << false;
+    QTest::newRow("current") << QString() << false; // the one made by the test case
+}
+
+void tst_clsPortiva::olderHashIsReplacedAfterTheRightPassword()
+{
+    QFETCH(QString, hash);
+    QFETCH(bool, replaced);
+    addAccount(QStringLiteral("maria"), QStringLiteral("HR"), QStringLiteral("AMV"), hash);
+    const QString before = storedHash(QStringLiteral("maria"));
+
+    // A wrong password changes nothing.
+    QCOMPARE(attempt(QStringLiteral("maria"), QStringLiteral("Correct horse 8!")), kRefused);
+    QCOMPARE(storedHash(QStringLiteral("maria")), before);
+
+    QCOMPARE(attempt(QStringLiteral("maria"), kPassword), QStringLiteral("logged in as maria"));
+    const QString after = storedHash(QStringLiteral("maria"));
+    QCOMPARE(after != before, replaced);
+    QVERIFY(!PasswordHash::needsRehash(after));
+    QVERIFY(PasswordHash::verify(kPassword, after));
+    QVERIFY(!after.contains(kPassword));
+
+    // The replaced hash is the one that counts from now on, and is not replaced again.
+    QCOMPARE(attempt(QStringLiteral("maria"), QStringLiteral("Correct horse 8!")), kRefused);
+    QCOMPARE(attempt(QStringLiteral("maria"), kPassword), QStringLiteral("logged in as maria"));
+    QCOMPARE(storedHash(QStringLiteral("maria")), after);
+}
+
+void tst_clsPortiva::failedUpgradeStillLogsIn()
+{
+    const QString old = OldHashes::pbkdf2(kPassword);
+    addAccount(QStringLiteral("maria"), QStringLiteral("HR"), QStringLiteral("AMV"), old);
+    {
+        // A database that refuses the new hash.
+        Db::Endpoint endpoint;
+        endpoint.database = m_database;
+        auto connection = Db::Connection::connect(endpoint);
+        QSqlQuery query(connection->database());
+        QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER keep_hash BEFORE UPDATE OF PasswordHash ON tbcPortivaUser"
+                                          " BEGIN SELECT RAISE(ABORT, 'hashes are read-only'); END")));
+    }
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be upgraded")));
+    QCOMPARE(attempt(QStringLiteral("maria"), kPassword), QStringLiteral("logged in as maria"));
+    QCOMPARE(storedHash(QStringLiteral("maria")), old);
 }
 
 void tst_clsPortiva::departmentIsTheStoredOne_data()

@@ -12,6 +12,8 @@ class tst_UserProcedures : public QObject {
 private Q_SLOTS:
     void firstAccountOnlyOnce_data() { TestDatabase::addEngineColumn(); }
     void firstAccountOnlyOnce();
+    void hashIsReplacedOnlyWhileUnchanged_data() { TestDatabase::addEngineColumn(); }
+    void hashIsReplacedOnlyWhileUnchanged();
 };
 
 namespace {
@@ -49,6 +51,40 @@ void tst_UserProcedures::firstAccountOnlyOnce()
     QCOMPARE(user.text("DepartmentCode"), QStringLiteral("00"));
     QVERIFY(user.isNull("PasswordHash"));
     QCOMPARE(count(), 1);
+}
+
+void tst_UserProcedures::hashIsReplacedOnlyWhileUnchanged()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    c.execute(userCall("sp_Portiva_SaveUser", "maria", "HR", "old"));
+    c.execute(userCall("sp_Portiva_SaveUser", "jose", "HR", "old"));
+    c.execute(userCall("sp_Portiva_SaveUser", "nohash", "HR", ""));
+    const auto replace = [&](const QString &user, const QString &old, const QString &now) {
+        return c
+            .execute(Call("sp_Portiva_ReplacePasswordHash", {Value::text(user), Value::text(old), Value::text(now)}))
+            .integer("Replaced");
+    };
+    const auto hash = [&](const QString &user) {
+        return c.open(Call("sp_Portiva_GetUser", {Value::text(user)})).text("PasswordHash");
+    };
+
+    // Changed meanwhile (another log-in upgraded it, or a new password was set): kept.
+    QCOMPARE(replace("maria", "older", "new"), 0);
+    QCOMPARE(hash("maria"), QStringLiteral("old"));
+    QCOMPARE(replace("maria", "old", "new"), 1);
+    QCOMPARE(hash("maria"), QStringLiteral("new"));
+    QCOMPARE(replace("maria", "old", "newer"), 0);
+    QCOMPARE(hash("maria"), QStringLiteral("new"));
+    // Only that account; an account without a hash, an unknown one or an empty new
+    // hash change nothing.
+    QCOMPARE(hash("jose"), QStringLiteral("old"));
+    QCOMPARE(replace("nohash", "", "new"), 0);
+    QVERIFY(c.open(Call("sp_Portiva_GetUser", {Value::text("nohash")})).isNull("PasswordHash"));
+    QCOMPARE(replace("nobody", "old", "new"), 0);
+    QCOMPARE(replace("jose", "old", ""), 0);
+    QCOMPARE(hash("jose"), QStringLiteral("old"));
 }
 
 QTEST_GUILESS_MAIN(tst_UserProcedures)
