@@ -1,0 +1,93 @@
+// The program's start on the embedded database of 10,000 employees, as a whole
+// process: log-in (the password check included), session, company profile and the
+// main window shown. Compare it with bench_minimal_window, a Qt Widgets program that
+// shows one window, by timing both processes (for example with /usr/bin/time):
+//
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
+//   cmake --build build-bench --target bench_startup bench_minimal_window
+//   QT_QPA_PLATFORM=offscreen build-bench/bench/bench_startup --prepare
+//   QT_QPA_PLATFORM=offscreen /usr/bin/time -v build-bench/bench/bench_startup
+//   QT_QPA_PLATFORM=offscreen /usr/bin/time -v build-bench/bench/bench_minimal_window
+//
+// The database is the program's embedded one under the application name
+// "MirraneBench", so the program's own data are never touched.
+
+#include "app/MirraneApplication.h"
+#include "app/modMirrane.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "portiva/PasswordHash.h"
+#include "server/Registry.h"
+#include "server/SampleData.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kEmployees = 10000;
+const QString kDatabase = QStringLiteral("PAYROLL_HOSPITAL");
+const QString kUser = QStringLiteral("bench");
+// The account of this throwaway database only.
+const QString kPassword = QStringLiteral("bench only, not a real account");
+
+int prepare()
+{
+    const QString file = Db::Connection::embeddedFile(kDatabase);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(file + suffix);
+    Db::Endpoint endpoint;
+    endpoint.database = kDatabase;
+    auto connection = Db::Connection::connect(endpoint);
+    Server::generateSampleEmployees(*connection, kEmployees, 20240601);
+    connection->execute(Db::Call(QStringLiteral("sp_Portiva_SaveUser"),
+        {Db::Value::text(kUser), Db::Value::text(QStringLiteral("00001")), Db::Value::text(QStringLiteral("Bench")),
+            Db::Value::text(QStringLiteral("HR")), Db::Value::text(QStringLiteral("AS")),
+            Db::Value::text(Portiva::PasswordHash::create(kPassword))}));
+    std::printf("%s: %d employees and the account \"%s\"\n", qPrintable(file), kEmployees, qPrintable(kUser));
+    return 0;
+}
+
+void fill(QDialog &dialog, const char *name, const QString &text)
+{
+    if (auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name)))
+        edit->setText(text);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    MirraneApplication app(argc, argv);
+    MirraneApplication::setOrganizationName(QStringLiteral("Calvor"));
+    MirraneApplication::setApplicationName(QStringLiteral("MirraneBench"));
+    Server::install();
+    if (app.arguments().contains(QStringLiteral("--prepare")))
+        return prepare();
+
+    Ui::ScriptedDialogs dialogs;
+    Ui::ScriptedDialogs::Install installed(dialogs);
+    dialogs.answerModal([](QDialog &dialog) {
+        fill(dialog, "txtServer", QString());
+        fill(dialog, "txtUser", kUser);
+        fill(dialog, "txtPassword", kPassword);
+        return int(QDialog::Accepted);
+    });
+
+    if (App::Main() != App::StartupResult::Running || !dialogs.unexpected().isEmpty()) {
+        std::fprintf(stderr, "The start failed; run with --prepare first.\n%s\n",
+            qPrintable(dialogs.unexpected().join(QLatin1Char('\n'))));
+        App::Shutdown();
+        return 1;
+    }
+    // The main window is shown; let it paint once, then end (exit, not quit: quit would
+    // close the main window, which asks first).
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    const int code = MirraneApplication::exec();
+    App::Shutdown();
+    return code;
+}
