@@ -616,10 +616,26 @@ void clsEmployeeProfile::SaveEmployeeStore(const QString &number, const QString 
             amountValue(amount8, p, "eighth value"), Value::text(text9), Value::integer(value10)}));
 }
 
-Db::Recordset clsEmployeeProfile::GetNegativeEmployees(QString &group, const QString &payrollDate)
+namespace {
+std::function<QString()> &payrollDateSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+} // namespace
+
+void clsEmployeeProfile::setPayrollDateSource(std::function<QString()> source)
+{
+    payrollDateSource() = std::move(source);
+}
+
+Db::Recordset clsEmployeeProfile::GetNegativeEmployees(QString &group)
 {
     if (group.isEmpty())
         group = QStringLiteral("R");
+    if (!payrollDateSource())
+        throw Db::Error(QStringLiteral("The company profile is not loaded, so the current payroll date is unknown."));
+    const QString payrollDate = payrollDateSource()();
     return openResult(
         Call(QStringLiteral("sp_GetEmployeeNegativeNetPay"), {Value::text(payrollDate), Value::text(group)}));
 }

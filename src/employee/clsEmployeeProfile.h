@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 
 // The employee record: every master-file field of one employee, loaded in one call by
@@ -291,9 +293,14 @@ public:
     void SaveEmployeeStore(const QString &number, const QString &text2, const QString &text3, const QString &text4,
         const QString &text5, const QString &amount6, const QString &amount7, const QString &amount8,
         const QString &text9, quint8 value10);
+    // The employees of a pay group whose net pay fell below zero in the current payroll.
     // The group defaults to "R", written back to the caller's variable. The payroll
-    // date is the company profile's current one ("MM/dd/yyyy").
-    Db::Recordset GetNegativeEmployees(QString &group, const QString &payrollDate);
+    // date is the company profile's current one ("MM/dd/yyyy"), asked of the source
+    // that the company setup hands in (setPayrollDateSource).
+    Db::Recordset GetNegativeEmployees(QString &group);
+    // Where GetNegativeEmployees reads the current payroll date; the company setup sets
+    // it as it registers its windows.
+    static void setPayrollDateSource(std::function<QString()> source);
 
     // Vacation and sick leave days used, as the database gives them; "0" for an
     // employee without usage. The employee file shows them beside the allotments.

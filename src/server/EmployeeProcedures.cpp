@@ -244,6 +244,30 @@ void addMasterSave(Registry &registry, const QString &name, const QList<Field> &
 
 const Field kMode{nullptr, As::Ignored};
 
+// Refuses a write for a number that has no master row, in words the clerk can act on.
+void requireEmployee(Db::Connection &c, const QString &number)
+{
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ?"), {number}).toLongLong() == 0)
+        throw Db::Error(QStringLiteral("there is no employee with this number; save the employee first."));
+}
+
+// A payroll date that narrows a list: "" lists every row; anything else must be a date.
+QVariant payrollFilter(const Args &a, int i)
+{
+    if (a.text(i).trimmed().isEmpty())
+        return {};
+    return completeDate(a, i);
+}
+
+// The rows of one employee in `table`, all of them or those of one payroll.
+Db::Recordset byPayroll(Db::Connection &c, const Args &a, const QString &select, const QString &order)
+{
+    const QVariant payroll = payrollFilter(a, 1);
+    if (!payroll.isValid())
+        return c.select(select + QStringLiteral(" WHERE EmpNum = ?") + order, {a.text(0)});
+    return c.select(select + QStringLiteral(" WHERE EmpNum = ? AND PayrollDate = ?") + order, {a.text(0), payroll});
+}
+
 } // namespace
 
 void registerEmployeeProcedures(Registry &registry)
@@ -328,8 +352,7 @@ void registerEmployeeProcedures(Registry &registry)
     });
 
     registry.addWrite(QStringLiteral("sp_SaveEmployeeProvAddress"), 4, [](Db::Connection &c, const Args &a) {
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ?"), {a.text(0)}).toLongLong() == 0)
-            throw Db::Error(QStringLiteral("there is no employee with this number; save the employee first."));
+        requireEmployee(c, a.text(0));
         c.exec(
             QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street, Barangay, ZIPCode)"
                            " VALUES (?, ?, ?, ?) ON CONFLICT (EmpNum) DO UPDATE"
@@ -354,6 +377,85 @@ void registerEmployeeProcedures(Registry &registry)
     registry.addRead(QStringLiteral("sp_GetEmployeeLeaveUsage"), 1, [](Db::Connection &c, const Args &a) {
         return c.select(
             QStringLiteral("SELECT VLDays, SLDays FROM tbcEmployeeLeaveUsage WHERE EmpNum = ?"), {a.text(0)});
+    });
+
+    // The identification numbers and the contacts, as the master row keeps them.
+    registry.addRead(QStringLiteral("sp_GetEmployeeIDCode"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT EmpNum, GSNumber, TIN, PHICNumber, PagNumber, PRCNumber,"
+                                       " mdy(PRCExpiryDate) AS PRCExpiryDate, PeraaNumber, BankAccount"
+                                       " FROM tbcMaster WHERE EmpNum = ?"),
+            {a.text(0)});
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeContact"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT EmpNum, Street, Barangay, ZIPCode, HomeNum, BusinessNum, MobileNum,"
+                                       " FaxNum, EmailAdd, Website, OtherNum, PersonName, PersonNum"
+                                       " FROM tbcMaster WHERE EmpNum = ?"),
+            {a.text(0)});
+    });
+
+    // Store charges: one row per charge number of the employee, inserted or replaced.
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeStore"), 10, [](Db::Connection &c, const Args &a) {
+        const QVariant number = bind(a, 0, As::Key);
+        if (a.text(1).trimmed().isEmpty())
+            throw Db::Error(QStringLiteral("the charge number is empty."));
+        const qint64 terms = a.integer(9).toLongLong();
+        if (terms < 0 || terms > 255)
+            throw Db::Error(QStringLiteral("the number of payroll terms must be from 0 to 255."));
+        requireEmployee(c, number.toString());
+        c.exec(QStringLiteral("INSERT INTO tbpEmployeeStore (EmpNum, ChargeNum, ChargeDate, PayrollDate, Description,"
+                              " Amount, Deduction, Balance, Remarks, Terms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                              " ON CONFLICT (EmpNum, ChargeNum) DO UPDATE SET ChargeDate = excluded.ChargeDate,"
+                              " PayrollDate = excluded.PayrollDate, Description = excluded.Description,"
+                              " Amount = excluded.Amount, Deduction = excluded.Deduction, Balance = excluded.Balance,"
+                              " Remarks = excluded.Remarks, Terms = excluded.Terms"),
+            {number, a.text(1).trimmed(), completeDate(a, 2), completeDate(a, 3), a.textOrNull(4), a.money(5),
+                a.money(6), a.money(7), a.textOrNull(8), terms});
+        return Db::Recordset();
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeStore"), 2, [](Db::Connection &c, const Args &a) {
+        return byPayroll(c, a,
+            QStringLiteral("SELECT ChargeNum, mdy(ChargeDate) AS ChargeDate, mdy(PayrollDate) AS PayrollDate,"
+                           " Description, Amount, Deduction, Balance, Remarks, Terms FROM tbpEmployeeStore"),
+            QStringLiteral(" ORDER BY ChargeDate, ChargeNum"));
+    });
+
+    registry.addRead(QStringLiteral("sp_GetEmployeeDelays"), 2, [](Db::Connection &c, const Args &a) {
+        return byPayroll(c, a,
+            QStringLiteral("SELECT mdy(DelayDate) AS DelayDate, Minutes, mdy(PayrollDate) AS PayrollDate"
+                           " FROM tbpEmployeeDelay"),
+            QStringLiteral(" ORDER BY DelayDate"));
+    });
+
+    // The leave days allotted for a year (the last value, a bare number).
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeAllotedLeave"), 4, [](Db::Connection &c, const Args &a) {
+        const QVariant number = bind(a, 0, As::Key);
+        const qint64 year = a.integer(3).toLongLong();
+        if (year < 1900 || year > 9999)
+            throw Db::Error(QStringLiteral("%1 is not a leave year.").arg(year));
+        const double vacation = a.number(1).toDouble();
+        const double sick = a.number(2).toDouble();
+        if (vacation < 0 || sick < 0)
+            throw Db::Error(QStringLiteral("leave days cannot be negative."));
+        requireEmployee(c, number.toString());
+        c.exec(QStringLiteral("INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave)"
+                              " VALUES (?, ?, ?, ?) ON CONFLICT (EmpNum, LeaveYear) DO UPDATE"
+                              " SET VacationLeave = excluded.VacationLeave, SickLeave = excluded.SickLeave"),
+            {number, year, vacation, sick});
+        return Db::Recordset();
+    });
+
+    // The employees of a pay group whose net pay came out below zero in that payroll.
+    registry.addRead(QStringLiteral("sp_GetEmployeeNegativeNetPay"), 2, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT n.EmpNum, m.Lastname, m.Firstname, d.Description AS Department,"
+                                       " n.GrossPay, n.Deductions, n.NetPay"
+                                       " FROM tbpEmployeeNetPay n JOIN tbcMaster m ON m.EmpNum = n.EmpNum"
+                                       " LEFT JOIN tbcDepartment d ON d.Code = m.DepartmentCode"
+                                       " WHERE n.PayrollDate = ? AND n.PayGroup = ? AND n.NetPay < 0"
+                                       " ORDER BY UPPER(COALESCE(m.Lastname, '')), UPPER(COALESCE(m.Firstname, '')),"
+                                       " n.EmpNum"),
+            {completeDate(a, 0), a.text(1).trimmed()});
     });
 }
 

@@ -34,6 +34,25 @@ class Registry;
 //   sp_GetAttendanceData 'number'                -> PERA, AdCom, Laundry, Subsistence,
 //                                                   HazardPay, Longevity
 //   sp_GetEmployeeLeaveUsage 'number'            -> VLDays, SLDays
+//   sp_GetEmployeeIDCode 'number'                -> EmpNum, GSNumber, TIN, PHICNumber,
+//                                                   PagNumber, PRCNumber, PRCExpiryDate,
+//                                                   PeraaNumber, BankAccount (master row)
+//   sp_GetEmployeeContact 'number'               -> EmpNum, Street, Barangay, ZIPCode and
+//                                                   the eight numbers and contact person
+// The payroll-side ledgers (SchemaEmployeeLedger.cpp):
+//   sp_SaveEmployeeStore 'number', 'charge no.', 'charge date', 'payroll date',
+//       'description', amount, deduction, balance, 'remarks', terms (0..255)
+//                                                -> inserts or replaces the charge
+//   sp_GetEmployeeStore 'number', 'payroll date' -> ChargeNum, ChargeDate, PayrollDate,
+//                                                   Description, Amount, Deduction,
+//                                                   Balance, Remarks, Terms
+//   sp_GetEmployeeDelays 'number', 'payroll date'-> DelayDate, Minutes, PayrollDate
+//                                                   (a payroll date of '' lists them all)
+//   sp_SaveEmployeeAllotedLeave 'number', vacation days, sick days, year
+//   sp_GetEmployeeNegativeNetPay 'payroll date', 'group'
+//                                                -> EmpNum, Lastname, Firstname,
+//                                                   Department, GrossPay, Deductions,
+//                                                   NetPay of those below zero
 //
 // Text values are stored as given ("" as NULL), dates must be complete ("MM/dd/yyyy";
 // "" and "--/--/----" are NULL), and amounts and numbers must read as numbers.

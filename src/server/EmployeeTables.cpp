@@ -11,6 +11,10 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbcEmployeeLeaveUsage"), QStringLiteral("EmpNum")},
         // The employee's own calendar, when it differs from the company's.
         {QStringLiteral("tbpCustomCalendarStatus"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbpEmployeeStore"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbpEmployeeDelay"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbcEmployeeAllotedLeave"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbpEmployeeNetPay"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

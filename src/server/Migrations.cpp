@@ -66,6 +66,13 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            7,
+            QStringLiteral("Employee store charges, delays, allotted leaves and net pay"),
+            employeeLedgerTableStatements(),
+            {},
+            {},
+        },
     };
     return steps;
 }

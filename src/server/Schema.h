@@ -22,5 +22,7 @@ QStringList companyTableStatements();
 // The dated salary-grade and tax tables (one sample version each), the working tax
 // rows and the custom calendar statuses.
 QStringList salaryTaxTableStatements();
+// The employee's store charges, delays, allotted leaves and net pay per payroll.
+QStringList employeeLedgerTableStatements();
 
 } // namespace Server

@@ -1,5 +1,8 @@
 #include "setup/SetupWindows.h"
 
+#include "employee/clsEmployeeProfile.h"
+#include "setup/clsCompanySetup.h"
+
 #include "setup/frmCompanySetup.h"
 #include "setup/frmCustomCalendarStatus.h"
 #include "setup/frmSalaryList.h"
@@ -14,4 +17,6 @@ void registerSetupWindows()
     Shell::registerWindow<frmTaxTable>();
     Shell::registerWindow<frmSalaryList>();
     Shell::registerWindow<frmCustomCalendarStatus>();
+    // The employee record asks the company profile for the current payroll date.
+    clsEmployeeProfile::setPayrollDateSource([] { return gCompanySetup().GetCurrentPayrollDateByPass(); });
 }

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void queryShapes();
     void photo_data() { TestDatabase::addEngineColumn(); }
     void photo();
+    void ledgerMembers_data() { TestDatabase::addEngineColumn(); }
+    void ledgerMembers();
 };
 
 namespace {
@@ -463,6 +465,73 @@ void tst_clsEmployeeProfile::queryShapes()
     QCOMPARE((QStringList{used.VLDays, used.SLDays}), (QStringList{"2.5", "3"}));
     const auto none = p.LoadLeaveUsage(QStringLiteral("00018"));
     QCOMPARE((QStringList{none.VLDays, none.SLDays}), (QStringList{"0", "0"}));
+}
+
+// The members the later windows do not build: the ID codes and contacts of the master
+// row, the store charges, delays, allotted leaves and the negative net pay list.
+void tst_clsEmployeeProfile::ledgerMembers()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    clsEmployeeProfile p(&c);
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, TIN, MobileNum, PRCExpiryDate)"
+                          " VALUES (?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?)"),
+        {"00017", "Santos", "Ana", "123-456", "0917", QDate(2027, 2, 1), "00018", "Reyes", "Ben", "", "", QVariant()});
+
+    Db::Recordset &ids = p.GetIDCode(QStringLiteral("00017"));
+    QVERIFY(!ids.isOpen());
+    ids.open();
+    QCOMPARE(ids.text(QStringLiteral("TIN")), QStringLiteral("123-456"));
+    QCOMPARE(ids.text(QStringLiteral("PRCExpiryDate")), QStringLiteral("02/01/2027"));
+    Db::Recordset &contact = p.GetContact(QStringLiteral("00017"));
+    contact.open();
+    QCOMPARE(contact.text(QStringLiteral("MobileNum")), QStringLiteral("0917"));
+
+    // A charge, saved twice under one number: the second replaces the first.
+    p.SaveEmployeeStore(QStringLiteral("00017"), QStringLiteral("S-1"), QStringLiteral("03/01/2026"),
+        QStringLiteral("03/15/2026"), QStringLiteral("Uniform"), QStringLiteral("1200"), QStringLiteral("600"),
+        QStringLiteral("1200"), QString(), 2);
+    p.SaveEmployeeStore(QStringLiteral("00017"), QStringLiteral("S-1"), QStringLiteral("03/01/2026"),
+        QStringLiteral("03/15/2026"), QStringLiteral("Uniform"), QStringLiteral("1200"), QStringLiteral("600"),
+        QStringLiteral("600"), QStringLiteral("O'Brien's"), 2);
+    Db::Recordset store = p.GetStore(QStringLiteral("00017"), QStringLiteral("03/15/2026"));
+    QVERIFY(store.isOpen());
+    QCOMPARE(store.recordCount(), 1);
+    QCOMPARE(store.money(QStringLiteral("Balance")).toString(), QStringLiteral("600"));
+    QCOMPARE(store.text(QStringLiteral("Remarks")), QStringLiteral("O'Brien's"));
+    QCOMPARE(p.GetStore(QStringLiteral("00017"), QString()).recordCount(), 1);
+    QVERIFY(p.GetStore(QStringLiteral("00017"), QStringLiteral("03/31/2026")).eof());
+    // A charge for a number without a master row is refused and writes nothing.
+    QVERIFY_THROWS_EXCEPTION(Db::Error,
+        p.SaveEmployeeStore(QStringLiteral("00099"), QStringLiteral("S-2"), QString(), QString(), QString(),
+            QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QString(), 1));
+
+    c.exec(QStringLiteral("INSERT INTO tbpEmployeeDelay (EmpNum, DelayDate, PayrollDate, Minutes) VALUES (?, ?, ?, ?)"),
+        {"00017", QDate(2026, 3, 3), QDate(2026, 3, 15), 12});
+    Db::Recordset delays = p.GetDelays(QStringLiteral("00017"), QString());
+    QCOMPARE(TestDatabase::rows(delays), (QList<QStringList>{{"03/03/2026", "12", "03/15/2026"}}));
+    QCOMPARE(p.statement().text(), QStringLiteral("sp_GetEmployeeDelays '00017',''"));
+
+    p.SaveLeave(QStringLiteral("00017"), 15, 7.5, QStringLiteral("2026"));
+    QCOMPARE(TestDatabase::rows(c.select(
+                 QStringLiteral("SELECT EmpNum, LeaveYear, VacationLeave, SickLeave FROM tbcEmployeeAllotedLeave"))),
+        (QList<QStringList>{{"00017", "2026", "15", "7.5"}}));
+
+    // The negative net pay of the current payroll, group "R" when none is given.
+    for (const auto &[number, group, net] : {std::tuple{"00017", "R", -250}, {"00018", "R", 900}, {"00018", "C", -5}}) {
+        c.exec(
+            QStringLiteral("INSERT INTO tbpEmployeeNetPay (PayrollDate, PayGroup, EmpNum, NetPay) VALUES (?, ?, ?, ?)"),
+            {QDate(2026, 3, 15), group, number, net});
+    }
+    clsEmployeeProfile::setPayrollDateSource([] { return QStringLiteral("03/15/2026"); });
+    QString group;
+    Db::Recordset negative = p.GetNegativeEmployees(group);
+    QCOMPARE(group, QStringLiteral("R"));
+    QCOMPARE(p.statement().text(), QStringLiteral("sp_GetEmployeeNegativeNetPay '03/15/2026','R'"));
+    QCOMPARE(negative.recordCount(), 1);
+    QCOMPARE(negative.text(QStringLiteral("EmpNum")), QStringLiteral("00017"));
+    clsEmployeeProfile::setPayrollDateSource({});
 }
 
 void tst_clsEmployeeProfile::photo()

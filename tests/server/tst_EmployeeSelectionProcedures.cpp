@@ -50,6 +50,15 @@ const QHash<QString, QString> &recordFixtures()
         {QStringLiteral("tbpCustomCalendarStatus"),
             QStringLiteral("INSERT INTO tbpCustomCalendarStatus (EmpNum, YearDays, MonthDays, DayHours) VALUES (?, "
                            "261, 21.75, 8)")},
+        {QStringLiteral("tbpEmployeeStore"),
+            QStringLiteral("INSERT INTO tbpEmployeeStore (EmpNum, ChargeNum) VALUES (?, 'S-1')")},
+        {QStringLiteral("tbpEmployeeDelay"),
+            QStringLiteral("INSERT INTO tbpEmployeeDelay (EmpNum, DelayDate) VALUES (?, '2023-01-02')")},
+        {QStringLiteral("tbcEmployeeAllotedLeave"),
+            QStringLiteral("INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear) VALUES (?, 2023)")},
+        {QStringLiteral("tbpEmployeeNetPay"),
+            QStringLiteral(
+                "INSERT INTO tbpEmployeeNetPay (PayrollDate, PayGroup, EmpNum) VALUES ('2023-01-15', 'R', ?)")},
     };
     return fixtures;
 }
