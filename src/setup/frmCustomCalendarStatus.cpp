@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -194,7 +195,7 @@ void frmCustomCalendarStatus::LoadCalendarStatusList()
 
 void frmCustomCalendarStatus::gridClicked()
 {
-    m_entry->hide();
+    hideEntry();
     if (m_editableColumns.contains(m_grid->currentColumn()))
         ShowCellEditor();
 }
@@ -231,8 +232,12 @@ bool frmCustomCalendarStatus::eventFilter(QObject *watched, QEvent *event)
     return MirraneWindow::eventFilter(watched, event);
 }
 
-void frmCustomCalendarStatus::reject()
+void frmCustomCalendarStatus::hideEntry()
 {
+    // The grid takes the focus first: a focused box that hides hands the focus on as a
+    // Tab would, and the grid would take that Tab as a move to the next cell.
+    if (m_entry->hasFocus())
+        m_grid->setFocus(Qt::OtherFocusReason);
     m_entry->hide();
 }
 
@@ -297,7 +302,7 @@ void frmCustomCalendarStatus::deleteRow()
     } else if (m_grid->currentRow() >= 0) {
         m_grid->removeRow(m_grid->currentRow());
     }
-    m_entry->hide();
+    hideEntry();
 }
 
 void frmCustomCalendarStatus::save()
@@ -306,7 +311,7 @@ void frmCustomCalendarStatus::save()
             QStringLiteral("Are you sure you want to save changes?"), Ui::Msg::YesNo + Ui::Msg::Question, QString())
         != Ui::Msg::AnswerYes)
         return;
-    m_entry->hide();
+    hideEntry();
 
     // Every row the user began. A row without any of the four values is no entry at
     // all; a row with some of them is listed before anything is written.
@@ -352,18 +357,23 @@ void frmCustomCalendarStatus::save()
         }
     }
 
-    // One row per employee.
-    for (int i = 0; i < complete.size(); ++i) {
-        for (int j = i + 1; j < complete.size(); ++j) {
-            if (complete.at(i).employee.compare(complete.at(j).employee, Qt::CaseInsensitive) == 0) {
-                ShowMessage(QStringLiteral("Employee %1 is entered in row %2 and in row %3; an employee has one row "
-                                           "only.\n\nNothing has been saved.")
-                                .arg(complete.at(i).employee)
-                                .arg(complete.at(i).number)
-                                .arg(complete.at(j).number),
-                    Ui::Msg::Exclamation, QString());
-                return;
-            }
+    // One row per employee: each number is looked up once, so a long table is checked
+    // at once.
+    QHash<QString, int> firstRow;
+    firstRow.reserve(complete.size());
+    for (const CalendarRow &row : complete) {
+        const QString key = row.employee.toUpper();
+        const auto it = firstRow.constFind(key);
+        if (it == firstRow.constEnd()) {
+            firstRow.insert(key, row.number);
+        } else {
+            ShowMessage(QStringLiteral("Employee %1 is entered in row %2 and in row %3; an employee has one row "
+                                       "only.\n\nNothing has been saved.")
+                            .arg(row.employee)
+                            .arg(it.value())
+                            .arg(row.number),
+                Ui::Msg::Exclamation, QString());
+            return;
         }
     }
 
@@ -391,5 +401,5 @@ void frmCustomCalendarStatus::save()
 
     ShowMessage(QStringLiteral("Data has been successfully saved."), Ui::Msg::Information, QString());
     LoadCalendarStatusList();
-    m_entry->hide();
+    hideEntry();
 }

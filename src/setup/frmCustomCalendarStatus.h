@@ -32,8 +32,6 @@ public:
 protected:
     void setupControls(QWidget *body) override;
     void onLoad() override;
-    // Esc takes the entry box away; it does not close the window.
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -44,6 +42,8 @@ private:
     // Floats the entry box over the current cell.
     void ShowCellEditor();
 
+    // Takes the entry box away without moving the grid's current cell.
+    void hideEntry();
     void gridClicked();
     void entryEnter();
     void deleteRow();

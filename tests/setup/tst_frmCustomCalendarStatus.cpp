@@ -4,6 +4,8 @@
 #include "platform/ui/EntryBox.h"
 #include "setup/frmCustomCalendarStatus.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -103,6 +105,7 @@ private Q_SLOTS:
 
     void opensOnTheStoredRows();
     void enterMovesThroughARow();
+    void keyboardOnlyEntry();
     void unknownNumberOpensThePickList_data();
     void unknownNumberOpensThePickList();
     void enterOnTheLastRowNeedsAnEmployee();
@@ -111,6 +114,7 @@ private Q_SLOTS:
     void incompleteRowsAreListedFirst();
     void refusedBeforeAnythingIsWritten_data();
     void refusedBeforeAnythingIsWritten();
+    void duplicateFoundQuicklyInALongTable();
     void failureMidwayKeepsTheOldRows();
     void saveOfNothingShowsTheDesignRow();
 
@@ -227,6 +231,42 @@ void tst_frmCustomCalendarStatus::enterMovesThroughARow()
     QTest::keyClick(&box, Qt::Key_Return);
     QCOMPARE(g.currentRow(), 1);
     QCOMPARE(g.currentColumn(), int(Col::EmployeeNumber));
+}
+
+// A clerk's keyboard: whatever has the focus gets the keys, and Enter walks the row
+// number -> days per year -> days per month -> hours per day -> next row's number.
+void tst_frmCustomCalendarStatus::keyboardOnlyEntry()
+{
+    auto &w = open();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTableWidget &g = grid(w);
+    Ui::EntryBox &box = entry(w);
+    clickCell(w, 0, Col::EmployeeNumber);
+    const auto type = [](const QString &keys) {
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    type(QStringLiteral("00017"));
+    QCOMPARE(g.currentColumn(), int(Col::YearDays));
+    QCOMPARE(QApplication::focusWidget(), &box);
+    type(QStringLiteral("261"));
+    QCOMPARE(g.currentColumn(), int(Col::MonthDays));
+    QCOMPARE(QApplication::focusWidget(), &box);
+    type(QStringLiteral("22"));
+    QCOMPARE(g.currentColumn(), int(Col::DayHours));
+    QVERIFY(box.isVisible());
+    QCOMPARE(QApplication::focusWidget(), &box);
+    type(QStringLiteral("8"));
+    QCOMPARE(g.currentRow(), 1);
+    QCOMPARE(g.currentColumn(), int(Col::EmployeeNumber));
+    QVERIFY(box.isVisible());
+    QCOMPARE(QApplication::focusWidget(), &box);
+    QCOMPARE(shown(w).at(0), (QStringList{"Nursing Service", "00017", "Santos, Maria", "261", "22", "8"}));
+
+    // Esc closes the window, as everywhere.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
 }
 
 void tst_frmCustomCalendarStatus::unknownNumberOpensThePickList_data()
@@ -388,6 +428,31 @@ void tst_frmCustomCalendarStatus::refusedBeforeAnythingIsWritten()
     QCOMPARE(m_dialogs->records(), (QList<Record>{message(kAskSave, 36), message(refusal, 48)}));
     QCOMPARE(stored(), (QList<QStringList>{{"00012", "365", "30", "8"}}));
     QCOMPARE(grid(w).rowCount(), rows.size()); // the rows stay for the user to correct
+}
+
+// Thirty thousand rows with the duplicate at the end: answered at once, not after a
+// comparison of every pair.
+void tst_frmCustomCalendarStatus::duplicateFoundQuicklyInALongTable()
+{
+    auto &w = open();
+    QList<QStringList> rows;
+    constexpr int kRows = 30000;
+    for (int i = 0; i < kRows; ++i)
+        rows << QStringList{QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')), "261", "22", "8"};
+    rows << QStringList{"e00007", "261", "22", "8"};
+    enterRows(w, rows);
+
+    m_dialogs->answerMessage(Ui::Msg::AnswerYes);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    QElapsedTimer clock;
+    clock.start();
+    click(w, "cmdSave");
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(m_dialogs->records().at(1).prompt,
+        QStringLiteral("Employee e00007 is entered in row 8 and in row %1; an employee has one row only.\n\n"
+                       "Nothing has been saved.")
+            .arg(kRows + 1));
+    QVERIFY(stored().isEmpty());
 }
 
 void tst_frmCustomCalendarStatus::failureMidwayKeepsTheOldRows()
