@@ -1,6 +1,7 @@
 #include "bindora/ItemForm.h"
 
 #include "bindora/ListStore.h"
+#include "platform/core/Convert.h"
 #include "platform/db/Error.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
@@ -16,17 +17,18 @@
 
 namespace Bindora {
 
-ItemForm::ItemForm(const Server::ListDefinition &definition, const QStringList &headings, const ListItem &item,
-    bool adding, Save save, QWidget *parent)
+ItemForm::ItemForm(const Server::ListDefinition &definition, const QString &title, const QStringList &headings,
+    const ListItem &item, bool adding, Save save, QWidget *parent)
     : QDialog(parent)
-    , m_title(definition.title)
+    , m_title(title)
     , m_save(std::move(save))
     , m_code(new Ui::EntryBox(this))
     , m_name(new Ui::EntryBox(this))
     , m_keys(new Ui::KeyboardMovement(this))
     , m_colours(new Ui::FocusColours(this))
 {
-    setWindowTitle((adding ? tr("Add - %1") : tr("Edit - %1")).arg(definition.title));
+    m_headings = headings;
+    setWindowTitle((adding ? tr("Add - %1") : tr("Edit - %1")).arg(title));
 
     auto *form = new QFormLayout;
     const auto addField = [&](QLineEdit *box, const QString &objectName, int heading) {
@@ -82,6 +84,17 @@ ListItem ItemForm::item() const
 
 void ItemForm::accept()
 {
+    for (qsizetype i = 0; i < m_extras.size(); ++i) {
+        auto *date = qobject_cast<Ui::DateBox *>(m_extras.at(i));
+        if (!date || date->value() == Core::BlankDate || date->date())
+            continue;
+        Ui::Dialogs::instance().message(tr("%1: \"%2\" is not a date. Type it as month/day/year, or leave it blank.")
+                                            .arg(m_headings.value(int(i) + 2), date->value()),
+            Ui::Msg::OkOnly + Ui::Msg::Exclamation, m_title);
+        date->setFocus();
+        date->selectAll();
+        return;
+    }
     try {
         m_save(item());
     } catch (const Db::Error &error) {

@@ -57,10 +57,20 @@ ListStore PickList::store()
 
 bool PickList::ShowList()
 {
+    return runEditor(int(TableEditor::Purpose::Pick), QString());
+}
+
+void PickList::EditList(const QString &title)
+{
+    runEditor(int(TableEditor::Purpose::Edit), title);
+}
+
+bool PickList::runEditor(int purpose, const QString &title)
+{
     const ListStore listStore = store();
     // The editor reads the table afresh and may write it: the lookups start over.
     Refresh();
-    TableEditor editor(listStore, QApplication::activeWindow());
+    TableEditor editor(listStore, TableEditor::Purpose(purpose), title, QApplication::activeWindow());
     const int result = Ui::Dialogs::instance().execModal(editor);
     // Lists over the same table see what the editor wrote as well.
     for (PickList *other : m_owner.lists()) {

@@ -31,6 +31,9 @@ public:
     // The list's own window: browse and edit the table (add, change, delete rows).
     // True when the user took a row, which then gives Code and Name.
     bool ShowList();
+    // The same window opened only to edit the table (the Setup menu): no row is taken.
+    // `title` names it as the menu item does; empty takes the list's own title.
+    void EditList(const QString &title = QString());
     // showWindow true: the modal pick window, opened on `text` (a code or a description,
     // or empty); true when the user took a row.
     // showWindow false: no window; true when a row matches `text` (its code, else its
@@ -73,6 +76,8 @@ private:
     void take(const ListItem &item);
     bool findSilently(const QString &text, const QString &status);
     bool showPickWindow(const QString &text, const QString &status);
+    // The table editor for a TableEditor::Purpose; true when a row was taken.
+    bool runEditor(int purpose, const QString &title);
 
     clsBindora &m_owner;
     QString m_key;

@@ -33,20 +33,22 @@ QPushButton *makeButton(QWidget *parent, const QString &text, const QString &obj
 
 } // namespace
 
-TableEditor::TableEditor(const ListStore &store, QWidget *parent)
+TableEditor::TableEditor(const ListStore &store, Purpose purpose, const QString &title, QWidget *parent)
     : QDialog(parent)
     , m_store(store)
+    , m_purpose(purpose)
+    , m_title(title.isEmpty() ? store.definition().title : title)
     , m_browser(new ListBrowser(store.definition(), this))
     , m_colours(new Ui::FocusColours(this))
 {
-    setWindowTitle(definition().title);
+    setWindowTitle(m_title);
 
     auto *buttons = new QVBoxLayout;
     if (definition().editable) {
         m_add = makeButton(this, tr("&Add..."), QStringLiteral("cmdAdd"));
         m_edit = makeButton(this, tr("&Edit..."), QStringLiteral("cmdEdit"));
         m_delete = makeButton(this, tr("&Delete"), QStringLiteral("cmdDelete"));
-        m_add->setToolTip(tr("Add a row (Insert)"));
+        m_add->setToolTip(tr("Add a row (F5)"));
         m_delete->setToolTip(tr("Delete the current row (Delete)"));
         connect(m_add, &QPushButton::clicked, this, &TableEditor::addItem);
         connect(m_edit, &QPushButton::clicked, this, &TableEditor::editItem);
@@ -57,7 +59,8 @@ TableEditor::TableEditor(const ListStore &store, QWidget *parent)
         buttons->addSpacing(16);
     }
     m_select = makeButton(this, tr("&Select"), QStringLiteral("cmdSelect"));
-    m_select->setDefault(true);
+    m_select->setDefault(m_purpose == Purpose::Pick);
+    m_select->setVisible(m_purpose == Purpose::Pick);
     m_close = makeButton(this, tr("&Close"), QStringLiteral("cmdClose"));
     connect(m_select, &QPushButton::clicked, this, &TableEditor::accept);
     connect(m_close, &QPushButton::clicked, this, &TableEditor::reject);
@@ -69,7 +72,7 @@ TableEditor::TableEditor(const ListStore &store, QWidget *parent)
     layout->addWidget(m_browser, 1);
     layout->addLayout(buttons);
 
-    connect(m_browser, &ListBrowser::taken, this, &TableEditor::accept);
+    connect(m_browser, &ListBrowser::taken, this, &TableEditor::rowTaken);
     connect(m_browser, &ListBrowser::currentChanged, this, &TableEditor::updateButtons);
     m_browser->view()->installEventFilter(this);
     m_browser->searchBox()->installEventFilter(this);
@@ -116,7 +119,7 @@ bool TableEditor::runForm(const ListItem &item, bool adding)
 {
     const QString originalCode = adding ? QString() : item.code;
     ItemForm form(
-        definition(), m_browser->model().headings(), item, adding,
+        definition(), m_title, m_browser->model().headings(), item, adding,
         [this, originalCode](const ListItem &row) { m_store.save(originalCode, row); }, this);
     Ui::Dialogs::instance().execModal(form);
     if (!form.saved())
@@ -151,22 +154,28 @@ void TableEditor::deleteItem()
         return;
     const ListItem item = taken();
     const QString prompt = tr("Are you sure you want to delete \"%1\" (%2)?").arg(item.name, item.code);
-    if (Ui::Dialogs::instance().message(prompt, Ui::Msg::YesNo + Ui::Msg::Question, definition().title)
-        != Ui::Msg::AnswerYes)
+    if (Ui::Dialogs::instance().message(prompt, Ui::Msg::YesNo + Ui::Msg::Question, m_title) != Ui::Msg::AnswerYes)
         return;
     try {
         m_store.remove(item.code);
     } catch (const Db::Error &error) {
-        Ui::Dialogs::instance().message(
-            ListStore::userMessage(error), Ui::Msg::OkOnly + Ui::Msg::Exclamation, definition().title);
+        Ui::Dialogs::instance().message(ListStore::userMessage(error), Ui::Msg::OkOnly + Ui::Msg::Exclamation, m_title);
         return;
     }
     reload();
 }
 
+void TableEditor::rowTaken()
+{
+    if (m_purpose == Purpose::Pick)
+        accept();
+    else
+        editItem();
+}
+
 void TableEditor::accept()
 {
-    if (m_browser->currentRow() < 0)
+    if (m_purpose != Purpose::Pick || m_browser->currentRow() < 0)
         return;
     QDialog::accept();
 }
@@ -182,7 +191,7 @@ bool TableEditor::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && definition().editable) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool inRows = watched == m_browser->view();
-        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
+        if ((key->key() == Qt::Key_F5 || key->key() == Qt::Key_Insert) && key->modifiers() == Qt::NoModifier) {
             addItem();
             return true;
         }

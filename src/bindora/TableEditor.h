@@ -21,15 +21,22 @@ class ListStore;
 struct ListItem;
 
 // The list's own window: its rows with a search box, and the buttons Add, Edit,
-// Delete, Select and Close. Add and Edit open an ItemForm; Delete asks first. A
-// refusal of the server is shown and leaves the table as it was. Select (Enter, a
-// double click) takes the current row and accepts the window; Close rejects it.
-// Lists that are not editable show no Add, Edit or Delete.
+// Delete, Select and Close. Add (F5 or Insert) and Edit open an ItemForm; Delete asks
+// first. A refusal of the server is shown and leaves the table as it was. Lists that
+// are not editable show no Add, Edit or Delete.
+//
+// Opened to pick, Select (Enter, a double click) takes the current row and accepts the
+// window. Opened to edit the table (the Setup menu), there is no Select: Enter and a
+// double click open the row's form. Close rejects the window either way.
 class TableEditor : public QDialog, public Ui::Pickable {
     Q_OBJECT
 
 public:
-    explicit TableEditor(const ListStore &store, QWidget *parent = nullptr);
+    enum class Purpose { Pick, Edit };
+
+    // `title` names the list in the window's caption; empty takes the list's own title.
+    explicit TableEditor(const ListStore &store, Purpose purpose = Purpose::Pick, const QString &title = QString(),
+        QWidget *parent = nullptr);
     ~TableEditor() override;
 
     ListBrowser &browser() const { return *m_browser; }
@@ -55,8 +62,12 @@ private:
     // Opens the form on a row and writes it on OK; true when it was written.
     bool runForm(const ListItem &item, bool adding);
     void updateButtons();
+    // Enter or a double click on a row.
+    void rowTaken();
 
     const ListStore &m_store;
+    const Purpose m_purpose;
+    const QString m_title;
     ListBrowser *m_browser;
     QPushButton *m_add = nullptr;
     QPushButton *m_edit = nullptr;

@@ -1,5 +1,6 @@
 #include "server/BindoraProcedures.h"
 
+#include "platform/core/Convert.h"
 #include "platform/db/Error.h"
 #include "server/ListDefinitions.h"
 #include "server/Registry.h"
@@ -120,14 +121,21 @@ Db::Recordset saveItem(Db::Connection &c, const Args &a)
         const QString &extra = list.extraColumns.at(i);
         const QString text = a.text(4 + i).trimmed();
         columns << extra;
-        if (isDate(list, extra))
+        if (isDate(list, extra)) {
+            if (!text.isEmpty() && text != Core::BlankDate && !a.at(4 + i).toDate())
+                throw Db::Error(QStringLiteral("\"%1\" is not a date.").arg(text));
             values << a.date(4 + i);
-        else
+        } else
             values << (text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text));
     }
 
+    // Codes are told apart without regard to case: "er" is the code "ER" again.
     const auto refuseDuplicate = [&] {
-        if (codeExists(c, list, code))
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPPER(%2) = UPPER(?) AND %2 <> ?")
+                         .arg(list.table, list.codeColumn),
+                 {code, original})
+                .toLongLong()
+            > 0)
             throw Db::Error(QStringLiteral("The code '%1' is already in the list.").arg(code));
     };
 

@@ -6,6 +6,7 @@
 #include "shell/CommandGuard.h"
 #include "shell/CommandTable.h"
 #include "shell/EmployeeWindow.h"
+#include "shell/MainMenu.h"
 #include "shell/MenuControl.h"
 #include "shell/ProgressWait.h"
 #include "shell/WindowRegistry.h"
@@ -88,7 +89,19 @@ void openCodeTable(const Command &command)
     Bindora::PickList *list = lookup().list(command.target);
     if (!list)
         throw std::runtime_error(QStringLiteral("There is no pick list %1.").arg(command.target).toStdString());
-    list->ShowList();
+    // The editor is titled as the menu names the list ("Employee Class List").
+    QString title;
+    for (const MainMenuItem &item : MainMenuItems()) {
+        if (item.key && command.key == QLatin1String(item.key)) {
+            title = QString::fromUtf8(item.caption)
+                        .replace(QLatin1String("&&"), QStringLiteral("\u0001"))
+                        .remove(QLatin1Char('&'))
+                        .replace(QChar(1), QLatin1Char('&'))
+                        .trimmed();
+            break;
+        }
+    }
+    list->EditList(title);
 }
 
 void openReport(const Command &command)

@@ -243,6 +243,10 @@ private Q_SLOTS:
     void editorDeletesOnlyWhenConfirmed_data() { TestDatabase::addEngineColumn(); }
     void editorDeletesOnlyWhenConfirmed();
     void editorOfAListThatIsNotEditable();
+    void editorFromTheMenuEditsAndNeverSelects_data() { TestDatabase::addEngineColumn(); }
+    void editorFromTheMenuEditsAndNeverSelects();
+    void editorRefusesACodeOfAnotherCaseAndABadDate_data() { TestDatabase::addEngineColumn(); }
+    void editorRefusesACodeOfAnotherCaseAndABadDate();
 
 private:
     QTemporaryDir m_dataHome;
@@ -732,6 +736,94 @@ void tst_clsBindora::editorOfAListThatIsNotEditable()
     QCOMPARE(s.build.objEmployee.Code(), QStringLiteral("E001"));
     QCOMPARE(s.build.objEmployee.Firstname(), QStringLiteral("Maria"));
     QCOMPARE(trail(dialogs), QStringList{"modal Bindora::TableEditor [Employees]"});
+    QCOMPARE(dialogs.unexpected(), QStringList());
+}
+
+// Opened from the Setup menu the editor is titled as the menu item; Enter and a double
+// click open the row's form, F5 adds, and nothing closes the window as a pick.
+void tst_clsBindora::editorFromTheMenuEditsAndNeverSelects()
+{
+    QFETCH(QString, engine);
+    Session s(engine);
+    s.addRows(QStringLiteral("objRepGroup"), {{"R1", "Regular"}, {"C1", "Casual"}});
+    ScriptedDialogs dialogs;
+    ScriptedDialogs::Install install(dialogs);
+
+    bool selectShown = true;
+    bool openAfterEnter = false;
+    bool openAfterDoubleClick = false;
+    dialogs.answerModal([&](QDialog &editor) {
+        selectShown = click(editor, "cmdSelect");
+        auto *browser = editor.findChild<Bindora::ListBrowser *>();
+        browser->searchBox()->setText(QStringLiteral("Reg"));
+        QTest::keyClick(browser->searchBox(), Qt::Key_Return);
+        openAfterEnter = editor.isVisible() && editor.result() != QDialog::Accepted;
+        QTableView *rows = browser->view();
+        const QRect cell = rows->visualRect(rows->model()->index(0, 1));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
+        openAfterDoubleClick = editor.isVisible() && editor.result() != QDialog::Accepted;
+        QTest::keyClick(rows, Qt::Key_F5);
+        click(editor, "cmdClose");
+        return editor.result();
+    });
+    const auto cancel = [](QDialog &form) { return int(QDialog::Rejected); };
+    dialogs.answerModal(cancel); // Enter: the row's form
+    dialogs.answerModal(cancel); // double click: the row's form
+    dialogs.answerModal(cancel); // F5: a new row's form
+
+    s.build.objRepGroup.EditList(QStringLiteral("Employee Class List"));
+    QVERIFY(!selectShown);
+    QVERIFY(openAfterEnter);
+    QVERIFY(openAfterDoubleClick);
+    QCOMPARE(trail(dialogs),
+        (QStringList{"modal Bindora::TableEditor [Employee Class List]",
+            "modal Bindora::ItemForm [Edit - Employee Class List]",
+            "modal Bindora::ItemForm [Edit - Employee Class List]",
+            "modal Bindora::ItemForm [Add - Employee Class List]"}));
+    QCOMPARE(dialogs.unexpected(), QStringList());
+}
+
+// "er" beside "ER" is the same code; 13/45/2027 is no date. Both are refused with a
+// message and the form stays open; nothing is written.
+void tst_clsBindora::editorRefusesACodeOfAnotherCaseAndABadDate()
+{
+    QFETCH(QString, engine);
+    Session s(engine);
+    s.addRows(QStringLiteral("objDepartment"), {{"ER", "Emergency Room"}});
+    ScriptedDialogs dialogs;
+    ScriptedDialogs::Install install(dialogs);
+
+    const auto addThrough = [&](const QString &key, const QList<QPair<QString, QString>> &fields) {
+        dialogs.answerModal([](QDialog &editor) {
+            QTest::keyClick(editor.findChild<QTableView *>(QStringLiteral("lstItems")), Qt::Key_F5);
+            click(editor, "cmdClose");
+            return editor.result();
+        });
+        dialogs.answerModal([fields](QDialog &form) {
+            for (const auto &[name, text] : fields) {
+                auto *box = form.findChild<QLineEdit *>(name);
+                box->selectAll();
+                QTest::keyClicks(box, text);
+            }
+            form.accept();
+            return form.isVisible() ? int(QDialog::Rejected) : form.result();
+        });
+        dialogs.answerMessage(Ui::Msg::AnswerOk);
+        s.build.list(key)->EditList();
+    };
+    addThrough(QStringLiteral("objDepartment"), {{"txtCode", "er"}, {"txtName", "Emergency"}});
+    const Server::ListDefinition *holidays = Server::findList(QStringLiteral("objHoliday"));
+    addThrough(QStringLiteral("objHoliday"),
+        {{"txtCode", "NY"}, {"txtName", "New Year"}, {"txt" + holidays->dateColumns.first(), "13452027"}});
+
+    const QStringList seen = trail(dialogs);
+    QCOMPARE(seen.size(), 6);
+    QCOMPARE(seen.at(2), QStringLiteral("message 48 [Departments] The code 'er' is already in the list."));
+    QVERIFY2(seen.at(5).startsWith(QStringLiteral("message 48 [Holidays] ")), qPrintable(seen.at(5)));
+    QVERIFY2(seen.at(5).contains(QStringLiteral("\"13/45/2027\" is not a date")), qPrintable(seen.at(5)));
+    QCOMPARE(s.count(QStringLiteral("objDepartment"), QStringLiteral("er")), 0);
+    QCOMPARE(s.count(QStringLiteral("objHoliday"), QStringLiteral("NY")), 0);
     QCOMPARE(dialogs.unexpected(), QStringList());
 }
 

@@ -3,6 +3,7 @@
 #include "shell/CommandTable.h"
 #include "shell/Dispatcher.h"
 #include "shell/EmployeeWindow.h"
+#include "shell/MainMenu.h"
 #include "shell/MenuControl.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmMainMDIMirrane.h"
@@ -432,9 +433,19 @@ void tst_Dispatcher::everyCommandDispatches()
         QVERIFY2(noFailureShown(dialogs), qPrintable(c.key));
 
         switch (c.kind) {
-        case CommandKind::CodeTable:
+        case CommandKind::CodeTable: {
             QCOMPARE(dialogs.records().constFirst().prompt, QStringLiteral("Bindora::TableEditor"));
+            // Titled as the menu item names the list, without its access letter (a key
+            // without a menu item keeps the list's own title).
+            QString caption;
+            for (const MainMenuItem &item : MainMenuItems()) {
+                if (item.key && c.key == QLatin1String(item.key))
+                    caption = QString::fromUtf8(item.caption).remove(u'&').trimmed();
+            }
+            if (!caption.isEmpty())
+                QCOMPARE(dialogs.records().constFirst().title, caption);
             break;
+        }
         case CommandKind::Report: {
             MirraneWindow &report = Shell::Window(c.target);
             QVERIFY2(report.isShown(), qPrintable(c.key));
