@@ -58,8 +58,20 @@ FirstAccountDialog::FirstAccountDialog(Mode mode, const QString &userName, QWidg
     layout->addLayout(form);
     layout->addWidget(buttons);
     setMinimumWidth(360);
+}
 
-    (mode == Mode::Server ? m_employeeCode : m_userName)->setFocus();
+void FirstAccountDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The first box still to fill: after a complaint about the passwords, which are
+    // then cleared, the first password box.
+    for (QLineEdit *box : {m_userName, m_employeeCode, m_employeeName, m_password}) {
+        if (box && !box->isReadOnly() && box->text().trimmed().isEmpty()) {
+            box->setFocus();
+            return;
+        }
+    }
+    (m_password ? m_password : m_employeeCode)->setFocus();
 }
 
 FirstAccountDialog::~FirstAccountDialog()

@@ -27,6 +27,9 @@ public:
     QString confirmation() const; // empty when not asked
     void clearPasswords();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLineEdit *m_userName;
     QLineEdit *m_employeeCode;

@@ -99,6 +99,9 @@ void clsPortiva::ShowMain()
             dialog.clearPassword();
             return;
         }
+        // The dialog stays on screen where it was while the attempt is checked, so a
+        // refusal shows over it and the user goes on typing in the same place.
+        dialog.show();
         const QString server = dialog.server();
         const QString user = dialog.user();
         QString password = dialog.password();
@@ -178,6 +181,7 @@ clsPortiva::Outcome clsPortiva::createFirstAccount(
             connection.reset();
             return Outcome::Cancelled;
         }
+        dialog.show(); // stays where it was while a complaint shows
         const QString userName = dialog.userName();
         QString newPassword = dialog.password();
         QString confirmation = dialog.confirmation();

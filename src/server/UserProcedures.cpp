@@ -22,9 +22,11 @@ void registerUserProcedures(Registry &registry)
     });
 
     registry.addRead(QStringLiteral("sp_Portiva_GetUser"), 1, [](Db::Connection &c, const Args &a) {
+        // User names compare without regard to case; an exact match wins.
         return c.select(QStringLiteral("SELECT UserName, EmployeeCode, EmployeeName, DepartmentCode, UserRights,"
-                                       " PasswordHash FROM tbcPortivaUser WHERE UserName = ?"),
-            {a.text(0)});
+                                       " PasswordHash FROM tbcPortivaUser WHERE LOWER(UserName) = LOWER(?)"
+                                       " ORDER BY CASE WHEN UserName = ? THEN 0 ELSE 1 END, UserName LIMIT 1"),
+            {a.text(0), a.text(0)});
     });
 
     registry.addWrite(QStringLiteral("sp_Portiva_CreateFirstUser"), 6, [](Db::Connection &c, const Args &a) {

@@ -33,6 +33,8 @@ struct Shown {
     QHash<QString, QString> fields; // objectName -> text of each line edit
     QStringList readOnly;
     QStringList masked; // fields in password echo mode
+    QString focus; // the field that has the focus
+    bool visible = false; // already on screen when the script reached it
 };
 
 // Scripts the log-in: each answer fills fields of the next dialog by object name and
@@ -121,6 +123,8 @@ private:
     void see(QDialog &dialog)
     {
         Shown s;
+        s.visible = dialog.isVisible();
+        s.focus = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
         for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
             if (edit->objectName().isEmpty())
                 continue;
@@ -327,24 +331,28 @@ void tst_clsPortiva::firstAccountIsAskedAgainUntilValid_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("complaint");
+    QTest::addColumn<QString>("focus"); // where the typing goes on
 
     const QString mismatch
         = QStringLiteral("The two passwords are not the same. Type the password in both boxes again.");
     QTest::newRow("passwords differ") << "maria"
-                                      << "00017" << kPassword << QString(kPassword + "x") << mismatch;
+                                      << "00017" << kPassword << QString(kPassword + "x") << mismatch << "txtPassword";
     QTest::newRow("confirmation empty") << "maria"
-                                        << "00017" << kPassword << "" << mismatch;
+                                        << "00017" << kPassword << "" << mismatch << "txtPassword";
     QTest::newRow("no password") << "maria"
                                  << "00017"
                                  << ""
                                  << ""
-                                 << "Enter a password for the account.";
+                                 << "Enter a password for the account."
+                                 << "txtPassword";
     QTest::newRow("no user name") << "  "
                                   << "00017" << kPassword << kPassword
-                                  << "Enter the user name, the employee code and the name of the account.";
+                                  << "Enter the user name, the employee code and the name of the account."
+                                  << "txtUserName";
     QTest::newRow("no employee code") << "maria"
                                       << "" << kPassword << kPassword
-                                      << "Enter the user name, the employee code and the name of the account.";
+                                      << "Enter the user name, the employee code and the name of the account."
+                                      << "txtEmployeeCode";
 }
 
 void tst_clsPortiva::firstAccountIsAskedAgainUntilValid()
@@ -354,6 +362,7 @@ void tst_clsPortiva::firstAccountIsAskedAgainUntilValid()
     QFETCH(QString, password);
     QFETCH(QString, confirm);
     QFETCH(QString, complaint);
+    QFETCH(QString, focus);
 
     Script script;
     script.logIn(QString(), QStringLiteral("maria"), kPassword);
@@ -373,6 +382,9 @@ void tst_clsPortiva::firstAccountIsAskedAgainUntilValid()
     QCOMPARE(again.fields.value("txtEmployeeName"), QStringLiteral("Maria Reyes"));
     QCOMPARE(again.fields.value("txtPassword"), QString());
     QCOMPARE(again.fields.value("txtConfirm"), QString());
+    // The form stayed on screen through the complaint, with the focus where to type.
+    QVERIFY(again.visible);
+    QCOMPARE(again.focus, focus);
 
     QVERIFY(login.Connected());
     QCOMPARE(login.UserID(), QStringLiteral("maria"));
@@ -402,7 +414,8 @@ void tst_clsPortiva::accountLogsInWithItsPassword()
     addAccount(QStringLiteral("maria"), QStringLiteral("HR"));
 
     Script script;
-    script.logIn(QStringLiteral(" (local) "), QStringLiteral("maria"), kPassword);
+    // User names are the same name whatever the case.
+    script.logIn(QStringLiteral(" (local) "), QStringLiteral("Maria"), kPassword);
 
     clsPortiva login;
     login.setLoginDatabase(m_database);
@@ -472,6 +485,7 @@ void tst_clsPortiva::refusedAttemptIsExplainedAndAskedAgain()
     // Shown again with server and user kept and the password cleared.
     QCOMPARE(script.shown.at(1).fields.value("txtUser"), user);
     QCOMPARE(script.shown.at(1).fields.value("txtPassword"), QString());
+    QVERIFY(script.shown.at(1).visible); // it stayed where it was while the message showed
     QVERIFY(!login.Connected());
     QCOMPARE(login.PasswordDeptCode(), QString());
     QVERIFY(!script.everythingShown().contains(kPassword));
