@@ -16,9 +16,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -34,6 +38,52 @@ QString allColumns(int count)
         list += QStringLiteral("(%1)").arg(c);
     return list;
 }
+
+// "LowerLimit" -> "Lower Limit", "Step1" -> "Step 1": a column name as a heading.
+QString heading(const QString &column)
+{
+    QString out;
+    for (qsizetype i = 0; i < column.size(); ++i) {
+        const QChar c = column.at(i);
+        const QChar before = i > 0 ? column.at(i - 1) : QChar();
+        if (i > 0 && ((c.isUpper() && before.isLower()) || (c.isDigit() && before.isLetter())))
+            out += QLatin1Char(' ');
+        out += c;
+    }
+    return out;
+}
+
+// Shows a cell's amount as "#,##0.00" (a rate as its figure and "%"), right-aligned.
+// The cell keeps its text, so a pick hands on the value as the table holds it.
+class AmountDelegate : public QStyledItemDelegate {
+public:
+    AmountDelegate(bool rate, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_rate(rate)
+    {
+    }
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        const QString text = value.toString();
+        const auto number = Core::toNumber(text);
+        if (!number)
+            return QStyledItemDelegate::displayText(value, locale);
+        return m_rate ? Core::formatFixed(*number, 2, false).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
+                + QLatin1Char('%')
+                      : Core::formatAmountGrouped(*number);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+private:
+    bool m_rate;
+};
 
 // A number written as a whole number ("0"); any other text as it is.
 QString wholeNumber(const QString &text)
@@ -71,8 +121,11 @@ void DatedTableWindow::setupControls(QWidget *body)
 
     m_grid = new Ui::FlexGrid(border);
     m_grid->setObjectName(m_gridName);
+    m_amountDelegate = new AmountDelegate(false, m_grid);
+    m_rateDelegate = new AmountDelegate(true, m_grid);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grid->setMinimumSize(760, 400);
+    m_grid->setMinimumSize(560, 400);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this,
         [this](int row, int column) { pickCell(row + m_grid->FixedRows(), column); });
@@ -116,6 +169,14 @@ void DatedTableWindow::onLoad()
     if (m_mode == kPick)
         clearResults();
     m_strip->setDragTarget(frame());
+    if (placement() == Placement::TopLevel && frmMainMDIMirrane::exists()) {
+        // Owned by the main window: it stays above it and carries the program's icon.
+        QWidget &main = frmMainMDIMirrane::instance();
+        setWindowIcon(main.windowIcon());
+        winId();
+        if (windowHandle() && main.windowHandle())
+            windowHandle()->setTransientParent(main.windowHandle());
+    }
     LoadTableDates();
     placeOnMainWindow();
 }
@@ -145,6 +206,27 @@ void DatedTableWindow::LoadTable(const QString &date)
     set.close();
     FillGrid(*m_grid, rows, allColumns(rows.fieldCount()), QString());
     m_shownDate = rows.recordCount() > 0 ? date.trimmed() : QString();
+    if (rows.recordCount() == 0)
+        return;
+
+    // Headings a clerk reads, and amounts as amounts: the first column is the grade or
+    // bracket, a column named for a rate holds a per cent, the others amounts.
+    for (int c = 0; c < rows.fieldCount(); ++c) {
+        const QString column = rows.columns().value(c);
+        m_grid->setTextMatrix(0, c, heading(column));
+        if (c > 0) {
+            const bool rate = column.endsWith(QLatin1String("Rate"), Qt::CaseInsensitive);
+            m_grid->setItemDelegateForColumn(c, rate ? m_rateDelegate : m_amountDelegate);
+        }
+    }
+    m_grid->resizeColumnsToContents();
+    int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < rows.fieldCount(); ++c) {
+        m_grid->setColumnWidth(c, m_grid->columnWidth(c) + 16);
+        width += m_grid->columnWidth(c);
+    }
+    // Every column in sight; the window grows to the table.
+    m_grid->setMinimumWidth(std::max(width, 560));
 }
 
 void DatedTableWindow::LoadTableDates()

@@ -2,6 +2,7 @@
 
 #include "shell/MirraneWindow.h"
 
+class QAbstractItemDelegate;
 class QComboBox;
 class QToolButton;
 
@@ -99,5 +100,7 @@ private:
 
     Ui::TitleStrip *m_strip = nullptr;
     Ui::FlexGrid *m_grid = nullptr;
+    QAbstractItemDelegate *m_amountDelegate = nullptr;
+    QAbstractItemDelegate *m_rateDelegate = nullptr;
     QComboBox *m_dates = nullptr;
 };

@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QWindow>
 
 using Ui::ScriptedDialogs;
 
@@ -45,6 +47,33 @@ void doubleClick(Ui::FlexGrid &g, int row, int column)
     const QPoint at = g.visualRect(g.model()->index(row - g.FixedRows(), column)).center();
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, at);
+}
+
+// A cell as the grid draws it: its text and alignment after the column's delegate.
+QStyleOptionViewItem shownCell(Ui::FlexGrid &g, int row, int column)
+{
+    QStyleOptionViewItem option;
+    const QModelIndex index = g.model()->index(row - g.FixedRows(), column);
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(g.itemDelegateForIndex(index));
+    if (!delegate)
+        return option;
+    option.text = delegate->displayText(index.data(), QLocale());
+    struct Open : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    static_cast<Open *>(delegate)->initStyleOption(&option, index);
+    option.text = delegate->displayText(index.data(), QLocale());
+    return option;
+}
+
+QString shownText(Ui::FlexGrid &g, int row, int column)
+{
+    return shownCell(g, row, column).text;
+}
+
+Qt::Alignment shownAlignment(Ui::FlexGrid &g, int row, int column)
+{
+    return shownCell(g, row, column).displayAlignment;
 }
 
 void chooseDate(QWidget &w, const QString &date)
@@ -124,8 +153,11 @@ void tst_SalaryTables::opensOnTheTableInForce()
     // The grid shows that same table, not an empty one or another date's.
     Ui::FlexGrid &g = grid(w);
     QCOMPARE(g.Rows(), 3);
-    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("Step1"));
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("Step 1"));
     QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("14000.00"));
+    // Shown as an amount, right-aligned; the cell keeps the value a pick hands on.
+    QCOMPARE(shownText(g, 1, 1), QStringLiteral("14,000.00"));
+    QCOMPARE(shownAlignment(g, 1, 1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(g.TextMatrix(2, 2), QStringLiteral("15200.00"));
     QCOMPARE(w.shownDate(), QStringLiteral("01/01/2025"));
 
@@ -135,6 +167,10 @@ void tst_SalaryTables::opensOnTheTableInForce()
     QVERIFY(strip);
     QCOMPARE(strip->title(), QStringLiteral("SALARY GRADE TABLE"));
     QCOMPARE(strip->helpButton()->toolTip(), QStringLiteral("Help"));
+    // Owned by the main window: above it, with the program's icon in its title strip.
+    QVERIFY(w.windowHandle());
+    QCOMPARE(w.windowHandle()->transientParent(), frmMainMDIMirrane::instance().windowHandle());
+    QVERIFY(!w.windowIcon().isNull());
     QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("cmdReload"))->toolTip(), QStringLiteral("Refresh table"));
 }
 
@@ -285,8 +321,13 @@ void tst_SalaryTables::taxTableWindow()
     QCOMPARE(dates(w).currentText(), QStringLiteral("01/01/2023"));
     Ui::FlexGrid &g = grid(w, "grdTaxTable");
     QCOMPARE(g.Rows(), 7);
-    QCOMPARE(g.TextMatrix(0, 4), QStringLiteral("ExcessRate"));
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("Lower Limit"));
+    QCOMPARE(g.TextMatrix(0, 4), QStringLiteral("Excess Rate"));
     QCOMPARE(g.TextMatrix(6, 3), QStringLiteral("183541.80"));
+    QCOMPARE(shownText(g, 6, 3), QStringLiteral("183,541.80"));
+    QCOMPARE(shownText(g, 6, 4), QStringLiteral("35%"));
+    QCOMPARE(shownText(g, 6, 2), QString()); // the top bracket has no upper limit
+    QCOMPARE(shownAlignment(g, 6, 4) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("cmdSave")), nullptr);
 
     w.findChild<Ui::TitleStrip *>()->closeButton()->click();
