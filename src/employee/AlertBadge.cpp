@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kHeightTwips = 420;
 constexpr double kFontPoints = 13.5;
-// The smallest size the text is shrunk to when it does not fit the badge.
-constexpr double kSmallestFontPoints = 6.0;
 
 const QColor kText(255, 255, 0);
 const QColor kStartBackground(192, 64, 0);
@@ -61,7 +59,7 @@ void AlertBadge::setupControls(QWidget *body)
     layout->addWidget(m_label);
     body->setFixedSize(Ui::twipsToPixels(m_design.widthTwips, *this), Ui::twipsToPixels(kHeightTwips, *this));
     paintLabel(kStartBackground);
-    showCount();
+    showText();
 }
 
 void AlertBadge::onLoad()
@@ -127,29 +125,17 @@ void AlertBadge::paintLabel(const QColor &background)
 void AlertBadge::setAlertCount(int count)
 {
     m_count = count;
-    showCount();
 }
 
-void AlertBadge::showCount()
+void AlertBadge::showText()
 {
     if (!m_label)
         return;
-    const QString &text = m_design.text;
-    const QString separator = text.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ");
-    m_label->setText(text + separator + QStringLiteral("(%1)").arg(m_count));
-    fitFont();
-}
-
-void AlertBadge::fitFont()
-{
-    // The designed font, made smaller when the text with its count would not fit.
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kFontPoints);
-    const int room = Ui::twipsToPixels(m_design.widthTwips, *this) - 2;
-    while (font.pointSizeF() > kSmallestFontPoints && QFontMetrics(font).horizontalAdvance(m_label->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
     m_label->setFont(font);
+    m_label->setText(m_design.text);
 }
 
 void AlertBadge::OpenList()

@@ -11,8 +11,8 @@
 class QLabel;
 
 // One of the three alert badges: a small borderless child window at the top right of
-// the main window's client area that tells how many employees are on its alert list.
-// The main window shows it while its count is not 0 (Shell::RefreshBadge).
+// the main window's client area, its label's designed text in the designed font. The
+// main window shows it while its list's count is not 0 (Shell::RefreshBadge).
 //
 // While it is loaded the badge blinks: every 50 ms its label takes the next colour of
 // its seven-step cycle. A click on the label opens frmEvaluationList, modal, on the
@@ -41,7 +41,7 @@ public:
     bool isAlreadyShow() const { return m_isAlreadyShow; }
     void setIsAlreadyShow(bool shown) { m_isAlreadyShow = shown; }
 
-    // The number of employees on the badge's list, shown after the badge's text.
+    // The number of employees on the badge's list, as the main window last counted it.
     int AlertCount() const { return m_count; }
     void setAlertCount(int count);
 
@@ -79,8 +79,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showCount();
-    void fitFont();
+    void showText();
     void paintLabel(const QColor &background);
     void place();
 

@@ -22,6 +22,7 @@ constexpr int kHeightTwips = 5925;
 constexpr int kMarginTwips = 60;
 constexpr int kColumnWidths[] = {800, 1500, 1500, 1400, 1300, 1300};
 constexpr int kLeftAlignedColumns = 3;
+constexpr double kFontPoints = 8;
 
 const QString kEvaluation = QStringLiteral("EVALUATION");
 const QString kContract = QStringLiteral("CONTRACT");
@@ -43,6 +44,8 @@ void frmEvaluationList::setupControls(QWidget *body)
     layout->setContentsMargins(margin, margin, margin, margin);
     m_grid = new Ui::FlexGrid(body);
     m_grid->setObjectName(QStringLiteral("mshList"));
+    // The dialog font of the designed widths: headings and dates fit their columns.
+    m_grid->setFontSize(kFontPoints);
     layout->addWidget(m_grid);
     setFixedSize(Ui::twipsToPixels(kWidthTwips, *this), Ui::twipsToPixels(kHeightTwips, *this));
 }

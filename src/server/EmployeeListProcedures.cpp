@@ -33,6 +33,7 @@ QVariantList window(int days)
 
 } // namespace
 
+// The three alert lists name their columns as the list window shows them.
 void registerEmployeeListProcedures(Registry &registry)
 {
     registry.addRead(QStringLiteral("sp_GetEmployeeByDepartment"), 1, [](Db::Connection &c, const Args &a) {
@@ -50,9 +51,9 @@ void registerEmployeeListProcedures(Registry &registry)
         const QVariantList w = window(kEvaluationDays);
         // Listed by the first of the two dates that falls due.
         return c.select(
-            QStringLiteral("SELECT m.EmpNum, m.Lastname, m.Firstname, d.Description AS Department,"
-                           " mdy(m.ProbationaryDate) AS ProbationaryDate,"
-                           " mdy(m.RegularizationDate) AS RegularizationDate"
+            QStringLiteral("SELECT m.EmpNum AS \"Emp #\", m.Lastname AS \"Last Name\", m.Firstname AS \"First Name\","
+                           " d.Description AS \"Department\", mdy(m.ProbationaryDate) AS \"Probationary\","
+                           " mdy(m.RegularizationDate) AS \"Regular Date\""
                            " FROM tbcMaster m LEFT JOIN tbcDepartment d ON d.Code = m.DepartmentCode"
                            " WHERE m.EmployeeStatusCode = ?"
                            " AND (m.ProbationaryDate BETWEEN ? AND ? OR m.RegularizationDate BETWEEN ? AND ?)"
@@ -64,8 +65,10 @@ void registerEmployeeListProcedures(Registry &registry)
 
     registry.addRead(QStringLiteral("sp_GetEmployeeExpiringContractList"), 0, [](Db::Connection &c, const Args &) {
         const QVariantList w = window(kContractDays);
-        return c.select(QStringLiteral("SELECT m.EmpNum, m.Lastname, m.Firstname, d.Description AS Department,"
-                                       " mdy(m.ContractStart) AS ContractStart, mdy(m.ContractEnd) AS ContractEnd"
+        return c.select(QStringLiteral("SELECT m.EmpNum AS \"Emp #\", m.Lastname AS \"Last Name\","
+                                       " m.Firstname AS \"First Name\", d.Description AS \"Department\","
+                                       " mdy(m.ContractStart) AS \"Start Date\","
+                                       " mdy(m.ContractEnd) AS \"Contract End\""
                                        " FROM tbcMaster m LEFT JOIN tbcDepartment d ON d.Code = m.DepartmentCode"
                                        " WHERE m.EmployeeStatusCode = ? AND m.ContractEnd BETWEEN ? AND ?"
                                        " ORDER BY m.ContractEnd, UPPER(COALESCE(m.Lastname, '')),"
@@ -75,8 +78,9 @@ void registerEmployeeListProcedures(Registry &registry)
 
     registry.addRead(QStringLiteral("sp_GetEmployeeExpiringPRCList"), 0, [](Db::Connection &c, const Args &) {
         const QVariantList w = window(kPRCDays);
-        return c.select(QStringLiteral("SELECT m.EmpNum, m.Lastname, m.Firstname, m.PRCNumber,"
-                                       " mdy(m.PRCExpiryDate) AS PRCExpiryDate"
+        return c.select(QStringLiteral("SELECT m.EmpNum AS \"Emp #\", m.Lastname AS \"Last Name\","
+                                       " m.Firstname AS \"First Name\", m.PRCNumber AS \"PRC Number\","
+                                       " mdy(m.PRCExpiryDate) AS \"PRC Expiry\""
                                        " FROM tbcMaster m"
                                        " WHERE m.EmployeeStatusCode = ? AND m.PRCExpiryDate BETWEEN ? AND ?"
                                        " ORDER BY m.PRCExpiryDate, UPPER(COALESCE(m.Lastname, '')),"

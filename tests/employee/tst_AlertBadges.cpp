@@ -5,10 +5,12 @@
 #include "employee/frmExpiringContract.h"
 #include "employee/frmExpiringPRC.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/AlertBadges.h"
 #include "shell/frmMainMDIMirrane.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 
@@ -153,17 +155,19 @@ void tst_AlertBadges::showAndHideByCount()
         QVERIFY(shown.isShown());
         QVERIFY(shown.isAlreadyShow());
         QCOMPARE(shown.AlertCount(), counts.at(i));
-        QVERIFY(label(shown).text().endsWith(QStringLiteral("(%1)").arg(counts.at(i))));
+        // The designed text in the designed font, whatever the count.
+        QCOMPARE(label(shown).font().pointSizeF(), 13.5);
     }
-    QCOMPARE(label(badge(Shell::Badge::ExpiringContract)).text(), QStringLiteral(" Expiring Contract (2)"));
-    QCOMPARE(label(badge(Shell::Badge::Evaluation)).text(), QStringLiteral(" For Evaluation (1)"));
-    QCOMPARE(label(badge(Shell::Badge::ExpiringPRC)).text(), QStringLiteral("    Expiring PRC (1)"));
+    QCOMPARE(label(badge(Shell::Badge::ExpiringContract)).text(), QStringLiteral(" Expiring Contract "));
+    QCOMPARE(label(badge(Shell::Badge::Evaluation)).text(), QStringLiteral(" For Evaluation"));
+    QCOMPARE(label(badge(Shell::Badge::ExpiringPRC)).text(), QStringLiteral("    Expiring PRC "));
 
-    // The count changes while the badge is on screen.
+    // The count changes while the badge is on screen; the badge stays as it is.
     TestSession::db().exec(
         QStringLiteral("UPDATE tbcMaster SET ContractEnd = NULL WHERE EmpNum = ?"), {QStringLiteral("00012")});
     Shell::RefreshBadge(Shell::Badge::ExpiringContract);
-    QCOMPARE(label(badge(Shell::Badge::ExpiringContract)).text(), QStringLiteral(" Expiring Contract (1)"));
+    QCOMPARE(badge(Shell::Badge::ExpiringContract).AlertCount(), 1);
+    QCOMPARE(label(badge(Shell::Badge::ExpiringContract)).text(), QStringLiteral(" Expiring Contract "));
 
     // Down to 0: the badge closes; the others stay.
     clearAlertDates();
@@ -252,17 +256,17 @@ void tst_AlertBadges::clickOpensList_data()
 
     QTest::newRow("evaluation") << Shell::Badge::Evaluation << "EVALUATION"
                                 << "LIST OF EMPLOYEES FOR EVALUATION"
-                                << QStringList{"EmpNum", "Lastname", "Firstname", "Department", "ProbationaryDate",
-                                       "RegularizationDate"}
+                                << QStringList{"Emp #", "Last Name", "First Name", "Department", "Probationary",
+                                       "Regular Date"}
                                 << QStringList{"00012", "ABAD", "LUIS", "Nursing Service", "02/25/2024", ""};
     QTest::newRow("contract") << Shell::Badge::ExpiringContract << "CONTRACT"
                               << "LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT"
-                              << QStringList{"EmpNum", "Lastname", "Firstname", "Department", "ContractStart",
-                                     "ContractEnd"}
+                              << QStringList{"Emp #", "Last Name", "First Name", "Department", "Start Date",
+                                     "Contract End"}
                               << QStringList{"00012", "ABAD", "LUIS", "Nursing Service", "", "02/20/2024"};
     QTest::newRow("PRC") << Shell::Badge::ExpiringPRC << "PRC"
                          << "LIST OF EMPLOYEES FOR RENEWAL OF PRC"
-                         << QStringList{"EmpNum", "Lastname", "Firstname", "PRCNumber", "PRCExpiryDate"}
+                         << QStringList{"Emp #", "Last Name", "First Name", "PRC Number", "PRC Expiry"}
                          << QStringList{"00017", "SANTOS", "MARIA", "", "04/20/2024"};
 }
 
@@ -285,6 +289,7 @@ void tst_AlertBadges::clickOpensList()
     QList<int> widths;
     int alignment = 0;
     bool enabled = false;
+    QStringList cutOff;
     m_script->answerModal([&](QDialog &dialog) {
         auto &list = static_cast<frmEvaluationList &>(dialog);
         Ui::FlexGrid &grid = *list.mshList();
@@ -295,6 +300,16 @@ void tst_AlertBadges::clickOpensList()
             widths << grid.ColWidth(c);
         }
         alignment = int(grid.item(0, 1)->textAlignment());
+        // No heading and no date is cut off at the designed widths.
+        const QFontMetrics headerFont(grid.horizontalHeader()->font());
+        const QFontMetrics cellFont(grid.font());
+        for (int c = 0; c < grid.Cols(); ++c) {
+            const int room = grid.columnWidth(c) - 8;
+            if (headerFont.horizontalAdvance(grid.TextMatrix(0, c)) > room)
+                cutOff << grid.TextMatrix(0, c);
+            if (Core::toDate(grid.TextMatrix(1, c)) && cellFont.horizontalAdvance(grid.TextMatrix(1, c)) > room)
+                cutOff << grid.TextMatrix(1, c);
+        }
         enabled = grid.isEnabled();
         return int(QDialog::Rejected);
     });
@@ -306,6 +321,7 @@ void tst_AlertBadges::clickOpensList()
     QCOMPARE(seenCategory, category);
     QCOMPARE(seenHeader, header);
     QCOMPARE(seenRow, firstRow);
+    QCOMPARE(cutOff.join("/"), QString());
     // The designed widths over those of the fill; the names aligned left.
     const QList<int> designed{800, 1500, 1500, 1400, 1300, 1300};
     QCOMPARE(widths, designed.mid(0, header.size()));

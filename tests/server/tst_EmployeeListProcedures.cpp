@@ -169,7 +169,7 @@ void tst_EmployeeListProcedures::alertWindows()
     // Someone with none of the dates is never listed.
     insert(c, {"00018", "Lim", "Paolo"});
 
-    const QStringList shown = column(c.open(Call(procedure)), QStringLiteral("EmpNum"));
+    const QStringList shown = column(c.open(Call(procedure)), QStringLiteral("Emp #"));
     QCOMPARE(shown, listed ? QStringList{"00017"} : QStringList());
 }
 
@@ -205,9 +205,13 @@ void tst_EmployeeListProcedures::alertListColumns()
         (QList<QStringList>{{"00022", "Aquino", "Ben", "PRC-00022", "02/20/2024"},
             {"00021", "Bautista", "Lara", "PRC-00021", "04/19/2024"}}));
 
-    const Db::Recordset contract = c.open(Call("sp_GetEmployeeExpiringContractList"));
-    QCOMPARE(contract.columns(),
-        (QStringList{"EmpNum", "Lastname", "Firstname", "Department", "ContractStart", "ContractEnd"}));
+    // Named as the list window shows them, alike on both engines.
+    QCOMPARE(c.open(Call("sp_GetEmployeeExpiringContractList")).columns(),
+        (QStringList{"Emp #", "Last Name", "First Name", "Department", "Start Date", "Contract End"}));
+    QCOMPARE(c.open(Call("sp_GetEmployeeForEvaluatonList")).columns(),
+        (QStringList{"Emp #", "Last Name", "First Name", "Department", "Probationary", "Regular Date"}));
+    QCOMPARE(c.open(Call("sp_GetEmployeeExpiringPRCList")).columns(),
+        (QStringList{"Emp #", "Last Name", "First Name", "PRC Number", "PRC Expiry"}));
 }
 
 QTEST_GUILESS_MAIN(tst_EmployeeListProcedures)
