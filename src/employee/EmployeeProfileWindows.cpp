@@ -1,5 +1,6 @@
 #include "employee/EmployeeProfileWindows.h"
 
+#include "employee/frmBirthdayList.h"
 #include "employee/frmEmployeeList.h"
 #include "employee/frmEvaluation.h"
 #include "employee/frmEvaluationList.h"
@@ -10,6 +11,7 @@
 
 void registerEmployeeProfileWindows()
 {
+    Shell::registerWindow<frmBirthdayList>();
     Shell::registerWindow<frmEmployeeList>();
     Shell::registerWindow<frmEvaluation>();
     Shell::registerWindow<frmEvaluationList>();

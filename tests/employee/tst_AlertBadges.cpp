@@ -1,5 +1,6 @@
 #include "../shell/TestSession.h"
 
+#include "employee/frmBirthdayList.h"
 #include "employee/frmEvaluation.h"
 #include "employee/frmEvaluationList.h"
 #include "employee/frmExpiringContract.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 using Ui::ScriptedDialogs;
 
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void emptyLists_data();
     void emptyLists();
     void evaluationBadgeClosing();
+    void birthdayList();
 
 private:
     std::unique_ptr<ScriptedDialogs> m_script;
@@ -415,6 +418,26 @@ void tst_AlertBadges::evaluationBadgeClosing()
     Shell::SetEvaluationBadgeClosing();
     Shell::RefreshBadge(Shell::Badge::Evaluation);
     QVERIFY(!Shell::Form<frmEvaluation>().isLoaded());
+}
+
+// The celebrants' window: a child of the main window with its heading, opened by nobody
+// yet; loading the list does nothing.
+void tst_AlertBadges::birthdayList()
+{
+    auto &w = Shell::Form<frmBirthdayList>();
+    w.Show();
+    QVERIFY(w.isShown());
+    QVERIFY(qobject_cast<QMdiSubWindow *>(w.frame()));
+    QCOMPARE(w.windowTitle(), QStringLiteral("BirthDay Celebrants"));
+    auto *title = w.findChild<QLabel *>(QStringLiteral("lblTitle"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral(" Celebrants of the Day"));
+    QVERIFY(title->font().bold());
+    QCOMPARE(title->font().pointSizeF(), 15.75);
+    QCOMPARE(title->palette().color(QPalette::Window), QColor(55, 105, 159));
+    w.LoadPositionList();
+    QCOMPARE(w.findChildren<QLabel *>().size(), 1);
+    w.Unload();
 }
 
 QTEST_MAIN(tst_AlertBadges)
