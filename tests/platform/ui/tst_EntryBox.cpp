@@ -75,9 +75,10 @@ void TestEntryBox::pasting_data()
     QTest::addColumn<bool>("shortcut"); // Ctrl+V, or the paste() slot
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Ctrl+V") << false << true << QStringLiteral("Name: o`neil, r.");
-    QTest::newRow("Ctrl+V upper-cased") << true << true << QStringLiteral("Name: O`NEIL, R.");
-    QTest::newRow("paste slot") << true << false << QStringLiteral("Name: O`NEIL, R.");
+    // Pasted text is not changed: only typed characters follow the typing rule.
+    QTest::newRow("Ctrl+V") << false << true << QStringLiteral("Name: o'neil, r.");
+    QTest::newRow("Ctrl+V upper-casing box") << true << true << QStringLiteral("Name: o'neil, r.");
+    QTest::newRow("paste slot") << true << false << QStringLiteral("Name: o'neil, r.");
 }
 
 void TestEntryBox::pasting()
@@ -121,7 +122,7 @@ void TestEntryBox::contextMenuPaste()
     QVERIFY(pasteAction);
     pasteAction->trigger();
     menu->close();
-    QCOMPARE(box.text(), QStringLiteral("it`s"));
+    QCOMPARE(box.text(), QStringLiteral("it's"));
 }
 
 void TestEntryBox::drop()
@@ -138,7 +139,7 @@ void TestEntryBox::drop()
     QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &drop);
     QVERIFY(drop.isAccepted());
-    QCOMPARE(box.text(), QStringLiteral("O`HARA"));
+    QCOMPARE(box.text(), QStringLiteral("o'hara"));
 }
 
 QTEST_MAIN(TestEntryBox)
