@@ -34,9 +34,21 @@ QString heading(const QString &column)
     return out;
 }
 
+// Text as a search compares it: an apostrophe typed into an entry box arrives as a back
+// quote, so the two are one character here.
+QString folded(QString text)
+{
+    return text.replace(QLatin1Char('`'), QLatin1Char('\''));
+}
+
 bool sameText(const QString &a, const QString &b)
 {
-    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
+    return folded(a.trimmed()).compare(folded(b), Qt::CaseInsensitive) == 0;
+}
+
+bool holds(const QString &text, const QString &fragment)
+{
+    return !text.isEmpty() && folded(text).contains(fragment, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -141,7 +153,22 @@ int ListModel::rowOfText(const QString &text) const
 bool ListModel::matches(int row, const QString &fragment) const
 {
     const ListItem &item = m_items.at(row);
-    return item.code.contains(fragment, Qt::CaseInsensitive) || item.name.contains(fragment, Qt::CaseInsensitive);
+    const QString wanted = folded(fragment);
+    if (holds(item.code, wanted) || holds(item.name, wanted))
+        return true;
+    if (item.extras.isEmpty())
+        return false;
+    // Every column as shown, and the name as it is written: "Santos, Maria Reyes" and
+    // "Maria Reyes Santos".
+    QStringList given;
+    for (const QString &extra : item.extras) {
+        if (holds(extra, wanted))
+            return true;
+        if (!extra.trimmed().isEmpty())
+            given << extra.trimmed();
+    }
+    const QString rest = given.join(QLatin1Char(' '));
+    return holds(item.name + QStringLiteral(", ") + rest, wanted) || holds(rest + QLatin1Char(' ') + item.name, wanted);
 }
 
 } // namespace Bindora

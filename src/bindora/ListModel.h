@@ -38,7 +38,9 @@ public:
     // The row whose code, else whose description, is the text (case and blanks
     // around it aside); -1 when there is none.
     int rowOfText(const QString &text) const;
-    // Whether the row's code or description holds the fragment (case aside).
+    // Whether the row holds the fragment: its code, description or an extra column, or
+    // for a list with extra columns the name as written ("Last, First Middle" or
+    // "First Middle Last"). Case aside, and ' and ` count as one character.
     bool matches(int row, const QString &fragment) const;
 
     // The column headings: code, description, then the extra columns.

@@ -224,6 +224,8 @@ private Q_SLOTS:
     void pickWindowOpensOnTheText_data();
     void pickWindowOpensOnTheText();
     void pickWindowKeyboard();
+    void employeeSearch_data();
+    void employeeSearch();
     void silentMatch_data();
     void silentMatch();
     void employeeStatusFilter_data();
@@ -825,6 +827,44 @@ void tst_clsBindora::editorRefusesACodeOfAnotherCaseAndABadDate()
     QCOMPARE(s.count(QStringLiteral("objDepartment"), QStringLiteral("er")), 0);
     QCOMPARE(s.count(QStringLiteral("objHoliday"), QStringLiteral("NY")), 0);
     QCOMPARE(dialogs.unexpected(), QStringList());
+}
+
+void tst_clsBindora::employeeSearch_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("codes");
+
+    // A typed ' arrives as ` and still finds the name saved with '.
+    QTest::newRow("apostrophe") << "o'br" << QStringList{"E002"};
+    QTest::newRow("back quote") << "O`BR" << QStringList{"E002"};
+    // The name as it is shown: first name, "last, first", "first last".
+    QTest::newRow("first name") << "maria" << QStringList{"E001"};
+    QTest::newRow("last, first") << "santos, maria" << QStringList{"E001"};
+    QTest::newRow("first last") << "jose o'brien" << QStringList{"E002"};
+    QTest::newRow("number") << "E00" << QStringList{"E002", "E001"};
+}
+
+void tst_clsBindora::employeeSearch()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, codes);
+    Session s(QStringLiteral("sqlite"));
+    s.addEmployee(QStringLiteral("E001"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("Reyes"),
+        QStringLiteral("1"));
+    s.addEmployee(
+        QStringLiteral("E002"), QStringLiteral("O'Brien"), QStringLiteral("Jose"), QString(), QStringLiteral("1"));
+    ScriptedDialogs dialogs;
+    ScriptedDialogs::Install install(dialogs);
+
+    Seen found;
+    dialogs.answerModal([&](QDialog &dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch")), typed);
+        found = see(dialog);
+        return int(QDialog::Rejected);
+    });
+    QString userCode;
+    s.build.objEmployee.ShowList(QString(), true, QString(), QStringLiteral("1"), userCode);
+    QCOMPARE(found.codes, codes);
 }
 
 QTEST_MAIN(tst_clsBindora)
