@@ -21,6 +21,8 @@ private Q_SLOTS:
     void alertWindows();
     void alertListColumns_data() { TestDatabase::addEngineColumn(); }
     void alertListColumns();
+    void accentedNamesSortAlike_data() { TestDatabase::addEngineColumn(); }
+    void accentedNamesSortAlike();
 };
 
 namespace {
@@ -212,6 +214,27 @@ void tst_EmployeeListProcedures::alertListColumns()
         (QStringList{"Emp #", "Last Name", "First Name", "Department", "Probationary", "Regular Date"}));
     QCOMPARE(c.open(Call("sp_GetEmployeeExpiringPRCList")).columns(),
         (QStringList{"Emp #", "Last Name", "First Name", "PRC Number", "PRC Expiry"}));
+}
+
+// Names with letters beyond ASCII upper-case and sort alike on both engines: by their
+// upper-case letters, character by character.
+void tst_EmployeeListProcedures::accentedNamesSortAlike()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    if (c.scalar(QStringLiteral("SELECT UPPER(?)"), {QStringLiteral("á")}).toString() != QStringLiteral("Á"))
+        QSKIP("this PostgreSQL database upper-cases ASCII letters only (its LC_CTYPE is C)");
+    QCOMPARE(
+        c.scalar(QStringLiteral("SELECT UPPER(?)"), {QStringLiteral("ñañez")}).toString(), QStringLiteral("ÑAÑEZ"));
+    QCOMPARE(
+        c.scalar(QStringLiteral("SELECT LOWER(?)"), {QStringLiteral("ÁBALOS")}).toString(), QStringLiteral("ábalos"));
+    insert(c, {"00001", "Zamora", "Ana"});
+    insert(c, {"00002", "ábalos", "Ben"});
+    insert(c, {"00003", "Ñañez", "Carla"});
+    insert(c, {"00004", "Abad", "Dino"});
+    QCOMPARE(column(c.open(Call("sp_GetEmployeeByA2Z")), QStringLiteral("Lastname")),
+        (QStringList{"Abad", "Zamora", "ábalos", "Ñañez"}));
 }
 
 QTEST_GUILESS_MAIN(tst_EmployeeListProcedures)

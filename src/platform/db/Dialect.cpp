@@ -54,6 +54,20 @@ void sqliteMdy(sqlite3_context *context, int argc, sqlite3_value **argv)
     sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
+// upper(x) and lower(x) for every letter, not only ASCII, so that names compare and
+// sort alike on both engines ("ábalos" upper-cases to "ÁBALOS" as on PostgreSQL).
+template <bool Upper> void sqliteCase(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QString in = QString::fromUtf8(text, sqlite3_value_bytes(argv[0]));
+    const QByteArray out = (Upper ? in.toUpper() : in.toLower()).toUtf8();
+    sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 void exec(QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
@@ -129,6 +143,15 @@ void Dialect::initialise(QSqlDatabase &db) const
             sqlite, "mdy", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &sqliteMdy, nullptr, nullptr, nullptr)
         != SQLITE_OK) {
         throw Error(QStringLiteral("Cannot register the date function with SQLite."));
+    }
+    constexpr int kTextFunction = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    if (sqlite3_create_function_v2(
+            sqlite, "upper", 1, kTextFunction, nullptr, &sqliteCase<true>, nullptr, nullptr, nullptr)
+            != SQLITE_OK
+        || sqlite3_create_function_v2(
+               sqlite, "lower", 1, kTextFunction, nullptr, &sqliteCase<false>, nullptr, nullptr, nullptr)
+            != SQLITE_OK) {
+        throw Error(QStringLiteral("Cannot register the text functions with SQLite."));
     }
 }
 
