@@ -1,6 +1,7 @@
 #include "app/MirraneApplication.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/UserMessage.h"
 #include "platform/ui/Dialogs.h"
 
 #include <exception>
@@ -16,7 +17,7 @@ bool MirraneApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const Db::Error &e) {
-        failure = e.message();
+        failure = Db::userMessage(e);
     } catch (const std::exception &e) {
         failure = QString::fromLocal8Bit(e.what());
     }

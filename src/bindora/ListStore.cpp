@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/UserMessage.h"
 #include "server/ListDefinitions.h"
 
 #include <QRegularExpression>
@@ -69,10 +70,7 @@ ListItem ListStore::current(const Db::Recordset &set) const
 
 QString ListStore::userMessage(const Db::Error &error)
 {
-    static const QRegularExpression procedurePrefix(QStringLiteral("^sp_\\w+: "));
-    QString text = error.message();
-    text.remove(procedurePrefix);
-    return text;
+    return Db::userMessage(error);
 }
 
 } // namespace Bindora

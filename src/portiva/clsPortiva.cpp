@@ -1,6 +1,7 @@
 #include "portiva/clsPortiva.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/UserMessage.h"
 #include "platform/ui/Dialogs.h"
 #include "portiva/FirstAccountDialog.h"
 #include "portiva/LoginDialog.h"
@@ -160,7 +161,7 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
         return Outcome::LoggedIn;
     } catch (const Db::Error &e) {
         connection.reset();
-        tell(QStringLiteral("The log-in could not be completed.\n\n%1").arg(e.message()), Ui::Msg::Critical);
+        tell(QStringLiteral("The log-in could not be completed.\n\n%1").arg(Db::userMessage(e)), Ui::Msg::Critical);
         return Outcome::Refused;
     } catch (const std::exception &e) {
         connection.reset();

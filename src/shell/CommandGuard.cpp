@@ -1,6 +1,7 @@
 #include "shell/CommandGuard.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/UserMessage.h"
 #include "platform/ui/Dialogs.h"
 
 #include <exception>
@@ -21,7 +22,7 @@ bool RunCommand(const QString &command, const std::function<void()> &body)
         body();
         return true;
     } catch (const Db::Error &e) {
-        report(command, e.message());
+        report(command, Db::userMessage(e));
     } catch (const std::exception &e) {
         report(command, QString::fromLocal8Bit(e.what()));
     }
