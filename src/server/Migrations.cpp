@@ -68,8 +68,8 @@ const QList<Migration> &migrations()
         },
         {
             7,
-            QStringLiteral("Employee store charges, delays, allotted leaves and net pay"),
-            employeeLedgerTableStatements(),
+            QStringLiteral("Employee store charges, delays, allotted leaves and net pay; the banks list"),
+            employeeLedgerTableStatements() + bankSeedStatements(),
             {},
             {},
         },

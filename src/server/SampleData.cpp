@@ -252,9 +252,9 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
         " TaxStatus, MinuteRate, HourRate, DayRate, MonthRate, PrevRate, NextRate, EffectivityDate, YearDays,"
         " VacationLeave, SickLeave, ComputeTax, ComputeSSS, ComputePHIC, ComputePAGIBIG, Compute13thMonth,"
         " GSNumber, TIN, PHICNumber, PagNumber, PRCNumber, PRCExpiryDate, Street, Barangay, ZIPCode, MobileNum,"
-        " EmailAdd)"
+        " EmailAdd, ProbationaryDate, RegularizationDate, BankAccount)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-        " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QString insertHistory = QStringLiteral(
         "INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered, MonthRate, Longevity, HazardPay, PERA, AdCom,"
         " Laundry, Subsistence) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -286,8 +286,15 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
 
         const QDate birthDate = QDate(1960, 1, 1).addDays(random.bounded(365 * 40));
         const QDate hired = birthDate.addYears(21 + random.bounded(15)).addDays(random.bounded(365));
-        const QDate employed = hired < today ? hired : today.addYears(-1);
         const bool contractual = random.bounded(100) < 15;
+        // About one in ten regular employees is new: on probation since they were hired,
+        // up for regularization (and evaluation) within the next weeks.
+        const bool onProbation = !contractual && random.bounded(100) < 10;
+        const QDate employed = onProbation ? today.addMonths(-6).addDays(random.bounded(0, 45))
+            : hired < today                ? hired
+                                           : today.addYears(-1);
+        const QVariant probationary = onProbation ? QVariant(employed) : nullDate();
+        const QVariant regularization = onProbation ? QVariant(employed.addMonths(6)) : nullDate();
         const QVariant contractStart = contractual ? QVariant(today.addMonths(-random.bounded(1, 12))) : nullDate();
         const QVariant contractEnd
             = contractual ? QVariant(contractStart.toDate().addMonths(6 + random.bounded(7))) : nullDate();
@@ -319,7 +326,8 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
                 QLatin1String(pick(random, kBarangays)), QLatin1String(home.zip),
                 QStringLiteral("09%1").arg(digits(random, 9)),
                 QStringLiteral("%1.%2@example.org")
-                    .arg(first.toLower().remove(QLatin1Char(' ')), last.toLower().remove(QLatin1Char(' ')))});
+                    .arg(first.toLower().remove(QLatin1Char(' ')), last.toLower().remove(QLatin1Char(' '))),
+                probationary, regularization, random.bounded(100) < 85 ? digits(random, 10) : QString()});
 
         const double pera = 2000.0;
         const double hazard

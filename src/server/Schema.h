@@ -24,5 +24,7 @@ QStringList companyTableStatements();
 QStringList salaryTaxTableStatements();
 // The employee's store charges, delays, allotted leaves and net pay per payroll.
 QStringList employeeLedgerTableStatements();
+// The banks list of a new (or upgraded) database.
+QStringList bankSeedStatements();
 
 } // namespace Server

@@ -107,7 +107,8 @@ QStringList codeTableStatements()
 }
 
 // Lists that every Philippine hospital uses alike. Lists of the institution's own
-// (departments, positions, sections, schools, courses, trainings, banks, ...) start empty.
+// (departments, positions, sections, schools, courses, trainings, ...) start empty; the
+// banks come with a later step (bankSeedStatements).
 // Some codes are fixed by the program: employee status "1" is Active, nationality and
 // religion "1" the new employee's defaults, leave codes "801" and "800" the vacation and
 // sick leave with an allotment, report groups R, O, P and C the list reports' groups,
@@ -167,6 +168,21 @@ QStringList codeTableSeedStatements()
             {{"VS", "Very Superior"}, {"S", "Superior"}, {"HA", "High Average"}, {"A", "Average"},
                 {"LA", "Low Average"}, {"BL", "Borderline"}}),
     };
+}
+
+// The banks that pay salaries into employees' accounts in the Philippines: the
+// government banks first, then the large commercial and savings banks. An office that
+// already keeps a bank under one of these codes keeps its own row.
+QStringList bankSeedStatements()
+{
+    return {insert("tbcBank",
+                {{"LBP", "Land Bank of the Philippines"}, {"DBP", "Development Bank of the Philippines"},
+                    {"PNB", "Philippine National Bank"}, {"BDO", "BDO Unibank, Inc."},
+                    {"BPI", "Bank of the Philippine Islands"}, {"MBTC", "Metropolitan Bank and Trust Company"},
+                    {"CBC", "China Banking Corporation"}, {"RCBC", "Rizal Commercial Banking Corporation"},
+                    {"UBP", "Union Bank of the Philippines"}, {"SECB", "Security Bank Corporation"},
+                    {"EWB", "East West Banking Corporation"}, {"PSB", "Philippine Savings Bank"}})
+        + QStringLiteral(" ON CONFLICT (Code) DO NOTHING")};
 }
 
 } // namespace Server

@@ -71,6 +71,8 @@ void tst_Schema::seedRows()
         "objBloodType O- O Negative",
         "objLeaveCode 801 Vacation Leave",
         "objLeaveCode 800 Sick Leave",
+        "objbank LBP Land Bank of the Philippines",
+        "objbank DBP Development Bank of the Philippines",
     };
     QStringList actual;
     for (const QString &line : expected) {
@@ -88,7 +90,7 @@ void tst_Schema::seedRows()
         QVERIFY2(abbreviations.contains(QLatin1String(ledger)), ledger);
 
     // The institution's own lists start empty.
-    for (const char *list : {"objDepartment", "objPosition", "objSchool", "objbank"})
+    for (const char *list : {"objDepartment", "objPosition", "objSchool"})
         QVERIFY(c.open(Call("sp_Bindora_GetList", {Value::text(list), Value::text("")})).eof());
 }
 
