@@ -188,7 +188,8 @@ void tst_CompanyProcedures::profileCodesCannotBeDeleted()
     auto &c = db.connection();
 
     c.exec(QStringLiteral("INSERT INTO tbcZIPCode (Code, Description) VALUES ('6000', 'Cebu City, Cebu')"));
-    c.exec(QStringLiteral("INSERT INTO tbcBank (Code, Description) VALUES ('LBP', 'Land Bank')"));
+    c.exec(QStringLiteral("INSERT INTO tbcBank (Code, Description) VALUES ('LBP', 'Land Bank')"
+                          " ON CONFLICT (Code) DO NOTHING")); // a new database lists it already
     c.execute(profileSave({{11, Value::text("6000")}, {25, Value::text("LBP")}, {21, Value::text("S")}}));
 
     const auto deleting = [&](const char *list, const char *code) {

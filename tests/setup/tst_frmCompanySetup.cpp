@@ -109,7 +109,9 @@ void tst_frmCompanySetup::initTestCase()
     TestSession::prepare("MirraneCompanySetupTest");
     QVERIFY(TestSession::start());
     Db::Connection &db = TestSession::db();
-    db.exec(QStringLiteral("INSERT INTO tbcBank (Code, Description) VALUES (?, ?), (?, ?)"),
+    // A new database lists these banks already; the test names them its own way.
+    db.exec(QStringLiteral("INSERT INTO tbcBank (Code, Description) VALUES (?, ?), (?, ?)"
+                           " ON CONFLICT (Code) DO UPDATE SET Description = excluded.Description"),
         {QStringLiteral("LBP"), QStringLiteral("LAND BANK OF THE PHILIPPINES"), QStringLiteral("PNB"),
             QStringLiteral("PHILIPPINE NATIONAL BANK")});
     db.exec(QStringLiteral("INSERT INTO tbcZIPCode (Code, Description, Town, Province) VALUES (?, ?, ?, ?)"),

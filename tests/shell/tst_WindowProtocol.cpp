@@ -441,7 +441,7 @@ void tst_WindowProtocol::badges()
     QVERIFY(prc.isShown());
     QVERIFY(!evaluation.isLoaded());
     QCOMPARE(contract.protocolProperty("AlertCount"), QVariant(2));
-    QVERIFY(contract.findChild<QLabel *>(QStringLiteral("lblBadge"))->text().contains(QLatin1String("(2)")));
+    QCOMPARE(contract.findChild<QLabel *>(QStringLiteral("lblBadge"))->text(), QStringLiteral(" Expiring Contract "));
 
     // Side by side along the top of the client area, the licence badge leftmost, the
     // contract badge ending where the evaluation badge would begin.
