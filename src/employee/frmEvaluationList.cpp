@@ -11,6 +11,7 @@
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
 
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -47,7 +48,10 @@ void frmEvaluationList::setupControls(QWidget *body)
     // The dialog font of the designed widths: headings and dates fit their columns.
     m_grid->setFontSize(kFontPoints);
     layout->addWidget(m_grid);
-    setFixedSize(Ui::twipsToPixels(kWidthTwips, *this), Ui::twipsToPixels(kHeightTwips, *this));
+    // One scroll bar wider than designed, so that a long list's scroll bar does not
+    // cover the last column.
+    const int scrollBar = m_grid->verticalScrollBar()->sizeHint().width();
+    setFixedSize(Ui::twipsToPixels(kWidthTwips, *this) + scrollBar, Ui::twipsToPixels(kHeightTwips, *this));
 }
 
 void frmEvaluationList::onLoad()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 using Ui::ScriptedDialogs;
 
@@ -306,6 +307,10 @@ void tst_AlertBadges::clickOpensList()
         // No heading and no date is cut off at the designed widths.
         const QFontMetrics headerFont(grid.horizontalHeader()->font());
         const QFontMetrics cellFont(grid.font());
+        // The columns fit beside the scroll bar of a long list.
+        if (grid.horizontalHeader()->length()
+            > grid.width() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width())
+            cutOff << QStringLiteral("the last column");
         for (int c = 0; c < grid.Cols(); ++c) {
             const int room = grid.columnWidth(c) - 8;
             if (headerFont.horizontalAdvance(grid.TextMatrix(0, c)) > room)
