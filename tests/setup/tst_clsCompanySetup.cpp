@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 
 #include "bindora/clsBindora.h"
+#include "employee/clsEmployeeProfile.h"
 #include "platform/core/Clock.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
@@ -496,6 +497,12 @@ void tst_clsCompanySetup::session()
     QCOMPARE(gPayrollSetup().LockEmpnum(), QStringLiteral("1"));
     QCOMPARE(gPayrollSetup().ViewLecRate(), QStringLiteral("1"));
     QCOMPARE(statusLine(), kUserLine);
+
+    // The employee record asks this profile for the current payroll date.
+    gCompanySetup().setPayrollDate2(QStringLiteral("03/31/2026"));
+    QString group;
+    gEmployeeProfile().GetNegativeEmployees(group);
+    QCOMPARE(gEmployeeProfile().statement().text(), QStringLiteral("sp_GetEmployeeNegativeNetPay '03/31/2026','R'"));
     TestSession::stop();
 }
 
