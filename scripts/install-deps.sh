@@ -10,7 +10,7 @@ packages=(
   postgresql xvfb xauth
   libbenchmark-dev
   libsodium-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
 )
 
 missing=()

@@ -131,7 +131,11 @@ void AlertBadge::showText()
 {
     if (!m_label)
         return;
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // The designed face, else its metric twin (Microsoft Sans Serif, Liberation Sans),
+    // in which the designed texts fit their badges.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kFontPoints);
     m_label->setFont(font);

@@ -159,8 +159,10 @@ void tst_AlertBadges::showAndHideByCount()
         QVERIFY(shown.isShown());
         QVERIFY(shown.isAlreadyShow());
         QCOMPARE(shown.AlertCount(), counts.at(i));
-        // The designed text in the designed font, whatever the count.
+        // The designed text in the designed font, whatever the count, and all of it in sight.
         QCOMPARE(label(shown).font().pointSizeF(), 13.5);
+        QVERIFY2(label(shown).fontMetrics().horizontalAdvance(label(shown).text().trimmed()) <= label(shown).width(),
+            qPrintable(label(shown).text()));
     }
     QCOMPARE(label(badge(Shell::Badge::ExpiringContract)).text(), QStringLiteral(" Expiring Contract "));
     QCOMPARE(label(badge(Shell::Badge::Evaluation)).text(), QStringLiteral(" For Evaluation"));
