@@ -15,6 +15,8 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbpEmployeeDelay"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeAllotedLeave"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbpEmployeeNetPay"), QStringLiteral("EmpNum")},
+        // The employee's performance appraisals.
+        {QStringLiteral("tbStaffAppraisal"), QStringLiteral("Empnum")},
     };
     return tables;
 }

@@ -73,6 +73,13 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            8,
+            QStringLiteral("Performance appraisals and the technical-skill sets"),
+            appraisalTableStatements(),
+            {},
+            {},
+        },
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 #include "server/Registry.h"
 
 #include "platform/db/Error.h"
+#include "server/AppraisalProcedures.h"
 #include "server/BindoraProcedures.h"
 #include "server/CompanyProcedures.h"
 #include "server/EmployeeListProcedures.h"
@@ -86,6 +87,7 @@ void install()
         registerCompanyProcedures(registry);
         registerEmployeeProcedures(registry);
         registerSalaryTaxProcedures(registry);
+        registerAppraisalProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

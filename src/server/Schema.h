@@ -26,5 +26,7 @@ QStringList salaryTaxTableStatements();
 QStringList employeeLedgerTableStatements();
 // The banks list of a new (or upgraded) database.
 QStringList bankSeedStatements();
+// The appraisals and the technical-skill sets (staff and managers, seeded).
+QStringList appraisalTableStatements();
 
 } // namespace Server

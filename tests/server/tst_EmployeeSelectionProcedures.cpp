@@ -59,6 +59,8 @@ const QHash<QString, QString> &recordFixtures()
         {QStringLiteral("tbpEmployeeNetPay"),
             QStringLiteral(
                 "INSERT INTO tbpEmployeeNetPay (PayrollDate, PayGroup, EmpNum) VALUES ('2023-01-15', 'R', ?)")},
+        {QStringLiteral("tbStaffAppraisal"),
+            QStringLiteral("INSERT INTO tbStaffAppraisal (Section, Empnum, Evaluator) VALUES (1, ?, 'Cruz')")},
     };
     return fixtures;
 }

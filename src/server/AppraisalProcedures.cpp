@@ -1,0 +1,127 @@
+#include "server/AppraisalProcedures.h"
+
+#include "platform/db/Error.h"
+#include "server/Registry.h"
+
+namespace Server {
+
+namespace {
+
+constexpr int kSaveValues = 33;
+
+// The columns each section fills, in the order of its grid.
+const QStringList &sectionColumns(int section)
+{
+    static const QList<QStringList> columns{
+        {QStringLiteral("JobNum"), QStringLiteral("JobDescription"), QStringLiteral("Rate1"), QStringLiteral("Level1"),
+            QStringLiteral("EndResult")},
+        {QStringLiteral("SkillNum"), QStringLiteral("Skill"), QStringLiteral("SkillDescription"),
+            QStringLiteral("Rate2"), QStringLiteral("Level2"), QStringLiteral("Comments2")},
+        {QStringLiteral("Rate3"), QStringLiteral("Level3"), QStringLiteral("Definition3")},
+        {QStringLiteral("PositionNum"), QStringLiteral("RecommendedPosition"), QStringLiteral("MoveType"),
+            QStringLiteral("Readiness")},
+        {QStringLiteral("Priority"), QStringLiteral("TrainingPlan")},
+    };
+    return columns.at(section - 1);
+}
+
+int section(const Args &a, int i)
+{
+    const QString text = a.text(i).trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > 5)
+        throw Db::Error(QStringLiteral("argument %1 must be a section from 1 to 5.").arg(i + 1));
+    return value;
+}
+
+QString required(const Args &a, int i)
+{
+    const QString text = a.text(i);
+    if (text.trimmed().isEmpty())
+        throw Db::Error(QStringLiteral("argument %1 is empty.").arg(i + 1));
+    return text;
+}
+
+// The insert of one saved row: the header columns, then every section's columns.
+QString saveStatement()
+{
+    QStringList columns{QStringLiteral("Section"), QStringLiteral("Empnum"), QStringLiteral("PeriodFrom"),
+        QStringLiteral("PeriodTo"), QStringLiteral("EmployeeName"), QStringLiteral("Position"), QStringLiteral("Unit"),
+        QStringLiteral("ManagerName"), QStringLiteral("ManagerTitle"), QStringLiteral("Department"),
+        QStringLiteral("BasicPurpose"), QStringLiteral("Evaluator"), QStringLiteral("Rater")};
+    for (int s = 1; s <= 5; ++s)
+        columns += sectionColumns(s);
+    Q_ASSERT(columns.size() == kSaveValues);
+    QStringList marks(columns.size(), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO tbStaffAppraisal (%1) VALUES (%2)")
+        .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+// The employee's position (kind 2) or section (kind 3), by its description.
+Db::Recordset assignment(Db::Connection &c, const QString &number, const QString &kind)
+{
+    QString column;
+    QString table;
+    if (kind.trimmed() == QLatin1String("2")) {
+        column = QStringLiteral("PositionCode");
+        table = QStringLiteral("tbcPosition");
+    } else if (kind.trimmed() == QLatin1String("3")) {
+        column = QStringLiteral("SectionCode");
+        table = QStringLiteral("tbcSectionCode");
+    } else {
+        throw Db::Error(QStringLiteral("argument 3 must be 2 or 3."));
+    }
+    // Column and table are one of the two pairs above, never a caller's text.
+    return c.select(QStringLiteral("SELECT CASE WHEN COALESCE(t.Description, '') <> '' THEN t.Description"
+                                   " ELSE m.%1 END AS %1"
+                                   " FROM tbcMaster m LEFT JOIN %2 t ON t.Code = m.%1"
+                                   " WHERE m.EmpNum = ? AND COALESCE(m.%1, '') <> ''")
+                        .arg(column, table),
+        {number});
+}
+
+} // namespace
+
+void registerAppraisalProcedures(Registry &registry)
+{
+    registry.addWrite(QStringLiteral("sp_SaveStaffAppraisal"), kSaveValues,
+        [sql = saveStatement()](Db::Connection &c, const Args &a) {
+            QVariantList binds{section(a, 0), required(a, 1), a.date(2), a.date(3)};
+            for (int i = 4; i < kSaveValues; ++i)
+                binds << (i == 11 ? required(a, i) : a.text(i));
+            c.exec(sql, binds);
+            return Db::Recordset();
+        });
+
+    registry.addWrite(QStringLiteral("sp_Mirrane_DeleteStaffAppraisal"), 2, [](Db::Connection &c, const Args &a) {
+        c.exec(QStringLiteral("DELETE FROM tbStaffAppraisal WHERE Empnum = ? AND Evaluator = ?"),
+            {required(a, 0), required(a, 1)});
+        return Db::Recordset();
+    });
+
+    registry.addRead(QStringLiteral("sp_GetAppraisal"), 3, [](Db::Connection &c, const Args &a) {
+        // The column list is one of the fixed lists above, never a caller's text.
+        return c.select(QStringLiteral("SELECT %1 FROM tbStaffAppraisal"
+                                       " WHERE Section = ? AND Empnum = ? AND Evaluator = ? ORDER BY RowID")
+                            .arg(sectionColumns(section(a, 0)).join(QStringLiteral(", "))),
+            {section(a, 0), a.text(1), a.text(2)});
+    });
+
+    registry.addRead(QStringLiteral("sp_Mirrane_GetPromotionPotential"), 2, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT Rate3, Level3, Definition3 FROM tbStaffAppraisal"
+                                       " WHERE Section = 3 AND Empnum = ? AND Evaluator = ? AND Rate3 <> ''"
+                                       " ORDER BY RowID LIMIT 1"),
+            {a.text(0), a.text(1)});
+    });
+
+    registry.addRead(QStringLiteral("sp_Mirrane_GetTechSkills"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(
+            QStringLiteral("SELECT Num, Skill, Description FROM tbTechSkill WHERE Code = ? ORDER BY Num"), {a.text(0)});
+    });
+
+    registry.addRead(QStringLiteral("sp_getuserdepartment"), 3,
+        [](Db::Connection &c, const Args &a) { return assignment(c, a.text(1), a.text(2)); });
+}
+
+} // namespace Server
