@@ -1,0 +1,1164 @@
+#include "appraisal/AppraisalWindow.h"
+
+#include "appraisal/AppraisalVocabulary.h"
+#include "appraisal/CellEntry.h"
+#include "bindora/clsBindora.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FocusColours.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
+#include "shell/CommandGuard.h"
+#include "shell/frmMainMDIMirrane.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace Appraisal {
+
+namespace {
+
+using Ui::Dialogs;
+namespace Msg = Ui::Msg;
+
+const QString kInformation = QStringLiteral("Information");
+
+// The editors laid over the grids' cells.
+const QColor kEditorBackground = Ui::vbColor(0xF2BFA4);
+// The designed background of the I.D number and rater boxes, until their first visit.
+const QColor kDesignedBackground = Ui::vbColor(0xA0D0E2);
+
+int message(const QString &prompt, int style, const QString &title = kInformation)
+{
+    return Dialogs::instance().message(prompt, style, title);
+}
+
+bool askYes(const QString &prompt, const QString &title)
+{
+    return message(prompt, Msg::YesNo, title) == Msg::AnswerYes;
+}
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+QList<QStringList> textRows(Db::Recordset set)
+{
+    QList<QStringList> rows;
+    for (; !set.eof(); set.moveNext()) {
+        QStringList row;
+        for (int c = 0; c < set.columns().size(); ++c)
+            row << set.text(c);
+        rows << row;
+    }
+    return rows;
+}
+
+QLabel *bold(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+void paintBackground(QWidget *box, const QColor &colour)
+{
+    QPalette palette = box->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+// Clears every option of a group (an exclusive group keeps one checked otherwise).
+void clearOptions(QButtonGroup *group)
+{
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+QPushButton *button(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+AppraisalWindow::AppraisalWindow(const AppraisalSettings &settings)
+    : MirraneWindow(Placement::TopLevel)
+    , m_settings(settings)
+    , m_jobs(settings.lastRowDescriptionEditable)
+{
+    setWindowTitle(settings.caption);
+}
+
+QString AppraisalWindow::box(int index) const
+{
+    return txtFileValue.at(index)->text();
+}
+
+void AppraisalWindow::setBox(int index, const QString &text)
+{
+    txtFileValue.at(index)->setText(text);
+}
+
+void AppraisalWindow::enableSave() const
+{
+    cmdSave->setEnabled(true);
+}
+
+AppraisalHeader AppraisalWindow::header() const
+{
+    return {dtpFileValue[0]->value(), dtpFileValue[1]->value(), box(EmployeeNameBox), box(IdNumberBox),
+        box(PositionBox), box(UnitBox), box(ManagerNameBox), box(ManagerTitleBox), box(DepartmentBox),
+        box(BasicPurposeBox), box(EvaluatorBox), box(RaterBox)};
+}
+
+// ---------------------------------------------------------------- layout
+
+void AppraisalWindow::setupControls(QWidget *body)
+{
+    txtFileValue.clear();
+    dtpFileValue.clear();
+    for (int i = 0; i < BoxCount; ++i) {
+        auto *entry = new Ui::EntryBox(body);
+        entry->setObjectName(QStringLiteral("txtFileValue%1").arg(i));
+        entry->installEventFilter(this);
+        entry->hide(); // placed by the parts that show it
+        txtFileValue.push_back(entry);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto *period = new Ui::DateBox(body);
+        period->setObjectName(QStringLiteral("dtpFileValue%1").arg(i));
+        period->setFont(QFont(QStringLiteral("Times New Roman")));
+        period->installEventFilter(this);
+        dtpFileValue.push_back(period);
+    }
+
+    auto *layout = new QVBoxLayout(body);
+    layout->addWidget(buildHeader(body));
+    layout->addWidget(buildTabs(body), 1);
+    layout->addWidget(buildButtons(body));
+    m_details = buildDetails(body);
+    layout->addWidget(m_details);
+
+    // The review period, then the header boxes in their order, then the rater.
+    QList<QWidget *> order{dtpFileValue[0], dtpFileValue[1]};
+    for (int i = EmployeeNameBox; i <= RaterBox; ++i)
+        order << txtFileValue[i];
+    for (QRadioButton *option : Rater)
+        order << option;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    QList<QPushButton *> buttons{cmdExit, cmdSave, cmdAdd, cmdDelete, cmdShowDetails};
+    if (!m_settings.closeButtonFirstInTabOrder)
+        std::reverse(buttons.begin(), buttons.end());
+    for (int i = 1; i < buttons.size(); ++i)
+        setTabOrder(buttons.at(i - 1), buttons.at(i));
+
+    // Only the boxes of the header and parts IV and V show the focus colours.
+    m_colours = new Ui::FocusColours(body);
+    for (int i : {PlacementPositionBox, EmployeeNameBox, IdNumberBox, PositionBox, UnitBox, ManagerNameBox,
+             ManagerTitleBox, DepartmentBox, BasicPurposeBox, EvaluatorBox, RaterBox, TrainingBox})
+        m_colours->watch(txtFileValue[i]);
+    for (Ui::DateBox *period : dtpFileValue)
+        m_colours->watch(period);
+    paintBackground(txtFileValue[IdNumberBox], kDesignedBackground);
+    paintBackground(txtFileValue[RaterBox], kDesignedBackground);
+}
+
+QWidget *AppraisalWindow::buildHeader(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto *identity = new QGroupBox(QStringLiteral("Identifying Information"), row);
+    identity->setStyleSheet(QStringLiteral("QGroupBox::title { color: red; }"));
+    auto *grid = new QGridLayout(identity);
+    const QFont tahoma(QStringLiteral("Tahoma"), 8);
+    const auto add = [&](int box, const QString &label, int r, int c, int span = 1) {
+        Ui::EntryBox *entry = txtFileValue[box];
+        entry->setParent(identity);
+        entry->setFont(tahoma);
+        entry->show();
+        grid->addWidget(new QLabel(label, identity), r, c);
+        grid->addWidget(entry, r, c + 1, 1, span);
+    };
+    add(EmployeeNameBox, QStringLiteral("Employee Name"), 0, 0);
+    add(IdNumberBox, QStringLiteral("I.D Number"), 0, 2);
+    add(PositionBox, QStringLiteral("Position"), 1, 0);
+    add(UnitBox, QStringLiteral("Unit"), 1, 2);
+    add(ManagerNameBox, QStringLiteral("Immediate Manager's Name"), 2, 0);
+    add(ManagerTitleBox, QStringLiteral("Immediate Manager's title"), 2, 2);
+    add(DepartmentBox, QStringLiteral("Department"), 3, 0);
+    add(EvaluatorBox, QStringLiteral("Evaluated by"), 3, 2);
+    add(BasicPurposeBox, QStringLiteral("Position's Basic Purpose (General Function of the Position)"), 4, 0, 3);
+    // The I.D number comes from the employee look-up only.
+    txtFileValue[IdNumberBox]->setReadOnly(true);
+    txtFileValue[IdNumberBox]->setToolTip(QStringLiteral("Filled by the look-up: press Enter in Employee Name"));
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(3, 2);
+    rowLayout->addWidget(identity, 1);
+
+    auto *side = new QVBoxLayout;
+    auto *period = new QGroupBox(QStringLiteral("PERFORMANCE REVIEW PERIOD"), row);
+    auto *periodLayout = new QGridLayout(period);
+    periodLayout->addWidget(new QLabel(QStringLiteral("FR"), period), 0, 0);
+    periodLayout->addWidget(dtpFileValue[0], 0, 1);
+    periodLayout->addWidget(new QLabel(QStringLiteral("TO"), period), 1, 0);
+    periodLayout->addWidget(dtpFileValue[1], 1, 1);
+    dtpFileValue[0]->setParent(period);
+    dtpFileValue[1]->setParent(period);
+    side->addWidget(period);
+
+    auto *rater = new QGroupBox(QStringLiteral("Rater"), row);
+    auto *raterLayout = new QGridLayout(rater);
+    m_raterGroup = new QButtonGroup(rater);
+    Rater.clear();
+    for (int i = 0; i < raterCaptions().size(); ++i) {
+        auto *option = new QRadioButton(raterCaptions().at(i), rater);
+        option->setObjectName(QStringLiteral("Rater%1").arg(i));
+        option->installEventFilter(this);
+        m_raterGroup->addButton(option, i);
+        raterLayout->addWidget(option, i / 2, i % 2);
+        Rater.push_back(option);
+        connect(option, &QRadioButton::clicked, this, [this, i] { raterChosen(i); });
+    }
+    Ui::EntryBox *raterBox = txtFileValue[RaterBox];
+    raterBox->setParent(rater);
+    raterBox->setFont(tahoma);
+    raterBox->setEnabled(false);
+    raterBox->show();
+    raterLayout->addWidget(raterBox, 2, 0, 1, 2);
+    side->addWidget(rater);
+    rowLayout->addLayout(side);
+    return row;
+}
+
+Ui::FlexGrid *AppraisalWindow::makeGrid(QWidget *parent, const char *name, const QList<int> &widths, const QString &tip)
+{
+    auto *grid = new Ui::FlexGrid(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->setFixedRows(1);
+    grid->setCols(int(widths.size()));
+    for (int c = 0; c < widths.size(); ++c)
+        grid->setColWidth(c, widths.at(c));
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setToolTip(tip);
+    grid->installEventFilter(this);
+    return grid;
+}
+
+QWidget *AppraisalWindow::buildTabs(QWidget *parent)
+{
+    SSTab1 = new QTabWidget(parent);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    const auto page = [&](const QString &caption, const QString &heading) {
+        auto *w = new QWidget(SSTab1);
+        auto *l = new QVBoxLayout(w);
+        l->addWidget(bold(heading, w));
+        SSTab1->addTab(w, caption);
+        return l;
+    };
+
+    // Part I: the job descriptions and their editors.
+    QVBoxLayout *part1 = page(QStringLiteral("Part I"),
+        QStringLiteral("APPRAISING PERFORMANCE - AGAINST - ACCOUNTABILITIES OR WORK INSTRUCTION (JOB DESCRIPTION)"));
+    mshList = makeGrid(SSTab1, "mshList", {500, 5150, 1000, 1700, 4500},
+        QStringLiteral("Job Description are changeable. User can set number of job description as possible."));
+    part1->addWidget(mshList);
+    connect(mshList, &QTableWidget::cellClicked, this, [this](int r, int c) { jobClicked(r + 1, c); });
+
+    // Part II: the technical skills.
+    QVBoxLayout *part2 = page(
+        QStringLiteral("Part II"), QStringLiteral("APPRAISING OF LEVEL OF COMPETENCY (POTENTIAL TECHNICAL SKILLS)"));
+    mshlist1 = makeGrid(SSTab1, "mshlist1", {350, 2000, 4550, 900, 1500, 3550},
+        QStringLiteral("Potential Technical Skills are predefined and cannot be edit without authorization "));
+    part2->addWidget(mshlist1);
+    connect(mshlist1, &QTableWidget::cellClicked, this, [this](int r, int c) { skillClicked(r + 1, c); });
+
+    const auto overlay
+        = [this](Ui::FlexGrid *grid, const char *textName, const char *listName, CellEntry *&text, QComboBox *&list) {
+              text = new CellEntry(grid->viewport());
+              text->setObjectName(QLatin1String(textName));
+              text->setFont(QFont(QStringLiteral("Times New Roman"), 9));
+              paintBackground(text, kEditorBackground);
+              text->installEventFilter(this);
+              text->hide();
+              list = new QComboBox(grid->viewport());
+              list->setObjectName(QLatin1String(listName));
+              list->addItems(ratings());
+              list->setCurrentIndex(-1);
+              QPalette palette = list->palette();
+              palette.setColor(QPalette::Button, kEditorBackground);
+              palette.setColor(QPalette::Base, kEditorBackground);
+              list->setPalette(palette);
+              list->installEventFilter(this);
+              list->hide();
+          };
+    overlay(mshList, "txtEntry", "CboType", txtEntry, CboType);
+    overlay(mshlist1, "txtEntry1", "CboType1", txtEntry1, CboType1);
+
+    // Part III: the promotion potential.
+    QVBoxLayout *part3 = page(QStringLiteral("Part III"), QStringLiteral("PROMOTION POTENTIAL"));
+    auto *instruction = new QGroupBox(SSTab1);
+    auto *instructionLayout = new QVBoxLayout(instruction);
+    auto *considering = new QLabel(
+        QStringLiteral("Considering all your appraisal of your Staff Accountability Performance Level and Managerial "
+                       "Skill Level; indicate your general judgment of his/her potential."),
+        instruction);
+    considering->setWordWrap(true);
+    instructionLayout->addWidget(considering);
+    instructionLayout->addWidget(new QLabel(QStringLiteral("Choose the appropriate scale value below."), instruction));
+    part3->addWidget(instruction);
+    auto *scale = new QGroupBox(SSTab1);
+    auto *scaleLayout = new QGridLayout(scale);
+    scaleLayout->addWidget(
+        bold(QStringLiteral("Scale Value           Advancement Potential          Definition"), scale), 0, 0, 1, 2);
+    m_potentialGroup = new QButtonGroup(scale);
+    RateP3.clear();
+    const QFont sans(QStringLiteral("MS Sans Serif"), 10);
+    const QFont times(QStringLiteral("Times New Roman"), 11);
+    for (int i = 0; i < potentialScale().size(); ++i) {
+        const PotentialStep &step = potentialScale().at(i);
+        auto *option = new QRadioButton(step.caption, scale);
+        option->setObjectName(QStringLiteral("RateP3%1").arg(i));
+        option->setFont(sans);
+        option->setStyleSheet(QStringLiteral("background: white;"));
+        m_potentialGroup->addButton(option, i);
+        auto *definition = new QLabel(step.shownDefinition, scale);
+        definition->setFont(times);
+        definition->setWordWrap(true);
+        scaleLayout->addWidget(option, i + 1, 0);
+        scaleLayout->addWidget(definition, i + 1, 1);
+        scaleLayout->setColumnStretch(1, 1);
+        RateP3.push_back(option);
+        connect(option, &QRadioButton::clicked, this, [this, i] { potentialChosen(i); });
+    }
+    part3->addWidget(scale, 1);
+
+    // Part IV: the recommended positions.
+    QVBoxLayout *part4 = page(QStringLiteral("Part IV"), QStringLiteral("PLACEMENT / MOVEMENT READINESS"));
+    auto *placementText = new QLabel(
+        QStringLiteral("Enter, in order of preference, as many as three positions for which the Staff can be "
+                       "considered. Choose the position with Enter, then the kind of move and the readiness, and "
+                       "click Add Position."),
+        SSTab1);
+    placementText->setWordWrap(true);
+    part4->addWidget(placementText);
+    auto *entryRow = new QHBoxLayout;
+    entryRow->addWidget(new QLabel(QStringLiteral("Position"), SSTab1));
+    Ui::EntryBox *placementBox = txtFileValue[PlacementPositionBox];
+    placementBox->setParent(SSTab1);
+    placementBox->setReadOnly(true); // the position comes from the pick list
+    placementBox->show();
+    entryRow->addWidget(placementBox, 1);
+    cmdSubmit = button(QStringLiteral("Add Position"), "cmdSubmit", SSTab1);
+    connect(cmdSubmit, &QPushButton::clicked, this, &AppraisalWindow::submitPlacement);
+    entryRow->addWidget(cmdSubmit);
+    part4->addLayout(entryRow);
+    const auto optionRow = [&](const QStringList &captions, const char *name, std::vector<QRadioButton *> &options,
+                               QButtonGroup *&group, const QStringList &texts, int targetBox) {
+        auto *frame = new QGroupBox(SSTab1);
+        auto *l = new QHBoxLayout(frame);
+        group = new QButtonGroup(frame);
+        options.clear();
+        for (int i = 0; i < captions.size(); ++i) {
+            auto *option = new QRadioButton(captions.at(i), frame);
+            option->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i));
+            group->addButton(option, i);
+            l->addWidget(option);
+            options.push_back(option);
+            const QString text = texts.at(i);
+            connect(option, &QRadioButton::clicked, this, [this, text, targetBox] {
+                setBox(targetBox, QString());
+                setBox(targetBox, text);
+            });
+        }
+        part4->addWidget(frame);
+    };
+    optionRow(moveTypes(), "RType", RType, m_moveGroup, moveTypes(), MoveTypeBox);
+    optionRow(readinessCaptions(), "date", date, m_readinessGroup, readinessTexts(), ReadinessBox);
+    mshlist2 = makeGrid(SSTab1, "mshlist2", {525, 5000, 2700, 2705},
+        QStringLiteral("You can recommend 3 position only. You can edit a position by choosing it."));
+    part4->addWidget(mshlist2, 1);
+    connect(mshlist2, &QTableWidget::cellClicked, this, [this](int r, int) { placementClicked(r + 1); });
+
+    // Part V: the training and development plans.
+    QVBoxLayout *part5 = page(QStringLiteral("Part V"), QStringLiteral("TRAINING AND DEVELOPMENT NEEDS AND PLANS"));
+    auto *trainingText = new QLabel(
+        QStringLiteral("Based on your appraisal of the Staff concerned, list the training and development that "
+                       "he/she needs, in the order of priority."),
+        SSTab1);
+    trainingText->setWordWrap(true);
+    part5->addWidget(trainingText);
+    auto *trainingRow = new QHBoxLayout;
+    Ui::EntryBox *trainingBox = txtFileValue[TrainingBox];
+    trainingBox->setParent(SSTab1);
+    trainingBox->setToolTip(QStringLiteral("Input training and press enter"));
+    trainingBox->show();
+    trainingRow->addWidget(trainingBox, 1);
+    cmdFileValue.clear();
+    cmdFileValue.push_back(button(QStringLiteral("Add / Edit"), "cmdFileValue0", SSTab1));
+    cmdFileValue.push_back(button(QStringLiteral("Delete"), "cmdFileValue1", SSTab1));
+    connect(cmdFileValue[0], &QPushButton::clicked, this, &AppraisalWindow::addTraining);
+    connect(cmdFileValue[1], &QPushButton::clicked, this, &AppraisalWindow::deleteTraining);
+    trainingRow->addWidget(cmdFileValue[0]);
+    trainingRow->addWidget(cmdFileValue[1]);
+    part5->addLayout(trainingRow);
+    part5->addWidget(new QLabel(QStringLiteral("Type in the box the recommended training and  development needs and "
+                                               "plans and press Enter Key or Click Add"),
+        SSTab1));
+    mshlist3 = makeGrid(SSTab1, "mshlist3", {1000, 9600}, QString());
+    part5->addWidget(mshlist3, 1);
+    connect(mshlist3, &QTableWidget::cellClicked, this, [this](int r, int) { trainingClicked(r + 1); });
+
+    SSTab1->setCurrentIndex(1); // the window opens on "Part II"
+    connect(SSTab1, &QTabWidget::currentChanged, this, &AppraisalWindow::tabChanged);
+    return SSTab1;
+}
+
+QWidget *AppraisalWindow::buildButtons(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    auto *l = new QHBoxLayout(bar);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new QLabel(bar);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
+    l->addWidget(icon);
+    l->addWidget(new QLabel(
+        QStringLiteral("The scale and the definitions are under %1.").arg(m_settings.showDetailsCaption), bar));
+    l->addStretch(1);
+    cmdShowDetails = button(m_settings.showDetailsCaption, "cmdShowDetails", bar);
+    cmdDelete = button(QStringLiteral("Delete"), "cmdDelete", bar);
+    cmdAdd = button(QStringLiteral("Add"), "cmdAdd", bar);
+    cmdSave = button(QStringLiteral("Save"), "cmdSave", bar);
+    cmdExit = button(QStringLiteral(" ESC - Close"), "cmdExit", bar);
+    for (QPushButton *b : {cmdShowDetails, cmdDelete, cmdAdd, cmdSave, cmdExit})
+        l->addWidget(b);
+    connect(cmdShowDetails, &QPushButton::clicked, this, &AppraisalWindow::toggleDetails);
+    connect(cmdDelete, &QPushButton::clicked, this, &AppraisalWindow::deleteJobRow);
+    connect(cmdAdd, &QPushButton::clicked, this, &AppraisalWindow::addJobRow);
+    connect(cmdSave, &QPushButton::clicked, this, &AppraisalWindow::save);
+    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+    return bar;
+}
+
+QWidget *AppraisalWindow::buildDetails(QWidget *parent)
+{
+    auto *details = new QWidget(parent);
+    auto *l = new QVBoxLayout(details);
+    l->setContentsMargins(0, 0, 0, 0);
+
+    Frame9 = new QGroupBox(details);
+    Frame9->setObjectName(QStringLiteral("Frame9"));
+    auto *scale = new QVBoxLayout(Frame9);
+    scale->addWidget(bold(QStringLiteral(" Scale Value            Performance Level                       "
+                                         "Performance Level Definition"),
+        Frame9));
+    for (const ScaleLine &line : performanceScale()) {
+        scale->addWidget(new QLabel(
+            QStringLiteral("      %1                   %2          %3").arg(line.value, line.level, line.definition),
+            Frame9));
+    }
+    l->addWidget(Frame9);
+
+    Frame7 = new QGroupBox(QStringLiteral("Definition"), details);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    auto *moves = new QGridLayout(Frame7);
+    int r = 0;
+    for (const MoveDefinition &move : moveDefinitions()) {
+        auto *name = new QLabel(move.name, Frame7);
+        name->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+        name->setStyleSheet(QStringLiteral("color: red;"));
+        moves->addWidget(name, r, 0);
+        moves->addWidget(new QLabel(move.definition, Frame7), r++, 1);
+    }
+    Frame7->hide();
+    l->addWidget(Frame7);
+    details->hide();
+    return details;
+}
+
+// ---------------------------------------------------------------- load
+
+void AppraisalWindow::onLoad()
+{
+    place();
+    setDetailsShown(false);
+    m_skillSet = technicalSkills();
+    Initialize_Grid();
+    LoadTechnicalSkills();
+}
+
+void AppraisalWindow::place()
+{
+    const int width = Ui::twipsToPixels(m_settings.designedWidth, *this);
+    const int height = Ui::twipsToPixels(m_settings.designedHeight, *this);
+    const QRect main = frmMainMDIMirrane::instance().geometry();
+    move(main.x() + main.width() / 2 - width / 2,
+        main.y() + main.height() / m_settings.topDivisor - height / m_settings.topDivisor);
+    resize(width, height);
+}
+
+QList<QStringList> AppraisalWindow::technicalSkills()
+{
+    const bool managers
+        = m_settings.skillSetByAppraisalType && m_appraisalType == QLatin1String("Manager"); // case-sensitive
+    QList<QStringList> rows;
+    Shell::RunCommand(QStringLiteral("Loading the technical skills"), [&] {
+        const Db::Call call(QStringLiteral("sp_Mirrane_GetTechSkills"),
+            {Db::Value::text(managers ? QStringLiteral("2") : QStringLiteral("1"))});
+        for (QStringList row : textRows(SessionConnection().open(call))) {
+            // A new row's rating is one blank; level and comments are empty.
+            row << QStringLiteral(" ") << QString() << QString();
+            rows << row;
+        }
+    });
+    return rows;
+}
+
+void AppraisalWindow::Initialize_Grid()
+{
+    txtEntry->hide();
+    CboType->hide();
+    txtEntry1->hide();
+    CboType1->hide();
+    m_jobs.reset();
+    m_skills.load(m_skillSet);
+    m_placements.reset();
+    m_training.reset();
+    m_whiteRow = m_whiteCol = -1;
+    showGrid(mshList, m_jobs);
+    showSkills();
+    showGrid(mshlist2, m_placements);
+    showGrid(mshlist3, m_training);
+}
+
+void AppraisalWindow::LoadTechnicalSkills()
+{
+    if (!m_skills.lastNumberIs21())
+        return;
+    // The 21st row of a set is drawn so that it does not show.
+    if (m_settings.whitenSkillNumber) {
+        m_whiteRow = 21;
+        m_whiteCol = 0;
+        m_skills.setCurrent(1, 3);
+    } else {
+        m_whiteRow = 21;
+        m_whiteCol = 1;
+        m_skills.setCurrent(21, 1);
+    }
+    showSkills();
+}
+
+void AppraisalWindow::showGrid(Ui::FlexGrid *grid, const GridTable &table)
+{
+    grid->setRedraw(false);
+    grid->setRows(table.rows());
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < table.cols(); ++c)
+            grid->setTextMatrix(r, c, table.text(r, c));
+    }
+    grid->setRow(table.row());
+    grid->setCol(table.col());
+    grid->setRedraw(true);
+}
+
+void AppraisalWindow::showSkills()
+{
+    showGrid(mshlist1, m_skills);
+    if (m_whiteRow > 0 && m_whiteRow < m_skills.rows()) {
+        if (QTableWidgetItem *item = mshlist1->item(m_whiteRow - 1, m_whiteCol))
+            item->setForeground(Qt::white);
+    }
+}
+
+// ---------------------------------------------------------------- grid editors
+
+void AppraisalWindow::placeOver(QWidget *editor, Ui::FlexGrid *grid, int widthLess)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(grid->Row() - 1, grid->Col()));
+    editor->setGeometry(cell.x(), cell.y(), std::max(cell.width() - widthLess, 10),
+        qobject_cast<QComboBox *>(editor) ? editor->sizeHint().height() : cell.height());
+}
+
+void AppraisalWindow::openRatingList(QComboBox *list, Ui::FlexGrid *grid, CellEntry *text, const QString &cell)
+{
+    if (text->isVisible())
+        text->hide();
+    const int index = list->findText(cell, Qt::MatchExactly);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+    placeOver(list, grid, Ui::twipsToPixels(10, *this));
+    list->show();
+    list->raise();
+    list->setFocus();
+}
+
+void AppraisalWindow::openJobEditor(Editor editor)
+{
+    switch (editor) {
+    case Editor::Text:
+        placeOver(txtEntry, mshList);
+        txtEntry->setText(m_jobs.text(m_jobs.row(), m_jobs.col()));
+        txtEntry->show();
+        txtEntry->raise();
+        txtEntry->selectAll();
+        txtEntry->setFocus();
+        break;
+    case Editor::Rating:
+        openRatingList(CboType, mshList, txtEntry, m_jobs.text(m_jobs.row(), m_jobs.col()));
+        break;
+    case Editor::HideText:
+        txtEntry->hide();
+        break;
+    case Editor::None:
+        break;
+    }
+}
+
+void AppraisalWindow::openSkillEditor(Editor editor)
+{
+    switch (editor) {
+    case Editor::Text:
+        placeOver(txtEntry1, mshlist1);
+        txtEntry1->setText(m_skills.text(m_skills.row(), m_skills.col()));
+        txtEntry1->show();
+        txtEntry1->raise();
+        txtEntry1->selectAll();
+        txtEntry1->setFocus();
+        break;
+    case Editor::Rating:
+        openRatingList(CboType1, mshlist1, txtEntry1, m_skills.text(m_skills.row(), m_skills.col()));
+        break;
+    case Editor::HideText:
+        txtEntry1->hide();
+        break;
+    case Editor::None:
+        break;
+    }
+}
+
+void AppraisalWindow::jobClicked(int row, int col)
+{
+    m_jobs.setCurrent(row, col);
+    const Editor editor = m_jobs.click();
+    showGrid(mshList, m_jobs);
+    openJobEditor(editor);
+}
+
+void AppraisalWindow::skillClicked(int row, int col)
+{
+    m_skills.setCurrent(row, col);
+    openSkillEditor(m_skills.click());
+}
+
+void AppraisalWindow::jobTextEntered()
+{
+    CboType->hide();
+    const Editor editor = m_jobs.enterText(
+        txtEntry->text(), [] { return askYes(QStringLiteral("Enter another job description?"), kInformation); });
+    showGrid(mshList, m_jobs);
+    enableSave();
+    txtEntry->clear();
+    openJobEditor(editor);
+}
+
+void AppraisalWindow::jobRatingEntered()
+{
+    if (!m_jobs.enterRating(CboType->currentText())) {
+        message(QStringLiteral("Type is empty!"), Msg::OkOnly);
+        openJobEditor(Editor::Rating);
+        return;
+    }
+    CboType->hide();
+    showGrid(mshList, m_jobs);
+    enableSave();
+    openJobEditor(JobDescriptionGrid::editorOf(m_jobs.col()));
+}
+
+void AppraisalWindow::skillTextEntered()
+{
+    CboType1->hide();
+    const Editor editor = m_skills.enterText(txtEntry1->text());
+    showSkills();
+    enableSave();
+    txtEntry1->clear();
+    openSkillEditor(editor);
+}
+
+void AppraisalWindow::skillRatingEntered()
+{
+    if (!m_skills.enterRating(CboType1->currentText())) {
+        message(QStringLiteral("Type is empty!"), Msg::OkOnly);
+        openSkillEditor(Editor::Rating);
+        return;
+    }
+    CboType1->hide();
+    showSkills();
+    enableSave();
+    openSkillEditor(m_skills.next());
+}
+
+void AppraisalWindow::jobDeleteKey()
+{
+    const Editor editor = m_jobs.deleteKey();
+    showGrid(mshList, m_jobs);
+    openJobEditor(editor);
+}
+
+// ---------------------------------------------------------------- buttons and options
+
+void AppraisalWindow::tabChanged()
+{
+    setDetailsShown(false);
+    const int tab = SSTab1->currentIndex();
+    Frame9->setVisible(tab == 0 || tab == 1);
+    Frame7->setVisible(tab == 3);
+    cmdAdd->setEnabled(tab == 0);
+    cmdShowDetails->setEnabled(tab == 0 || tab == 1 || tab == 3);
+}
+
+void AppraisalWindow::toggleDetails()
+{
+    setDetailsShown(cmdShowDetails->text() == m_settings.showDetailsCaption);
+}
+
+void AppraisalWindow::setDetailsShown(bool shown)
+{
+    cmdShowDetails->setText(shown ? m_settings.hideDetailsCaption : m_settings.showDetailsCaption);
+    cmdShowDetails->setIcon(QIcon(GetMenuPicture(shown ? QStringLiteral("ico_Up") : QStringLiteral("ico_Down"))));
+    cmdShowDetails->setEnabled(true);
+    m_details->setVisible(shown);
+    // The layouts take the details area's change before the window is sized.
+    body()->layout()->activate();
+    layout()->activate();
+    resize(width(), Ui::twipsToPixels(shown ? kExpandedHeight : kCollapsedHeight, *this));
+}
+
+void AppraisalWindow::addJobRow()
+{
+    const Editor editor = m_jobs.add();
+    showGrid(mshList, m_jobs);
+    openJobEditor(editor);
+}
+
+void AppraisalWindow::deleteJobRow()
+{
+    const Editor editor = m_jobs.deleteButton(
+        [] { return askYes(QStringLiteral("Are you sure you want to delete all the records?"), kInformation); },
+        [] { return askYes(QStringLiteral("Are you sure you want to delete this schedule?"), kInformation); });
+    showGrid(mshList, m_jobs);
+    openJobEditor(editor);
+}
+
+void AppraisalWindow::potentialChosen(int index)
+{
+    const PotentialStep &step = potentialScale().at(index);
+    for (int b : {PotentialValueBox, PotentialNameBox, PotentialDefinitionBox})
+        setBox(b, QString());
+    setBox(PotentialValueBox, step.value);
+    setBox(PotentialNameBox, step.name);
+    setBox(PotentialDefinitionBox, step.definition);
+}
+
+void AppraisalWindow::raterChosen(int index)
+{
+    Ui::EntryBox *raterBox = txtFileValue[RaterBox];
+    if (index < 3) {
+        setBox(RaterBox, raterCaptions().at(index));
+        raterBox->setEnabled(false);
+        return;
+    }
+    if (!raterBox->isEnabled()) {
+        setBox(RaterBox, QString());
+        Rater[3]->setChecked(true);
+        raterBox->setEnabled(true);
+    }
+    raterBox->setFocus();
+}
+
+void AppraisalWindow::submitPlacement()
+{
+    const PlacementGrid::Outcome outcome
+        = m_placements.submit({box(PlacementPositionBox), box(MoveTypeBox), box(ReadinessBox)}, [](int row) {
+              return askYes(QStringLiteral("Are you sure you want to change the position on record %1?").arg(row),
+                  QStringLiteral("Warning"));
+          });
+    if (outcome == PlacementGrid::Outcome::Ignored)
+        return;
+    if (outcome == PlacementGrid::Outcome::Duplicate)
+        message(QStringLiteral("Position is already recommended!"), Msg::OkOnly, QStringLiteral("Calvor Program"));
+    showGrid(mshlist2, m_placements);
+    ClearPlacementEntry();
+    txtFileValue[PlacementPositionBox]->setFocus();
+}
+
+void AppraisalWindow::placementClicked(int row)
+{
+    m_placements.setRow(row);
+    const PlacementEntry entry = m_placements.entryOf(row);
+    if (entry.position.isEmpty() && entry.moveType.isEmpty()) {
+        ClearPlacementEntry();
+    } else {
+        setBox(PlacementPositionBox, entry.position);
+        setBox(MoveTypeBox, entry.moveType);
+        setBox(ReadinessBox, entry.readiness);
+        RType[moveTypes().indexOf(entry.moveType)]->setChecked(true);
+        date[readinessTexts().indexOf(entry.readiness)]->setChecked(true);
+    }
+    txtFileValue[PlacementPositionBox]->setFocus();
+}
+
+void AppraisalWindow::ClearPlacementEntry()
+{
+    clearOptions(m_moveGroup);
+    clearOptions(m_readinessGroup);
+    for (int b : {ReadinessBox, PlacementPositionBox, MoveTypeBox})
+        setBox(b, QString());
+}
+
+void AppraisalWindow::addTraining()
+{
+    if (!m_training.addOrEdit(box(TrainingBox)))
+        return;
+    showGrid(mshlist3, m_training);
+    txtFileValue[TrainingBox]->setFocus();
+    setBox(TrainingBox, QString());
+}
+
+void AppraisalWindow::deleteTraining()
+{
+    m_training.deleteCurrent();
+    showGrid(mshlist3, m_training);
+}
+
+void AppraisalWindow::trainingClicked(int row)
+{
+    m_training.setRow(row);
+    setBox(TrainingBox, m_training.text(row, 1));
+    txtFileValue[TrainingBox]->setFocus();
+}
+
+// ---------------------------------------------------------------- save and reload
+
+void AppraisalWindow::save()
+{
+    if (m_jobs.text(m_jobs.row(), 1).isEmpty())
+        jobDeleteKey();
+
+    switch (checkAppraisal(header(), m_jobs)) {
+    case SaveCheck::HeaderIncomplete:
+        message(QStringLiteral("Please complete the neccesary fields before saving"), Msg::Critical,
+            QStringLiteral("Warning"));
+        return;
+    case SaveCheck::InvalidDate:
+        message(QStringLiteral("Invalid Date!"), Msg::Critical, QStringLiteral("Warning!"));
+        return;
+    case SaveCheck::PeriodOutOfOrder:
+        message(QStringLiteral("End Date must be greater than Start Date"), Msg::Information);
+        return;
+    case SaveCheck::OverallRatingMissing:
+        message(QStringLiteral("Please rate the overall performance of the employee located in the last row."),
+            Msg::Information);
+        message(QStringLiteral("There is no data entered to save!"), Msg::OkOnly);
+        break;
+    case SaveCheck::Passed: {
+        const PromotionPotential potential{box(PotentialValueBox), box(PotentialNameBox), box(PotentialDefinitionBox)};
+        const QList<QStringList> rows = saveRows(header(), m_jobs, m_skills, potential, m_placements, m_training);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool saved = Shell::RunCommand(QStringLiteral("Saving the appraisal"), [&] {
+            Db::Connection &connection = SessionConnection();
+            // The previous appraisal goes and the new rows come in together, or not at all.
+            Db::Connection::Transaction transaction(connection);
+            connection.execute(Db::Call(QStringLiteral("sp_Mirrane_DeleteStaffAppraisal"),
+                {Db::Value::text(box(IdNumberBox)), Db::Value::text(box(EvaluatorBox))}));
+            for (const QStringList &row : rows) {
+                Db::Call call(QStringLiteral("sp_SaveStaffAppraisal"));
+                for (const QString &value : row)
+                    call << Db::Value::text(value);
+                connection.execute(call);
+            }
+            transaction.commit();
+        });
+        QApplication::restoreOverrideCursor();
+        if (!saved)
+            return; // the failure is shown; Save stays for another try
+        message(QStringLiteral("Data files are successfully updated!"), Msg::OkOnly);
+        break;
+    }
+    }
+    txtEntry->hide();
+    CboType->hide();
+    cmdSave->setEnabled(false);
+}
+
+QList<QStringList> AppraisalWindow::GetAppraisalSection(int section)
+{
+    Db::Call call(QStringLiteral("sp_GetAppraisal"),
+        {Db::Value::text(QString::number(section)), Db::Value::text(box(IdNumberBox)),
+            Db::Value::text(box(EvaluatorBox))});
+    call.blankAfterSeparator(1);
+    return textRows(SessionConnection().open(call));
+}
+
+void AppraisalWindow::reload()
+{
+    Shell::RunCommand(QStringLiteral("Loading the appraisal"), [&] {
+        // Everything is read first, so that a failure leaves the window as it was.
+        const QList<QStringList> jobs = GetAppraisalSection(1);
+        const QList<QStringList> skills = GetAppraisalSection(2);
+        const QList<QStringList> placements = GetAppraisalSection(4);
+        const QList<QStringList> training = GetAppraisalSection(5);
+        Initialize_Grid();
+        if (!jobs.isEmpty())
+            m_jobs.load(jobs);
+        if (!skills.isEmpty())
+            m_skills.load(skills);
+        else
+            LoadTechnicalSkills();
+        if (!placements.isEmpty())
+            m_placements.load(placements);
+        if (!training.isEmpty())
+            m_training.load(training);
+        showGrid(mshList, m_jobs);
+        showSkills();
+        showGrid(mshlist2, m_placements);
+        showGrid(mshlist3, m_training);
+        LoadPromotionPotential();
+    });
+}
+
+void AppraisalWindow::LoadPromotionPotential()
+{
+    // The potential of this employee's appraisal by this evaluator; nothing saved
+    // leaves Part III unchosen.
+    Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_GetPromotionPotential"),
+        {Db::Value::text(box(IdNumberBox)), Db::Value::text(box(EvaluatorBox))}));
+    setBox(PotentialValueBox, set.eof() ? QString() : set.text(QStringLiteral("Rate3")));
+    setBox(PotentialNameBox, set.eof() ? QString() : set.text(QStringLiteral("Level3")));
+    setBox(PotentialDefinitionBox, set.eof() ? QString() : set.text(QStringLiteral("Definition3")));
+    const int index = potentialIndex(box(PotentialValueBox));
+    if (index < 0) {
+        clearOptions(m_potentialGroup);
+        return;
+    }
+    RateP3[index]->setChecked(true);
+    potentialChosen(index);
+}
+
+void AppraisalWindow::LoadEmployeeAssignment(int kind)
+{
+    Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_getuserdepartment"),
+        {Db::Value::text(QString()), Db::Value::text(box(IdNumberBox)), Db::Value::text(QString::number(kind))}));
+    if (set.eof())
+        return;
+    if (kind == 2)
+        setBox(PositionBox, set.text(QStringLiteral("PositionCode")));
+    else
+        setBox(UnitBox, set.text(QStringLiteral("SectionCode")));
+}
+
+// ---------------------------------------------------------------- header keys
+
+void AppraisalWindow::focusNext(QWidget *from)
+{
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() == this && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void AppraisalWindow::pickCode(int box, const char *listKey)
+{
+    Shell::RunCommand(QStringLiteral("The pick list"), [&] {
+        Bindora::PickList *list = gBuild->list(QLatin1String(listKey));
+        if (list && list->ShowList(QString(), true))
+            setBox(box, list->GetItem(list->Code()));
+    });
+}
+
+void AppraisalWindow::lookUpEmployee()
+{
+    Shell::RunCommand(QStringLiteral("The employee look-up"), [&] {
+        Bindora::PickList &employees = gBuild->objEmployee;
+        if (employees.ShowList(box(EmployeeNameBox), true, QString(), 0, gEmployeeCode))
+            setBox(EmployeeNameBox, employees.Code());
+        clsEmployeeProfile &profile = gEmployeeProfile();
+        if (!box(EmployeeNameBox).isEmpty() && profile.GetEmployeeProfile(box(EmployeeNameBox))) {
+            setBox(EmployeeNameBox, profile.Lastname() + QStringLiteral(", ") + profile.Firstname());
+            setBox(IdNumberBox, profile.Empnum());
+            LoadEmployeeAssignment(2);
+            LoadEmployeeAssignment(3);
+            return;
+        }
+        message(QStringLiteral("Employee does not exist. Please check."), Msg::Information,
+            QStringLiteral("Calvor Program"));
+        // No employee: neither the name nor the number of the one before stays.
+        setBox(EmployeeNameBox, QString());
+        setBox(IdNumberBox, QString());
+    });
+}
+
+bool AppraisalWindow::headerKey(int index, QKeyEvent *event)
+{
+    Ui::EntryBox *entry = txtFileValue[index];
+    if (event->key() == Qt::Key_Right) {
+        focusNext(entry);
+        return true;
+    }
+    if (!isEnter(event))
+        return false;
+    switch (index) {
+    case PlacementPositionBox:
+    case PositionBox:
+        pickCode(index, "objPosition");
+        break;
+    case UnitBox:
+        pickCode(index, "objSectionCode");
+        break;
+    case DepartmentBox:
+        pickCode(index, "objDepartment");
+        break;
+    case EmployeeNameBox:
+        lookUpEmployee();
+        break;
+    case EvaluatorBox:
+        if (!box(EvaluatorBox).isEmpty() && !box(EmployeeNameBox).isEmpty() && !box(IdNumberBox).isEmpty())
+            reload();
+        break;
+    case TrainingBox:
+        addTraining();
+        return true; // Enter here does not move on
+    default:
+        break;
+    }
+    focusNext(entry);
+    return true;
+}
+
+bool AppraisalWindow::periodKey(int index, QKeyEvent *event)
+{
+    Ui::DateBox *period = dtpFileValue[index];
+    if (event->key() == Qt::Key_Right) {
+        focusNext(period);
+        return true;
+    }
+    if (!isEnter(event))
+        return false;
+    const auto again = [&] {
+        if (m_settings.periodBoxSelectsText) {
+            period->selectAll();
+            period->setFocus();
+        }
+    };
+    const std::optional<QDate> value = period->date();
+    if (!value) {
+        message(QStringLiteral("Invalid Date!"), Msg::Critical, QStringLiteral("Warning!"));
+        again();
+    } else if (index == 1) {
+        const std::optional<QDate> start = dtpFileValue[0]->date();
+        if (start && *value > *start) {
+            txtFileValue[EmployeeNameBox]->setFocus();
+        } else {
+            message(QStringLiteral("End Date must be greater than Start Date"), Msg::Information);
+            again();
+        }
+    } else {
+        focusNext(period);
+        if (m_settings.periodBoxSelectsText)
+            period->selectAll();
+    }
+    return true;
+}
+
+bool AppraisalWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!body())
+        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == txtEntry && isEnter(key)) {
+            jobTextEntered();
+            return true;
+        }
+        if (watched == CboType && isEnter(key)) {
+            jobRatingEntered();
+            return true;
+        }
+        if (watched == txtEntry1 && isEnter(key)) {
+            skillTextEntered();
+            return true;
+        }
+        if (watched == CboType1 && isEnter(key)) {
+            skillRatingEntered();
+            return true;
+        }
+        if (watched == mshList && key->key() == Qt::Key_Delete) {
+            jobDeleteKey();
+            return true;
+        }
+        for (int i = 0; i < int(txtFileValue.size()); ++i) {
+            if (watched == txtFileValue[i])
+                return headerKey(i, key);
+        }
+        for (int i = 0; i < int(dtpFileValue.size()); ++i) {
+            if (watched == dtpFileValue[i])
+                return periodKey(i, key);
+        }
+        return false;
+    }
+    if (type == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        // A rating list, or the skills' text editor, closes without writing.
+        if (watched == CboType || watched == CboType1 || watched == txtEntry1)
+            static_cast<QWidget *>(watched)->hide();
+        return false;
+    }
+    if (type == QEvent::FocusIn) {
+        for (int i = 0; i < int(Rater.size()); ++i) {
+            if (watched == Rater[i])
+                raterChosen(i);
+        }
+        if (m_settings.periodBoxSelectsText) {
+            for (Ui::DateBox *period : dtpFileValue) {
+                if (watched == period)
+                    period->selectAll();
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace Appraisal

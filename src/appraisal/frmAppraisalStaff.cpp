@@ -1,0 +1,6 @@
+#include "appraisal/frmAppraisalStaff.h"
+
+frmAppraisalStaff::frmAppraisalStaff()
+    : AppraisalWindow(Appraisal::staffAppraisal())
+{
+}

@@ -1,0 +1,517 @@
+#include "../shell/TestSession.h"
+
+#include "appraisal/CellEntry.h"
+#include "appraisal/frmAppraisalManager.h"
+#include "appraisal/frmAppraisalStaff.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using Appraisal::AppraisalWindow;
+using Ui::ScriptedDialogs;
+using Record = ScriptedDialogs::Record;
+using Kind = ScriptedDialogs::Kind;
+
+// The appraisal windows in a session: the skill sets, the editors over the grids, the
+// header look-ups, save and reload, and what the staff window does differently.
+class tst_frmAppraisal : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void skillSets_data();
+    void skillSets();
+    void saveAndReload();
+    void replaceAndKeep();
+    void unratedOverallWritesNothing();
+    void headerChecks_data();
+    void headerChecks();
+    void failedLookUpClearsTheEmployee();
+    void failedSaveKeepsThePrevious();
+    void editorsFollowTheRow();
+    void detailsButton_data();
+    void detailsButton();
+
+private:
+    template <class W> W &open(const QString &type = QStringLiteral("Staff"));
+    static Ui::EntryBox &box(AppraisalWindow &w, int i)
+    {
+        return *w.findChild<Ui::EntryBox *>(QStringLiteral("txtFileValue%1").arg(i));
+    }
+    static Ui::DateBox &period(AppraisalWindow &w, int i)
+    {
+        return *w.findChild<Ui::DateBox *>(QStringLiteral("dtpFileValue%1").arg(i));
+    }
+    template <class T> static T &child(AppraisalWindow &w, const char *name)
+    {
+        T *found = w.findChild<T *>(QLatin1String(name));
+        Q_ASSERT(found);
+        return *found;
+    }
+    static void enter(QWidget &widget) { QTest::keyClick(&widget, Qt::Key_Return); }
+    // Clicks a cell of a grid (row counted with the heading row, as the window does).
+    static void clickCell(Ui::FlexGrid &grid, int row, int col) { Q_EMIT grid.cellClicked(row - 1, col); }
+    // Looks the employee up by number: the pick list is closed without a choice; an
+    // unknown number is answered by OK to its message.
+    void lookUp(AppraisalWindow &w, const QString &number, bool exists = true);
+    // A complete appraisal typed the way a clerk types it.
+    void fillIn(AppraisalWindow &w, const QString &evaluator, const QString &job);
+    int savedRows(const QString &number, const QString &evaluator);
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<ScriptedDialogs::Install> m_installed;
+};
+
+void tst_frmAppraisal::initTestCase()
+{
+    TestSession::prepare("MirraneAppraisalTest");
+    QVERIFY(TestSession::start());
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00018"), QStringLiteral("Reyes"), QStringLiteral("Jose"), QStringLiteral("NUR"));
+    auto &db = TestSession::db();
+    db.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('SN1', 'Staff Nurse')"));
+    db.exec(QStringLiteral("INSERT INTO tbcSectionCode (Code, Description) VALUES ('W3', 'Ward 3')"));
+    db.exec(QStringLiteral("UPDATE tbcMaster SET PositionCode = 'SN1', SectionCode = 'W3' WHERE EmpNum = '00017'"));
+}
+
+void tst_frmAppraisal::cleanupTestCase()
+{
+    TestSession::stop();
+}
+
+void tst_frmAppraisal::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_installed = std::make_unique<ScriptedDialogs::Install>(*m_dialogs);
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbStaffAppraisal"));
+}
+
+void tst_frmAppraisal::cleanup()
+{
+    const QStringList unexpected = m_dialogs->unexpected();
+    const int pending = m_dialogs->pendingAnswers();
+    Shell::Form<frmAppraisalManager>().Unload();
+    Shell::Form<frmAppraisalStaff>().Unload();
+    m_installed.reset();
+    m_dialogs.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    QCOMPARE(pending, 0);
+}
+
+template <class W> W &tst_frmAppraisal::open(const QString &type)
+{
+    W &w = Shell::Form<W>();
+    w.Unload();
+    w.setAppraisalType(type);
+    w.setAppraisalSave(QStringLiteral("Now"));
+    w.Show();
+    return w;
+}
+
+void tst_frmAppraisal::lookUp(AppraisalWindow &w, const QString &number, bool exists)
+{
+    box(w, 3).setText(number);
+    m_dialogs->cancelModal();
+    if (!exists)
+        m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    enter(box(w, 3));
+}
+
+void tst_frmAppraisal::fillIn(AppraisalWindow &w, const QString &evaluator, const QString &job)
+{
+    lookUp(w, QStringLiteral("00017"));
+    period(w, 0).setValue(QStringLiteral("01/01/2025"));
+    period(w, 1).setValue(QStringLiteral("12/31/2025"));
+    box(w, 11).setText(evaluator);
+    child<QRadioButton>(w, "Rater1").click();
+
+    // Part I: one job row, then No to another one, then the overall row's rating.
+    auto &tabs = child<QTabWidget>(w, "SSTab1");
+    tabs.setCurrentIndex(0);
+    auto &grid = child<Ui::FlexGrid>(w, "mshList");
+    auto &text = child<Appraisal::CellEntry>(w, "txtEntry");
+    auto &rating = child<QComboBox>(w, "CboType");
+    // From the end result (the staff window opens nothing on the description of the
+    // last row), Enter with no description goes to the description.
+    clickCell(grid, 1, 4);
+    QVERIFY(text.isVisible());
+    enter(text);
+    QCOMPARE(w.jobs().col(), 1);
+    QVERIFY(text.isVisible());
+    QTest::keyClicks(&text, job);
+    enter(text);
+    QVERIFY(rating.isVisible());
+    rating.setCurrentIndex(1); // "4"
+    enter(rating);
+    QVERIFY(text.isVisible());
+    QTest::keyClicks(&text, QStringLiteral("On time"));
+    m_dialogs->answerMessage(Ui::Msg::AnswerNo); // "Enter another job description?"
+    enter(text);
+    clickCell(grid, 2, 2);
+    rating.setCurrentIndex(2); // "3"
+    enter(rating);
+
+    // Part II: the first skill rated and commented.
+    tabs.setCurrentIndex(1);
+    auto &skills = child<Ui::FlexGrid>(w, "mshlist1");
+    clickCell(skills, 1, 3);
+    child<QComboBox>(w, "CboType1").setCurrentIndex(0);
+    enter(child<QComboBox>(w, "CboType1"));
+    QTest::keyClicks(&child<Appraisal::CellEntry>(w, "txtEntry1"), QStringLiteral("Neat charts"));
+    enter(child<Appraisal::CellEntry>(w, "txtEntry1"));
+
+    // Parts III to V.
+    tabs.setCurrentIndex(2);
+    child<QRadioButton>(w, "RateP31").click();
+    tabs.setCurrentIndex(3);
+    box(w, 2).setText(QStringLiteral("Head Nurse")); // as the position pick list fills it
+    child<QRadioButton>(w, "RType1").click();
+    child<QRadioButton>(w, "date2").click();
+    child<QPushButton>(w, "cmdSubmit").click();
+    tabs.setCurrentIndex(4);
+    box(w, 13).setText(QStringLiteral("Basic Life Support"));
+    enter(box(w, 13));
+}
+
+int tst_frmAppraisal::savedRows(const QString &number, const QString &evaluator)
+{
+    return TestSession::db()
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM tbStaffAppraisal WHERE Empnum = ? AND Evaluator = ?"),
+            {number, evaluator})
+        .toInt();
+}
+
+void tst_frmAppraisal::skillSets_data()
+{
+    QTest::addColumn<bool>("staffWindow");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("firstSkill");
+    QTest::newRow("manager window, Manager") << false << "Manager"
+                                             << "Planning and Organizing";
+    QTest::newRow("manager window, Staff") << false << "Staff"
+                                           << "Job Knowledge";
+    QTest::newRow("manager window, other case") << false << "manager"
+                                                << "Job Knowledge";
+    QTest::newRow("manager window, empty") << false << ""
+                                           << "Job Knowledge";
+    QTest::newRow("staff window, Manager") << true << "Manager"
+                                           << "Job Knowledge";
+}
+
+void tst_frmAppraisal::skillSets()
+{
+    QFETCH(bool, staffWindow);
+    QFETCH(QString, type);
+    QFETCH(QString, firstSkill);
+    AppraisalWindow &w
+        = staffWindow ? static_cast<AppraisalWindow &>(open<frmAppraisalStaff>(type)) : open<frmAppraisalManager>(type);
+    QCOMPARE(w.windowTitle(),
+        staffWindow ? QStringLiteral("Workforce / Staff Appraisal") : QStringLiteral("Manager Appraisal"));
+    QCOMPARE(child<QTabWidget>(w, "SSTab1").tabText(child<QTabWidget>(w, "SSTab1").currentIndex()),
+        QStringLiteral("Part II"));
+    auto &skills = child<Ui::FlexGrid>(w, "mshlist1");
+    QCOMPARE(skills.TextMatrix(0, 1), QStringLiteral("TECHNICAL SKILL"));
+    QCOMPARE(skills.TextMatrix(1, 0), QStringLiteral("1"));
+    QCOMPARE(skills.TextMatrix(1, 1), firstSkill);
+    QCOMPARE(skills.TextMatrix(1, 3), QStringLiteral(" "));
+    QCOMPARE(skills.Rows(), w.skills().rows());
+}
+
+void tst_frmAppraisal::saveAndReload()
+{
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Keeps the ward charts"));
+    QCOMPARE(box(w, 3).text(), QStringLiteral("Santos, Maria"));
+    QCOMPARE(box(w, 4).text(), QStringLiteral("00017"));
+    QCOMPARE(box(w, 5).text(), QStringLiteral("Staff Nurse"));
+    QCOMPARE(box(w, 6).text(), QStringLiteral("Ward 3"));
+    QCOMPARE(box(w, 12).text(), QStringLiteral("Peer Appraisal"));
+
+    const auto jobs = w.jobs().dataRows();
+    const auto skills = w.skills().dataRows();
+    const auto placements = w.placements().dataRows();
+    const auto training = w.training().dataRows();
+    QCOMPARE(jobs,
+        (QList<QStringList>{{"1", "Keeps the ward charts", "4", "Above Standard", "On time"},
+            {"", "OVERALL PERFORMANCE RATING", "3", "Standard", "OVERALL RESULTS AND COMMENTS"}}));
+    QCOMPARE(placements.constFirst(), (QStringList{"1", "Head Nurse", "Promotion", "Betweeen 6-12 months"}));
+    QCOMPARE(training, (QList<QStringList>{{"1", "Basic Life Support"}, {"", ""}}));
+
+    auto &save = child<QPushButton>(w, "cmdSave");
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    save.click();
+    QCOMPARE(m_dialogs->records().constLast(),
+        (Record{
+            Kind::Message, QStringLiteral("Data files are successfully updated!"), 0, QStringLiteral("Information")}));
+    QVERIFY(!save.isEnabled());
+    // Part I 2 rows, Part II every skill, Part III one, Part IV three, Part V two.
+    QCOMPARE(savedRows("00017", "Cruz"), 2 + int(skills.size()) + 1 + 3 + 2);
+
+    // Reopened: the employee and the evaluator bring every part back.
+    frmAppraisalManager &again = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    lookUp(again, QStringLiteral("00017"));
+    box(again, 11).setText(QStringLiteral("Cruz"));
+    enter(box(again, 11));
+    QCOMPARE(again.jobs().dataRows(), jobs);
+    QCOMPARE(again.skills().dataRows(), skills);
+    QCOMPARE(again.placements().dataRows(), placements);
+    QCOMPARE(again.training().dataRows(), training);
+    QCOMPARE(box(again, 14).text(), QStringLiteral("4"));
+    QCOMPARE(box(again, 15).text(), QStringLiteral("High Potential"));
+    QVERIFY(child<QRadioButton>(again, "RateP31").isChecked());
+    QCOMPARE(child<Ui::FlexGrid>(again, "mshList").TextMatrix(2, 2), QStringLiteral("3"));
+
+    // Another evaluator has nothing saved: the start layout, Part III cleared.
+    box(again, 11).setText(QStringLiteral("Reyes"));
+    enter(box(again, 11));
+    QCOMPARE(again.jobs().rows(), 2);
+    QCOMPARE(again.jobs().text(1, 1), QString());
+    QCOMPARE(again.skills().text(1, 3), QStringLiteral(" "));
+    QCOMPARE(box(again, 14).text(), QString());
+    QVERIFY(!child<QRadioButton>(again, "RateP31").isChecked());
+}
+
+void tst_frmAppraisal::replaceAndKeep()
+{
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Triage"));
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    child<QPushButton>(w, "cmdSave").click();
+    const int rows = savedRows("00017", "Cruz");
+
+    // The staff window, another review period, the same evaluator: replaces.
+    frmAppraisalStaff &staff = open<frmAppraisalStaff>();
+    fillIn(staff, QStringLiteral("Cruz"), QStringLiteral("Rounds"));
+    period(staff, 0).setValue(QStringLiteral("01/01/2026"));
+    period(staff, 1).setValue(QStringLiteral("06/30/2026"));
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    child<QPushButton>(staff, "cmdSave").click();
+    QCOMPARE(savedRows("00017", "Cruz"), rows);
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT JobDescription FROM tbStaffAppraisal WHERE Section = 1 AND"
+                                        " Evaluator = 'Cruz' ORDER BY RowID"))
+                 .toString(),
+        QStringLiteral("Rounds"));
+
+    // Another evaluator keeps both; one that reads like a condition deletes nothing else.
+    for (const QString evaluator : {QStringLiteral("Reyes"), QStringLiteral("x' or '1'='1")}) {
+        box(staff, 11).setText(evaluator);
+        child<QPushButton>(staff, "cmdSave").setEnabled(true);
+        m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+        child<QPushButton>(staff, "cmdSave").click();
+        QCOMPARE(savedRows("00017", evaluator), rows);
+    }
+    QCOMPARE(savedRows("00017", "Cruz"), rows);
+}
+
+void tst_frmAppraisal::unratedOverallWritesNothing()
+{
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Triage"));
+    // The overall row's rating goes with the Delete of its row's cells.
+    auto &grid = child<Ui::FlexGrid>(w, "mshList");
+    clickCell(grid, 2, 2);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    QCOMPARE(w.jobs().text(2, 2), QString());
+
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    auto &save = child<QPushButton>(w, "cmdSave");
+    save.click();
+    const QList<Record> &asked = m_dialogs->records();
+    QCOMPARE(asked.at(asked.size() - 2),
+        (Record{Kind::Message,
+            QStringLiteral("Please rate the overall performance of the employee located in the last row."), 64,
+            QStringLiteral("Information")}));
+    QCOMPARE(asked.constLast().prompt, QStringLiteral("There is no data entered to save!"));
+    QCOMPARE(savedRows("00017", "Cruz"), 0);
+    QVERIFY(!save.isEnabled());
+    QVERIFY(!child<Appraisal::CellEntry>(w, "txtEntry").isVisible());
+}
+
+void tst_frmAppraisal::headerChecks_data()
+{
+    QTest::addColumn<int>("field"); // box, or -1 / -2 for the review period's start / end
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("prompt");
+    const QString incomplete = QStringLiteral("Please complete the neccesary fields before saving");
+    QTest::newRow("no evaluator") << 11 << "" << incomplete;
+    QTest::newRow("no I.D number") << 4 << "" << incomplete;
+    QTest::newRow("empty start") << -1 << "" << incomplete;
+    QTest::newRow("half-typed end") << -2 << "12/3"
+                                    << "Invalid Date!";
+    QTest::newRow("end before start") << -2 << "12/31/2024"
+                                      << "End Date must be greater than Start Date";
+}
+
+void tst_frmAppraisal::headerChecks()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, prompt);
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Triage"));
+    if (field >= 0)
+        box(w, field).setText(value);
+    else
+        period(w, -field - 1).setValue(value);
+
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    auto &save = child<QPushButton>(w, "cmdSave");
+    save.click();
+    QCOMPARE(m_dialogs->records().constLast().prompt, prompt);
+    QCOMPARE(savedRows("00017", "Cruz"), 0);
+    QVERIFY(save.isEnabled());
+}
+
+void tst_frmAppraisal::failedLookUpClearsTheEmployee()
+{
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    lookUp(w, QStringLiteral("00017"));
+    QCOMPARE(box(w, 4).text(), QStringLiteral("00017"));
+    // The I.D number takes no typing.
+    QTest::keyClicks(&box(w, 4), QStringLiteral("99"));
+    QCOMPARE(box(w, 4).text(), QStringLiteral("00017"));
+
+    lookUp(w, QStringLiteral("Nobody"), false);
+    QCOMPARE(m_dialogs->records().constLast(),
+        (Record{Kind::Message, QStringLiteral("Employee does not exist. Please check."), 64,
+            QStringLiteral("Calvor Program")}));
+    QCOMPARE(box(w, 3).text(), QString());
+    QCOMPARE(box(w, 4).text(), QString());
+    // Enter in the evaluator box with no employee reloads nothing.
+    box(w, 11).setText(QStringLiteral("Cruz"));
+    enter(box(w, 11));
+}
+
+void tst_frmAppraisal::failedSaveKeepsThePrevious()
+{
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Triage"));
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    child<QPushButton>(w, "cmdSave").click();
+    const int rows = savedRows("00017", "Cruz");
+
+    // The database refuses the rows of Part IV: the save fails after its delete.
+    auto &db = TestSession::db();
+    db.exec(QStringLiteral("CREATE TRIGGER refuse_part4 BEFORE INSERT ON tbStaffAppraisal WHEN NEW.Section = 4"
+                           " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    child<QPushButton>(w, "cmdSave").setEnabled(true);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    child<QPushButton>(w, "cmdSave").click();
+    db.exec(QStringLiteral("DROP TRIGGER refuse_part4"));
+
+    const Record failure = m_dialogs->records().constLast();
+    QVERIFY2(failure.prompt.startsWith(QStringLiteral("Saving the appraisal could not be completed.")),
+        qPrintable(failure.prompt));
+    QCOMPARE(failure.style, Ui::Msg::Critical);
+    QCOMPARE(savedRows("00017", "Cruz"), rows);
+    QVERIFY(child<QPushButton>(w, "cmdSave").isEnabled());
+}
+
+void tst_frmAppraisal::editorsFollowTheRow()
+{
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    auto &grid = child<Ui::FlexGrid>(w, "mshList");
+    auto &text = child<Appraisal::CellEntry>(w, "txtEntry");
+    auto &rating = child<QComboBox>(w, "CboType");
+
+    child<QTabWidget>(w, "SSTab1").setCurrentIndex(0);
+    clickCell(grid, 1, 1);
+    // A quote is refused, a second colon too.
+    QTest::keyClicks(&text, QStringLiteral("Ward's rounds: a:m"));
+    QCOMPARE(text.text(), QStringLiteral("Wards rounds: am"));
+    enter(text);
+    // An empty rating is refused and the list opens again.
+    rating.setCurrentIndex(-1);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    enter(rating);
+    QCOMPARE(m_dialogs->records().constLast().prompt, QStringLiteral("Type is empty!"));
+    QVERIFY(rating.isVisible());
+    rating.setCurrentIndex(0);
+    enter(rating);
+    // Yes to another job description: job 1, an empty job 2 and the overall row.
+    m_dialogs->answerMessage(Ui::Msg::AnswerYes);
+    enter(text);
+    QCOMPARE(m_dialogs->records().constLast(),
+        (Record{Kind::Message, QStringLiteral("Enter another job description?"), 4, QStringLiteral("Information")}));
+    QCOMPARE(grid.Rows(), 4);
+    QCOMPARE(grid.TextMatrix(2, 0), QStringLiteral("2"));
+    QCOMPARE(grid.TextMatrix(3, 1), QStringLiteral("OVERALL PERFORMANCE RATING"));
+    QCOMPARE(w.jobs().row(), 2);
+    QVERIFY(text.isVisible());
+    QTest::keyClicks(&text, QStringLiteral("Charting"));
+    enter(text);
+    rating.setCurrentIndex(1);
+    enter(rating);
+
+    // Add on the overall row puts a blank row above it; Delete on a middle row closes
+    // the gap and renumbers.
+    clickCell(grid, 3, 2);
+    child<QPushButton>(w, "cmdAdd").click();
+    QCOMPARE(grid.Rows(), 5);
+    QCOMPARE(grid.TextMatrix(4, 1), QStringLiteral("OVERALL PERFORMANCE RATING"));
+    clickCell(grid, 1, 3);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    QCOMPARE(grid.Rows(), 4);
+    QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("1"));
+    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("Charting"));
+    QCOMPARE(grid.TextMatrix(2, 0), QStringLiteral("2"));
+    QCOMPARE(grid.TextMatrix(3, 0), QStringLiteral("3"));
+    QCOMPARE(grid.TextMatrix(3, 1), QStringLiteral("OVERALL PERFORMANCE RATING"));
+}
+
+void tst_frmAppraisal::detailsButton_data()
+{
+    QTest::addColumn<bool>("staffWindow");
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<QString>("hide");
+    QTest::newRow("manager") << false << "Show Scale Details"
+                             << "Hide Scale Details";
+    QTest::newRow("staff") << true << "Show Details"
+                           << "Hide Details";
+}
+
+void tst_frmAppraisal::detailsButton()
+{
+    QFETCH(bool, staffWindow);
+    QFETCH(QString, show);
+    QFETCH(QString, hide);
+    AppraisalWindow &w = staffWindow ? static_cast<AppraisalWindow &>(open<frmAppraisalStaff>())
+                                     : open<frmAppraisalManager>(QStringLiteral("Staff"));
+    auto &details = child<QPushButton>(w, "cmdShowDetails");
+    auto &tabs = child<QTabWidget>(w, "SSTab1");
+    QCOMPARE(details.text(), show);
+    const int collapsed = w.height();
+    details.click();
+    QCOMPARE(details.text(), hide);
+    QVERIFY(w.height() > collapsed);
+    QVERIFY(child<QWidget>(w, "Frame9").isVisible());
+    // A tab change collapses; "Part III" and "Part V" have no details, Add is for Part I.
+    tabs.setCurrentIndex(2);
+    QCOMPARE(details.text(), show);
+    QCOMPARE(w.height(), collapsed);
+    QVERIFY(!details.isEnabled());
+    QVERIFY(!child<QPushButton>(w, "cmdAdd").isEnabled());
+    tabs.setCurrentIndex(3);
+    details.click();
+    QVERIFY(child<QWidget>(w, "Frame7").isVisible());
+    QVERIFY(!child<QWidget>(w, "Frame9").isVisible());
+    tabs.setCurrentIndex(0);
+    QVERIFY(child<QPushButton>(w, "cmdAdd").isEnabled());
+}
+
+QTEST_MAIN(tst_frmAppraisal)
+#include "tst_frmAppraisal.moc"
