@@ -204,13 +204,13 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
     identity->setStyleSheet(QStringLiteral("QGroupBox::title { color: red; }"));
     auto *grid = new QGridLayout(identity);
     const QFont tahoma(QStringLiteral("Tahoma"), 8);
-    const auto add = [&](int box, const QString &label, int r, int c, int span = 1) {
+    const auto add = [&](int box, const QString &label, int r, int c) {
         Ui::EntryBox *entry = txtFileValue[box];
         entry->setParent(identity);
         entry->setFont(tahoma);
         entry->show();
         grid->addWidget(new QLabel(label, identity), r, c);
-        grid->addWidget(entry, r, c + 1, 1, span);
+        grid->addWidget(entry, r, c + 1);
     };
     add(EmployeeNameBox, QStringLiteral("Employee Name"), 0, 0);
     add(IdNumberBox, QStringLiteral("I.D Number"), 0, 2);
@@ -220,7 +220,14 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
     add(ManagerTitleBox, QStringLiteral("Immediate Manager's title"), 2, 2);
     add(DepartmentBox, QStringLiteral("Department"), 3, 0);
     add(EvaluatorBox, QStringLiteral("Evaluated by"), 3, 2);
-    add(BasicPurposeBox, QStringLiteral("Position's Basic Purpose (General Function of the Position)"), 4, 0, 3);
+    // The basic purpose: its long label over a box the width of the frame.
+    Ui::EntryBox *purpose = txtFileValue[BasicPurposeBox];
+    purpose->setParent(identity);
+    purpose->setFont(tahoma);
+    purpose->show();
+    grid->addWidget(new QLabel(QStringLiteral("Position's Basic Purpose (General Function of the Position)"), identity),
+        4, 0, 1, 4);
+    grid->addWidget(purpose, 5, 0, 1, 4);
     // The I.D number comes from the employee look-up only.
     txtFileValue[IdNumberBox]->setReadOnly(true);
     txtFileValue[IdNumberBox]->setToolTip(QStringLiteral("Filled by the look-up: press Enter in Employee Name"));
@@ -331,6 +338,8 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
     QVBoxLayout *part3 = page(QStringLiteral("Part III"), QStringLiteral("PROMOTION POTENTIAL"));
     auto *instruction = new QGroupBox(SSTab1);
     auto *instructionLayout = new QVBoxLayout(instruction);
+    instructionLayout->setContentsMargins(6, 2, 6, 2);
+    instructionLayout->setSpacing(2);
     auto *considering = new QLabel(
         QStringLiteral("Considering all your appraisal of your Staff Accountability Performance Level and Managerial "
                        "Skill Level; indicate your general judgment of his/her potential."),
@@ -341,12 +350,13 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
     part3->addWidget(instruction);
     auto *scale = new QGroupBox(SSTab1);
     auto *scaleLayout = new QGridLayout(scale);
+    scaleLayout->setVerticalSpacing(2);
     scaleLayout->addWidget(
         bold(QStringLiteral("Scale Value           Advancement Potential          Definition"), scale), 0, 0, 1, 2);
     m_potentialGroup = new QButtonGroup(scale);
     RateP3.clear();
     const QFont sans(QStringLiteral("MS Sans Serif"), 10);
-    const QFont times(QStringLiteral("Times New Roman"), 11);
+    const QFont times(QStringLiteral("Times New Roman"), 10);
     for (int i = 0; i < potentialScale().size(); ++i) {
         const PotentialStep &step = potentialScale().at(i);
         auto *option = new QRadioButton(step.caption, scale);

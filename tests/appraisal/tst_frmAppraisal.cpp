@@ -40,6 +40,8 @@ private Q_SLOTS:
     void editorsFollowTheRow();
     void detailsButton_data();
     void detailsButton();
+    void headerKeys();
+    void raterOthers();
 
 private:
     template <class W> W &open(const QString &type = QStringLiteral("Staff"));
@@ -511,6 +513,69 @@ void tst_frmAppraisal::detailsButton()
     QVERIFY(!child<QWidget>(w, "Frame9").isVisible());
     tabs.setCurrentIndex(0);
     QVERIFY(child<QPushButton>(w, "cmdAdd").isEnabled());
+}
+
+void tst_frmAppraisal::headerKeys()
+{
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    // The Right arrow moves on wherever the caret stands; Enter moves on after its action.
+    box(w, 7).setText(QStringLiteral("Ana Cruz"));
+    box(w, 7).setFocus();
+    box(w, 7).setCursorPosition(1);
+    QTest::keyClick(&box(w, 7), Qt::Key_Right);
+    QVERIFY(box(w, 8).hasFocus());
+    m_dialogs->answerPick(QStringLiteral("SN1"));
+    box(w, 5).setFocus();
+    enter(box(w, 5));
+    QCOMPARE(box(w, 5).text(), QStringLiteral("Staff Nurse"));
+    QVERIFY(box(w, 6).hasFocus());
+    // A pick list closed without a row leaves the box as it was.
+    m_dialogs->cancelModal();
+    enter(box(w, 5));
+    QCOMPARE(box(w, 5).text(), QStringLiteral("Staff Nurse"));
+
+    // The Part IV position takes no typing; the Part V box keeps the focus on Enter.
+    auto &tabs = child<QTabWidget>(w, "SSTab1");
+    tabs.setCurrentIndex(3);
+    QTest::keyClicks(&box(w, 2), QStringLiteral("Nurse"));
+    QTest::keyClick(&box(w, 2), Qt::Key_Backspace);
+    QCOMPARE(box(w, 2).text(), QString());
+    tabs.setCurrentIndex(4);
+    box(w, 13).setFocus();
+    QTest::keyClicks(&box(w, 13), QStringLiteral("Wound care"));
+    enter(box(w, 13));
+    QVERIFY(box(w, 13).hasFocus());
+    QCOMPARE(box(w, 13).text(), QString());
+    QCOMPARE(w.training().text(1, 1), QStringLiteral("Wound care"));
+
+    // The review period: an end not after the start is refused and the box keeps the focus.
+    period(w, 0).setValue(QStringLiteral("03/01/2025"));
+    period(w, 1).setValue(QStringLiteral("03/01/2025"));
+    period(w, 1).setFocus();
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    enter(period(w, 1));
+    QCOMPARE(m_dialogs->records().constLast(),
+        (Record{Kind::Message, QStringLiteral("End Date must be greater than Start Date"), 64,
+            QStringLiteral("Information")}));
+    QVERIFY(period(w, 1).hasFocus());
+    period(w, 1).setValue(QStringLiteral("02/01/2026"));
+    enter(period(w, 1));
+    QVERIFY(box(w, 3).hasFocus());
+}
+
+void tst_frmAppraisal::raterOthers()
+{
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    child<QRadioButton>(w, "Rater3").click();
+    QVERIFY(box(w, 12).isEnabled());
+    QCOMPARE(box(w, 12).text(), QString());
+    box(w, 12).setText(QStringLiteral("Patient"));
+    child<QRadioButton>(w, "Rater0").click();
+    QCOMPARE(box(w, 12).text(), QStringLiteral("Unit Head Appraisal"));
+    QVERIFY(!box(w, 12).isEnabled());
 }
 
 QTEST_MAIN(tst_frmAppraisal)
