@@ -228,8 +228,10 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("Position's Basic Purpose (General Function of the Position)"), identity),
         4, 0, 1, 4);
     grid->addWidget(purpose, 5, 0, 1, 4);
-    // The I.D number comes from the employee look-up only.
+    // The I.D number comes from the employee look-up only; a name typed afresh is no
+    // longer the looked-up employee's.
     txtFileValue[IdNumberBox]->setReadOnly(true);
+    connect(txtFileValue[EmployeeNameBox], &QLineEdit::textEdited, this, [this] { setBox(IdNumberBox, QString()); });
     txtFileValue[IdNumberBox]->setToolTip(QStringLiteral("Filled by the look-up: press Enter in Employee Name"));
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);

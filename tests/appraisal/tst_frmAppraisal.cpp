@@ -386,6 +386,11 @@ void tst_frmAppraisal::failedLookUpClearsTheEmployee()
     // The I.D number takes no typing.
     QTest::keyClicks(&box(w, 4), QStringLiteral("99"));
     QCOMPARE(box(w, 4).text(), QStringLiteral("00017"));
+    // A name typed over the looked-up one leaves no number until the next look-up.
+    QTest::keyClicks(&box(w, 3), QStringLiteral("x"));
+    QCOMPARE(box(w, 4).text(), QString());
+    lookUp(w, QStringLiteral("00017"));
+    QCOMPARE(box(w, 4).text(), QStringLiteral("00017"));
 
     lookUp(w, QStringLiteral("Nobody"), false);
     QCOMPARE(m_dialogs->records().constLast(),
