@@ -529,6 +529,8 @@ void AppraisalWindow::onLoad()
     m_skillSet = technicalSkills();
     Initialize_Grid();
     LoadTechnicalSkills();
+    // The clerk starts with the review period; its Enter leads on to the employee.
+    dtpFileValue[0]->setFocus();
 }
 
 void AppraisalWindow::place()
