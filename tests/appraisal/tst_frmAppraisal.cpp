@@ -30,6 +30,8 @@ private Q_SLOTS:
 
     void skillSets_data();
     void skillSets();
+    void twentyFirstSkill_data();
+    void twentyFirstSkill();
     void saveAndReload();
     void replaceAndKeep();
     void unratedOverallWritesNothing();
@@ -229,6 +231,46 @@ void tst_frmAppraisal::skillSets()
     QCOMPARE(skills.TextMatrix(1, 1), firstSkill);
     QCOMPARE(skills.TextMatrix(1, 3), QStringLiteral(" "));
     QCOMPARE(skills.Rows(), w.skills().rows());
+}
+
+void tst_frmAppraisal::twentyFirstSkill_data()
+{
+    QTest::addColumn<bool>("staffWindow");
+    QTest::addColumn<int>("skills");
+    QTest::addColumn<int>("whiteCol"); // -1: nothing whitened
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<int>("currentCol");
+    QTest::newRow("manager window, 21 skills") << false << 21 << 0 << 1 << 3;
+    QTest::newRow("staff window, 21 skills") << true << 21 << 1 << 21 << 1;
+    QTest::newRow("manager window, 20 skills") << false << 20 << -1 << 1 << 0;
+    QTest::newRow("staff window, 22 skills") << true << 22 << -1 << 1 << 0;
+}
+
+void tst_frmAppraisal::twentyFirstSkill()
+{
+    QFETCH(bool, staffWindow);
+    QFETCH(int, skills);
+    QFETCH(int, whiteCol);
+    QFETCH(int, currentRow);
+    QFETCH(int, currentCol);
+    auto &db = TestSession::db();
+    const int seeded = db.scalar(QStringLiteral("SELECT COUNT(*) FROM tbTechSkill WHERE Code = '1'")).toInt();
+    for (int n = seeded + 1; n <= skills; ++n) {
+        db.exec(QStringLiteral("INSERT INTO tbTechSkill (Code, Num, Skill, Description) VALUES ('1', ?, ?, '')"),
+            {n, QStringLiteral("Skill %1").arg(n)});
+    }
+    AppraisalWindow &w = staffWindow ? static_cast<AppraisalWindow &>(open<frmAppraisalStaff>())
+                                     : open<frmAppraisalManager>(QStringLiteral("Staff"));
+    db.exec(QStringLiteral("DELETE FROM tbTechSkill WHERE Code = '1' AND Num > ?"), {seeded});
+
+    auto &grid = child<Ui::FlexGrid>(w, "mshlist1");
+    QCOMPARE(grid.Rows(), skills + 1);
+    QCOMPARE(grid.Row(), currentRow);
+    QCOMPARE(grid.Col(), currentCol);
+    for (int col = 0; col < 2; ++col) {
+        const QColor colour = grid.item(grid.Rows() - 2, col)->foreground().color();
+        QCOMPARE(colour == Qt::white, col == whiteCol);
+    }
 }
 
 void tst_frmAppraisal::saveAndReload()
