@@ -12,8 +12,6 @@
 
 class QButtonGroup;
 class QComboBox;
-class QFrame;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class QKeyEvent;
@@ -69,7 +67,6 @@ public:
     QString AppraisalSave() const { return m_appraisalSave; }
     void setAppraisalSave(const QString &value) { m_appraisalSave = value; }
 
-    const AppraisalSettings &settings() const { return m_settings; }
     // The grids' texts, as the window holds them.
     const JobDescriptionGrid &jobs() const { return m_jobs; }
     const SkillGrid &skills() const { return m_skills; }
@@ -77,7 +74,7 @@ public:
     const TrainingPlanGrid &training() const { return m_training; }
 
 protected:
-    AppraisalWindow(const AppraisalSettings &settings);
+    explicit AppraisalWindow(const AppraisalSettings &settings);
 
     void setupControls(QWidget *body) override;
     void onLoad() override;
