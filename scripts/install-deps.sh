@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev
   libsodium-dev
   fonts-dejavu-core fonts-liberation
+  poppler-utils
 )
 
 missing=()

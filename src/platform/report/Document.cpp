@@ -1,0 +1,104 @@
+#include "platform/report/Document.h"
+
+#include "platform/report/ReportError.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace Report {
+
+namespace {
+
+QString pageText(QString text, int page, int pages)
+{
+    text.replace(QLatin1String("{#page}"), QString::number(page + 1));
+    text.replace(QLatin1String("{#pages}"), QString::number(pages));
+    return text;
+}
+
+} // namespace
+
+Document::Document(QPageLayout layout, QList<QFont> fonts)
+    : m_layout(std::move(layout))
+    , m_fonts(std::move(fonts))
+{
+}
+
+QSizeF Document::pageSize() const
+{
+    const QRectF full = m_layout.fullRect(QPageLayout::Inch);
+    return full.size() * kUnitsPerInch;
+}
+
+void Document::paintPage(QPainter &painter, int index) const
+{
+    if (index < 0 || index >= m_pages.size())
+        return;
+    const Page &page = m_pages.at(index);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 4)); // rules of 1/180 inch
+    for (const QLineF &rule : page.rules)
+        painter.drawLine(rule);
+    int current = -1;
+    for (const Text &t : page.texts) {
+        if (t.font != current) {
+            current = t.font;
+            painter.setFont(m_fonts.at(current));
+        }
+        painter.drawText(t.baseline, t.text);
+    }
+    for (const PageField &f : page.fields) {
+        painter.setFont(m_fonts.at(f.font));
+        painter.drawText(f.rect, int(f.align | Qt::AlignVCenter), pageText(f.text, index, pageCount()));
+    }
+    painter.restore();
+}
+
+template <class Device> void Document::paintRange(QPainter &painter, Device &device, int from, int to) const
+{
+    const double scale = device.resolution() / kUnitsPerInch;
+    painter.scale(scale, scale);
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            device.newPage();
+        paintPage(painter, i);
+    }
+}
+
+void Document::writePdf(const QString &path, const QString &title) const
+{
+    QPdfWriter writer(path);
+    writer.setResolution(int(kUnitsPerInch));
+    QPageLayout layout = m_layout;
+    layout.setMargins(QMarginsF());
+    writer.setPageLayout(layout);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Calvor Mirrane"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+    paintRange(painter, writer, 0, std::max(0, pageCount() - 1));
+    if (!painter.end())
+        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+}
+
+void Document::print(QPrinter &printer) const
+{
+    printer.setFullPage(true);
+    int from = 0;
+    int to = pageCount() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = printer.fromPage() - 1;
+        to = std::min(to, printer.toPage() - 1);
+    }
+    if (to < from)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw ReportError(QStringLiteral("The printer could not be started."));
+    paintRange(painter, printer, from, to);
+    painter.end();
+}
+
+} // namespace Report

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QFont>
+#include <QLineF>
+#include <QList>
+#include <QPageLayout>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QPrinter;
+
+namespace Report {
+
+// A laid-out report: its pages as text and rule items, ready to paint on any device.
+// Page coordinates are in units of 1/720 inch from the page's top left corner.
+class Document {
+public:
+    static constexpr double kUnitsPerInch = 720.0;
+
+    struct Text {
+        QPointF baseline; // start of the text's base line
+        QString text;
+        quint8 font = 0; // index into fonts()
+    };
+    // A text that shows the page number or count, placed when painted.
+    struct PageField {
+        QRectF rect;
+        QString text; // with {#page} and {#pages}
+        quint8 font = 0;
+        Qt::Alignment align = Qt::AlignLeft;
+    };
+    struct Page {
+        QList<Text> texts;
+        QList<PageField> fields;
+        QList<QLineF> rules;
+    };
+    // One entry of the group tree: a group's value, its depth (0 outermost) and the page
+    // (from 0) where it starts.
+    struct TreeEntry {
+        QString text;
+        int level = 0;
+        int page = 0;
+    };
+
+    Document() = default;
+    Document(QPageLayout layout, QList<QFont> fonts);
+
+    const QPageLayout &pageLayout() const { return m_layout; }
+    QSizeF pageSize() const; // in units
+    int pageCount() const { return int(m_pages.size()); }
+    const QList<Page> &pages() const { return m_pages; }
+    const QList<TreeEntry> &tree() const { return m_tree; }
+    const QList<QFont> &fonts() const { return m_fonts; }
+
+    // Paints page `index` with the painter's current transform mapping units to the device.
+    void paintPage(QPainter &painter, int index) const;
+    // Writes the whole report as a PDF file. Throws ReportError when the file cannot be written.
+    void writePdf(const QString &path, const QString &title) const;
+    // Prints the pages the printer's range selects (all by default).
+    void print(QPrinter &printer) const;
+
+    // For the layout engine.
+    QList<Page> &pagesForLayout() { return m_pages; }
+    QList<TreeEntry> &treeForLayout() { return m_tree; }
+
+private:
+    // Paints pages from..to (from 0) on a device that begun with `painter`; newPage()
+    // moves the device on to its next page.
+    template <class Device> void paintRange(QPainter &painter, Device &device, int from, int to) const;
+
+    QPageLayout m_layout;
+    QList<QFont> m_fonts;
+    QList<Page> m_pages;
+    QList<TreeEntry> m_tree;
+};
+
+} // namespace Report

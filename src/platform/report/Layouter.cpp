@@ -1,0 +1,541 @@
+#include "platform/report/Layouter.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/RowSource.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLocale>
+
+#include <cmath>
+
+namespace Report {
+
+namespace {
+
+constexpr double kUnitsPerMm = Document::kUnitsPerInch / 25.4;
+constexpr double kCellPadding = 20; // units each side of a cell's text
+
+std::optional<QDate> dateOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().isValid() ? std::optional<QDate>(value.toDate()) : std::nullopt;
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    return Core::toDate(value.toString());
+}
+
+std::optional<double> numberOf(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value.toDouble();
+    default:
+        return Core::toNumber(value.toString());
+    }
+}
+
+Core::Currency currencyOf(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<Core::Currency>())
+        return value.value<Core::Currency>();
+    if (value.typeId() == QMetaType::QString) {
+        if (auto c = Core::Currency::parse(value.toString()))
+            return *c;
+    }
+    return Core::Currency::fromDouble(numberOf(value).value_or(0.0));
+}
+
+QString monthName(int month)
+{
+    return month >= 1 && month <= 12 ? QLocale(QLocale::English).standaloneMonthName(month) : QString();
+}
+
+// Totals of one level: the whole report or one group.
+struct Totals {
+    qint64 count = 0;
+    QList<Core::Currency> sums;
+    void reset(qsizetype columns)
+    {
+        count = 0;
+        sums.fill(Core::Currency(), columns);
+    }
+};
+
+class Layouter {
+public:
+    Layouter(const PageSetup &page, const Layout &layout, const std::function<QString(const QString &)> &parameter,
+        RowSource &rows)
+        : m_layout(layout)
+        , m_parameter(parameter)
+        , m_rows(rows)
+    {
+        QPageLayout pageLayout(page.pageSize, page.orientation, page.margins, QPageLayout::Millimeter);
+        m_fonts = makeFonts(layout.fontSize);
+        for (const QFont &f : m_fonts)
+            m_metrics.append(QFontMetricsF(f));
+        m_document = Document(pageLayout, m_fonts);
+        const QSizeF size = m_document.pageSize();
+        m_left = page.margins.left() * kUnitsPerMm;
+        m_right = size.width() - page.margins.right() * kUnitsPerMm;
+        m_top = page.margins.top() * kUnitsPerMm;
+        m_bottom = size.height() - page.margins.bottom() * kUnitsPerMm;
+
+        const QStringList &names = rows.columns();
+        for (int i = 0; i < names.size(); ++i)
+            m_columnIndex.insert(names.at(i).toLower(), i);
+
+        double shares = 0;
+        for (const Column &c : layout.columns)
+            shares += c.width;
+        double x = m_left;
+        for (const Column &c : layout.columns) {
+            const double width = (m_right - m_left) * c.width / shares;
+            m_cellLeft << x;
+            m_cellWidth << width;
+            m_fieldOfColumn << indexOf(c.field);
+            x += width;
+        }
+        m_rowHeight = m_metrics.at(0).lineSpacing() * 1.15;
+        double footer = 0;
+        for (const BandLine &line : layout.pageFooter)
+            footer += lineHeight(line);
+        m_bodyBottom = m_bottom - footer;
+    }
+
+    Document run()
+    {
+        const qsizetype levels = m_layout.groups.size();
+        m_totals.resize(levels + 1);
+        for (Totals &t : m_totals)
+            t.reset(m_layout.columns.size());
+        m_groupValues.resize(levels);
+
+        newPage();
+        bool any = false;
+        while (m_rows.next()) {
+            m_source = Source::Current;
+            int changed = int(levels);
+            QStringList values;
+            for (qsizetype g = 0; g < levels; ++g)
+                values << Db::Recordset::toText(fieldValue(m_layout.groups.at(g).field));
+            if (!any) {
+                changed = 0;
+            } else {
+                for (qsizetype g = 0; g < levels; ++g) {
+                    if (values.at(g) != m_groupValues.at(g)) {
+                        changed = int(g);
+                        break;
+                    }
+                }
+                m_source = Source::Previous;
+                for (qsizetype g = levels - 1; g >= changed; --g)
+                    closeGroup(int(g));
+                if (changed < levels && m_layout.groups.at(changed).newPage)
+                    newPage();
+            }
+            m_source = Source::Current;
+            for (qsizetype g = changed; g < levels; ++g) {
+                m_groupValues[g] = values.at(g);
+                openGroup(int(g));
+            }
+            detail();
+            any = true;
+        }
+        m_source = any ? Source::Previous : Source::None;
+        if (any) {
+            for (qsizetype g = levels - 1; g >= 0; --g)
+                closeGroup(int(g));
+        } else {
+            const QString text = m_layout.noRows.isEmpty() ? QStringLiteral("There are no records for this report.")
+                                                           : resolve(m_layout.noRows, nullptr);
+            band({BandLine{QString(), text, QString(), TextStyle::Normal, false}}, nullptr);
+        }
+        band(m_layout.summary, &m_totals.last());
+        if (m_layout.summaryTotals && any)
+            totalsRow(QStringLiteral("Grand Total"), m_totals.last());
+        finishPage();
+        return std::move(m_document);
+    }
+
+private:
+    static QList<QFont> makeFonts(double size)
+    {
+        QList<QFont> fonts;
+        const struct {
+            double points;
+            bool bold;
+        } styles[] = {{size, false}, {size, true}, {size - 1.5, false}, {size + 2, true}, {size + 5, true}};
+        for (const auto &s : styles) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setStyleHint(QFont::SansSerif);
+            f.setPixelSize(int(std::lround(std::max(4.0, s.points) * Document::kUnitsPerInch / 72.0)));
+            f.setBold(s.bold);
+            f.setHintingPreference(QFont::PreferNoHinting);
+            // No ligatures: the printed text reads back letter for letter, and plain
+            // text needs no shaping.
+            f.setStyleStrategy(QFont::PreferNoShaping);
+            fonts << f;
+        }
+        return fonts;
+    }
+
+    int indexOf(const QString &field) const
+    {
+        const auto it = m_columnIndex.find(field.toLower());
+        if (it == m_columnIndex.end())
+            throw ReportError(
+                QStringLiteral("The report shows the field \"%1\", which its query does not give.").arg(field));
+        return it.value();
+    }
+
+    QVariant fieldValue(const QString &field) const
+    {
+        const int index = indexOf(field);
+        return m_source == Source::Previous ? m_previous.value(index) : m_rows.value(index);
+    }
+
+    double lineHeight(const BandLine &line) const { return m_metrics.at(int(line.style)).lineSpacing() * 1.1; }
+
+    // A band text with its fields filled in. {#page} and {#pages} stay for painting.
+    QString resolve(const QString &text, const Totals *totals) const
+    {
+        if (!text.contains(QLatin1Char('{')))
+            return text;
+        QString out;
+        qsizetype i = 0;
+        while (i < text.size()) {
+            const qsizetype open = text.indexOf(QLatin1Char('{'), i);
+            if (open < 0) {
+                out += QStringView(text).mid(i);
+                break;
+            }
+            const qsizetype close = text.indexOf(QLatin1Char('}'), open);
+            if (close < 0) {
+                out += QStringView(text).mid(i);
+                break;
+            }
+            out += QStringView(text).mid(i, open - i);
+            out += field(text.mid(open + 1, close - open - 1), totals);
+            i = close + 1;
+        }
+        return out;
+    }
+
+    QString field(const QString &spec, const Totals *totals) const
+    {
+        QString name = spec;
+        QString format;
+        if (const qsizetype bar = spec.indexOf(QLatin1Char('|')); bar >= 0) {
+            name = spec.left(bar);
+            format = spec.mid(bar + 1);
+        }
+        if (name.startsWith(QLatin1Char('?'))) {
+            const QString value = m_parameter(name.mid(1));
+            return format.isEmpty() ? value : formatValue(value, format);
+        }
+        if (name == QLatin1String("#page") || name == QLatin1String("#pages"))
+            return QLatin1Char('{') + name + QLatin1Char('}');
+        if (name == QLatin1String("#today"))
+            return Core::formatDate(Core::Clock::today());
+        if (name == QLatin1String("#count"))
+            return totals ? QString::number(totals->count) : QString();
+        if (name.startsWith(QLatin1String("#sum:"))) {
+            const QString column = name.mid(5);
+            for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
+                if (m_layout.columns.at(c).field.compare(column, Qt::CaseInsensitive) == 0) {
+                    if (!totals)
+                        return {};
+                    return formatValue(QVariant::fromValue(totals->sums.at(c).toString()),
+                        format.isEmpty() ? QStringLiteral("money") : format);
+                }
+            }
+            throw ReportError(QStringLiteral("The report sums \"%1\", which is not one of its columns.").arg(column));
+        }
+        if (m_source == Source::None)
+            return {};
+        if (format.isEmpty()) {
+            for (const Column &c : m_layout.columns) {
+                if (c.field.compare(name, Qt::CaseInsensitive) == 0) {
+                    format = c.format;
+                    break;
+                }
+            }
+        }
+        return formatValue(fieldValue(name), format.isEmpty() ? QStringLiteral("text") : format);
+    }
+
+    void ensure(double height)
+    {
+        if (m_y + height > m_bodyBottom && m_y > m_bodyTop)
+            newPage();
+    }
+
+    void newPage()
+    {
+        finishPage();
+        m_document.pagesForLayout().append(Document::Page());
+        m_page = &m_document.pagesForLayout().last();
+        m_y = m_top;
+        for (const BandLine &line : m_layout.pageHeader)
+            drawLine(line, nullptr);
+        if (m_document.pageCount() == 1) {
+            for (const BandLine &line : m_layout.reportHeader)
+                drawLine(line, nullptr);
+        }
+        m_y += m_rowHeight * 0.3;
+        // Column titles, with a rule above and below.
+        m_page->rules.append(QLineF(m_left, m_y, m_right, m_y));
+        const QFontMetricsF &bold = m_metrics.at(1);
+        const double height = bold.lineSpacing() * 1.3;
+        for (qsizetype c = 0; c < m_layout.columns.size(); ++c)
+            cell(c, m_layout.columns.at(c).title, 1, m_y + (height - bold.height()) / 2 + bold.ascent());
+        m_y += height;
+        m_page->rules.append(QLineF(m_left, m_y, m_right, m_y));
+        m_y += m_rowHeight * 0.2;
+        m_bodyTop = m_y;
+    }
+
+    void finishPage()
+    {
+        if (!m_page)
+            return;
+        double y = m_bodyBottom;
+        for (const BandLine &line : m_layout.pageFooter) {
+            const double saved = m_y;
+            m_y = y;
+            drawLine(line, nullptr);
+            y = m_y;
+            m_y = saved;
+        }
+        m_page = nullptr;
+    }
+
+    void band(const QList<BandLine> &lines, const Totals *totals)
+    {
+        for (const BandLine &line : lines) {
+            ensure(lineHeight(line));
+            drawLine(line, totals);
+        }
+    }
+
+    void drawLine(const BandLine &line, const Totals *totals)
+    {
+        const QString left = resolve(line.left, totals);
+        const QString center = resolve(line.center, totals);
+        const QString right = resolve(line.right, totals);
+        if (line.skipEmpty && left.trimmed().isEmpty() && center.trimmed().isEmpty() && right.trimmed().isEmpty())
+            return;
+        const quint8 font = quint8(line.style);
+        const QFontMetricsF &m = m_metrics.at(font);
+        const double height = lineHeight(line);
+        const double baseline = m_y + (height - m.height()) / 2 + m.ascent();
+        const QRectF rect(m_left, m_y, m_right - m_left, height);
+        const auto put = [&](const QString &text, Qt::Alignment align) {
+            if (text.isEmpty())
+                return;
+            if (text.contains(QLatin1String("{#page"))) {
+                m_page->fields.append(Document::PageField{rect, text, font, align});
+                return;
+            }
+            const QString shown = m.elidedText(text, Qt::ElideRight, rect.width());
+            double x = m_left;
+            if (align != Qt::AlignLeft) {
+                const double advance = m.horizontalAdvance(shown);
+                x = align == Qt::AlignRight ? m_right - advance : m_left + (rect.width() - advance) / 2;
+            }
+            m_page->texts.append(Document::Text{QPointF(x, baseline), shown, font});
+        };
+        put(left, Qt::AlignLeft);
+        put(center, Qt::AlignHCenter);
+        put(right, Qt::AlignRight);
+        m_y += height;
+    }
+
+    void cell(qsizetype column, const QString &text, quint8 font, double baseline)
+    {
+        if (text.isEmpty())
+            return;
+        const QFontMetricsF &m = m_metrics.at(font);
+        const double width = m_cellWidth.at(column) - 2 * kCellPadding;
+        QString shown = text;
+        double advance = -1;
+        if (text.size() * m.maxWidth() > width) {
+            advance = m.horizontalAdvance(text);
+            if (advance > width) {
+                shown = m.elidedText(text, Qt::ElideRight, width);
+                advance = m.horizontalAdvance(shown);
+            }
+        }
+        const Qt::Alignment align = m_layout.columns.at(column).align;
+        double x = m_cellLeft.at(column) + kCellPadding;
+        if (align != Qt::AlignLeft) {
+            if (advance < 0)
+                advance = m.horizontalAdvance(shown);
+            x += align == Qt::AlignRight ? width - advance : (width - advance) / 2;
+        }
+        m_page->texts.append(Document::Text{QPointF(x, baseline), shown, font});
+    }
+
+    void detail()
+    {
+        ensure(m_rowHeight);
+        const QFontMetricsF &m = m_metrics.at(0);
+        const double baseline = m_y + (m_rowHeight - m.height()) / 2 + m.ascent();
+        for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
+            const Column &column = m_layout.columns.at(c);
+            const QVariant value = m_rows.value(m_fieldOfColumn.at(c));
+            cell(c, formatValue(value, column.format), 0, baseline);
+            if (column.total == Total::Sum) {
+                const Core::Currency amount = currencyOf(value);
+                for (Totals &t : m_totals)
+                    t.sums[c] += amount;
+            }
+        }
+        for (Totals &t : m_totals)
+            ++t.count;
+        m_y += m_rowHeight;
+        // The footers that close a group show the fields of its last row.
+        const int width = int(m_rows.columns().size());
+        m_previous.resize(width);
+        for (int i = 0; i < width; ++i)
+            m_previous[i] = m_rows.value(i);
+    }
+
+    void openGroup(int level)
+    {
+        const Group &group = m_layout.groups.at(level);
+        double height = m_rowHeight;
+        for (const BandLine &line : group.header)
+            height += lineHeight(line);
+        ensure(height);
+        QString tree = resolve(group.tree, nullptr);
+        if (group.tree.isEmpty()) {
+            for (const BandLine &line : group.header) {
+                for (const QString *t : {&line.left, &line.center, &line.right}) {
+                    if (tree.isEmpty())
+                        tree = resolve(*t, nullptr).trimmed();
+                }
+            }
+        }
+        if (tree.isEmpty())
+            tree = m_groupValues.at(level);
+        m_document.treeForLayout().append(Document::TreeEntry{tree, level, m_document.pageCount() - 1});
+        for (const BandLine &line : group.header)
+            drawLine(line, nullptr);
+        m_totals[level].reset(m_layout.columns.size());
+    }
+
+    void closeGroup(int level)
+    {
+        const Group &group = m_layout.groups.at(level);
+        if (group.totals)
+            totalsRow(QStringLiteral("Total"), m_totals.at(level));
+        band(group.footer, &m_totals.at(level));
+        m_y += m_rowHeight * 0.3;
+    }
+
+    void totalsRow(const QString &label, const Totals &totals)
+    {
+        ensure(m_rowHeight * 1.2);
+        const QFontMetricsF &m = m_metrics.at(1);
+        m_y += m_rowHeight * 0.1;
+        const double baseline = m_y + (m_rowHeight - m.height()) / 2 + m.ascent();
+        bool labelled = false;
+        for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
+            const Column &column = m_layout.columns.at(c);
+            if (column.total == Total::None) {
+                if (!labelled)
+                    cell(c, label, 1, baseline);
+                labelled = true;
+                continue;
+            }
+            labelled = true;
+            const QString text = column.total == Total::Count
+                ? QString::number(totals.count)
+                : formatValue(totals.sums.at(c).toString(),
+                    column.format == QLatin1String("text") ? QStringLiteral("money") : column.format);
+            m_page->rules.append(
+                QLineF(m_cellLeft.at(c) + kCellPadding, m_y, m_cellLeft.at(c) + m_cellWidth.at(c) - kCellPadding, m_y));
+            cell(c, text, 1, baseline);
+        }
+        m_y += m_rowHeight;
+    }
+
+    const Layout &m_layout;
+    const std::function<QString(const QString &)> &m_parameter;
+    RowSource &m_rows;
+    Document m_document;
+    QList<QFont> m_fonts;
+    QList<QFontMetricsF> m_metrics;
+    QHash<QString, int> m_columnIndex;
+    QList<double> m_cellLeft;
+    QList<double> m_cellWidth;
+    QList<int> m_fieldOfColumn;
+    QList<Totals> m_totals; // one per group, then the whole report
+    QStringList m_groupValues;
+    Document::Page *m_page = nullptr;
+    // Which row the fields of a text come from: none yet, the current row, or the last
+    // row of the group that is closing.
+    enum class Source { None, Current, Previous };
+    Source m_source = Source::None;
+    QVariantList m_previous;
+    double m_left = 0, m_right = 0, m_top = 0, m_bottom = 0, m_bodyTop = 0, m_bodyBottom = 0;
+    double m_y = 0;
+    double m_rowHeight = 0;
+};
+
+} // namespace
+
+QString formatValue(const QVariant &value, const QString &format)
+{
+    if (value.isNull())
+        return {};
+    if (format == QLatin1String("text") || format.isEmpty())
+        return Db::Recordset::toText(value);
+    if (format == QLatin1String("upper"))
+        return Db::Recordset::toText(value).toUpper();
+    if (format == QLatin1String("money") || format == QLatin1String("number") || format == QLatin1String("integer")) {
+        const auto number = numberOf(value);
+        if (!number)
+            return Db::Recordset::toText(value);
+        if (format == QLatin1String("integer"))
+            return Core::formatFixed(*number, 0, false);
+        return Core::formatFixed(*number, 2, format == QLatin1String("money"));
+    }
+    if (format == QLatin1String("monthname")) {
+        if (const auto n = numberOf(value); n && value.typeId() != QMetaType::QDate)
+            return monthName(int(*n));
+        const auto date = dateOf(value);
+        return date ? monthName(date->month()) : Db::Recordset::toText(value);
+    }
+    const auto date = dateOf(value);
+    if (!date)
+        return Db::Recordset::toText(value);
+    if (format == QLatin1String("date"))
+        return Core::formatDate(*date);
+    if (format == QLatin1String("year"))
+        return QString::number(date->year());
+    if (format == QLatin1String("monthday"))
+        return monthName(date->month()) + QLatin1Char(' ') + QString::number(date->day());
+    return Db::Recordset::toText(value);
+}
+
+Document layOut(const PageSetup &page, const Layout &layout, const std::function<QString(const QString &)> &parameter,
+    RowSource &rows)
+{
+    return Layouter(page, layout, parameter, rows).run();
+}
+
+} // namespace Report

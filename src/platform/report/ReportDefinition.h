@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+
+namespace Report {
+
+// What a report file declares (docs/reports.md describes the format). Reading a file
+// checks all of it, every view included, so a report that opens also lays out.
+
+enum class TextStyle { Normal, Bold, Small, Heading, Title };
+
+// One line of a band: up to three texts, at the left, in the centre and at the right.
+// Texts may hold fields ({?Parameter}, {Column}, {#page}, ...; see docs/reports.md).
+struct BandLine {
+    QString left;
+    QString center;
+    QString right;
+    TextStyle style = TextStyle::Normal;
+    // Leave the line out when all its texts come out empty.
+    bool skipEmpty = false;
+};
+
+enum class Total { None, Sum, Count };
+
+struct Column {
+    QString title;
+    QString field; // a column of the query
+    QString format; // text, date, money, number, integer, monthname, monthday, year, upper
+    double width = 1; // share of the printable width
+    Qt::Alignment align = Qt::AlignLeft;
+    Total total = Total::None;
+};
+
+struct Group {
+    QString field; // the rows arrive ordered by it
+    QList<BandLine> header;
+    QList<BandLine> footer;
+    // The group-tree entry; defaults to the header's first text.
+    QString tree;
+    bool totals = false; // a row of column totals at the group's end
+    bool newPage = false; // each group after the first starts a page
+};
+
+// The parts of a report that a view may replace.
+struct Layout {
+    QList<BandLine> reportHeader;
+    QList<BandLine> pageHeader;
+    QList<BandLine> pageFooter;
+    QList<BandLine> summary;
+    bool summaryTotals = false;
+    QList<Column> columns;
+    QList<Group> groups;
+    QHash<QString, QString> fragments;
+    QString noRows;
+    double fontSize = 8;
+};
+
+struct TableDefinition {
+    QString name;
+    QString location; // e.g. "PAYROLL_HOSPITAL.dbo.tbcMaster"
+    // Log-on settings. There is no password: the report runs on the session's connection.
+    QString server;
+    QString database;
+    QString user;
+};
+
+enum class ParameterType { Text, Date, Number };
+
+struct ParameterDefinition {
+    QString name;
+    ParameterType type = ParameterType::Text;
+};
+
+// A date the query may use that comes from a parameter field without being one: today
+// less the field's number of years (and `addYears` more), NULL when the field does not
+// hold a number. It turns an age range into birth dates.
+struct DerivedParameter {
+    QString name;
+    QString yearsBefore; // the parameter field that holds the years
+    int addYears = 0;
+};
+
+struct PageSetup {
+    QPageSize pageSize = QPageSize(QPageSize::Letter);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins = QMarginsF(12, 12, 12, 12); // millimetres
+};
+
+class ReportDefinition {
+public:
+    // Reads a report file's text; `fileName` names it in error messages. Throws
+    // ReportError with the first fault found.
+    static ReportDefinition parse(const QByteArray &text, const QString &fileName);
+
+    QString name;
+    QString description;
+    PageSetup page;
+    QList<TableDefinition> tables;
+    QList<ParameterDefinition> parameters; // in the file's order
+    QList<DerivedParameter> derived;
+    QString query;
+    // The parameter whose value chooses a view; empty when the report has no views.
+    QString viewParameter;
+
+    // The layout of the view that `viewKey` names (matched exactly), or the report's
+    // own layout when no view has that key.
+    const Layout &layoutFor(const QString &viewKey) const;
+    QStringList viewKeys() const { return m_views.keys(); }
+
+private:
+    Layout m_layout;
+    QHash<QString, Layout> m_views;
+};
+
+} // namespace Report
