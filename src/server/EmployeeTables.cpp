@@ -17,6 +17,8 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbpEmployeeNetPay"), QStringLiteral("EmpNum")},
         // The employee's performance appraisals.
         {QStringLiteral("tbStaffAppraisal"), QStringLiteral("Empnum")},
+        // The remarks of the employment authorization.
+        {QStringLiteral("tbhAuthorization"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "server/AuthorizationProcedures.h"
 #include "server/Schema.h"
 
 namespace Server {
@@ -77,6 +78,13 @@ const QList<Migration> &migrations()
             8,
             QStringLiteral("Performance appraisals and the technical-skill sets"),
             appraisalTableStatements(),
+            {},
+            {},
+        },
+        {
+            9,
+            QStringLiteral("Remarks of the employment authorization"),
+            authorizationTableStatements(),
             {},
             {},
         },

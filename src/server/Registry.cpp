@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "server/AppraisalProcedures.h"
+#include "server/AuthorizationProcedures.h"
 #include "server/BindoraProcedures.h"
 #include "server/CompanyProcedures.h"
 #include "server/EmployeeListProcedures.h"
@@ -88,6 +89,7 @@ void install()
         registerEmployeeProcedures(registry);
         registerSalaryTaxProcedures(registry);
         registerAppraisalProcedures(registry);
+        registerAuthorizationProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();
