@@ -61,6 +61,8 @@ const QHash<QString, QString> &recordFixtures()
                 "INSERT INTO tbpEmployeeNetPay (PayrollDate, PayGroup, EmpNum) VALUES ('2023-01-15', 'R', ?)")},
         {QStringLiteral("tbStaffAppraisal"),
             QStringLiteral("INSERT INTO tbStaffAppraisal (Section, Empnum, Evaluator) VALUES (1, ?, 'Cruz')")},
+        {QStringLiteral("tbhAuthorization"),
+            QStringLiteral("INSERT INTO tbhAuthorization (EmpNum, Remarks) VALUES (?, 'Re-hired')")},
     };
     return fixtures;
 }
