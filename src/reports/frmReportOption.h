@@ -1,36 +1,129 @@
 #pragma once
 
+#include "reports/ReportValues.h"
 #include "shell/MirraneWindow.h"
 
-class QLabel;
+#include <array>
+#include <vector>
+
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+namespace Ui {
+class DateBox;
+class EntryBox;
+} // namespace Ui
 
 // The report parameter dialog. The opener sets ReportCode (and LeaveCode for the leave
 // ledger, code 108) and shows it; a later report command sets a new ReportCode on the same
-// instance and shows it again. The dialog reads ReportCode each time it becomes active.
-// (The window's contents are still to come; its protocol is complete.)
+// instance and shows it again. Each activation applies the code's catalogue row and
+// resets the general filters; Print/View fills the 50 report values and opens a viewer.
 class frmReportOption : public Shell::MirraneWindow {
     Q_OBJECT
     Q_PROPERTY(qint32 ReportCode READ ReportCode WRITE setReportCode)
     Q_PROPERTY(qint32 LeaveCode READ LeaveCode WRITE setLeaveCode)
+    Q_PROPERTY(QString Empnum READ Empnum WRITE setEmpnum)
+    Q_PROPERTY(QString Status READ Status WRITE setStatus)
+    Q_PROPERTY(QString DepartmentCode READ DepartmentCode WRITE setDepartmentCode)
+    Q_PROPERTY(QString DateFrom READ DateFrom WRITE setDateFrom)
+    Q_PROPERTY(QString DateTo READ DateTo WRITE setDateTo)
+    Q_PROPERTY(QString ReportGroup READ ReportGroup WRITE setReportGroup)
 
 public:
     frmReportOption();
 
     // Which report the dialog prepares.
-    qint32 ReportCode() const { return m_reportCode; }
-    void setReportCode(qint32 value) { m_reportCode = value; }
-
+    qint32 ReportCode() const { return m_state.reportCode; }
+    void setReportCode(qint32 value) { m_state.reportCode = value; }
     // The leave type of the leave ledger (ReportCode 108): 1 paternity, 2 maternity,
     // 3 sick, 4 vacation, 5 emergency, 6 study, 7 suspension, 8 official business.
-    qint32 LeaveCode() const { return m_leaveCode; }
-    void setLeaveCode(qint32 value) { m_leaveCode = value; }
+    qint32 LeaveCode() const { return m_state.leaveCode; }
+    void setLeaveCode(qint32 value) { m_state.leaveCode = value; }
+
+    // Kept for openers; the dialog only stores them.
+    QString Empnum() const { return m_empnum; }
+    void setEmpnum(const QString &value) { m_empnum = value; }
+    QString Status() const { return m_status; }
+    void setStatus(const QString &value) { m_status = value; }
+    QString DepartmentCode() const { return m_departmentCode; }
+    void setDepartmentCode(const QString &value) { m_departmentCode = value; }
+    QString DateFrom() const { return m_dateFrom; }
+    void setDateFrom(const QString &value) { m_dateFrom = value; }
+    QString DateTo() const { return m_dateTo; }
+    void setDateTo(const QString &value) { m_dateTo = value; }
+    QString ReportGroup() const { return m_reportGroup; }
+    void setReportGroup(const QString &value) { m_reportGroup = value; }
+
+    // The current report and the values of the last Print/View.
+    const ReportState &state() const { return m_state; }
+    // What the filters hold now.
+    ReportFilters filters() const;
+
+    // Empties Empnum, Status, DepartmentCode, DateFrom and DateTo, sets ReportCode to 0
+    // and closes the dialog.
+    Q_INVOKABLE void CloseReportOptions();
+    // Print/View: the report values, then the report in a new viewer.
+    Q_INVOKABLE void PrintView();
+
+    // The controls, by their established names and indexes (filters 14 to 18 do not exist).
+    QTabWidget *sstOptions = nullptr;
+    QTabWidget *sstEmployee = nullptr;
+    QTabWidget *sstMiscs = nullptr;
+    std::vector<Ui::EntryBox *> txtReport;
+    std::vector<QPushButton *> cmdShowList;
+    std::vector<QLineEdit *> lblDescription;
+    // Element 1 (the open choice) and element 2 (the particular choice) of each option pair.
+    std::vector<std::array<QRadioButton *, 2>> optFilter;
+    std::array<QRadioButton *, 2> optDate{};
+    std::array<QRadioButton *, 2> optAge{};
+    std::array<QRadioButton *, 2> optSchoolYear{};
+    std::array<QRadioButton *, 2> optSONumber{};
+    std::array<Ui::DateBox *, 2> dtpRange{};
+    std::array<Ui::DateBox *, 2> dtpSchoolYear{};
+    std::array<Ui::EntryBox *, 2> txtAge{};
+    std::array<Ui::EntryBox *, 2> txtSONumber{};
+    QGroupBox *Frame3 = nullptr;
+    QPlainTextEdit *txtRemarks = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    // The option handlers: element 1 or 2 of a code filter, of the date range, the age
+    // range, the school year and the S.O. number range.
+    void filterOption(int filter, int element);
+    void dateOption(int element);
+    void ageOption(int element);
+    void schoolYearOption(int element);
+    void soNumberOption(int element);
+    // The pick button of filter i.
+    void pick(int filter);
 
 protected:
     void setupControls(QWidget *body) override;
+    void onLoad() override;
     void onActivate() override;
+    void onUnload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    qint32 m_reportCode = 0;
-    qint32 m_leaveCode = 0;
-    QLabel *m_shown = nullptr;
+    QWidget *buildCodeFilter(int filter, QWidget *parent);
+    QWidget *buildRangeFilter(const QString &caption, const QString &name, const QString &open, const QString &range,
+        std::array<QRadioButton *, 2> &options, QWidget *from, QWidget *to, QWidget *parent);
+    void lookUpCode(int filter);
+    void fillRange(QLineEdit *from, QLineEdit *to);
+    void loadRemarks();
+    void saveRemarks();
+
+    ReportState m_state;
+    QString m_empnum;
+    QString m_status;
+    QString m_departmentCode;
+    QString m_dateFrom;
+    QString m_dateTo;
+    QString m_reportGroup;
+    // The employee whose remarks the box shows, and the remarks as stored.
+    QString m_remarksEmpnum;
+    QString m_remarksStored;
 };
