@@ -404,6 +404,14 @@ void frmReportOption::onActivate()
     setWindowTitle(m_state.title.isEmpty() ? QStringLiteral(" Report Parameters ") : m_state.title);
 }
 
+void frmReportOption::setReportCode(qint32 value)
+{
+    const bool changed = value != m_state.reportCode;
+    m_state.reportCode = value;
+    if (changed && isShown())
+        onActivate();
+}
+
 void frmReportOption::onUnload()
 {
     m_remarksEmpnum.clear();

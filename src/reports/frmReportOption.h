@@ -37,7 +37,8 @@ public:
 
     // Which report the dialog prepares.
     qint32 ReportCode() const { return m_state.reportCode; }
-    void setReportCode(qint32 value) { m_state.reportCode = value; }
+    // A new code on the open dialog takes effect at once, as at an activation.
+    void setReportCode(qint32 value);
     // The leave type of the leave ledger (ReportCode 108): 1 paternity, 2 maternity,
     // 3 sick, 4 vacation, 5 emergency, 6 study, 7 suspension, 8 official business.
     qint32 LeaveCode() const { return m_state.leaveCode; }

@@ -1,0 +1,333 @@
+#include "../shell/TestSession.h"
+#include "PdfText.h"
+
+#include "bindora/clsBindora.h"
+#include "platform/report/frmReportViewer.h"
+#include "platform/report/modReports.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "reports/frmReportOption.h"
+#include "server/SampleData.h"
+#include "setup/clsCompanySetup.h"
+#include "shell/Dispatcher.h"
+#include "shell/frmMainMDIMirrane.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using Ui::ScriptedDialogs;
+
+// The report dialog in a session: opened from the menu, its filters, the remarks of the
+// employment authorization, and Print/View through to the saved PDF.
+class tst_frmReportOption : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void menuOpensDialogAndPreviews();
+    void codeWithoutReport();
+    void activationResetsTheGeneralFilters();
+    void filterBehaviour();
+    void authorizationRemarks();
+
+private:
+    frmReportOption &dialog() { return Shell::Form<frmReportOption>(); }
+    void open(const QString &key);
+    void activateMain();
+    void pickAnswer(const QString &code);
+    static QList<frmReportViewer *> viewers();
+    QString remarksInDatabase(const QString &number);
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<ScriptedDialogs::Install> m_installed;
+    QTemporaryDir m_dir;
+};
+
+void tst_frmReportOption::initTestCase()
+{
+    TestSession::prepare("MirraneReportOptionTest");
+    QVERIFY(TestSession::start());
+    Server::generateSampleEmployees(TestSession::db(), 60, 9);
+    gBuild->objDepartment.Refresh();
+    TestSession::db().exec(
+        QStringLiteral("UPDATE tbcCompanyProfile SET CompanyName = ?, PayrollDate = ?, IsFirstHalf = 1"),
+        {QStringLiteral("ST. CALVOR GENERAL HOSPITAL"), QDate(2026, 2, 15)});
+    gCompanySetup().RefreshCompany();
+}
+
+void tst_frmReportOption::cleanupTestCase()
+{
+    TestSession::stop();
+}
+
+void tst_frmReportOption::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_installed = std::make_unique<ScriptedDialogs::Install>(*m_dialogs);
+}
+
+void tst_frmReportOption::cleanup()
+{
+    for (frmReportViewer *v : viewers())
+        delete v;
+    if (!QTest::currentTestFailed())
+        QVERIFY2(m_dialogs->unexpected().isEmpty(), qPrintable(m_dialogs->unexpected().join(QLatin1Char('\n'))));
+    m_installed.reset();
+    m_dialogs.reset();
+    Shell::WindowRegistry::instance().releaseAll();
+}
+
+void tst_frmReportOption::open(const QString &key)
+{
+    DispatchKey(key);
+    QTRY_VERIFY(dialog().isShown());
+    activateMain();
+    QApplication::processEvents();
+}
+
+void tst_frmReportOption::activateMain()
+{
+    // Focus moves (and so the look-ups and saves on leaving a box) need an active window.
+    QApplication::processEvents();
+    frmMainMDIMirrane &main = frmMainMDIMirrane::instance();
+    if (!main.isActiveWindow()) {
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+    }
+}
+
+void tst_frmReportOption::pickAnswer(const QString &code)
+{
+    m_dialogs->answerModal([code](QDialog &list) {
+        auto *pickable = dynamic_cast<Ui::Pickable *>(&list);
+        if (!pickable || !pickable->selectCode(code))
+            return int(QDialog::Rejected);
+        list.accept();
+        return int(QDialog::Accepted);
+    });
+}
+
+QList<frmReportViewer *> tst_frmReportOption::viewers()
+{
+    QList<frmReportViewer *> list;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *v = qobject_cast<frmReportViewer *>(w); v && v->isVisible())
+            list << v;
+    }
+    return list;
+}
+
+QString tst_frmReportOption::remarksInDatabase(const QString &number)
+{
+    return TestSession::db()
+        .scalar(QStringLiteral("SELECT Remarks FROM tbhAuthorization WHERE EmpNum = ?"), {number})
+        .toString();
+}
+
+void tst_frmReportOption::menuOpensDialogAndPreviews()
+{
+    open(QStringLiteral("keyAccomplishments"));
+    QCOMPARE(dialog().windowTitle(), QStringLiteral("REPORT OF EMPLOYEE ACCOMPLISHMENTS"));
+    open(QStringLiteral("keyEmployeeListingsDateHiredByMonthDepartment"));
+    QTRY_COMPARE(dialog().windowTitle(), QStringLiteral("LIST OF EMPLOYMENT DATE ORDER BY MONTH"));
+    QCOMPARE(dialog().state().file, QStringLiteral("EMPLOYEEMISCS.RPT"));
+
+    // The emergency room only.
+    frmReportOption &d = dialog();
+    d.filterOption(2, 2);
+    QTest::keyClicks(d.txtReport[2], QStringLiteral("er"));
+    QCOMPARE(d.txtReport[2]->text(), QStringLiteral("ER"));
+    d.cmdOK->setFocus();
+    QCOMPARE(d.lblDescription[2]->text(), QStringLiteral("Emergency Room"));
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QCOMPARE(d.state().values[8], QStringLiteral("DATEHIRED"));
+    QCOMPARE(d.state().values[12], QStringLiteral("ER"));
+    QTRY_COMPARE(viewers().size(), 1);
+    frmReportViewer *viewer = viewers().first();
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("LIST OF EMPLOYMENT DATE ORDER BY MONTH"));
+    QVERIFY(d.isShown()); // the dialog stays open beside the viewer
+
+    const QString pdf = m_dir.filePath(QStringLiteral("hired.pdf"));
+    m_dialogs->answerModal([&](QDialog &files) {
+        dynamic_cast<QFileDialog &>(files).selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    viewer->saveAsPdf();
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("LIST OF EMPLOYMENT DATE ORDER BY MONTH")));
+    QVERIFY(text.contains(QStringLiteral("Print Date: ")));
+    int listed = 0;
+    for (Db::Recordset rs = TestSession::db().select(QStringLiteral("SELECT EmpNum, DepartmentCode FROM tbcMaster"));
+         !rs.eof(); rs.moveNext()) {
+        const bool emergency = rs.text(1) == QLatin1String("ER");
+        QVERIFY2(text.contains(rs.text(0)) == emergency, qPrintable(rs.text(0)));
+        listed += emergency ? 1 : 0;
+    }
+    QVERIFY(listed > 0);
+}
+
+void tst_frmReportOption::codeWithoutReport()
+{
+    open(QStringLiteral("keyEmployeeListingsDateHiredByMonthDepartment"));
+    open(QStringLiteral("keyServiceRecordsWithoutSignatory"));
+    frmReportOption &d = dialog();
+    // The code on the open dialog takes effect at once: nothing of the report before.
+    QCOMPARE(d.windowTitle(), QStringLiteral(" Report Parameters "));
+    QVERIFY(d.state().file.isEmpty());
+    QVERIFY(d.state().sortKey.isEmpty());
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->records().size(), 1);
+    QCOMPARE(m_dialogs->records().at(0).prompt, QStringLiteral("This report is not available."));
+    QVERIFY(viewers().isEmpty());
+
+    // Close: the code goes back to 0 and the dialog unloads.
+    QTest::mouseClick(d.cmdExit, Qt::LeftButton);
+    QVERIFY(!d.isLoaded());
+    QCOMPARE(d.ReportCode(), 0);
+}
+
+void tst_frmReportOption::activationResetsTheGeneralFilters()
+{
+    open(QStringLiteral("keyEmployeeListingsEmployeeListA2Z"));
+    frmReportOption &d = dialog();
+    QCOMPARE(d.txtReport[1]->text(), QStringLiteral("1"));
+    QCOMPARE(d.lblDescription[1]->text(), QStringLiteral("Active"));
+    QVERIFY(d.optFilter[1][1]->isChecked());
+    QVERIFY(d.optFilter[0][0]->isChecked());
+    QVERIFY(!d.txtReport[0]->isEnabled());
+
+    d.txtReport[1]->setText(QStringLiteral("2"));
+    d.filterOption(6, 2);
+    d.txtReport[6]->setText(QStringLiteral("F"));
+    d.dateOption(2);
+    QVERIFY(d.dtpRange[0]->date().has_value());
+
+    // Another child window, then back.
+    DispatchKey(QStringLiteral("keyCompanySetup"));
+    QApplication::processEvents();
+    m_dialogs.reset(new ScriptedDialogs); // the rights message, if any, is not this test's
+    m_installed.reset(new ScriptedDialogs::Install(*m_dialogs));
+    frmMainMDIMirrane::instance().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(d.frame()));
+    QApplication::processEvents();
+    QTRY_COMPARE(d.txtReport[1]->text(), QStringLiteral("1"));
+    QVERIFY(!d.dtpRange[0]->date().has_value());
+    QVERIFY(d.optDate[0]->isChecked());
+    QCOMPARE(d.txtReport[6]->text(), QStringLiteral("F")); // kept
+}
+
+void tst_frmReportOption::filterBehaviour()
+{
+    open(QStringLiteral("keyEmployeeListingsEmployeeListA2Z"));
+    frmReportOption &d = dialog();
+
+    // A pick button on the open choice switches to the particular choice; a cancelled
+    // list leaves an enabled, empty box.
+    QVERIFY(d.optFilter[19][0]->isChecked());
+    m_dialogs->cancelModal();
+    QTest::mouseClick(d.cmdShowList[19], Qt::LeftButton);
+    QVERIFY(d.optFilter[19][1]->isChecked());
+    QVERIFY(d.txtReport[19]->isEnabled());
+    QCOMPARE(d.txtReport[19]->text(), QString());
+
+    // A pick fills code and description; the open choice empties both, and only those.
+    pickAnswer(QStringLiteral("ER"));
+    QTest::mouseClick(d.cmdShowList[2], Qt::LeftButton);
+    QCOMPARE(d.txtReport[2]->text(), QStringLiteral("ER"));
+    QCOMPARE(d.lblDescription[2]->text(), QStringLiteral("Emergency Room"));
+    d.optFilter[2][0]->click();
+    QCOMPARE(d.txtReport[2]->text(), QString());
+    QCOMPARE(d.lblDescription[2]->text(), QString());
+    QCOMPARE(d.txtReport[1]->text(), QStringLiteral("1"));
+
+    // Ages: letters are dropped; leaving From fills an empty To.
+    d.ageOption(2);
+    QTest::keyClicks(d.txtAge[0], QStringLiteral("2x0"));
+    QCOMPARE(d.txtAge[0]->text(), QStringLiteral("20"));
+    d.txtAge[1]->setFocus();
+    QCOMPARE(d.txtAge[1]->text(), QStringLiteral("20"));
+
+    // F3 on a pick button past 3 does nothing; Esc on a pick button closes the dialog.
+    QTest::keyClick(d.cmdShowList[4], Qt::Key_F3);
+    QVERIFY(m_dialogs->records().size() == 2);
+    QTest::keyClick(d.cmdShowList[4], Qt::Key_Escape);
+    QVERIFY(!d.isLoaded());
+}
+
+void tst_frmReportOption::authorizationRemarks()
+{
+    open(QStringLiteral("keyAuthorization"));
+    frmReportOption &d = dialog();
+    QCOMPARE(d.windowTitle(), QStringLiteral("EMPLOYMENT AUTHORIZATION"));
+    QVERIFY(!d.Frame3->isEnabled());
+
+    pickAnswer(QStringLiteral("00003"));
+    QTest::mouseClick(d.cmdShowList[0], Qt::LeftButton);
+    QVERIFY(d.Frame3->isEnabled());
+    activateMain(); // the pick list had the focus
+    QCOMPARE(d.txtRemarks->toPlainText(), QString());
+
+    // Leaving the box saves what changed, under the picked employee.
+    const QString remarks = QString(50, QLatin1Char('r')) + QStringLiteral("s");
+    d.sstOptions->setCurrentIndex(3);
+    d.txtRemarks->setFocus();
+    d.txtRemarks->setPlainText(QStringLiteral("  ") + remarks + QStringLiteral(" "));
+    d.cmdOK->setFocus();
+    QCOMPARE(remarksInDatabase(QStringLiteral("00003")), remarks);
+
+    // Leaving it unchanged writes nothing; "All Employees" does not move the remarks to
+    // an empty code.
+    TestSession::db().exec(QStringLiteral("UPDATE tbhAuthorization SET Remarks = 'elsewhere' WHERE EmpNum = '00003'"));
+    d.txtRemarks->setFocus();
+    d.cmdOK->setFocus();
+    QCOMPARE(remarksInDatabase(QStringLiteral("00003")), QStringLiteral("elsewhere"));
+    d.filterOption(0, 1);
+    d.txtRemarks->setFocus();
+    d.txtRemarks->setPlainText(QStringLiteral("Second contract"));
+    d.cmdOK->setFocus();
+    QCOMPARE(
+        TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhAuthorization WHERE EmpNum = ''")).toInt(), 0);
+    QCOMPARE(remarksInDatabase(QStringLiteral("00003")), QStringLiteral("Second contract"));
+
+    // 51 characters print as 50 + 1 (the report file is not shipped yet: no viewer).
+    d.txtRemarks->setPlainText(remarks);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QCOMPARE(d.state().values[30], QString(50, QLatin1Char('r')));
+    QCOMPARE(d.state().values[31], QStringLiteral("s"));
+    QCOMPARE(m_dialogs->records().last().prompt, QStringLiteral("Report file not found: EmployementAuthorization.RPT"));
+    QVERIFY(viewers().isEmpty());
+
+    // Empty remarks ask first; No prepares nothing.
+    d.txtRemarks->setPlainText(QStringLiteral("   "));
+    const int asked = int(m_dialogs->records().size());
+    m_dialogs->answerMessage(Ui::Msg::AnswerNo);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QCOMPARE(m_dialogs->records().size(), asked + 1);
+    const ScriptedDialogs::Record question = m_dialogs->records().last();
+    QCOMPARE(question.prompt, QStringLiteral("No remarks entered. Do you wish to continue?"));
+    QCOMPARE(question.style, Ui::Msg::YesNo | Ui::Msg::Critical);
+    QCOMPARE(question.title, QStringLiteral("Warning"));
+    QCOMPARE(d.state().values[31], QStringLiteral("s")); // untouched
+
+    // Yes goes on with five empty lines.
+    m_dialogs->answerMessage(Ui::Msg::AnswerYes);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QCOMPARE(d.state().values[30], QString());
+    QCOMPARE(d.state().values[31], QString());
+}
+
+QTEST_MAIN(tst_frmReportOption)
+#include "tst_frmReportOption.moc"
