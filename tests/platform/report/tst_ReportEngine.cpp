@@ -90,6 +90,8 @@ private Q_SLOTS:
     void groupsTotalsAndPages_data();
     void groupsTotalsAndPages();
     void viewersOwnTheirReports();
+    void documentedExampleRuns_data();
+    void documentedExampleRuns();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -405,6 +407,39 @@ void tst_ReportEngine::viewersOwnTheirReports()
     second->printReport();
     QCOMPARE(dialogs().records().last().prompt, QStringLiteral("QPrintDialog"));
     QVERIFY(dialogs().unexpected().isEmpty());
+}
+
+void tst_ReportEngine::documentedExampleRuns_data()
+{
+    TestDatabase::addEngineColumn();
+}
+
+// The complete example of docs/reports.md reads and runs as it stands.
+void tst_ReportEngine::documentedExampleRuns()
+{
+    QFETCH(QString, engine);
+    QFile docs(QStringLiteral(MIRRANE_DOCS_DIR "/reports.md"));
+    QVERIFY(docs.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(docs.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral("```json\n"));
+    QVERIFY(start >= 0);
+    const qsizetype end = text.indexOf(QStringLiteral("```"), start + 8);
+    writeFile(m_folder->filePath(QStringLiteral("EXAMPLE.RPT")), text.mid(start + 8, end - start - 8).toUtf8());
+
+    m_db = std::make_unique<TestDatabase>(engine);
+    Server::generateSampleEmployees(m_db->connection(), 40, 21);
+    QStringList values(50);
+    values[2] = QStringLiteral("MONTHLY RATES");
+    values[8] = QStringLiteral("BYRATE");
+    QVERIFY(PrepareReport(QStringLiteral("EXAMPLE.RPT"), values));
+    const Report::Document document = gReport->render(m_db->connection());
+    const QString pdf = m_folder->filePath(QStringLiteral("example.pdf"));
+    document.writePdf(pdf, QStringLiteral("Example"));
+    const QString printed = pdfText(pdf);
+    QVERIFY(printed.contains(QStringLiteral("MONTHLY RATES")));
+    QVERIFY(printed.contains(QStringLiteral("Total number of employees: 40")));
+    QVERIFY(printed.contains(QStringLiteral("Grand Total")));
+    QVERIFY(!document.tree().isEmpty());
 }
 
 QTEST_MAIN(tst_ReportEngine)

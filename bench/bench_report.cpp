@@ -1,0 +1,122 @@
+// A 10,000-employee list report rendered to PDF, beside its bare query with a plain text
+// dump of the same rows.
+//
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
+//   cmake --build build-bench --target bench_report && build-bench/bench/bench_report
+//   (MIRRANE_PG_TEST=postgresql://user@host:port adds the PostgreSQL rows)
+
+#include "TestDatabase.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/Report.h"
+#include "server/SampleData.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kEmployees = 10000;
+
+struct Fixture {
+    TestDatabase db;
+    std::shared_ptr<Report::Report> report;
+    QTemporaryDir dir;
+
+    explicit Fixture(const QString &engine)
+        : db(engine)
+    {
+        Server::generateSampleEmployees(db.connection(), kEmployees, 42);
+        report = Report::Report::open(QStringLiteral(MIRRANE_REPORTS_DIR "/EMPLOYEEMISCSA2Z.RPT"));
+        QStringList values(50);
+        values[0] = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
+        values[2] = QStringLiteral("LIST OF ALL EMPLOYEES");
+        values[8] = QStringLiteral("LISTOFALLEMPLOYEE");
+        for (int i = 0; i < values.size() && i < report->parameterFields().size(); ++i)
+            report->setParameterValue(i, values.at(i));
+    }
+};
+
+std::unique_ptr<Fixture> g_fixtures[2];
+
+Fixture &fixture(bool postgres)
+{
+    auto &f = g_fixtures[postgres ? 1 : 0];
+    if (!f)
+        f = std::make_unique<Fixture>(postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"));
+    return *f;
+}
+
+void reportToPdf(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    int pages = 0;
+    for (auto _ : state) {
+        const Report::Document document = f.report->render(f.db.connection());
+        document.writePdf(f.dir.filePath(QStringLiteral("list.pdf")), QStringLiteral("List"));
+        pages = document.pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+
+void queryAndTextDump(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    const auto query = f.report->boundQuery(f.db.connection().engine());
+    int rows = 0;
+    for (auto _ : state) {
+        QFile file(f.dir.filePath(QStringLiteral("list.txt")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            state.SkipWithError("cannot write the dump");
+        QTextStream out(&file);
+        Db::Recordset rs = f.db.connection().select(query.sql, query.binds);
+        rows = 0;
+        for (; !rs.eof(); rs.moveNext(), ++rows) {
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                out << rs.text(c) << '\t';
+            out << '\n';
+        }
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_ReportToPdf_Sqlite(benchmark::State &state)
+{
+    reportToPdf(state, false);
+}
+void BM_QueryAndTextDump_Sqlite(benchmark::State &state)
+{
+    queryAndTextDump(state, false);
+}
+void BM_ReportToPdf_Postgres(benchmark::State &state)
+{
+    reportToPdf(state, true);
+}
+void BM_QueryAndTextDump_Postgres(benchmark::State &state)
+{
+    queryAndTextDump(state, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_QueryAndTextDump_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportToPdf_Sqlite)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST")) {
+        benchmark::RegisterBenchmark("BM_QueryAndTextDump_Postgres", BM_QueryAndTextDump_Postgres)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_ReportToPdf_Postgres", BM_ReportToPdf_Postgres)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    g_fixtures[0].reset();
+    g_fixtures[1].reset();
+    return 0;
+}
