@@ -62,6 +62,13 @@ void reportToPdf(benchmark::State &state, bool postgres)
     state.counters["pages"] = pages;
 }
 
+void reportLayout(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.report->render(f.db.connection()).pageCount());
+}
+
 void queryAndTextDump(benchmark::State &state, bool postgres)
 {
     Fixture &f = fixture(postgres);
@@ -91,6 +98,10 @@ void BM_QueryAndTextDump_Sqlite(benchmark::State &state)
 {
     queryAndTextDump(state, false);
 }
+void BM_ReportLayout_Sqlite(benchmark::State &state)
+{
+    reportLayout(state, false);
+}
 void BM_ReportToPdf_Postgres(benchmark::State &state)
 {
     reportToPdf(state, true);
@@ -103,6 +114,7 @@ void BM_QueryAndTextDump_Postgres(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_QueryAndTextDump_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportLayout_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportToPdf_Sqlite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportError.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -40,14 +41,44 @@ void Document::paintPage(QPainter &painter, int index) const
     painter.setPen(QPen(Qt::black, 4)); // rules of 1/180 inch
     for (const QLineF &rule : page.rules)
         painter.drawLine(rule);
-    int current = -1;
-    for (const Text &t : page.texts) {
-        if (t.font != current) {
-            current = t.font;
-            painter.setFont(m_fonts.at(current));
-        }
-        painter.drawText(t.baseline, t.text);
+    // The texts of one line in one font go out as one glyph run: a PDF then holds one
+    // text object per line rather than one per cell.
+    if (m_rawFonts.isEmpty()) {
+        for (const QFont &font : m_fonts)
+            m_rawFonts.append(QRawFont::fromFont(font));
     }
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    int runFont = -1;
+    double runY = 0;
+    const auto flush = [&] {
+        if (glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(m_rawFonts.at(runFont));
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(), run);
+        glyphs.clear();
+        positions.clear();
+    };
+    for (const Text &t : page.texts) {
+        if (t.font != runFont || t.baseline.y() != runY) {
+            flush();
+            runFont = t.font;
+            runY = t.baseline.y();
+        }
+        const QRawFont &raw = m_rawFonts.at(runFont);
+        const QList<quint32> indexes = raw.glyphIndexesForString(t.text);
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
+        double x = t.baseline.x();
+        for (qsizetype g = 0; g < indexes.size(); ++g) {
+            glyphs.append(indexes.at(g));
+            positions.append(QPointF(x, runY));
+            x += advances.at(g).x();
+        }
+    }
+    flush();
     for (const PageField &f : page.fields) {
         painter.setFont(m_fonts.at(f.font));
         painter.drawText(f.rect, int(f.align | Qt::AlignVCenter), pageText(f.text, index, pageCount()));

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 
@@ -72,6 +73,7 @@ private:
 
     QPageLayout m_layout;
     QList<QFont> m_fonts;
+    mutable QList<QRawFont> m_rawFonts; // made at the first painting
     QList<Page> m_pages;
     QList<TreeEntry> m_tree;
 };
