@@ -139,7 +139,7 @@ QWidget *frmReportOption::buildCodeFilter(int filter, QWidget *parent)
     auto *button = new QPushButton(QStringLiteral("..."), frame);
     button->setObjectName(QStringLiteral("cmdShowList%1").arg(filter));
     button->setToolTip(QStringLiteral("Pick from the list (F3)"));
-    button->setFixedSize(Ui::twipsToPixels(375, *this) + 6, Ui::twipsToPixels(300, *this) + 4);
+    button->setFixedSize(Ui::twipsToPixels(375, *this) + 6, code->sizeHint().height());
     button->setAutoDefault(false);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, filter] { pick(filter); });
@@ -182,6 +182,8 @@ QWidget *frmReportOption::buildRangeFilter(const QString &caption, const QString
     for (QWidget *w : {static_cast<QWidget *>(fromLabel), from, static_cast<QWidget *>(toLabel), to}) {
         w->setParent(frame);
         w->setStyleSheet(QStringLiteral("font-weight: normal; color: palette(window-text);"));
+        if (w == toLabel)
+            row->addSpacing(12);
         row->addWidget(w);
     }
     row->addStretch(1);

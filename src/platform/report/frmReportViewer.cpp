@@ -20,6 +20,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -94,6 +95,7 @@ QPushButton *toolButton(const QString &name, const QString &text, QWidget *paren
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addWidget(button);
     return button;
 }
@@ -123,7 +125,8 @@ frmReportViewer::frmReportViewer(std::shared_ptr<Report::Report> report, Report:
     auto *previous = toolButton(QStringLiteral("cmdPreviousPage"), QStringLiteral("<"), this, bar);
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
-    m_pageLabel->setMinimumWidth(110);
+    m_pageLabel->setMinimumWidth(
+        m_pageLabel->fontMetrics().horizontalAdvance(QStringLiteral("Page 9999 of 9999")) + 12);
     m_pageLabel->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_pageLabel);
     auto *next = toolButton(QStringLiteral("cmdNextPage"), QStringLiteral(">"), this, bar);
@@ -131,6 +134,7 @@ frmReportViewer::frmReportViewer(std::shared_ptr<Report::Report> report, Report:
     bar->addSpacing(16);
     m_zoom = new QComboBox(this);
     m_zoom->setObjectName(QStringLiteral("cboZoom"));
+    m_zoom->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int z : kZooms)
         m_zoom->addItem(z == 0 ? QStringLiteral("Page Width") : QStringLiteral("%1%").arg(z));
     bar->addWidget(m_zoom);
@@ -150,16 +154,18 @@ frmReportViewer::frmReportViewer(std::shared_ptr<Report::Report> report, Report:
         item->setData(0, Qt::UserRole, entry.page);
         parents.append(item);
     }
+    m_tree->expandAll();
     m_scroll = new QScrollArea(splitter);
     m_scroll->setObjectName(QStringLiteral("scrPages"));
     m_scroll->setAlignment(Qt::AlignHCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_canvas = new Report::PageCanvas(m_document, m_scroll);
     m_scroll->setWidget(m_canvas);
+    m_scroll->viewport()->installEventFilter(this);
     m_scroll->setFocusPolicy(Qt::StrongFocus);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 900});
+    splitter->setSizes({200, 1000});
 
     connect(print, &QPushButton::clicked, this, &frmReportViewer::printReport);
     connect(save, &QPushButton::clicked, this, &frmReportViewer::saveAsPdf);
@@ -271,6 +277,14 @@ void frmReportViewer::saveAsPdf()
     } catch (const Report::ReportError &e) {
         Ui::Dialogs::instance().message(e.message(), Ui::Msg::OkOnly | Ui::Msg::Critical, QStringLiteral("Report"));
     }
+}
+
+bool frmReportViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    // At "Page Width" the page keeps the width of the view.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_zoom->currentIndex() == 0)
+        QTimer::singleShot(0, this, [this] { setZoom(0); });
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmReportViewer::closeEvent(QCloseEvent *event)
