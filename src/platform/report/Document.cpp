@@ -1,10 +1,10 @@
 #include "platform/report/Document.h"
 
+#include "platform/report/PdfFile.h"
 #include "platform/report/ReportError.h"
 
 #include <QGlyphRun>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 
 namespace Report {
@@ -99,19 +99,7 @@ template <class Device> void Document::paintRange(QPainter &painter, Device &dev
 
 void Document::writePdf(const QString &path, const QString &title) const
 {
-    QPdfWriter writer(path);
-    writer.setResolution(int(kUnitsPerInch));
-    QPageLayout layout = m_layout;
-    layout.setMargins(QMarginsF());
-    writer.setPageLayout(layout);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Calvor Mirrane"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
-    paintRange(painter, writer, 0, std::max(0, pageCount() - 1));
-    if (!painter.end())
-        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+    writePdfFile(*this, path, title);
 }
 
 void Document::print(QPrinter &printer) const

@@ -178,7 +178,8 @@ private:
             bool bold;
         } styles[] = {{size, false}, {size, true}, {size - 1.5, false}, {size + 2, true}, {size + 5, true}};
         for (const auto &s : styles) {
-            QFont f(QStringLiteral("DejaVu Sans"));
+            // Liberation Sans has Helvetica's widths: the PDF file prints in Helvetica.
+            QFont f(QStringLiteral("Liberation Sans"));
             f.setStyleHint(QFont::SansSerif);
             f.setPixelSize(int(std::lround(std::max(4.0, s.points) * Document::kUnitsPerInch / 72.0)));
             f.setBold(s.bold);

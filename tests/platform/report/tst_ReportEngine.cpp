@@ -90,6 +90,7 @@ private Q_SLOTS:
     void groupsTotalsAndPages_data();
     void groupsTotalsAndPages();
     void viewersOwnTheirReports();
+    void textPrintsAsWritten();
     void documentedExampleRuns_data();
     void documentedExampleRuns();
 
@@ -407,6 +408,26 @@ void tst_ReportEngine::viewersOwnTheirReports()
     second->printReport();
     QCOMPARE(dialogs().records().last().prompt, QStringLiteral("QPrintDialog"));
     QVERIFY(dialogs().unexpected().isEmpty());
+}
+
+// Brackets, backslashes and Latin letters print as written; a text too wide for its
+// column is cut with an ellipsis.
+void tst_ReportEngine::textPrintsAsWritten()
+{
+    m_db = std::make_unique<TestDatabase>();
+    const QString name = QStringLiteral("PE\u00d1A (JR.) \\ D'ANGELO");
+    m_db->connection().exec(
+        QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname) VALUES ('00001', ?), ('00002', ?)"),
+        {name, QString(300, QLatin1Char('W'))});
+    writeFile(m_folder->filePath(QStringLiteral("T.RPT")), QJsonDocument(employeeReport(1)).toJson());
+    QVERIFY(PrepareReport(QStringLiteral("T.RPT"), {QStringLiteral("N\u00daMERO (\\)")}));
+    const QString pdf = m_folder->filePath(QStringLiteral("t.pdf"));
+    gReport->render(m_db->connection()).writePdf(pdf, QStringLiteral("T"));
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(name), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("N\u00daMERO (\\)")));
+    QVERIFY(text.contains(QStringLiteral("WWW\u2026")));
+    QVERIFY(!text.contains(QString(300, QLatin1Char('W'))));
 }
 
 void tst_ReportEngine::documentedExampleRuns_data()
