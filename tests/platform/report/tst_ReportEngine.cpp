@@ -90,6 +90,7 @@ private Q_SLOTS:
     void groupsTotalsAndPages_data();
     void groupsTotalsAndPages();
     void viewersOwnTheirReports();
+    void modalViewerAndDirectPrint();
     void textPrintsAsWritten();
     void documentedExampleRuns_data();
     void documentedExampleRuns();
@@ -407,6 +408,33 @@ void tst_ReportEngine::viewersOwnTheirReports()
     dialogs().cancelModal();
     second->printReport();
     QCOMPARE(dialogs().records().last().prompt, QStringLiteral("QPrintDialog"));
+    QVERIFY(dialogs().unexpected().isEmpty());
+}
+
+// The notices' viewer is modal: ShowReport returns when it is closed. Direct printing
+// goes to the print dialog and opens no viewer.
+void tst_ReportEngine::modalViewerAndDirectPrint()
+{
+    m_db = std::make_unique<TestDatabase>();
+    Report::setSession([this]() -> Db::Connection & { return m_db->connection(); }, [] { return Report::LogOn(); });
+    writeFile(m_folder->filePath(QStringLiteral("M.RPT")), QJsonDocument(employeeReport(1)).toJson());
+
+    QVERIFY(PrepareReport(QStringLiteral("REPORTS\\M.RPT"), {QStringLiteral("NOTICE")}));
+    bool shown = false;
+    dialogs().answerModal([&](QDialog &d) {
+        shown = d.isVisible() && d.windowTitle() == QLatin1String("Notice of Step Increment");
+        return int(QDialog::Rejected);
+    });
+    ShowReport(false, QStringLiteral("Notice of Step Increment"), false, true);
+    QVERIFY(shown);
+    QCOMPARE(dialogs().records().last().prompt, QStringLiteral("frmReportViewer"));
+    QVERIFY(viewers().isEmpty());
+
+    QVERIFY(PrepareReport(QStringLiteral("M.RPT"), {QStringLiteral("NOTICE")}));
+    dialogs().cancelModal();
+    ShowReport(false, QStringLiteral("Notice"), true, false);
+    QCOMPARE(dialogs().records().last().prompt, QStringLiteral("QPrintDialog"));
+    QVERIFY(viewers().isEmpty());
     QVERIFY(dialogs().unexpected().isEmpty());
 }
 
