@@ -107,6 +107,9 @@ protected:
     void onActivate() override;
     void onUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Esc closes the dialog only from a pick button (CloseReportOptions); elsewhere it
+    // does nothing.
+    void reject() override { }
 
 private:
     QWidget *buildCodeFilter(int filter, QWidget *parent);

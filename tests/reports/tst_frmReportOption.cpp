@@ -261,6 +261,8 @@ void tst_frmReportOption::filterBehaviour()
     // F3 on a pick button past 3 does nothing; Esc on a pick button closes the dialog.
     QTest::keyClick(d.cmdShowList[4], Qt::Key_F3);
     QVERIFY(m_dialogs->records().size() == 2);
+    QTest::keyClick(d.txtAge[1], Qt::Key_Escape);
+    QVERIFY(d.isShown());
     QTest::keyClick(d.cmdShowList[4], Qt::Key_Escape);
     QVERIFY(!d.isLoaded());
 }
