@@ -234,13 +234,13 @@ private:
         return out;
     }
 
-    QString field(const QString &spec, const Totals *totals) const
+    QString field(const QString &written, const Totals *totals) const
     {
-        QString name = spec;
+        QString name = written;
         QString format;
-        if (const qsizetype bar = spec.indexOf(QLatin1Char('|')); bar >= 0) {
-            name = spec.left(bar);
-            format = spec.mid(bar + 1);
+        if (const qsizetype bar = written.indexOf(QLatin1Char('|')); bar >= 0) {
+            name = written.left(bar);
+            format = written.mid(bar + 1);
         }
         if (name.startsWith(QLatin1Char('?'))) {
             const QString value = m_parameter(name.mid(1));
