@@ -69,6 +69,14 @@ void reportLayout(benchmark::State &state, bool postgres)
         benchmark::DoNotOptimize(f.report->render(f.db.connection()).pageCount());
 }
 
+void writeOnly(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    const Report::Document document = f.report->render(f.db.connection());
+    for (auto _ : state)
+        document.writePdf(f.dir.filePath(QStringLiteral("list.pdf")), QStringLiteral("List"));
+}
+
 void queryAndTextDump(benchmark::State &state, bool postgres)
 {
     Fixture &f = fixture(postgres);
@@ -102,6 +110,10 @@ void BM_ReportLayout_Sqlite(benchmark::State &state)
 {
     reportLayout(state, false);
 }
+void BM_WritePdf_Sqlite(benchmark::State &state)
+{
+    writeOnly(state, false);
+}
 void BM_ReportToPdf_Postgres(benchmark::State &state)
 {
     reportToPdf(state, true);
@@ -115,6 +127,7 @@ void BM_QueryAndTextDump_Postgres(benchmark::State &state)
 
 BENCHMARK(BM_QueryAndTextDump_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportLayout_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePdf_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportToPdf_Sqlite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

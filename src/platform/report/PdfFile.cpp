@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QSaveFile>
 
+#include <charconv>
+
 namespace Report {
 
 namespace {
@@ -36,7 +38,9 @@ void appendString(QByteArray &out, QStringView text)
 
 void appendNumber(QByteArray &out, double value)
 {
-    out += QByteArray::number(value, 'f', 2);
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    out.append(buffer, result.ptr - buffer);
 }
 
 QString pageText(QString text, int page, int pages)
@@ -80,7 +84,7 @@ private:
 QByteArray stream(const QByteArray &content)
 {
     // qCompress gives a zlib stream after a four-byte length.
-    const QByteArray packed = qCompress(content, 6).mid(4);
+    const QByteArray packed = qCompress(content, 1).mid(4);
     return "<< /Length " + QByteArray::number(packed.size()) + " /Filter /FlateDecode >>\nstream\n" + packed
         + "\nendstream";
 }
