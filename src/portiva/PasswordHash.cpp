@@ -1,9 +1,7 @@
 #include "portiva/PasswordHash.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QList>
-#include <QPasswordDigestor>
 #include <QStringList>
 
 #include <sodium.h>
@@ -126,12 +124,47 @@ bool parse(const QString &stored, Parsed &out)
     return ok;
 }
 
+using Block = std::array<unsigned char, crypto_auth_hmacsha256_BYTES>;
+static_assert(kKeyBytes == crypto_auth_hmacsha256_BYTES, "the stored key is one PBKDF2 block");
+
+// PBKDF2-HMAC-SHA256 (RFC 8018) of one block, the length of the stored keys. Done with
+// libsodium's HMAC, so checking an old hash needs no library beyond the one that
+// checks the new ones. The keyed HMAC state is made once and copied for each round.
+Block deriveKey(const Secret &password, const QByteArray &salt, int iterations)
+{
+    crypto_auth_hmacsha256_state keyed;
+    crypto_auth_hmacsha256_init(
+        &keyed, reinterpret_cast<const unsigned char *>(password.data()), size_t(password.size()));
+
+    static constexpr std::array<unsigned char, 4> kFirstBlock{0, 0, 0, 1};
+    Block round;
+    crypto_auth_hmacsha256_state state = keyed;
+    crypto_auth_hmacsha256_update(
+        &state, reinterpret_cast<const unsigned char *>(salt.constData()), size_t(salt.size()));
+    crypto_auth_hmacsha256_update(&state, kFirstBlock.data(), kFirstBlock.size());
+    crypto_auth_hmacsha256_final(&state, round.data());
+
+    Block key = round;
+    for (int i = 1; i < iterations; ++i) {
+        state = keyed;
+        crypto_auth_hmacsha256_update(&state, round.data(), round.size());
+        crypto_auth_hmacsha256_final(&state, round.data());
+        for (size_t b = 0; b < key.size(); ++b)
+            key[b] ^= round[b];
+    }
+    sodium_memzero(&keyed, sizeof keyed);
+    sodium_memzero(&state, sizeof state);
+    sodium_memzero(round.data(), round.size());
+    return key;
+}
+
 bool matches(const Secret &password, const Parsed &hash)
 {
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password.bytes(), hash.salt, hash.iterations, kKeyBytes);
-    return key.size() == hash.key.size()
-        && sodium_memcmp(key.constData(), hash.key.constData(), size_t(key.size())) == 0;
+    Block key = deriveKey(password, hash.salt, hash.iterations);
+    const bool same
+        = qsizetype(key.size()) == hash.key.size() && sodium_memcmp(key.data(), hash.key.constData(), key.size()) == 0;
+    sodium_memzero(key.data(), key.size());
+    return same;
 }
 
 } // namespace pbkdf2

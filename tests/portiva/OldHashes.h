@@ -12,9 +12,9 @@
 namespace OldHashes {
 
 // pbkdf2-sha256$<iterations>$<salt>$<key>, the form of the previous versions.
-inline QString pbkdf2(const QString &password, int iterations = 210000)
+// Made with Qt's own PBKDF2, as those versions did.
+inline QString pbkdf2(const QString &password, int iterations = 210000, const QByteArray &salt = "0123456789abcdef")
 {
-    const QByteArray salt("0123456789abcdef");
     const QByteArray key
         = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, 32);
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")

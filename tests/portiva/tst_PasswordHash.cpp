@@ -21,6 +21,8 @@ private Q_SLOTS:
     void newHashesAreSaltedArgon2idAndVerify();
     void hashesOfEarlierVersionsStillVerify_data();
     void hashesOfEarlierVersionsStillVerify();
+    void earlierPbkdf2HashesVerifyForAnyPasswordAndSalt_data();
+    void earlierPbkdf2HashesVerifyForAnyPasswordAndSalt();
     void damagedHashMatchesNothing_data();
     void damagedHashMatchesNothing();
 };
@@ -86,6 +88,39 @@ void tst_PasswordHash::hashesOfEarlierVersionsStillVerify()
     QVERIFY(!PasswordHash::verify(QStringLiteral("Correct horse 7"), stored));
     QVERIFY(!PasswordHash::verify(QStringLiteral("correct horse 7!"), stored));
     QCOMPARE(PasswordHash::needsRehash(stored), needsRehash);
+}
+
+void tst_PasswordHash::earlierPbkdf2HashesVerifyForAnyPasswordAndSalt_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::addColumn<int>("iterations");
+
+    // HMAC keys up to one SHA-256 block are padded, longer ones hashed first.
+    QTest::newRow("empty password") << QString() << QByteArray("0123456789abcdef") << 1000;
+    QTest::newRow("one round") << kPassword << QByteArray("0123456789abcdef") << 1;
+    QTest::newRow("two rounds") << kPassword << QByteArray("0123456789abcdef") << 2;
+    QTest::newRow("password of a whole block") << QString(64, QLatin1Char('p')) << QByteArray("salt") << 500;
+    QTest::newRow("password past a block") << QString(65, QLatin1Char('p')) << QByteArray("salt") << 500;
+    QTest::newRow("long non-latin password") << QString(40, QChar(0x03A9)) << QByteArray("salt") << 500;
+    QTest::newRow("long salt") << kPassword << QByteArray(100, 's') << 500;
+    QTest::newRow("binary salt") << kPassword << QByteArray::fromHex("00ff0010fe") << 500;
+}
+
+void tst_PasswordHash::earlierPbkdf2HashesVerifyForAnyPasswordAndSalt()
+{
+    QFETCH(QString, password);
+    QFETCH(QByteArray, salt);
+    QFETCH(int, iterations);
+    const QString stored = OldHashes::pbkdf2(password, iterations, salt);
+    QVERIFY(PasswordHash::verify(password, stored));
+    QVERIFY(!PasswordHash::verify(password + QLatin1Char('x'), stored));
+    QVERIFY(!PasswordHash::verify(QStringLiteral("Correct horse 7"), stored));
+    QVERIFY(PasswordHash::needsRehash(stored));
+    // The same password under another salt or round count gives another key.
+    QVERIFY(!PasswordHash::verify(password,
+        OldHashes::pbkdf2(password, iterations + 1, salt)
+            .replace(QStringLiteral("$%1$").arg(iterations + 1), QStringLiteral("$%1$").arg(iterations))));
 }
 
 void tst_PasswordHash::damagedHashMatchesNothing_data()
