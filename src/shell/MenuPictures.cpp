@@ -657,12 +657,6 @@ QPixmap draw(const Painter &paint)
 
 } // namespace
 
-MenuPictures::MenuPictures()
-{
-    for (const auto &[key, paint] : kPictures)
-        m_pictures.insert(QString::fromLatin1(key), draw(paint));
-}
-
 const QStringList &MenuPictures::keys()
 {
     static const QStringList order = [] {
@@ -672,4 +666,36 @@ const QStringList &MenuPictures::keys()
         return list;
     }();
     return order;
+}
+
+namespace {
+
+// The position of each key in the list.
+const QHash<QString, qsizetype> &positions()
+{
+    static const QHash<QString, qsizetype> byKey = [] {
+        QHash<QString, qsizetype> map;
+        const QStringList &keys = MenuPictures::keys();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            map.insert(keys.at(i), i);
+        return map;
+    }();
+    return byKey;
+}
+
+} // namespace
+
+bool MenuPictures::contains(const QString &key) const
+{
+    return positions().contains(key);
+}
+
+QPixmap MenuPictures::picture(const QString &key) const
+{
+    if (const auto drawn = m_drawn.constFind(key); drawn != m_drawn.cend())
+        return drawn.value();
+    const auto at = positions().constFind(key);
+    if (at == positions().cend())
+        return QPixmap();
+    return m_drawn.insert(key, draw(kPictures[at.value()].second)).value();
 }

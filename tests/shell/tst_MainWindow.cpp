@@ -202,6 +202,12 @@ void tst_MainWindow::imageList()
     }
     QVERIFY(GetMenuPicture(QStringLiteral("keyNoSuchPicture")).isNull());
     QVERIFY(GetMenuPicture(QString()).isNull());
+    QVERIFY(main.imlFileValue().contains(QStringLiteral("keyAddNew")));
+    QVERIFY(!main.imlFileValue().contains(QStringLiteral("keyNoSuchPicture")));
+    QCOMPARE(main.imlFileValue().count(), 41);
+    // A picture asked for again is the one already drawn, not a new drawing.
+    QCOMPARE(
+        GetMenuPicture(QStringLiteral("keyAddNew")).cacheKey(), GetMenuPicture(QStringLiteral("keyAddNew")).cacheKey());
 
     // Without the main window there are no pictures to give.
     frmMainMDIMirrane::release();
