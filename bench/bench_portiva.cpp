@@ -49,6 +49,19 @@ void BM_PasswordHash_Pbkdf2(benchmark::State &state)
 }
 BENCHMARK(BM_PasswordHash_Pbkdf2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The log-in check of such a hash, as the program does it (before it replaces the hash).
+void BM_PasswordHash_VerifyPbkdf2(benchmark::State &state)
+{
+    const QByteArray salt("0123456789abcdef");
+    const QByteArray key
+        = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, kPassword.toUtf8(), salt, 210000, 32);
+    const QString stored = QStringLiteral("pbkdf2-sha256$210000$%1$%2")
+                               .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Portiva::PasswordHash::verify(kPassword, stored));
+}
+BENCHMARK(BM_PasswordHash_VerifyPbkdf2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();
