@@ -1,11 +1,10 @@
 #pragma once
 
-#include "shell/EmployeeWindowPlaceholder.h"
+#include "shell/RecordFrame.h"
 
-// The allowances of one employee. Opened on a department it shows nobody: it acts on
-// ViewMode 0 only.
-// (The window's contents are still to come; its protocol is complete.)
-class frmAllowance : public Shell::EmployeeWindowPlaceholder {
+// The allowances of one employee.
+// (The window's contents are still to come; its frame is complete.)
+class frmAllowance : public Shell::RecordFrame {
     Q_OBJECT
 
 public:

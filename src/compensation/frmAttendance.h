@@ -1,11 +1,10 @@
 #pragma once
 
-#include "shell/EmployeeWindowPlaceholder.h"
+#include "shell/RecordFrame.h"
 
-// The absences of one employee, of a department's employees, or (ViewMode 2) of every
-// employee in name order.
-// (The window's contents are still to come; its protocol is complete.)
-class frmAttendance : public Shell::EmployeeWindowPlaceholder {
+// The absences of one employee, of a department's employees or of every employee.
+// (The window's contents are still to come; its frame is complete.)
+class frmAttendance : public Shell::RecordFrame {
     Q_OBJECT
 
 public:

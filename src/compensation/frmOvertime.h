@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/EmployeeWindowPlaceholder.h"
+#include "shell/RecordFrame.h"
 
-// The overtime of one employee, or of a department's employees.
-// (The window's contents are still to come; its protocol is complete.)
-class frmOvertime : public Shell::EmployeeWindowPlaceholder {
+// The overtimes of one employee, or of a department's employees.
+// (The window's contents are still to come; its frame is complete.)
+class frmOvertime : public Shell::RecordFrame {
     Q_OBJECT
 
 public:

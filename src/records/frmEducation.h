@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/EmployeeWindowPlaceholder.h"
+#include "shell/RecordFrame.h"
 
-// The education of one employee, or of a department's employees.
-// (The window's contents are still to come; its protocol is complete.)
-class frmEducation : public Shell::EmployeeWindowPlaceholder {
+// The educational background of one employee, or of a department's employees.
+// (The window's contents are still to come; its frame is complete.)
+class frmEducation : public Shell::RecordFrame {
     Q_OBJECT
 
 public:

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/EmployeeWindowPlaceholder.h"
+#include "shell/RecordFrame.h"
 
-// The memos of one employee, or of a department's employees.
-// (The window's contents are still to come; its protocol is complete.)
-class frmMessage : public Shell::EmployeeWindowPlaceholder {
+// The memo of one employee (a window of its own, outside the main window).
+// (The window's contents are still to come; its frame is complete.)
+class frmMessage : public Shell::RecordFrame {
     Q_OBJECT
 
 public:

@@ -1,242 +1,143 @@
 #include "setup/frmCompanySetup.h"
 
-#include "app/modMirrane.h"
 #include "bindora/clsBindora.h"
-#include "platform/core/Convert.h"
 #include "platform/db/Call.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
-#include "platform/ui/FocusColours.h"
-#include "portiva/clsPortiva.h"
+#include "platform/ui/KeyboardMovement.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/CommandGuard.h"
+#include "shell/WindowKit.h"
 #include "shell/WindowRegistry.h"
-#include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <utility>
-
 namespace {
 
 const QString kTitle = QStringLiteral("Company Setup");
 
-constexpr int kTextCount = 48;
-constexpr int kDateCount = 12;
-constexpr int kCheckCount = 8;
-constexpr int kOptionCount = 10;
-constexpr int kPickCount = 43;
 constexpr int kNameBox = 1;
-constexpr int kRowHeight = 22;
 
-using Getter = QString (clsCompanySetup::*)() const;
-using Setter = void (clsCompanySetup::*)(const QString &);
+// The profile property a field shows: its getter and setter on gCompanySetup.
+#define PROFILE(name)                                                                                                  \
+    [] { return gCompanySetup().name(); }, [](const QString &value) { gCompanySetup().set##name(value); }
 
-enum class Kind { Text, Date, Check, Option };
+using Ui::Field;
 
-// One field of the window and the profile property it shows. An option pair is
-// `index` (the "true" option) and `second`.
-struct Field {
-    Kind kind;
-    int index;
-    int second;
-    Getter get;
-    Setter set;
-};
+// The codes of the pick lists. The ZIP code and the bank show "UNKNOWN" for a code
+// their list does not know; the pay cycles show nothing.
+Ui::Picker list(Bindora::PickList Bindora::clsBindora::*list, Shell::Unknown unknown)
+{
+    return Shell::PickerOf(list, Shell::PickDescription::Empty, unknown);
+}
 
-#define PROFILE(name) &clsCompanySetup::name, &clsCompanySetup::set##name
-
-// clang-format off
-const Field kFields[] = {
-    {Kind::Text, 1, -1, PROFILE(CompanyName)},
-    // General
-    {Kind::Text, 40, -1, PROFILE(Street)},
-    {Kind::Text, 41, -1, PROFILE(Barangay)},
-    {Kind::Text, 42, -1, PROFILE(ZIPCode)},
-    {Kind::Text, 0, -1, PROFILE(Country)},
-    {Kind::Text, 19, -1, PROFILE(BankCode)},
-    {Kind::Text, 18, -1, PROFILE(BankAddress)},
-    // Payroll Profile
-    {Kind::Text, 2, -1, PROFILE(Administrator)},
-    {Kind::Text, 9, -1, PROFILE(OICPersonnel)},
-    {Kind::Text, 8, -1, PROFILE(PayrollMaster)},
-    {Kind::Text, 3, -1, PROFILE(TIN)},
-    {Kind::Text, 4, -1, PROFILE(GSIS)},
-    {Kind::Text, 5, -1, PROFILE(Pagibig)},
-    {Kind::Text, 6, -1, PROFILE(BankAccount)},
-    {Kind::Text, 35, -1, PROFILE(PHIC)},
-    {Kind::Text, 7, -1, PROFILE(Others)},
-    {Kind::Text, 33, -1, PROFILE(ContactNumber1)},
-    {Kind::Text, 34, -1, PROFILE(ContactNumber2)},
-    // Payroll Setup
-    {Kind::Date, 3, -1, PROFILE(PayrollDate)},
-    {Kind::Date, 2, -1, PROFILE(PayrollDate2)},
-    {Kind::Date, 0, -1, PROFILE(PreviousDate)},
-    {Kind::Date, 4, -1, PROFILE(PreviousDate2)},
-    {Kind::Check, 0, -1, PROFILE(DataEntryStatus)},
-    {Kind::Check, 1, -1, PROFILE(DataProcessStatus)},
-    {Kind::Check, 2, -1, PROFILE(AccumulationStatus)},
-    {Kind::Check, 7, -1, PROFILE(DataEntryStatus2)},
-    {Kind::Check, 6, -1, PROFILE(DataProcessStatus2)},
-    {Kind::Check, 5, -1, PROFILE(AccumulationStatus2)},
-    {Kind::Check, 3, -1, PROFILE(YearEndStatus)},
-    {Kind::Option, 6, 7, PROFILE(IsFirstHalf)},
-    {Kind::Option, 0, 1, PROFILE(IsSameHalf)},
-    {Kind::Option, 3, 2, PROFILE(IsProjectedTax)},
-    {Kind::Option, 5, 4, PROFILE(IsTaxDueActual)},
-    // Payment Transitions
-    {Kind::Text, 10, -1, PROFILE(TaxCycle)},
-    {Kind::Text, 11, -1, PROFILE(GSISCycle)},
-    {Kind::Text, 12, -1, PROFILE(PagibigCycle)},
-    {Kind::Text, 13, -1, PROFILE(BonusCycle)},
-    {Kind::Date, 8, -1, PROFILE(SalTableDate)},
-    {Kind::Date, 7, -1, PROFILE(TaxTableDate)},
-    {Kind::Date, 1, -1, PROFILE(AnnualYear)},
-    {Kind::Date, 10, -1, PROFILE(AttendanceDate)},
-    {Kind::Text, 14, -1, PROFILE(YearDays)},
-    {Kind::Text, 15, -1, PROFILE(DayHours)},
-    {Kind::Text, 36, -1, PROFILE(MonthDays)},
-    {Kind::Date, 11, -1, PROFILE(AnnualStart)},
-    {Kind::Date, 9, -1, PROFILE(AnnualEnd)},
-    {Kind::Text, 45, -1, PROFILE(YearDays2)},
-    {Kind::Text, 46, -1, PROFILE(DayHours2)},
-    {Kind::Text, 47, -1, PROFILE(MonthDays2)},
-    // Miscs
-    {Kind::Text, 16, -1, PROFILE(ATMDiskPath)},
-    {Kind::Text, 17, -1, PROFILE(R3DiskPath)},
-    {Kind::Text, 20, -1, PROFILE(PagibigDiskPath)},
-    {Kind::Text, 21, -1, PROFILE(SSSLoanDiskPath)},
-    {Kind::Text, 22, -1, PROFILE(AlphalistDiskPath)},
-    {Kind::Date, 6, -1, PROFILE(BonusFirstDate)},
-    {Kind::Date, 5, -1, PROFILE(BonusSecondDate)},
-    {Kind::Text, 37, -1, PROFILE(BonusMonths)},
-    {Kind::Option, 8, 9, PROFILE(IsPagComputed)},
-    {Kind::Check, 4, -1, PROFILE(ProcessBonus)},
-    // Reports
-    {Kind::Text, 23, -1, PROFILE(ReportSignatory1)},
-    {Kind::Text, 26, -1, PROFILE(ReportSignatory2)},
-    {Kind::Text, 24, -1, PROFILE(ReportSignatory3)},
-    {Kind::Text, 25, -1, PROFILE(ReportSignatory4)},
-    {Kind::Text, 27, -1, PROFILE(ReportSignatory5)},
-    {Kind::Text, 28, -1, PROFILE(ReportSignatory6)},
-    {Kind::Text, 29, -1, PROFILE(ReportSignatory7)},
-    {Kind::Text, 30, -1, PROFILE(ReportSignatory8)},
-    {Kind::Text, 31, -1, PROFILE(ReportSignatory9)},
-    {Kind::Text, 32, -1, PROFILE(ReportSignatory10)},
-};
-// clang-format on
+std::vector<Field> fields()
+{
+    const auto payCycle = [] { return list(&Bindora::clsBindora::objPayCycle, Shell::Unknown::Blank); };
+    // clang-format off
+    return {
+        Field::text(1, QStringLiteral("Name "), PROFILE(CompanyName)),
+        // General
+        Field::text(40, QStringLiteral("Street "), PROFILE(Street)),
+        Field::text(41, QStringLiteral("Barangay "), PROFILE(Barangay)),
+        Field::code(42, 42, QStringLiteral("ZIP Code && Address "),
+            list(&Bindora::clsBindora::objZIPCode, Shell::Unknown::Shown), PROFILE(ZIPCode)),
+        Field::text(0, QStringLiteral("Country "), PROFILE(Country)),
+        Field::code(19, 0, QStringLiteral("Bank Code && Name "),
+            list(&Bindora::clsBindora::objbank, Shell::Unknown::Shown), PROFILE(BankCode)),
+        Field::text(18, QStringLiteral("Address"), PROFILE(BankAddress)),
+        // Payroll Profile
+        Field::text(2, QStringLiteral("Administrator "), PROFILE(Administrator)),
+        Field::text(9, QStringLiteral("OIC Personnel "), PROFILE(OICPersonnel)),
+        Field::text(8, QStringLiteral("Payroll Master "), PROFILE(PayrollMaster)),
+        Field::text(3, QStringLiteral("T.I.N. "), PROFILE(TIN)),
+        Field::text(4, QStringLiteral("GSIS/SSS # "), PROFILE(GSIS)),
+        Field::text(5, QStringLiteral("Pag-ibig # "), PROFILE(Pagibig)),
+        Field::text(6, QStringLiteral("Bank Account # "), PROFILE(BankAccount)),
+        Field::text(35, QStringLiteral("PHIC # "), PROFILE(PHIC)),
+        Field::text(7, QStringLiteral("Others "), PROFILE(Others)),
+        Field::text(33, QStringLiteral("Contact Number 1"), PROFILE(ContactNumber1)),
+        Field::text(34, QStringLiteral("Contact Number 2"), PROFILE(ContactNumber2)),
+        // Payroll Setup
+        Field::date(3, QStringLiteral("First Half "), PROFILE(PayrollDate)),
+        Field::date(2, QStringLiteral("Second Half "), PROFILE(PayrollDate2)),
+        Field::date(0, QStringLiteral("Prev 1st Half "), PROFILE(PreviousDate)),
+        Field::date(4, QStringLiteral("Prev 2nd Half "), PROFILE(PreviousDate2)),
+        Field::check(0, QStringLiteral(" Payroll Date Entry"), PROFILE(DataEntryStatus)),
+        Field::check(1, QStringLiteral(" Payroll Data Processing"), PROFILE(DataProcessStatus)),
+        Field::check(2, QStringLiteral(" Data Accumulation"), PROFILE(AccumulationStatus)),
+        Field::check(7, QStringLiteral(" Payroll Date Entry"), PROFILE(DataEntryStatus2)),
+        Field::check(6, QStringLiteral(" Payroll Data Processing"), PROFILE(DataProcessStatus2)),
+        Field::check(5, QStringLiteral(" Data Accumulation"), PROFILE(AccumulationStatus2)),
+        Field::check(3, QStringLiteral(" Year-end Procedures and Setup"), PROFILE(YearEndStatus)),
+        Field::option(6, QStringLiteral("1st Half of the Month"), 7, QStringLiteral("2nd Half of the Month"),
+            PROFILE(IsFirstHalf)),
+        Field::option(0, QStringLiteral("1st Half equals 2nd Half"), 1, QStringLiteral("Independent Processing"),
+            PROFILE(IsSameHalf)),
+        Field::option(3, QStringLiteral("Projected Tax Algorithm"), 2, QStringLiteral("Table-Based Computation"),
+            PROFILE(IsProjectedTax)),
+        Field::option(5, QStringLiteral("Real-Time Data"), 4, QStringLiteral("Fetch From Exported Data"),
+            PROFILE(IsTaxDueActual)),
+        // Payment Transitions
+        Field::code(10, 10, QStringLiteral("Tax "), payCycle(), PROFILE(TaxCycle)),
+        Field::code(11, 11, QStringLiteral("GSIS/SSS "), payCycle(), PROFILE(GSISCycle)),
+        Field::code(12, 12, QStringLiteral("Pag-ibig "), payCycle(), PROFILE(PagibigCycle)),
+        Field::code(13, 13, QStringLiteral("13th Month  "), payCycle(), PROFILE(BonusCycle)),
+        Field::date(8, QStringLiteral("Salary Table "), PROFILE(SalTableDate)),
+        Field::date(7, QStringLiteral("Tax Table "), PROFILE(TaxTableDate)),
+        Field::date(1, QStringLiteral("Report Date "), PROFILE(AnnualYear)),
+        Field::date(10, QStringLiteral("Applic. Date "), PROFILE(AttendanceDate)),
+        Field::text(14, QStringLiteral("Days per Year "), PROFILE(YearDays)).numeric(),
+        Field::text(15, QStringLiteral("Hrs per Day "), PROFILE(DayHours)).numeric(),
+        Field::text(36, QStringLiteral("Day per Month "), PROFILE(MonthDays)).numeric(),
+        Field::date(11, QStringLiteral("Start Date "), PROFILE(AnnualStart)),
+        Field::date(9, QStringLiteral("End Date "), PROFILE(AnnualEnd)),
+        Field::text(45, QStringLiteral("Days per Year "), PROFILE(YearDays2)).numeric(),
+        Field::text(46, QStringLiteral("Hrs Per Day "), PROFILE(DayHours2)).numeric(),
+        Field::text(47, QStringLiteral("Day per Month "), PROFILE(MonthDays2)).numeric(),
+        // Miscs
+        Field::text(16, QStringLiteral("ATM Disk (Bank) "), PROFILE(ATMDiskPath)),
+        Field::text(17, QStringLiteral("SSS R-3 Disk "), PROFILE(R3DiskPath)),
+        Field::text(20, QStringLiteral("Pag-big Disk "), PROFILE(PagibigDiskPath)),
+        Field::text(21, QStringLiteral("SSS Salary Loan Disk "), PROFILE(SSSLoanDiskPath)),
+        Field::text(22, QStringLiteral("Alphalist Disk "), PROFILE(AlphalistDiskPath)),
+        Field::date(6, QStringLiteral("Start Date "), PROFILE(BonusFirstDate)),
+        Field::date(5, QStringLiteral("End Date "), PROFILE(BonusSecondDate)),
+        Field::text(37, QStringLiteral("# of Months "), PROFILE(BonusMonths)).numeric(),
+        Field::option(8, QStringLiteral("Computed"), 9, QStringLiteral("Mandatory"), PROFILE(IsPagComputed)),
+        Field::check(4, QStringLiteral("Enable 13th Month Processing"), PROFILE(ProcessBonus)),
+        // Reports
+        Field::text(23, QStringLiteral("Report Signatory  #1 "), PROFILE(ReportSignatory1)),
+        Field::text(26, QStringLiteral("Report Signatory  #2 "), PROFILE(ReportSignatory2)),
+        Field::text(24, QStringLiteral("Report Signatory  #3 "), PROFILE(ReportSignatory3)),
+        Field::text(25, QStringLiteral("Report Signatory  #4 "), PROFILE(ReportSignatory4)),
+        Field::text(27, QStringLiteral("Report Signatory  #5 "), PROFILE(ReportSignatory5)),
+        Field::text(28, QStringLiteral("Report Signatory  #6 "), PROFILE(ReportSignatory6)),
+        Field::text(29, QStringLiteral("Report Signatory  #7 "), PROFILE(ReportSignatory7)),
+        Field::text(30, QStringLiteral("Position of Tax OIC"), PROFILE(ReportSignatory8)),
+        Field::text(31, QStringLiteral("Administrator's Gender "), PROFILE(ReportSignatory9)),
+        Field::text(32, QStringLiteral("Administrator's C. Status "), PROFILE(ReportSignatory10)),
+    };
+    // clang-format on
+}
 
 #undef PROFILE
-
-// A code box with its pick list. Only the ZIP code and the bank show "UNKNOWN" for a
-// code their list does not know; the pay cycles show nothing.
-struct CodedField {
-    int text;
-    int button; // the pick button and the description label
-    Bindora::PickList Bindora::clsBindora::*list;
-    bool showsUnknown;
-};
-
-const CodedField kCodedFields[] = {
-    {19, 0, &Bindora::clsBindora::objbank, true},
-    {10, 10, &Bindora::clsBindora::objPayCycle, false},
-    {11, 11, &Bindora::clsBindora::objPayCycle, false},
-    {12, 12, &Bindora::clsBindora::objPayCycle, false},
-    {13, 13, &Bindora::clsBindora::objPayCycle, false},
-    {42, 42, &Bindora::clsBindora::objZIPCode, true},
-};
-
-const CodedField *codedField(int textIndex)
-{
-    for (const CodedField &coded : kCodedFields) {
-        if (coded.text == textIndex)
-            return &coded;
-    }
-    return nullptr;
-}
-
-const QString kUnknown = QStringLiteral("UNKNOWN");
-
-// The value of the number a text starts with, as the status columns are read: blanks
-// first are skipped, anything after the number is ignored, no number is 0.
-double leadingNumber(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    int end = 0;
-    if (end < trimmed.size() && (trimmed[end] == QLatin1Char('-') || trimmed[end] == QLatin1Char('+')))
-        ++end;
-    bool point = false;
-    while (end < trimmed.size()
-        && (trimmed[end].isDigit() || (trimmed[end] == QLatin1Char('.') && !std::exchange(point, true))))
-        ++end;
-    return Core::toNumber(QStringView(trimmed).left(end)).value_or(0.0);
-}
-
-// A flag reads as true when it is "True" or a number other than 0.
-bool readsTrue(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    const auto number = Core::toNumber(trimmed);
-    return number && *number != 0.0;
-}
-
-Qt::CheckState checkStateOf(const QString &status)
-{
-    switch (qRound(leadingNumber(status))) {
-    case 1:
-        return Qt::Checked;
-    case 2:
-        return Qt::PartiallyChecked;
-    default:
-        return Qt::Unchecked;
-    }
-}
-
-QString statusOf(Qt::CheckState state)
-{
-    switch (state) {
-    case Qt::Checked:
-        return QStringLiteral("1");
-    case Qt::PartiallyChecked:
-        return QStringLiteral("2");
-    default:
-        return QStringLiteral("0");
-    }
-}
-
-// Lets pending window events run, as the window does around its questions.
-void yield()
-{
-    QCoreApplication::processEvents();
-}
-
-QFont entryFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 QFont buttonFont()
 {
@@ -246,10 +147,6 @@ QFont buttonFont()
 }
 
 const QString kStyle = QStringLiteral(
-    "QLabel[kind=\"caption\"] { background-color: rgb(164, 191, 242); border: 1px solid rgb(112, 128, 160);"
-    " padding: 0px 3px; }"
-    "QLabel[kind=\"description\"] { background-color: rgb(226, 208, 160); color: rgb(128, 0, 0);"
-    " border: 1px solid rgb(150, 130, 90); padding: 0px 3px; }"
     "QGroupBox { border: 1px solid rgb(170, 170, 170); border-radius: 3px; margin-top: 8px; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
     " padding: 0px 2px; color: rgb(192, 0, 0); }"
@@ -278,147 +175,61 @@ QGridLayout *gridOf(QWidget *widget)
     return grid;
 }
 
-// The page a tab set shows `widget` on, made current (also for tab sets inside tabs).
-void revealTab(QWidget *widget)
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
-        if (!stack)
-            continue;
-        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-            tabs->setCurrentWidget(w);
-    }
-}
-
 } // namespace
 
 frmCompanySetup::frmCompanySetup()
     : MirraneWindow(Placement::Child)
+    , txtFileValue(m_form.txtFileValue)
+    , dtpFileValue(m_form.dtpFileValue)
+    , chkFileValue(m_form.chkFileValue)
+    , optFileValue(m_form.optFileValue)
+    , cmdShowList(m_form.cmdShowList)
+    , lblDescription(m_form.lblDescription)
+    , m_form(fields())
 {
     setWindowTitle(QStringLiteral("Company Profile"));
     // A fixed dialog border: no minimise or maximise box.
     setFrameFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_form.setUpperCase(true);
+    connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmCompanySetup::save);
+    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmCompanySetup::closeWindow);
 }
 
 frmCompanySetup::~frmCompanySetup() = default;
 
+QString frmCompanySetup::messageTitle() const
+{
+    return kTitle;
+}
+
+bool frmCompanySetup::hasUnsavedChanges() const
+{
+    return isLoaded() && m_form.isChanged();
+}
+
 // ---------------------------------------------------------------------------------
 // Building the controls
 
-Ui::EntryBox *frmCompanySetup::makeText(int index, QWidget *parent)
-{
-    auto *box = new Ui::EntryBox(parent);
-    box->setObjectName(QStringLiteral("txtFileValue%1").arg(index));
-    box->setUpperCase(true);
-    box->setFont(entryFont());
-    box->setFixedHeight(kRowHeight);
-    txtFileValue[index] = box;
-    connect(box, &QLineEdit::textChanged, this, &frmCompanySetup::setChanged);
-    return box;
-}
-
-Ui::DateBox *frmCompanySetup::makeDate(int index, QWidget *parent)
-{
-    auto *box = new Ui::DateBox(parent);
-    box->setObjectName(QStringLiteral("dtpFileValue%1").arg(index));
-    box->setFont(entryFont());
-    box->setFixedHeight(kRowHeight);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 14);
-    dtpFileValue[index] = box;
-    connect(box, &QLineEdit::textChanged, this, &frmCompanySetup::setChanged);
-    return box;
-}
-
-QCheckBox *frmCompanySetup::makeCheck(int index, const QString &text, QWidget *parent)
-{
-    auto *check = new QCheckBox(text, parent);
-    check->setObjectName(QStringLiteral("chkFileValue%1").arg(index));
-    chkFileValue[index] = check;
-    connect(check, &QCheckBox::clicked, this, [this, check] {
-        // A greyed status is shown as loaded; a click makes it an ordinary tick box again.
-        check->setTristate(false);
-        setChanged();
-    });
-    return check;
-}
-
-QRadioButton *frmCompanySetup::makeOption(int index, const QString &text, QWidget *parent)
-{
-    auto *option = new QRadioButton(text, parent);
-    option->setObjectName(QStringLiteral("optFileValue%1").arg(index));
-    optFileValue[index] = option;
-    connect(option, &QRadioButton::clicked, this, &frmCompanySetup::setChanged);
-    return option;
-}
-
-QLabel *frmCompanySetup::makeCaption(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setProperty("kind", QStringLiteral("caption"));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFixedHeight(kRowHeight);
-    label->setBuddy(buddy);
-    if (auto *date = qobject_cast<Ui::DateBox *>(buddy)) {
-        const auto at = std::find(dtpFileValue.begin(), dtpFileValue.end(), date);
-        m_dateCaptions[std::size_t(at - dtpFileValue.begin())]
-            = QString(text).replace(QLatin1String("&&"), QLatin1String("&")).trimmed();
-    }
-    return label;
-}
-
-void frmCompanySetup::addCodedRow(
-    QGridLayout *grid, QWidget *parent, int row, const QString &caption, int index, int button)
-{
-    auto *box = makeText(index, parent);
-    box->setFixedWidth(72);
-    auto *pickButton = new QToolButton(parent);
-    pickButton->setObjectName(QStringLiteral("cmdShowList%1").arg(button));
-    pickButton->setText(QStringLiteral("..."));
-    pickButton->setFixedSize(kRowHeight, kRowHeight);
-    pickButton->setToolTip(QStringLiteral("Pick from the list (F3)"));
-    cmdShowList[button] = pickButton;
-    connect(pickButton, &QToolButton::clicked, this, [this, index] { pick(index); });
-    auto *description = new QLabel(parent);
-    description->setObjectName(QStringLiteral("lblDescription%1").arg(button));
-    description->setProperty("kind", QStringLiteral("description"));
-    description->setWordWrap(true);
-    description->setFixedHeight(kRowHeight);
-    description->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    lblDescription[button] = description;
-    grid->addWidget(makeCaption(caption, box, parent), row, 0);
-    grid->addWidget(box, row, 1);
-    grid->addWidget(pickButton, row, 2);
-    grid->addWidget(description, row, 3);
-}
-
 void frmCompanySetup::setupControls(QWidget *body)
 {
-    txtFileValue.assign(kTextCount, nullptr);
-    dtpFileValue.assign(kDateCount, nullptr);
-    chkFileValue.assign(kCheckCount, nullptr);
-    optFileValue.assign(kOptionCount, nullptr);
-    cmdShowList.assign(kPickCount, nullptr);
-    lblDescription.assign(kPickCount, nullptr);
-    m_dateCaptions.assign(kDateCount, QString());
-
-    body->setStyleSheet(kStyle);
+    m_form.build(body);
+    body->setStyleSheet(Ui::FieldForm::labelStyleSheet() + kStyle);
 
     auto *details = group(QStringLiteral(" Details "), body);
-    auto *name = makeText(kNameBox, details);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(4);
-    nameRow->addWidget(makeCaption(QStringLiteral("Name "), name, details));
-    nameRow->addWidget(name, 1);
+    nameRow->addWidget(m_form.caption(Field::Kind::Text, kNameBox, details));
+    nameRow->addWidget(txtFileValue[kNameBox], 1);
 
     sstFileValue = new QTabWidget(details);
     sstFileValue->setObjectName(QStringLiteral("sstFileValue"));
     sstFileValue->setUsesScrollButtons(false);
     sstFileValue->addTab(buildGeneral(), QStringLiteral("General"));
-    sstFileValue->addTab(buildPayrollProfile(), QStringLiteral("Payroll Profile"));
+    sstFileValue->addTab(buildTextPage({2, 9, 8, 3, 4, 5, 6, 35, 7, 33, 34}), QStringLiteral("Payroll Profile"));
     sstFileValue->addTab(buildPayrollSetup(), QStringLiteral("Payroll Setup"));
     sstFileValue->addTab(buildPaymentTransitions(), QStringLiteral("Payment Transitions"));
     sstFileValue->addTab(buildMiscs(), QStringLiteral("Miscs "));
-    sstFileValue->addTab(buildReports(), QStringLiteral("Reports"));
+    sstFileValue->addTab(buildTextPage({23, 26, 24, 25, 27, 28, 29, 30, 31, 32}), QStringLiteral("Reports"));
 
     auto *detailsLayout = new QVBoxLayout(details);
     detailsLayout->setContentsMargins(8, 16, 8, 8);
@@ -446,15 +257,9 @@ void frmCompanySetup::setupControls(QWidget *body)
     layout->addWidget(details);
     layout->addLayout(buttons);
 
+    m_form.attach(body);
+    m_form.setSaveButton(cmdSave);
     setFocusOrder();
-
-    // Keys and focus handling for every control of the window.
-    body->installEventFilter(this);
-    const auto widgets = body->findChildren<QWidget *>();
-    for (QWidget *widget : widgets)
-        widget->installEventFilter(this);
-    m_colours = new Ui::FocusColours(body);
-    m_colours->watch(body);
 
     // A fixed dialog size: what the controls need, with the style sheet applied.
     body->ensurePolished();
@@ -468,23 +273,16 @@ QWidget *frmCompanySetup::buildGeneral()
 
     auto *address = group(QStringLiteral(" Address "), page);
     auto *grid = gridOf(address);
-    const auto textRow = [&](int row, const QString &caption, int index) {
-        auto *box = makeText(index, address);
-        grid->addWidget(makeCaption(caption, box, address), row, 0);
-        grid->addWidget(box, row, 1, 1, 3);
-    };
-    textRow(0, QStringLiteral("Street "), 40);
-    textRow(1, QStringLiteral("Barangay "), 41);
-    addCodedRow(grid, address, 2, QStringLiteral("ZIP Code && Address "), 42, 42);
-    textRow(3, QStringLiteral("Country "), 0);
+    m_form.row(grid, 0, Field::Kind::Text, 40, 3);
+    m_form.row(grid, 1, Field::Kind::Text, 41, 3);
+    m_form.row(grid, 2, Field::Kind::Code, 42);
+    m_form.row(grid, 3, Field::Kind::Text, 0, 3);
     grid->setColumnStretch(3, 1);
 
     auto *bank = group(QStringLiteral(" Bank "), page);
     auto *bankGrid = gridOf(bank);
-    addCodedRow(bankGrid, bank, 0, QStringLiteral("Bank Code && Name "), 19, 0);
-    auto *bankAddress = makeText(18, bank);
-    bankGrid->addWidget(makeCaption(QStringLiteral("Address"), bankAddress, bank), 1, 0);
-    bankGrid->addWidget(bankAddress, 1, 1, 1, 3);
+    m_form.row(bankGrid, 0, Field::Kind::Code, 19);
+    m_form.row(bankGrid, 1, Field::Kind::Text, 18, 3);
     bankGrid->setColumnStretch(3, 1);
 
     // Both groups align their captions.
@@ -501,8 +299,8 @@ QWidget *frmCompanySetup::buildGeneral()
     return page;
 }
 
-// A page of captioned text boxes, one per row: (caption, box number).
-QWidget *frmCompanySetup::buildTextPage(std::initializer_list<std::pair<const char *, int>> rows)
+// A page of captioned text boxes, one per row.
+QWidget *frmCompanySetup::buildTextPage(std::initializer_list<int> boxes)
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
@@ -510,32 +308,11 @@ QWidget *frmCompanySetup::buildTextPage(std::initializer_list<std::pair<const ch
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
     int row = 0;
-    for (const auto &[caption, index] : rows) {
-        auto *box = makeText(index, page);
-        grid->addWidget(makeCaption(QString::fromUtf8(caption), box, page), row, 0);
-        grid->addWidget(box, row, 1);
-        ++row;
-    }
+    for (int index : boxes)
+        m_form.row(grid, row++, Field::Kind::Text, index);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
     return page;
-}
-
-QWidget *frmCompanySetup::buildPayrollProfile()
-{
-    return buildTextPage({
-        {"Administrator ", 2},
-        {"OIC Personnel ", 9},
-        {"Payroll Master ", 8},
-        {"T.I.N. ", 3},
-        {"GSIS/SSS # ", 4},
-        {"Pag-ibig # ", 5},
-        {"Bank Account # ", 6},
-        {"PHIC # ", 35},
-        {"Others ", 7},
-        {"Contact Number 1", 33},
-        {"Contact Number 2", 34},
-    });
 }
 
 QWidget *frmCompanySetup::buildPayrollSetup()
@@ -544,60 +321,51 @@ QWidget *frmCompanySetup::buildPayrollSetup()
 
     auto *dates = group(QStringLiteral(" Payroll Dates "), page);
     auto *dateGrid = gridOf(dates);
-    const auto dateCell = [&](int row, int column, const QString &caption, int index) {
-        auto *box = makeDate(index, dates);
-        dateGrid->addWidget(makeCaption(caption, box, dates), row, column);
-        dateGrid->addWidget(box, row, column + 1);
+    const auto dateCell = [&](int row, int column, int index) {
+        dateGrid->addWidget(m_form.caption(Field::Kind::Date, index, dates), row, column);
+        dateGrid->addWidget(dtpFileValue[index], row, column + 1);
     };
-    dateCell(0, 0, QStringLiteral("First Half "), 3);
-    dateCell(1, 0, QStringLiteral("Second Half "), 2);
-    dateCell(0, 3, QStringLiteral("Prev 1st Half "), 0);
-    dateCell(1, 3, QStringLiteral("Prev 2nd Half "), 4);
+    dateCell(0, 0, 3);
+    dateCell(1, 0, 2);
+    dateCell(0, 3, 0);
+    dateCell(1, 3, 4);
     dateGrid->setColumnMinimumWidth(2, 12);
     dateGrid->setColumnStretch(2, 1);
 
     auto *halves = new QTabWidget(page);
     halves->setObjectName(QStringLiteral("sstHalfStatus"));
     halves->setUsesScrollButtons(false);
-    const auto halfPage = [&](int entry, int processing, int accumulation) {
+    const auto halfPage = [&](std::initializer_list<int> checks) {
         auto *statusPage = new QWidget;
         auto *statusLayout = new QVBoxLayout(statusPage);
         statusLayout->setContentsMargins(10, 6, 10, 6);
         statusLayout->setSpacing(2);
-        statusLayout->addWidget(makeCheck(entry, QStringLiteral(" Payroll Date Entry"), statusPage));
-        statusLayout->addWidget(makeCheck(processing, QStringLiteral(" Payroll Data Processing"), statusPage));
-        statusLayout->addWidget(makeCheck(accumulation, QStringLiteral(" Data Accumulation"), statusPage));
+        for (int index : checks)
+            statusLayout->addWidget(chkFileValue[index]);
         return statusPage;
     };
-    halves->addTab(halfPage(0, 1, 2), QStringLiteral("  1st Half Status  "));
-    halves->addTab(halfPage(7, 6, 5), QStringLiteral(" 2nd Half Status  "));
+    halves->addTab(halfPage({0, 1, 2}), QStringLiteral("  1st Half Status  "));
+    halves->addTab(halfPage({7, 6, 5}), QStringLiteral(" 2nd Half Status  "));
 
-    auto *yearEnd = makeCheck(3, QStringLiteral(" Year-end Procedures and Setup"), page);
-
-    const auto pair
-        = [&](const QString &title, int first, const QString &firstText, int second, const QString &secondText) {
-              auto *box = group(title, page);
-              auto *pairLayout = new QVBoxLayout(box);
-              pairLayout->setContentsMargins(10, 14, 8, 6);
-              pairLayout->setSpacing(2);
-              pairLayout->addWidget(makeOption(first, firstText, box));
-              pairLayout->addWidget(makeOption(second, secondText, box));
-              return box;
-          };
-    auto *activePeriod = pair(QStringLiteral(" Active Period "), 6, QStringLiteral("1st Half of the Month"), 7,
-        QStringLiteral("2nd Half of the Month"));
-    auto *division = pair(QStringLiteral(" Payroll Report Division "), 0, QStringLiteral("1st Half equals 2nd Half"), 1,
-        QStringLiteral("Independent Processing"));
-    auto *taxBase = pair(QStringLiteral(" Tax Computation Base "), 3, QStringLiteral("Projected Tax Algorithm"), 2,
-        QStringLiteral("Table-Based Computation"));
-    auto *annualBase = pair(QStringLiteral(" Annual Tax Report Base "), 5, QStringLiteral("Real-Time Data"), 4,
-        QStringLiteral("Fetch From Exported Data"));
+    const auto pair = [&](const QString &title, int first, int second) {
+        auto *box = group(title, page);
+        auto *pairLayout = new QVBoxLayout(box);
+        pairLayout->setContentsMargins(10, 14, 8, 6);
+        pairLayout->setSpacing(2);
+        pairLayout->addWidget(optFileValue[first]);
+        pairLayout->addWidget(optFileValue[second]);
+        return box;
+    };
+    auto *activePeriod = pair(QStringLiteral(" Active Period "), 6, 7);
+    auto *division = pair(QStringLiteral(" Payroll Report Division "), 0, 1);
+    auto *taxBase = pair(QStringLiteral(" Tax Computation Base "), 3, 2);
+    auto *annualBase = pair(QStringLiteral(" Annual Tax Report Base "), 5, 4);
     optFileValue[4]->setEnabled(false);
 
     auto *statusColumn = new QVBoxLayout;
     statusColumn->setSpacing(6);
     statusColumn->addWidget(halves);
-    statusColumn->addWidget(yearEnd);
+    statusColumn->addWidget(chkFileValue[3]);
     statusColumn->addStretch(1);
 
     auto *periodColumn = new QVBoxLayout;
@@ -630,49 +398,31 @@ QWidget *frmCompanySetup::buildPaymentTransitions()
 
     auto *cycles = group(QStringLiteral(" Payroll Computations Cycle "), page);
     auto *cycleGrid = gridOf(cycles);
-    addCodedRow(cycleGrid, cycles, 0, QStringLiteral("Tax "), 10, 10);
-    addCodedRow(cycleGrid, cycles, 1, QStringLiteral("GSIS/SSS "), 11, 11);
-    addCodedRow(cycleGrid, cycles, 2, QStringLiteral("Pag-ibig "), 12, 12);
-    addCodedRow(cycleGrid, cycles, 3, QStringLiteral("13th Month  "), 13, 13);
+    for (int index : {10, 11, 12, 13})
+        m_form.row(cycleGrid, index - 10, Field::Kind::Code, index);
     cycleGrid->setColumnStretch(3, 1);
 
-    // A group of date rows or of text rows, caption and box.
-    const auto rows = [&](const QString &title, const QList<QPair<QString, int>> &fields, bool dates) {
+    // A group of date rows or of number rows, caption and box.
+    const auto rows = [&](const QString &title, std::initializer_list<int> boxes, Field::Kind kind) {
         auto *box = group(title, page);
         auto *grid = gridOf(box);
         int row = 0;
-        for (const auto &[caption, index] : fields) {
-            QLineEdit *field = nullptr;
-            if (dates) {
-                field = makeDate(index, box);
-            } else {
-                auto *text = makeText(index, box);
-                text->setFixedWidth(72);
-                text->setAlignment(Qt::AlignRight);
-                field = text;
-            }
-            grid->addWidget(makeCaption(caption, field, box), row, 0);
-            grid->addWidget(field, row, 1);
-            ++row;
+        for (int index : boxes) {
+            m_form.row(grid, row++, kind, index);
+            if (kind == Field::Kind::Text)
+                txtFileValue[index]->setFixedWidth(72);
         }
         grid->setColumnStretch(0, 1);
         return box;
     };
 
-    auto *tableDates = rows(QStringLiteral(" Table Dates "),
-        {{QStringLiteral("Salary Table "), 8}, {QStringLiteral("Tax Table "), 7}}, true);
-    auto *reference = rows(QStringLiteral(" Report Reference "), {{QStringLiteral("Report Date "), 1}}, true);
-    auto *attendance = rows(QStringLiteral(" Attendance "), {{QStringLiteral("Applic. Date "), 10}}, true);
-    auto *scope = rows(QStringLiteral(" Annual Report Scope "),
-        {{QStringLiteral("Start Date "), 11}, {QStringLiteral("End Date "), 9}}, true);
-    auto *regular = rows(QStringLiteral("Calendar Status - Regular Employee "),
-        {{QStringLiteral("Days per Year "), 14}, {QStringLiteral("Hrs per Day "), 15},
-            {QStringLiteral("Day per Month "), 36}},
-        false);
-    auto *probationary = rows(QStringLiteral("Calendar Status - Probationary Employee"),
-        {{QStringLiteral("Days per Year "), 45}, {QStringLiteral("Hrs Per Day "), 46},
-            {QStringLiteral("Day per Month "), 47}},
-        false);
+    auto *tableDates = rows(QStringLiteral(" Table Dates "), {8, 7}, Field::Kind::Date);
+    auto *reference = rows(QStringLiteral(" Report Reference "), {1}, Field::Kind::Date);
+    auto *attendance = rows(QStringLiteral(" Attendance "), {10}, Field::Kind::Date);
+    auto *scope = rows(QStringLiteral(" Annual Report Scope "), {11, 9}, Field::Kind::Date);
+    auto *regular = rows(QStringLiteral("Calendar Status - Regular Employee "), {14, 15, 36}, Field::Kind::Text);
+    auto *probationary
+        = rows(QStringLiteral("Calendar Status - Probationary Employee"), {45, 46, 47}, Field::Kind::Text);
 
     cmdCustomCalendarStatus = new QPushButton(QStringLiteral("Custom Calendar Status"), page);
     cmdCustomCalendarStatus->setObjectName(QStringLiteral("cmdCustomCalendarStatus"));
@@ -713,39 +463,25 @@ QWidget *frmCompanySetup::buildMiscs()
 
     auto *paths = group(QStringLiteral(" Diskette Remittance File Path "), page);
     auto *pathGrid = gridOf(paths);
-    const auto pathRow = [&](int row, const QString &caption, int index) {
-        auto *box = makeText(index, paths);
-        pathGrid->addWidget(makeCaption(caption, box, paths), row, 0);
-        pathGrid->addWidget(box, row, 1);
-    };
-    pathRow(0, QStringLiteral("ATM Disk (Bank) "), 16);
-    pathRow(1, QStringLiteral("SSS R-3 Disk "), 17);
-    pathRow(2, QStringLiteral("Pag-big Disk "), 20);
-    pathRow(3, QStringLiteral("SSS Salary Loan Disk "), 21);
-    pathRow(4, QStringLiteral("Alphalist Disk "), 22);
+    int row = 0;
+    for (int index : {16, 17, 20, 21, 22})
+        m_form.row(pathGrid, row++, Field::Kind::Text, index);
     pathGrid->setColumnStretch(1, 1);
 
     auto *bonus = group(QStringLiteral(" 13th Month Pay Dates "), page);
     auto *bonusGrid = gridOf(bonus);
-    auto *bonusStart = makeDate(6, bonus);
-    auto *bonusEnd = makeDate(5, bonus);
-    auto *bonusMonths = makeText(37, bonus);
-    bonusMonths->setFixedWidth(bonusStart->width());
-    bonusMonths->setAlignment(Qt::AlignRight);
-    bonusGrid->addWidget(makeCaption(QStringLiteral("Start Date "), bonusStart, bonus), 0, 0);
-    bonusGrid->addWidget(bonusStart, 0, 1);
-    bonusGrid->addWidget(makeCaption(QStringLiteral("End Date "), bonusEnd, bonus), 1, 0);
-    bonusGrid->addWidget(bonusEnd, 1, 1);
-    bonusGrid->addWidget(makeCaption(QStringLiteral("# of Months "), bonusMonths, bonus), 2, 0);
-    bonusGrid->addWidget(bonusMonths, 2, 1);
+    m_form.row(bonusGrid, 0, Field::Kind::Date, 6);
+    m_form.row(bonusGrid, 1, Field::Kind::Date, 5);
+    m_form.row(bonusGrid, 2, Field::Kind::Text, 37);
+    txtFileValue[37]->setFixedWidth(dtpFileValue[6]->width());
     bonusGrid->setColumnStretch(0, 1);
 
     auto *pagibig = group(QStringLiteral("Pag-ibig Computation Type"), page);
     auto *pagibigLayout = new QVBoxLayout(pagibig);
     pagibigLayout->setContentsMargins(10, 14, 8, 6);
     pagibigLayout->setSpacing(2);
-    pagibigLayout->addWidget(makeOption(8, QStringLiteral("Computed"), pagibig));
-    pagibigLayout->addWidget(makeOption(9, QStringLiteral("Mandatory"), pagibig));
+    pagibigLayout->addWidget(optFileValue[8]);
+    pagibigLayout->addWidget(optFileValue[9]);
     pagibigLayout->addStretch(1);
 
     auto *middle = new QHBoxLayout;
@@ -753,15 +489,13 @@ QWidget *frmCompanySetup::buildMiscs()
     middle->addWidget(bonus, 1);
     middle->addWidget(pagibig, 1);
 
-    auto *processBonus = makeCheck(4, QStringLiteral("Enable 13th Month Processing"), page);
-
     cmdRestoreTaxLocation = new QPushButton(QStringLiteral("Restore Current Year Tax Data"), page);
     cmdRestoreTaxLocation->setObjectName(QStringLiteral("cmdRestoreTaxLocation"));
     cmdRestoreTaxLocation->setFont(buttonFont());
     connect(cmdRestoreTaxLocation, &QPushButton::clicked, this, &frmCompanySetup::restoreTaxData);
 
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(processBonus);
+    bottom->addWidget(chkFileValue[4]);
     bottom->addStretch(1);
     bottom->addWidget(cmdRestoreTaxLocation);
 
@@ -775,66 +509,40 @@ QWidget *frmCompanySetup::buildMiscs()
     return page;
 }
 
-QWidget *frmCompanySetup::buildReports()
-{
-    return buildTextPage({
-        {"Report Signatory  #1 ", 23},
-        {"Report Signatory  #2 ", 26},
-        {"Report Signatory  #3 ", 24},
-        {"Report Signatory  #4 ", 25},
-        {"Report Signatory  #5 ", 27},
-        {"Report Signatory  #6 ", 28},
-        {"Report Signatory  #7 ", 29},
-        {"Position of Tax OIC", 30},
-        {"Administrator's Gender ", 31},
-        {"Administrator's C. Status ", 32},
-    });
-}
-
 void frmCompanySetup::setFocusOrder()
 {
-    // The entry order: the company name, then the fields as the office fills them in;
-    // Save closes it. Every other control follows Save.
-    m_entryOrder = {
-        txtFileValue[kNameBox],
-        dtpFileValue[8],
-        dtpFileValue[7],
-        txtFileValue[9],
-        dtpFileValue[3],
-        dtpFileValue[2],
-        dtpFileValue[0],
-        sstFileValue->tabBar(),
-        dtpFileValue[10],
-        txtFileValue[40],
-        txtFileValue[41],
-        txtFileValue[42],
-        txtFileValue[0],
-        txtFileValue[8],
-        txtFileValue[2],
-        txtFileValue[3],
-        txtFileValue[4],
-        txtFileValue[5],
-        txtFileValue[6],
-        txtFileValue[10],
-        txtFileValue[11],
-        txtFileValue[12],
-        txtFileValue[13],
-        dtpFileValue[6],
-        dtpFileValue[5],
-    };
-
-    std::vector<QWidget *> order = m_entryOrder;
-    order.push_back(cmdSave);
-    order.push_back(cmdExit);
-    // The rest in the order they stand on the window.
-    const auto all = body()->findChildren<QWidget *>();
-    for (QWidget *widget : all) {
-        if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy()
-            && std::find(order.begin(), order.end(), widget) == order.end())
-            order.push_back(widget);
-    }
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The entry order: the company name, then the fields as the office fills them in
+    // (across the tabs); Save closes it. Every other control follows Save and Close.
+    m_form.keys()->setEntryOrder(
+        {
+            txtFileValue[kNameBox],
+            dtpFileValue[8],
+            dtpFileValue[7],
+            txtFileValue[9],
+            dtpFileValue[3],
+            dtpFileValue[2],
+            dtpFileValue[0],
+            sstFileValue->tabBar(),
+            dtpFileValue[10],
+            txtFileValue[40],
+            txtFileValue[41],
+            txtFileValue[42],
+            txtFileValue[0],
+            txtFileValue[8],
+            txtFileValue[2],
+            txtFileValue[3],
+            txtFileValue[4],
+            txtFileValue[5],
+            txtFileValue[6],
+            txtFileValue[10],
+            txtFileValue[11],
+            txtFileValue[12],
+            txtFileValue[13],
+            dtpFileValue[6],
+            dtpFileValue[5],
+            cmdSave,
+        },
+        {cmdExit});
 }
 
 // ---------------------------------------------------------------------------------
@@ -843,19 +551,12 @@ void frmCompanySetup::setFocusOrder()
 void frmCompanySetup::onLoad()
 {
     // A third down the main window, in the middle across.
-    if (QWidget *placed = frame()) {
-        const frmMainMDIMirrane &main = frmMainMDIMirrane::instance();
-        placed->move(
-            std::max(0, (main.width() - placed->width()) / 2), std::max(0, (main.height() - placed->height()) / 3));
-    }
+    Shell::PlaceOnMainWindow(*this, 3);
     sstFileValue->setCurrentIndex(0);
 
     gCompanySetup().RefreshCompany();
-    fillFields();
-
+    m_form.load();
     cmdCustomCalendarStatus->setVisible(clsPayrollSetup::isOn(gPayrollSetup().WithCustomCalendarStatus()));
-    // Filling the fields counted as changes; the window starts unchanged.
-    cmdSave->setEnabled(false);
 }
 
 void frmCompanySetup::onActivate()
@@ -872,157 +573,40 @@ void frmCompanySetup::onActivate()
 
 void frmCompanySetup::onUnload()
 {
-    txtFileValue.clear();
-    dtpFileValue.clear();
-    chkFileValue.clear();
-    optFileValue.clear();
-    cmdShowList.clear();
-    lblDescription.clear();
-    m_entryOrder.clear();
+    m_form.clear();
     sstFileValue = nullptr;
     cmdSave = cmdExit = cmdCustomCalendarStatus = cmdRestoreTaxLocation = nullptr;
-    m_colours = nullptr;
-}
-
-void frmCompanySetup::fillFields()
-{
-    const clsCompanySetup &profile = gCompanySetup();
-    for (const Field &field : kFields) {
-        const QString value = (profile.*field.get)();
-        switch (field.kind) {
-        case Kind::Text:
-            txtFileValue[field.index]->setText(value);
-            break;
-        case Kind::Date:
-            // A text that is no date shows as the empty pattern.
-            if (const auto date = Core::toDate(value))
-                dtpFileValue[field.index]->setValue(Core::formatDate(*date));
-            else
-                dtpFileValue[field.index]->setValue(QString());
-            break;
-        case Kind::Check: {
-            const Qt::CheckState state = checkStateOf(value);
-            QCheckBox *check = chkFileValue[field.index];
-            check->setTristate(state == Qt::PartiallyChecked);
-            check->setCheckState(state);
-            break;
-        }
-        case Kind::Option:
-            (readsTrue(value) ? optFileValue[field.index] : optFileValue[field.second])->setChecked(true);
-            break;
-        }
-    }
-
-    for (const CodedField &coded : kCodedFields) {
-        Bindora::PickList &list = gBuild->*coded.list;
-        QString description = list.GetItem(txtFileValue[coded.text]->text());
-        if (!coded.showsUnknown && description == kUnknown)
-            description.clear();
-        lblDescription[coded.button]->setText(description);
-    }
-}
-
-void frmCompanySetup::copyFieldsToProfile()
-{
-    clsCompanySetup &profile = gCompanySetup();
-    for (const Field &field : kFields) {
-        QString value;
-        switch (field.kind) {
-        case Kind::Text:
-            value = txtFileValue[field.index]->text();
-            break;
-        case Kind::Date:
-            value = dtpFileValue[field.index]->value();
-            break;
-        case Kind::Check:
-            value = statusOf(chkFileValue[field.index]->checkState());
-            break;
-        case Kind::Option:
-            value = optFileValue[field.index]->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-            break;
-        }
-        (profile.*field.set)(value);
-    }
-}
-
-Ui::DateBox *frmCompanySetup::invalidDateBox() const
-{
-    for (const Field &field : kFields) {
-        if (field.kind != Kind::Date)
-            continue;
-        Ui::DateBox *box = dtpFileValue[field.index];
-        if (box->value() != Core::BlankDate && !box->date())
-            return box;
-    }
-    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------
 // Actions
 
-void frmCompanySetup::setChanged()
-{
-    if (cmdSave)
-        cmdSave->setEnabled(true);
-}
-
 void frmCompanySetup::save()
 {
     if (!cmdSave)
         return;
-    // A date box holds a whole date or nothing: a half-typed or impossible date would
-    // silently become an empty date.
-    if (Ui::DateBox *box = invalidDateBox()) {
-        const auto at = std::find(dtpFileValue.begin(), dtpFileValue.end(), box);
-        const QString caption = m_dateCaptions[std::size_t(at - dtpFileValue.begin())];
-        ShowMessage(QStringLiteral("\"%1\" is not a complete, valid date. Please type it as mm/dd/yyyy, or clear it.")
-                        .arg(caption),
-            Ui::Msg::OkOnly + Ui::Msg::Exclamation, kTitle);
-        revealTab(box);
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
+    // A date box holds a whole date or nothing, a number box a number or nothing: a
+    // half-typed date or a text such as "7,5" would silently be stored as nothing.
+    if (!m_form.checkFields(kTitle))
         return;
-    }
-
-    yield();
     if (ShowMessage(QStringLiteral("Are you sure you want to save?"), Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
-    yield();
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the company profile"), [this] {
-        copyFieldsToProfile();
+        m_form.store();
         gCompanySetup().SaveCompanyProfile();
     });
     if (!saved)
         return;
     ShowMessage(QStringLiteral("Company Profile File(s) has been successfully saved."),
         Ui::Msg::OkOnly + Ui::Msg::Information, kTitle);
-    yield();
     if (cmdSave)
-        cmdSave->setEnabled(false);
-    yield();
+        m_form.setChanged(false);
 }
 
 void frmCompanySetup::closeWindow()
 {
-    if (cmdSave && cmdSave->isEnabled()
-        && ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle)
-            != Ui::Msg::AnswerYes)
-        return;
-    Unload();
-}
-
-void frmCompanySetup::pick(int textIndex)
-{
-    const CodedField *coded = codedField(textIndex);
-    if (!coded || txtFileValue.empty())
-        return;
-    Bindora::PickList &list = gBuild->*coded->list;
-    Shell::RunCommand(QStringLiteral("The pick list"), [&] {
-        if (!list.ShowList(QString(), true) || txtFileValue.empty())
-            return;
-        txtFileValue[coded->text]->setText(list.Code());
-        lblDescription[coded->button]->setText(list.GetItem(list.Code()));
-    });
+    if (confirmDiscard())
+        Unload();
 }
 
 void frmCompanySetup::restoreTaxData()
@@ -1033,7 +617,7 @@ void frmCompanySetup::restoreTaxData()
         != Ui::Msg::AnswerYes)
         return;
     const bool restored = Shell::RunCommand(QStringLiteral("Restoring the tax data"),
-        [] { gLogin->sqlconnection().execute(Db::Call(QStringLiteral("sp_RestoreCurrentTaxData"))); });
+        [] { SessionConnection().execute(Db::Call(QStringLiteral("sp_RestoreCurrentTaxData"))); });
     if (restored) {
         ShowMessage(
             QStringLiteral("Cuurent Tax data has been succesfully restored. View Alphalist to check and confirm."),
@@ -1049,98 +633,4 @@ void frmCompanySetup::showCustomCalendarStatus()
     Show();
     // The sub-window may still count as the active one, so it is not activated anew.
     onActivate();
-}
-
-// ---------------------------------------------------------------------------------
-// Keys
-
-void frmCompanySetup::moveFocus(bool forward)
-{
-    yield();
-    // As Tab or Shift+Tab would: within this window.
-    focusNextPrevChild(forward);
-}
-
-bool frmCompanySetup::handleKey(QWidget *focused, int key)
-{
-    if (key == Qt::Key_F2) {
-        save();
-        return true;
-    }
-
-    const bool isBox = qobject_cast<QLineEdit *>(focused) != nullptr;
-    const bool isCheck = qobject_cast<QCheckBox *>(focused) != nullptr;
-    const bool isSave = focused == cmdSave;
-    const auto entry = std::find(m_entryOrder.begin(), m_entryOrder.end(), focused);
-    const bool beforeSave = entry != m_entryOrder.end();
-    const bool isFirst = entry == m_entryOrder.begin();
-
-    switch (key) {
-    case Qt::Key_Escape:
-        // Only the entry fields close the window; elsewhere Esc does nothing.
-        if (isBox || isCheck)
-            closeWindow();
-        return true;
-    case Qt::Key_Up:
-        if (isBox || isCheck || isSave) {
-            if (!(isBox && isFirst))
-                moveFocus(false);
-            return true;
-        }
-        return false;
-    case Qt::Key_Down:
-        if (isBox || isCheck) {
-            if (!isBox || beforeSave)
-                moveFocus(true);
-            return true;
-        }
-        if (isSave)
-            return true;
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (isSave) {
-            save();
-            return true;
-        }
-        if (isBox || isCheck) {
-            moveFocus(true);
-            return true;
-        }
-        return false;
-    case Qt::Key_F3:
-        if (auto *text = qobject_cast<Ui::EntryBox *>(focused)) {
-            const auto at = std::find(txtFileValue.begin(), txtFileValue.end(), text);
-            if (at != txtFileValue.end())
-                pick(int(at - txtFileValue.begin()));
-        }
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool frmCompanySetup::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        // Judged once, where the key arrives first: the control with the focus (a key it
-        // passes on reaches its parents too).
-        QWidget *focused = QApplication::focusWidget();
-        if (watched != focused && !(watched == body() && (!focused || !body()->isAncestorOf(focused))))
-            break;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            break;
-        return handleKey(static_cast<QWidget *>(watched), key->key());
-    }
-    case QEvent::FocusIn:
-        // A box that takes the focus has its whole content selected.
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        break;
-    default:
-        break;
-    }
-    return MirraneWindow::eventFilter(watched, event);
 }

@@ -69,6 +69,12 @@ void openEmployeeWindow(const Command &command)
     if (taken) {
         const QString code = list.Code();
         if (window.ModeKey() != code || window.ViewMode() != command.value) {
+            // The window would be replaced: its unsaved edits are asked for first, and
+            // No leaves it as it was.
+            if (!window.confirmDiscard()) {
+                window.Show();
+                return;
+            }
             window.Unload();
             window.setViewMode(command.value);
             window.setModeKey(code);

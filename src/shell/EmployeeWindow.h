@@ -34,6 +34,8 @@ public:
     // Kept as its decimal text and read back as a number.
     qint32 ViewMode() const { return m_viewMode.toInt(); }
     void setViewMode(qint32 mode) { m_viewMode = QString::number(mode); }
+    // The text ViewMode is kept in; empty until an opener sets it.
+    QString viewModeText() const { return m_viewMode; }
 
 protected:
     using MirraneWindow::MirraneWindow;

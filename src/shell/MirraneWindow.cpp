@@ -8,7 +8,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaProperty>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <vector>
 
 #include <stdexcept>
 
@@ -35,6 +38,8 @@ public:
 };
 
 namespace {
+
+int g_modalChildren = 0;
 
 [[noreturn]] void protocolError(const MirraneWindow &window, const QString &what)
 {
@@ -84,7 +89,24 @@ void MirraneWindow::onUnload()
 
 bool MirraneWindow::queryClose()
 {
-    return true;
+    return confirmDiscard();
+}
+
+QString MirraneWindow::unsavedQuestion() const
+{
+    return QStringLiteral("File has not been saved. Do you wish to exit?");
+}
+
+QString MirraneWindow::messageTitle() const
+{
+    return windowTitle().trimmed();
+}
+
+bool MirraneWindow::confirmDiscard()
+{
+    if (m_state != State::Loaded || !hasUnsavedChanges())
+        return true;
+    return Ui::Dialogs::instance().message(unsavedQuestion(), Ui::Msg::YesNo, messageTitle()) == Ui::Msg::AnswerYes;
 }
 
 bool MirraneWindow::isShown() const
@@ -215,10 +237,35 @@ int MirraneWindow::ShowModal()
         return Ui::Dialogs::instance().execModal(*this);
 
     // A child window cannot be a modal dialog of its own: the call waits in a local
-    // event loop until the window hides or unloads itself.
+    // event loop until the window hides or unloads itself, and meanwhile the menu and
+    // every other window of the main window take no input.
     Show();
     if (!isShown())
         return result();
+    std::vector<QPointer<QWidget>> disabled;
+    const auto disable = [&disabled](QWidget *widget) {
+        if (widget && widget->isEnabled()) {
+            widget->setEnabled(false);
+            disabled.emplace_back(widget);
+        }
+    };
+    if (frmMainMDIMirrane::exists()) {
+        frmMainMDIMirrane &main = frmMainMDIMirrane::instance();
+        disable(main.menuWidget());
+        const auto others = main.mdiArea()->subWindowList();
+        for (QMdiSubWindow *other : others) {
+            if (other != m_frame)
+                disable(other);
+        }
+    }
+    ++g_modalChildren;
+    const auto restore = qScopeGuard([&disabled] {
+        --g_modalChildren;
+        for (const QPointer<QWidget> &widget : disabled) {
+            if (widget)
+                widget->setEnabled(true);
+        }
+    });
     QEventLoop loop;
     connect(this, &MirraneWindow::hiddenOrUnloaded, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::DialogExec);
@@ -305,6 +352,11 @@ bool MirraneWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && m_placement == Placement::TopLevel && isWindow())
         handleActivation();
     return QDialog::event(event);
+}
+
+bool MirraneWindow::modalChildRunning()
+{
+    return g_modalChildren > 0;
 }
 
 void MirraneWindow::setProtocolProperty(const char *name, const QVariant &value)

@@ -30,6 +30,11 @@ namespace Shell {
 //               clears them. Unload() asks nothing; only a close by the user asks
 //               queryClose() first.
 //
+// Unsaved changes: a window that holds edits not saved says so (hasUnsavedChanges).
+// Whatever would replace or close it (a new pick, a walk step, the record buttons,
+// the close box, Exit) first calls confirmDiscard(), which asks the window's own
+// question; No leaves the window and its edits as they are.
+//
 // A window may call any of these from its own handlers, Unload() included (also during
 // its load: the load then ends with the unload). The instance is never deleted by them.
 //
@@ -77,6 +82,15 @@ public:
     // Runs a Q_INVOKABLE operation without arguments.
     void invoke(const char *operation);
 
+    // True when the window may be replaced or closed: it has no unsaved changes, or the
+    // user answered Yes to its question.
+    bool confirmDiscard();
+    virtual bool hasUnsavedChanges() const { return false; }
+
+    // A modal show of a child window is running: the menu and the other windows take
+    // no input meanwhile.
+    static bool modalChildRunning();
+
 Q_SIGNALS:
     void loaded();
     void activated();
@@ -96,7 +110,11 @@ protected:
     // The unload handling: runs first when the window unloads.
     virtual void onUnload();
     // Asked when the user closes the window (close box, Escape); false keeps it open.
+    // By default the unsaved-changes question (confirmDiscard).
     virtual bool queryClose();
+    // The question asked about unsaved changes (Yes and No) and its title.
+    virtual QString unsavedQuestion() const;
+    virtual QString messageTitle() const;
 
     // The controls of the current load; nullptr while unloaded.
     QWidget *body() const { return m_body; }

@@ -1,5 +1,6 @@
 #include "shell/ProgressWait.h"
 
+#include "shell/MirraneWindow.h"
 #include "shell/frmProgressWait.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,13 @@
 void ShowProgressWait(QWidget *form, const QString &text, bool hideForm)
 {
     if (form) {
-        if (hideForm)
-            form->hide();
+        if (hideForm) {
+            // A window of the program hides as a whole (a child window with its frame).
+            if (auto *window = qobject_cast<Shell::MirraneWindow *>(form))
+                window->Hide();
+            else
+                form->hide();
+        }
         form->setCursor(Qt::WaitCursor);
     }
     frmProgressWait &progress = frmProgressWait::instance();
@@ -30,7 +36,11 @@ void HideProgressWait(QWidget *form, bool showForm)
         frmProgressWait::instance().close();
     if (form) {
         form->unsetCursor();
-        if (showForm)
-            form->show();
+        if (showForm) {
+            if (auto *window = qobject_cast<Shell::MirraneWindow *>(form))
+                window->Show();
+            else
+                form->show();
+        }
     }
 }

@@ -46,6 +46,18 @@ MirraneWindow *WindowRegistry::existing(const QString &name) const
     return m_instances.value(name).data();
 }
 
+QList<MirraneWindow *> WindowRegistry::loadedWindows() const
+{
+    QStringList names = m_instances.keys();
+    names.sort();
+    QList<MirraneWindow *> loaded;
+    for (const QString &name : names) {
+        if (MirraneWindow *window = m_instances.value(name); window && window->isLoaded())
+            loaded.append(window);
+    }
+    return loaded;
+}
+
 void WindowRegistry::releaseAll()
 {
     const auto instances = std::exchange(m_instances, {});

@@ -33,6 +33,8 @@ public:
     MirraneWindow &window(const QString &name);
     // The instance when it was made, else nullptr.
     MirraneWindow *existing(const QString &name) const;
+    // The instances that are loaded now, shown or hidden, by name.
+    QList<MirraneWindow *> loadedWindows() const;
 
     // Deletes every instance, so the next use starts afresh (the end of a session in
     // tests). The registrations stay.

@@ -8,6 +8,8 @@
 #include "shell/MainMenu.h"
 #include "shell/MenuBarControl.h"
 #include "shell/MenuPictures.h"
+#include "shell/MirraneWindow.h"
+#include "shell/WindowRegistry.h"
 #include "shell/frmBackground.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
@@ -246,7 +248,11 @@ frmMainMDIMirrane::frmMainMDIMirrane()
     // xpMirraneMenu: its clicks are the command dispatcher's.
     menuBar()->setObjectName(QStringLiteral("xpMirraneMenu"));
     m_menu = new MenuBarControl(menuBar(), this);
-    connect(m_menu, &MenuControl::Click, this, [](int id) { xpMirraneMenu_Click(id); });
+    connect(m_menu, &MenuControl::Click, this, [](int id) {
+        // While a modal child window runs, no command starts inside it.
+        if (!Shell::MirraneWindow::modalChildRunning())
+            xpMirraneMenu_Click(id);
+    });
 
     // stbMirraneMDI: the user, the time of day, the date.
     QStatusBar *bar = statusBar();
@@ -331,12 +337,25 @@ void frmMainMDIMirrane::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A window with unsaved changes is asked first; its No keeps the session.
+    const QList<Shell::MirraneWindow *> windows = Shell::WindowRegistry::instance().loadedWindows();
+    for (Shell::MirraneWindow *window : windows) {
+        if (!window->confirmDiscard()) {
+            event->ignore();
+            return;
+        }
+    }
     if (badgeClosing())
         badgeClosing()();
     else
         Shell::SetEvaluationBadgeClosing();
 
-    // The child windows close with the main window; one that refuses keeps the session.
+    // Every loaded window runs its unload handling, hidden ones too.
+    for (Shell::MirraneWindow *window : windows) {
+        if (window->isLoaded())
+            window->Unload();
+    }
+    // Any other child window closes with the main window; one that refuses keeps the session.
     m_mdi->closeAllSubWindows();
     const QList<QMdiSubWindow *> children = m_mdi->subWindowList();
     if (std::any_of(

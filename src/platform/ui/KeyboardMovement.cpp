@@ -7,7 +7,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Ui {
 
@@ -29,7 +33,32 @@ bool popupOpen(QWidget *field)
     return combo && combo->view() && combo->view()->isVisible();
 }
 
+// Whether `widget` is hidden within `window` only because it stands on tab pages that
+// are not current.
+bool hiddenOnlyByTabs(QWidget *widget, const QWidget *window)
+{
+    for (QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        if (!w->isHidden())
+            continue;
+        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (!stack || !qobject_cast<QTabWidget *>(stack->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+void showTabsOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (!stack)
+            continue;
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+            tabs->setCurrentWidget(w);
+    }
+}
 
 KeyboardMovement::KeyboardMovement(QWidget *window)
     : QObject(window)
@@ -56,7 +85,44 @@ bool KeyboardMovement::eventFilter(QObject *watched, QEvent *event)
     QWidget *focus = QApplication::focusWidget();
     if (focus && focus != target && covers(focus))
         return false;
-    return handleKey(target, static_cast<QKeyEvent *>(event));
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (m_preview && m_preview(key))
+        return true;
+    return handleKey(target, key);
+}
+
+void KeyboardMovement::setEntryOrder(std::vector<QWidget *> order, const std::vector<QWidget *> &after)
+{
+    m_order = std::move(order);
+    std::vector<QWidget *> chain = m_order;
+    chain.insert(chain.end(), after.begin(), after.end());
+    // The rest in the order they stand on the window.
+    const auto all = m_window->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy()
+            && std::find(chain.begin(), chain.end(), widget) == chain.end())
+            chain.push_back(widget);
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+int KeyboardMovement::entryPosition(QWidget *field) const
+{
+    const auto at = std::find(m_order.begin(), m_order.end(), field);
+    return at == m_order.end() ? -1 : int(at - m_order.begin());
+}
+
+bool KeyboardMovement::mayMove(QWidget *field, bool forward) const
+{
+    if (m_order.empty())
+        return true;
+    const int position = entryPosition(field);
+    if (!forward)
+        return position != 0;
+    if (qobject_cast<QLineEdit *>(field))
+        return position >= 0 && position < int(m_order.size()) - 1;
+    return position < int(m_order.size()) - 1;
 }
 
 bool KeyboardMovement::handleKey(QWidget *target, QKeyEvent *event)
@@ -91,6 +157,8 @@ bool KeyboardMovement::handleKey(QWidget *target, QKeyEvent *event)
     case Qt::Key_Up:
         if (isMultiLine(field) || popupOpen(field) || inItemView(field))
             return false;
+        if (!mayMove(field, event->key() == Qt::Key_Down))
+            return true;
         return moveFocus(target, event->key() == Qt::Key_Down);
     default:
         return false;
@@ -107,7 +175,7 @@ bool KeyboardMovement::covers(const QWidget *widget) const
 bool KeyboardMovement::takesTabFocus(QWidget *widget) const
 {
     return covers(widget) && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy()
-        && widget->isVisibleTo(m_window) && widget->isEnabled();
+        && widget->isEnabled() && (widget->isVisibleTo(m_window) || hiddenOnlyByTabs(widget, m_window));
 }
 
 bool KeyboardMovement::moveFocus(QWidget *from, bool forward)
@@ -118,6 +186,7 @@ bool KeyboardMovement::moveFocus(QWidget *from, bool forward)
         if (!widget || widget == from)
             return false;
         if (takesTabFocus(widget) && fieldOf(widget) != fieldOf(from)) {
+            showTabsOf(widget);
             widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "KeyboardMovement.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+
+namespace Ui {
+
+class DateBox;
+class EntryBox;
+class FocusColours;
+
+// A pick list as a code box uses it.
+struct Picker {
+    // Shows the list, given the description beside the box; true when a row was taken.
+    std::function<bool(const QString &description)> show;
+    // The code of the row taken.
+    std::function<QString()> code;
+    // The description of a code.
+    std::function<QString(const QString &code)> describe;
+};
+
+// One field of a field form: its control array and number, its caption, where its
+// value comes from and goes to, and its rules.
+struct Field {
+    enum class Kind {
+        Text, // txtFileValue(index)
+        Date, // dtpFileValue(index), a masked "##/##/####" box
+        Check, // chkFileValue(index): "1" ticked, "2" greyed, "0" clear
+        Option, // optFileValue(index) and optFileValue(second): "True" picks the first
+        Code, // txtFileValue(index) with cmdShowList(second) and lblDescription(second)
+    };
+    using Getter = std::function<QString()>;
+    using Setter = std::function<void(const QString &)>;
+
+    static Field text(int index, const QString &caption, Getter get, Setter set);
+    static Field date(int index, const QString &caption, Getter get, Setter set);
+    static Field check(int index, const QString &caption, Getter get, Setter set);
+    // An option pair: `index` stands for "True", `second` for "False".
+    static Field option(
+        int index, const QString &caption, int second, const QString &secondCaption, Getter get, Setter set);
+    // A code box; its pick button and description label carry the number `second`.
+    static Field code(int index, int second, const QString &caption, Picker picker, Getter get, Setter set);
+
+    // Rules, chained: Field::text(...).numeric().maxLength(10).
+    Field &numeric(); // the text must read as a number, or be empty
+    Field &maxLength(int length);
+    Field &readOnly();
+
+    Kind kind = Kind::Text;
+    int index = 0;
+    int second = -1;
+    // The label (text, date and code boxes: the caption label beside the box, and the
+    // field's name in messages) or the control's own text (check box, first option).
+    QString caption;
+    QString secondCaption;
+    Getter get;
+    Setter set;
+    Picker picker;
+    bool isNumber = false;
+    bool isReadOnly = false;
+    int length = 0; // 0: no limit
+
+    // The caption as a message names the field: "&&" as "&", no blanks around.
+    QString name() const;
+};
+
+// The fields of a window, built from a table: the control arrays, load from the record
+// and copy-back, the checks before a save, the changed flag, the pick buttons and F3,
+// the focus colours and the keyboard movement.
+//
+// A window keeps one form for its whole life and builds the controls at each load:
+//
+//     m_form.build(body);            // every control, in body, not laid out
+//     ... lay them out: m_form.row(grid, 0, Kind::Text, 40) or the arrays ...
+//     m_form.attach(body);           // keys, colours, change tracking
+//     m_form.load();                 // in the load handling; the form is unchanged
+//     ...
+//     if (m_form.checkFields(title)) { m_form.store(); ... m_form.setChanged(false); }
+//     m_form.clear();                // in the unload handling
+//
+// What the user types or picks makes the form changed; loading does not.
+class FieldForm : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FieldForm(std::vector<Field> fields, QObject *parent = nullptr);
+    ~FieldForm() override;
+
+    const std::vector<Field> &fields() const { return m_fields; }
+    // Every typed letter upper-cased (set before build). A typed ' always becomes `.
+    void setUpperCase(bool on) { m_upperCase = on; }
+
+    // The control arrays of the current load, by number; a number without a field
+    // holds nullptr. All empty before build and after clear.
+    std::vector<EntryBox *> txtFileValue;
+    std::vector<DateBox *> dtpFileValue;
+    std::vector<QCheckBox *> chkFileValue;
+    std::vector<QRadioButton *> optFileValue;
+    std::vector<QToolButton *> cmdShowList;
+    std::vector<QLabel *> lblDescription;
+
+    void build(QWidget *body);
+    // After the window has laid the controls out. `keys` is the window's keyboard
+    // movement when it has one already; otherwise the form makes one.
+    void attach(QWidget *body, KeyboardMovement *keys = nullptr);
+    void clear();
+    bool isBuilt() const { return !txtFileValue.empty() || !dtpFileValue.empty() || !chkFileValue.empty(); }
+
+    // The control of a field (the first option of a pair).
+    QWidget *control(Field::Kind kind, int index) const;
+    const Field *fieldOf(const QWidget *control) const;
+    // A caption label for a text, date or code box (its buddy is the box).
+    QLabel *caption(Field::Kind kind, int index, QWidget *parent) const;
+    // Caption and box in `row` of `grid` (a code box also its pick button and label:
+    // columns 0 to 3); the box spans `span` columns.
+    void row(QGridLayout *grid, int row, Field::Kind kind, int index, int span = 1) const;
+    // The style of the caption and description labels.
+    static QString labelStyleSheet();
+    KeyboardMovement *keys() const { return m_keys; }
+
+    // Every field from its getter. The form is unchanged afterwards.
+    void load();
+    // Every field into its setter.
+    void store() const;
+    // The text each kind stores.
+    QString value(const Field &field) const;
+    void setValue(const Field &field, const QString &value);
+
+    // The first field whose text cannot be saved: a date box partly typed or holding an
+    // impossible date, a number box that does not read as a number. nullptr when all
+    // can be saved.
+    const Field *invalidField() const;
+    // Checks the fields: on the first that cannot be saved it tells the user (its name,
+    // OK button, `title`), shows its tab, puts the focus on it and returns false.
+    bool checkFields(const QString &title);
+
+    // The pick list of code box `index`: a taken row puts its code into the box and its
+    // description beside it.
+    void pick(int index);
+
+    bool isChanged() const { return m_changed; }
+    void setChanged(bool changed);
+    // A button whose enabled state shows the changed flag (the window's Save).
+    void setSaveButton(QAbstractButton *button);
+
+Q_SIGNALS:
+    // The user changed a field.
+    void changed();
+    // Esc in a field of the form.
+    void closeRequested();
+    // F2 anywhere in the window.
+    void saveRequested();
+
+private:
+    void edited();
+    void focusField(QWidget *control);
+
+    std::vector<Field> m_fields;
+    bool m_upperCase = false;
+    bool m_loading = false;
+    bool m_changed = false;
+    QPointer<QAbstractButton> m_save;
+    QPointer<KeyboardMovement> m_keys;
+    QHash<const QWidget *, const Field *> m_byControl;
+};
+
+} // namespace Ui

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/FieldForm.h"
+#include "shell/EmployeeWindow.h"
+
+#include <QKeyCombination>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace Ui {
+class FlexGrid;
+class KeyboardMovement;
+} // namespace Ui
+
+namespace Shell {
+
+// The seven texts of the profile header, as LoadEmployee shows them.
+struct ProfileHeader {
+    QString number; // box 0, "Employee # "
+    QString name; // box 3, "Name "
+    QString civilStatus; // box 1
+    QString department; // box 4
+    QString position; // box 5
+    QString dateHired; // box 2
+    QString gender; // box 6
+};
+
+// The keys that walk the department.
+enum class WalkKeys {
+    None,
+    CtrlPage, // Ctrl+PgDn next, Ctrl+PgUp previous, while the walk controls are shown
+    F3F4, // F4 next, F3 previous, whenever the window walks a list
+};
+
+// What differs between the per-employee windows. One value per window, declared in the
+// window's constructor; the frame does the rest.
+struct RecordFrameSettings {
+    QString caption; // the window title
+    QString title; // the title of the window's messages
+    QString emptyMessage; // shown when the department has no employee
+    int topDivisor = 4; // placement: top = (H - h) / topDivisor
+
+    // Re-pick: cmdDepartment(individualButton) sends individualKey, cmdDepartment(
+    // departmentButton) sends departmentKey; an empty key: no re-pick buttons.
+    QString individualKey;
+    QString departmentKey;
+    int individualButton = 0;
+    int departmentButton = 1;
+    // Keys that press those two buttons (e.g. F9 and F10); empty: buttons only.
+    QList<QKeyCombination> repickKeys;
+    // The window hides itself before it re-picks (the employee file).
+    bool hideBeforeRepick = false;
+
+    WalkKeys walkKeys = WalkKeys::CtrlPage;
+    bool walksDepartment = true; // ViewMode 1; false: one employee only (the allowance list)
+    bool walksEveryone = false; // ViewMode 2: every employee by name (the absence window)
+    bool walkButtonsAct = true; // false: the walk buttons are shown but do nothing (the memo)
+    bool escapeCloses = true; // Esc closes the window
+
+    bool profileHeader = true; // the " Profile Info " boxes 0 to 6 and the list grid
+    // The list: the getter of the employee's records (empty while the window's
+    // contents are still to come: the list shows its no-items line), FillGrid's lists,
+    // and the caption that carries the count (" List of Educ (" -> " List of Educ (3)").
+    std::function<Db::Recordset(const QString &number)> records;
+    QString visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+    QString formatColumns;
+    QString listCaption;
+    // Reads the profile header of an employee (GetEmployeeProfile and the pick lists).
+    std::function<ProfileHeader(const QString &number)> header;
+
+    bool popup = false; // the list's popup menu xpPopup (keyAdd, keyEdit, keyDelete, keyHelp)
+    // Keys that run a record action ("keyAdd", "keyEdit", "keyDelete"), as the popup does.
+    QList<QPair<QKeyCombination, QString>> actionKeys;
+
+    // While the window's own contents are still to come: what it will hold.
+    QString contents;
+};
+
+// The per-employee record window frame: the profile header, the department walk with
+// its pointer and buttons, the re-pick buttons back through the dispatcher, the list
+// with its popup menu, the keys and Close. A window is the frame plus its settings,
+// its fields (txtFileValue 7 and up, dates, checks ...; the header is 0 to 6) and its
+// own rules in the virtual hooks.
+class RecordFrame : public EmployeeWindow {
+    Q_OBJECT
+
+public:
+    RecordFrame(
+        RecordFrameSettings settings, std::vector<Ui::Field> fields = {}, Placement placement = Placement::Child);
+    ~RecordFrame() override;
+
+    const RecordFrameSettings &settings() const { return m_settings; }
+
+    // Shows or hides the walk controls (pointer and walk buttons).
+    void ShowPointer(bool visible);
+    // Fills the list, the profile header and the pointer text for one employee; the
+    // window's entry boxes are left as they are.
+    void LoadEmployee(const QString &number);
+    // A walk step: 0 next, 1 previous. At either end the LAST or FIRST message, and the
+    // same employee loads again. Asks the window first when it has unsaved changes
+    // and the step would show another employee; nothing without a list to walk.
+    void MovePointer(int direction);
+    // The re-pick buttons: cmdDepartment(index).
+    void Repick(int index);
+    // The popup menu's items and the keys that stand for them: "keyHelp" tells that help
+    // is not available; the others are the window's record actions.
+    void PopupClick(const QString &key);
+    // Closes the window (Close, Esc), asking first when it has unsaved changes.
+    void CloseWindow();
+
+    // Window state, kept across unloads.
+    QStringList EmployeeList;
+    qint16 EmployeeCount = 0;
+    qint16 CurrentIndex = 0;
+    bool KeepOpen = false;
+
+    // The controls of the current load.
+    Ui::FieldForm &form() { return m_form; }
+    std::vector<Ui::EntryBox *> &txtFileValue;
+    QLineEdit *txtPointer = nullptr;
+    std::vector<QToolButton *> cmdPosition;
+    std::vector<QPushButton *> cmdDepartment;
+    QPushButton *cmdExit = nullptr;
+    QFrame *fmePointer = nullptr;
+    QGroupBox *fmeList = nullptr;
+    Ui::FlexGrid *mshList = nullptr;
+    QMenu *xpPopup = nullptr;
+
+protected:
+    // The window's own controls, between the header and the list. The default shows
+    // the settings' contents text.
+    virtual void buildContent(QWidget *area);
+    // A record action from the popup, its keys or Enter / double-click on the list.
+    virtual void recordAction(const QString &key);
+    // After LoadEmployee (e.g. the window's counts); the default does nothing.
+    virtual void employeeLoaded(const QString &number);
+
+    void setupControls(QWidget *body) override;
+    void onLoad() override;
+    QString messageTitle() const override;
+
+private:
+    bool walking() const;
+    bool previewKey(QKeyEvent *event);
+    void buildPopup(QWidget *body);
+
+    RecordFrameSettings m_settings;
+    Ui::FieldForm m_form;
+    Ui::KeyboardMovement *m_keys = nullptr;
+};
+
+} // namespace Shell

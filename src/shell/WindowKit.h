@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ui/FieldForm.h"
+
+#include <QString>
+
+namespace Bindora {
+class PickList;
+class clsBindora;
+} // namespace Bindora
+
+class QWidget;
+
+// The shell's parts of the window kit: pick lists for code boxes, placement, and the
+// record buttons that open a per-employee window.
+namespace Shell {
+
+class MirraneWindow;
+
+enum class PickDescription {
+    Given, // ShowList gets the description beside the box
+    Empty, // ShowList gets the empty text
+};
+enum class Unknown {
+    Shown, // a code the list does not know is described "UNKNOWN"
+    Blank, // ... is described by nothing
+};
+
+// A code box's pick list: a list of the lookup component (gBuild), e.g.
+// PickerOf(&Bindora::clsBindora::objZIPCode). The list is shown inside RunCommand, so a
+// failing list is reported and changes nothing.
+Ui::Picker PickerOf(Bindora::PickList Bindora::clsBindora::*list, PickDescription given = PickDescription::Given,
+    Unknown unknown = Unknown::Shown);
+
+// Places a child window across the main window: left = (W - w) / 2 and top = (H - h) /
+// topDivisor, from the main window's size (nothing for an unloaded window).
+void PlaceOnMainWindow(MirraneWindow &window, int topDivisor);
+
+// The record buttons: unloads the window `name` (asking it first when it has unsaved
+// changes; No leaves it as it is and returns false), sets ViewMode 0 and ModeKey to the
+// employee number, and shows it modeless.
+bool OpenForEmployee(const QString &name, const QString &employeeNumber);
+
+} // namespace Shell
