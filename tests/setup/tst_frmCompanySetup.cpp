@@ -85,6 +85,11 @@ private Q_SLOTS:
     void refusesAnIncompleteDate();
     void closing_data();
     void closing();
+    void closeBoxAsksLikeClose_data();
+    void closeBoxAsksLikeClose();
+    void refusesATextThatIsNoNumber_data();
+    void refusesATextThatIsNoNumber();
+    void focusOrderCrossesTheTabs();
     void keysMoveWithinTheirLimits_data();
     void keysMoveWithinTheirLimits();
     void typingIsUpperCasedWithoutQuotes();
@@ -421,6 +426,105 @@ void tst_frmCompanySetup::closing()
     }
 }
 
+void tst_frmCompanySetup::closeBoxAsksLikeClose_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("untouched") << false << 0 << false;
+    QTest::newRow("edited, No") << true << int(Ui::Msg::AnswerNo) << true;
+    QTest::newRow("edited, Yes") << true << int(Ui::Msg::AnswerYes) << false;
+}
+
+// The window's close box asks about unsaved edits as Close does.
+void tst_frmCompanySetup::closeBoxAsksLikeClose()
+{
+    QFETCH(bool, edit);
+    QFETCH(int, answer);
+    QFETCH(bool, staysOpen);
+
+    auto &w = open();
+    if (edit)
+        w.txtFileValue[40]->setText(QStringLiteral("RIZAL AVENUE"));
+    if (answer)
+        m_dialogs->answerMessage(answer);
+    w.frame()->close();
+
+    const QList<Record> asked = edit ? QList<Record>{message(kAskExit, Ui::Msg::YesNo)} : QList<Record>{};
+    QCOMPARE(m_dialogs->records(), asked);
+    QCOMPARE(w.isLoaded(), staysOpen);
+    if (staysOpen)
+        QCOMPARE(w.txtFileValue[40]->text(), QStringLiteral("RIZAL AVENUE"));
+}
+
+void tst_frmCompanySetup::refusesATextThatIsNoNumber_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("decimal comma") << 15 << QStringLiteral("7,5") << 3 << QStringLiteral("Hrs per Day");
+    QTest::newRow("with a word") << 14 << QStringLiteral("365 days") << 3 << QStringLiteral("Days per Year");
+    QTest::newRow("months") << 37 << QStringLiteral("TWELVE") << 4 << QStringLiteral("# of Months");
+}
+
+// A number box whose text is no number is refused like a bad date: the field is named
+// and gets the focus, and nothing is stored.
+void tst_frmCompanySetup::refusesATextThatIsNoNumber()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(int, tab);
+    QFETCH(QString, caption);
+
+    auto &w = open();
+    gCompanySetup().RefreshCompany();
+    const QString stored = gCompanySetup().YearDays();
+    w.txtFileValue[box]->setText(typed);
+    focusOn(w.txtFileValue[1]);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(w.txtFileValue[1], Qt::Key_F2);
+
+    QCOMPARE(m_dialogs->records().size(), 1);
+    const Record refused = m_dialogs->records().first();
+    QCOMPARE(refused.style, Ui::Msg::OkOnly + Ui::Msg::Exclamation);
+    QCOMPARE(refused.title, kTitle);
+    QVERIFY2(refused.prompt.contains(QLatin1Char('"') + caption + QLatin1Char('"')), qPrintable(refused.prompt));
+    QCOMPARE(w.sstFileValue->currentIndex(), tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[box]));
+    QVERIFY(w.cmdSave->isEnabled());
+    gCompanySetup().RefreshCompany();
+    QCOMPARE(gCompanySetup().YearDays(), stored);
+}
+
+// The entry order runs across the tabs; each move shows the tab of the box it reaches.
+void tst_frmCompanySetup::focusOrderCrossesTheTabs()
+{
+    auto &w = open();
+    focusOn(w.txtFileValue[1]);
+    const struct {
+        int key;
+        const char *to;
+        int tab;
+    } steps[] = {
+        {Qt::Key_Down, "dtpFileValue8", 3},
+        {Qt::Key_Down, "dtpFileValue7", 3},
+        {Qt::Key_Return, "txtFileValue9", 1},
+        {Qt::Key_Down, "dtpFileValue3", 2},
+        {Qt::Key_Up, "txtFileValue9", 1},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(step.key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(step.to));
+        QCOMPARE(w.sstFileValue->currentIndex(), step.tab);
+        QVERIFY(QApplication::focusWidget()->isVisible());
+    }
+    // What is typed lands in the box on screen, replacing its selected content.
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dela cruz"));
+    QCOMPARE(w.txtFileValue[9]->text(), QStringLiteral("DELA CRUZ"));
+}
+
 void tst_frmCompanySetup::keysMoveWithinTheirLimits_data()
 {
     QTest::addColumn<int>("tab");
@@ -430,7 +534,7 @@ void tst_frmCompanySetup::keysMoveWithinTheirLimits_data()
 
     const int up = Qt::Key_Up, down = Qt::Key_Down, enter = Qt::Key_Return;
     QTest::newRow("Up stops at the company name") << 0 << "txtFileValue1" << up << "txtFileValue1";
-    QTest::newRow("Down from the name") << 0 << "txtFileValue1" << down << "qt_tabwidget_tabbar";
+    QTest::newRow("Down from the name") << 0 << "txtFileValue1" << down << "dtpFileValue8";
     QTest::newRow("Down through the address") << 0 << "txtFileValue40" << down << "txtFileValue41";
     QTest::newRow("Enter through the address") << 0 << "txtFileValue41" << enter << "txtFileValue42";
     QTest::newRow("Up back") << 0 << "txtFileValue42" << up << "txtFileValue41";
