@@ -297,6 +297,11 @@ void RecordFrame::ShowPointer(bool visible)
         fmePointer->setVisible(visible);
 }
 
+bool RecordFrame::pointerShown() const
+{
+    return fmePointer && body() && fmePointer->isVisibleTo(body());
+}
+
 void RecordFrame::LoadEmployee(const QString &number)
 {
     if (!body())
@@ -392,7 +397,7 @@ bool RecordFrame::previewKey(QKeyEvent *event)
     switch (m_settings.walkKeys) {
     case WalkKeys::CtrlPage:
         if (modifiers == Qt::ControlModifier && (key == Qt::Key_PageDown || key == Qt::Key_PageUp)) {
-            if (fmePointer && fmePointer->isVisibleTo(body()))
+            if (pointerShown())
                 MovePointer(key == Qt::Key_PageDown ? 0 : 1);
             return true;
         }

@@ -106,6 +106,7 @@ public:
 
     // Shows or hides the walk controls (pointer and walk buttons).
     void ShowPointer(bool visible);
+    bool pointerShown() const;
     // Fills the list, the profile header and the pointer text for one employee; the
     // window's entry boxes are left as they are.
     void LoadEmployee(const QString &number);

@@ -343,8 +343,9 @@ void tst_WindowProtocol::emptyDepartment()
     }
     QCOMPARE(dialogs.records(),
         (QList<ScriptedDialogs::Record>{{ScriptedDialogs::Kind::Message, message, Ui::Msg::OkOnly, title}}));
-    // Shown by the opener, it unloads itself as it becomes active.
-    QVERIFY(!w.isLoaded());
+    // Shown by the opener, it unloads itself as it becomes active (a window of its own,
+    // the memo, once the window system activates it).
+    QTRY_VERIFY(!w.isLoaded());
     QCOMPARE(w.ModeKey(), window == QLatin1String("frmEmployeeFile") ? QString() : QStringLiteral("LAB"));
 }
 

@@ -1,0 +1,518 @@
+#include "WindowTest.h"
+
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "records/frmTraining.h"
+#include "shell/Dispatcher.h"
+#include "shell/MenuControl.h"
+#include "shell/ProgressWait.h"
+#include "shell/RecordFrame.h"
+#include "shell/WindowKit.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using Shell::EmployeeWindow;
+using Shell::MirraneWindow;
+using Shell::RecordFrame;
+using Record = Ui::ScriptedDialogs::Record;
+using Kind = Ui::ScriptedDialogs::Kind;
+
+// The training window with edits of its own: a box whose typing marks the window
+// changed until it is "saved". Registered under the training window's name before the
+// program registers its windows, so the dispatcher and the record buttons reach it.
+class tstEditedTraining : public frmTraining {
+    Q_OBJECT
+
+public:
+    QLineEdit *edit = nullptr;
+    bool changed = false;
+    int unloads = 0;
+
+    bool hasUnsavedChanges() const override { return changed; }
+
+protected:
+    void buildContent(QWidget *area) override
+    {
+        edit = new QLineEdit(area);
+        edit->setObjectName(QStringLiteral("txtEdited"));
+        (new QVBoxLayout(area))->addWidget(edit);
+        connect(edit, &QLineEdit::textEdited, this, [this] { changed = true; });
+    }
+    void onUnload() override
+    {
+        ++unloads;
+        changed = false;
+    }
+};
+
+// A plain child window for the modal show and the progress window.
+class tstChild : public MirraneWindow {
+    Q_OBJECT
+
+public:
+    tstChild()
+        : MirraneWindow(Placement::Child)
+    {
+    }
+
+protected:
+    void setupControls(QWidget *body) override { (new QVBoxLayout(body))->addWidget(new QLineEdit(body)); }
+};
+
+// The per-employee record frame on the program's windows: opening through the
+// dispatcher, the department walk, the re-pick, the record buttons, the unsaved-changes
+// questions, and the window protocol around it (modal child, progress window, Exit).
+class tst_RecordFrame : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnADepartment_data();
+    void opensOnADepartment();
+    void walksTheDepartment_data();
+    void walksTheDepartment();
+    void oneEmployeeDepartmentHasNoWalk();
+    void headerAndEmptyList();
+    void repickGoesThroughTheDispatcher();
+    void recordButtonsReopenTheWindow();
+    void unsavedChangesAreAskedFor_data();
+    void unsavedChangesAreAskedFor();
+    void modalChildBlocksTheMenu();
+    void progressWindowHidesTheWholeChild();
+    // Last: it ends the session.
+    void exitAsksAndUnloadsHiddenWindows();
+
+private:
+    static RecordFrame &frame(const QString &name) { return Shell::Window<RecordFrame>(name); }
+    static tstEditedTraining &training()
+    {
+        return static_cast<tstEditedTraining &>(Shell::Window<RecordFrame>(QStringLiteral("frmTraining")));
+    }
+    static QString header(RecordFrame &w, int box) { return w.txtFileValue[std::size_t(box)]->text(); }
+    static Record message(const QString &prompt, int style, const QString &title)
+    {
+        return {Kind::Message, prompt, style, title};
+    }
+
+    WindowTest t;
+};
+
+const QString kLast = QStringLiteral("You are at the LAST Employee of this Department.");
+const QString kFirst = QStringLiteral("You are at the FIRST Employee of this Department.");
+const QString kAskExit = QStringLiteral("File has not been saved. Do you wish to exit?");
+
+void tst_RecordFrame::initTestCase()
+{
+    Shell::WindowRegistry::instance().add(QStringLiteral("frmTraining"), [] { return new tstEditedTraining; });
+    QVERIFY(t.start("MirraneRecordFrameTest"));
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addDepartment(QStringLiteral("ER"), QStringLiteral("Emergency Room"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00030"), QStringLiteral("Cruz"), QStringLiteral("Rosa"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00020"), QStringLiteral("Lim"), QStringLiteral("Paolo"), QStringLiteral("ER"));
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Middlename = ? WHERE EmpNum = ?"),
+        {QStringLiteral("Dizon"), QStringLiteral("00017")});
+}
+
+void tst_RecordFrame::cleanupTestCase()
+{
+    t.stop();
+}
+
+void tst_RecordFrame::init()
+{
+    t.begin();
+}
+
+void tst_RecordFrame::cleanup()
+{
+    t.end();
+}
+
+void tst_RecordFrame::opensOnADepartment_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("walks");
+
+    const struct {
+        const char *kind;
+        const char *window;
+    } windows[] = {
+        {"", "frmEmployeeFile"},
+        {"ServiceRecord", "frmServiceRecord"},
+        {"MedicalRecord", "frmMedicalRecord"},
+        {"Training", "frmTraining"},
+        {"Examination", "frmExamination"},
+        {"Education", "frmEducation"},
+        {"Membership", "frmMembership"},
+        {"Accomplishment", "frmAccomp"},
+        {"Allowance", "frmAllowance"},
+        {"Overtime", "frmOvertime"},
+        {"Attendance", "frmAttendance"},
+    };
+    for (const auto &w : windows) {
+        QTest::newRow(w.window) << QStringLiteral("keyEmployees%1Department").arg(QLatin1String(w.kind))
+                                << QString::fromLatin1(w.window)
+                                // The allowance list acts on one employee only.
+                                << (QLatin1String(w.window) != QLatin1String("frmAllowance"));
+    }
+}
+
+// Each per-employee window opens on a department through the dispatcher: the first
+// employee, the pointer, and the walk buttons with two or more employees.
+void tst_RecordFrame::opensOnADepartment()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, window);
+    QFETCH(bool, walks);
+
+    t.pick(QStringLiteral("NUR"));
+    DispatchKey(key);
+    RecordFrame &w = frame(window);
+    QVERIFY(w.isShown());
+    QCOMPARE(w.ViewMode(), EmployeeWindow::kDepartment);
+    QCOMPARE(w.pointerShown(), walks);
+    if (!walks)
+        return;
+    QCOMPARE(w.EmployeeCount, qint16(3));
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    if (w.settings().profileHeader)
+        QCOMPARE(header(w, 0), QStringLiteral("00012"));
+}
+
+void tst_RecordFrame::walksTheDepartment_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("previous");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("title");
+
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("education, Ctrl+PgDn/PgUp")
+        << "frmEducation" << int(Qt::Key_PageDown) << int(Qt::Key_PageUp) << ctrl << "Employee Profile";
+    QTest::newRow("overtime, Ctrl+PgDn/PgUp")
+        << "frmOvertime" << int(Qt::Key_PageDown) << int(Qt::Key_PageUp) << ctrl << "Employee Overtime";
+    QTest::newRow("service record, F4/F3")
+        << "frmServiceRecord" << int(Qt::Key_F4) << int(Qt::Key_F3) << 0 << "Employee Service Record";
+    QTest::newRow("buttons") << "frmMembership" << -1 << -1 << 0 << "Membership Profile";
+}
+
+// Next twice reaches the third employee; a third Next tells LAST and loads the same one;
+// Previous on the first tells FIRST.
+void tst_RecordFrame::walksTheDepartment()
+{
+    QFETCH(QString, window);
+    QFETCH(int, next);
+    QFETCH(int, previous);
+    QFETCH(int, modifiers);
+    QFETCH(QString, title);
+
+    RecordFrame &w = frame(window);
+    w.setViewMode(EmployeeWindow::kDepartment);
+    w.setModeKey(QStringLiteral("NUR"));
+    w.Show();
+    WindowTest::activateMain();
+    WindowTest::focusOn(w.cmdExit);
+    const auto step = [&](int key, int button) {
+        if (key < 0)
+            w.cmdPosition[std::size_t(button)]->click();
+        else
+            QTest::keyClick(w.cmdExit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+
+    step(next, 0);
+    step(next, 0);
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
+    QCOMPARE(header(w, 0), QStringLiteral("00017"));
+    QCOMPARE(header(w, 3), QStringLiteral("Santos, Maria D."));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    step(next, 0);
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
+    QCOMPARE(header(w, 0), QStringLiteral("00017"));
+    for (int i = 0; i < 2; ++i)
+        step(previous, 1);
+    QCOMPARE(header(w, 0), QStringLiteral("00012"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    step(previous, 1);
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{message(kLast, Ui::Msg::Information, title), message(kFirst, Ui::Msg::Information, title)}));
+}
+
+void tst_RecordFrame::oneEmployeeDepartmentHasNoWalk()
+{
+    RecordFrame &w = frame(QStringLiteral("frmEducation"));
+    w.setViewMode(EmployeeWindow::kDepartment);
+    w.setModeKey(QStringLiteral("ER"));
+    w.Show();
+    WindowTest::activateMain();
+    QVERIFY(!w.pointerShown());
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 1"));
+    WindowTest::focusOn(w.cmdExit);
+    QTest::keyClick(w.cmdExit, Qt::Key_PageDown, Qt::ControlModifier);
+    QVERIFY(t.dialogs().records().isEmpty());
+
+    // One employee after a department walk: the walk keys do nothing.
+    auto &training = frame(QStringLiteral("frmServiceRecord"));
+    training.setViewMode(EmployeeWindow::kDepartment);
+    training.setModeKey(QStringLiteral("NUR"));
+    training.Show();
+    training.Unload();
+    training.setViewMode(EmployeeWindow::kOneEmployee);
+    training.setModeKey(QStringLiteral("00020"));
+    training.Show();
+    training.MovePointer(0);
+    QVERIFY(t.dialogs().records().isEmpty());
+    QCOMPARE(header(training, 0), QStringLiteral("00020"));
+}
+
+// The header of an unknown number stays empty but for the lists' answers; a window
+// whose records are still to come shows the list's no-items line, and its count caption.
+void tst_RecordFrame::headerAndEmptyList()
+{
+    RecordFrame &w = frame(QStringLiteral("frmEducation"));
+    w.setViewMode(EmployeeWindow::kOneEmployee);
+    w.setModeKey(QStringLiteral("00099"));
+    w.Show();
+    QCOMPARE(header(w, 0), QString());
+    QCOMPARE(w.mshList->TextMatrix(0, 0), QStringLiteral("There are no items in this view."));
+    QVERIFY(!w.mshList->isEnabled());
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Educ (0)"));
+    QVERIFY(!w.pointerShown());
+
+    // Without a view mode nothing loads.
+    RecordFrame &never = frame(QStringLiteral("frmMembership"));
+    never.setModeKey(QStringLiteral("00017"));
+    never.Show();
+    QCOMPARE(header(never, 0), QString());
+
+    // Help in the popup.
+    RecordFrame &overtime = frame(QStringLiteral("frmOvertime"));
+    overtime.Show();
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    overtime.xpPopup->findChild<QAction *>(QStringLiteral("keyHelp"))->trigger();
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Sorry, HELP is not available in this context."), Ui::Msg::OkOnly,
+            QStringLiteral("Employee Overtime"))});
+}
+
+// cmdDepartment sends the window's own keys to the dispatcher, which picks and reopens.
+void tst_RecordFrame::repickGoesThroughTheDispatcher()
+{
+    RecordFrame &w = frame(QStringLiteral("frmMedicalRecord"));
+    w.setViewMode(EmployeeWindow::kDepartment);
+    w.setModeKey(QStringLiteral("NUR"));
+    w.Show();
+    // The medical window's one-employee button is element 3.
+    t.pick(QStringLiteral("00020"));
+    w.cmdDepartment[3]->click();
+    QVERIFY(w.isShown());
+    QCOMPARE(w.ViewMode(), EmployeeWindow::kOneEmployee);
+    QCOMPARE(w.ModeKey(), QStringLiteral("00020"));
+    QCOMPARE(header(w, 0), QStringLiteral("00020"));
+
+    t.pick(QStringLiteral("NUR"));
+    w.cmdDepartment[2]->click();
+    QCOMPARE(w.ViewMode(), EmployeeWindow::kDepartment);
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+
+    // A key of the window re-picks as well; a closed pick shows it again as it was.
+    auto &training = frame(QStringLiteral("frmTraining"));
+    training.setViewMode(EmployeeWindow::kOneEmployee);
+    training.setModeKey(QStringLiteral("00017"));
+    training.Show();
+    WindowTest::activateMain();
+    WindowTest::focusOn(training.cmdExit);
+    t.closePick();
+    QTest::keyClick(training.cmdExit, Qt::Key_F9);
+    QVERIFY(training.isShown());
+    QCOMPARE(header(training, 0), QStringLiteral("00017"));
+    QCOMPARE(t.dialogs().records().size(), 3);
+}
+
+// The record buttons: the target unloads and reopens on the employee, also when it
+// already shows that employee or a department.
+void tst_RecordFrame::recordButtonsReopenTheWindow()
+{
+    RecordFrame &w = frame(QStringLiteral("frmExamination"));
+    w.setViewMode(EmployeeWindow::kDepartment);
+    w.setModeKey(QStringLiteral("NUR"));
+    w.Show();
+    QStringList seen;
+    connect(&w, &MirraneWindow::unloaded, this, [&] { seen << QStringLiteral("unload"); });
+    connect(&w, &MirraneWindow::loaded, this, [&] { seen << QStringLiteral("load ") + w.ModeKey(); });
+
+    QVERIFY(Shell::OpenForEmployee(QStringLiteral("frmExamination"), QStringLiteral("00017")));
+    QVERIFY(Shell::OpenForEmployee(QStringLiteral("frmExamination"), QStringLiteral("00017")));
+    QCOMPARE(seen, (QStringList{"unload", "load 00017", "unload", "load 00017"}));
+    QCOMPARE(w.ViewMode(), EmployeeWindow::kOneEmployee);
+    QVERIFY(!w.pointerShown());
+    QCOMPARE(header(w, 0), QStringLiteral("00017"));
+
+    // The memo, a window of its own, opens the same way.
+    QVERIFY(Shell::OpenForEmployee(QStringLiteral("frmMessage"), QStringLiteral("00012")));
+    RecordFrame &memo = frame(QStringLiteral("frmMessage"));
+    QVERIFY(memo.isShown());
+    QVERIFY(memo.isWindow());
+    QCOMPARE(header(memo, 0), QStringLiteral("00012"));
+}
+
+void tst_RecordFrame::unsavedChangesAreAskedFor_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    for (const char *how : {"pick", "walk", "record button", "close"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, No").arg(QLatin1String(how))))
+            << QString::fromLatin1(how) << int(Ui::Msg::AnswerNo);
+        QTest::newRow(qPrintable(QStringLiteral("%1, Yes").arg(QLatin1String(how))))
+            << QString::fromLatin1(how) << int(Ui::Msg::AnswerYes);
+    }
+}
+
+// A window with unsaved edits is asked before a pick, a walk step, a record button or
+// a close replaces it: No keeps it and its edits, Yes goes on.
+void tst_RecordFrame::unsavedChangesAreAskedFor()
+{
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+
+    tstEditedTraining &w = training();
+    w.setViewMode(EmployeeWindow::kDepartment);
+    w.setModeKey(QStringLiteral("NUR"));
+    w.Show();
+    WindowTest::activateMain();
+    WindowTest::focusOn(w.edit);
+    QTest::keyClicks(w.edit, QStringLiteral("unsaved"));
+    QVERIFY(w.hasUnsavedChanges());
+    const int unloadsBefore = w.unloads;
+
+    if (how == QLatin1String("pick"))
+        t.pick(QStringLiteral("00020"));
+    t.dialogs().answerMessage(answer);
+    if (how == QLatin1String("pick"))
+        DispatchKey(QStringLiteral("keyEmployeesTrainingIndividual"));
+    else if (how == QLatin1String("walk"))
+        w.MovePointer(0);
+    else if (how == QLatin1String("record button"))
+        Shell::OpenForEmployee(QStringLiteral("frmTraining"), QStringLiteral("00020"));
+    else
+        QTest::keyClick(w.edit, Qt::Key_Escape);
+
+    QCOMPARE(t.dialogs().records().last(), message(kAskExit, Ui::Msg::YesNo, QStringLiteral("Employee Training")));
+    if (answer == Ui::Msg::AnswerNo) {
+        QVERIFY(w.isShown());
+        QCOMPARE(w.unloads, unloadsBefore);
+        QCOMPARE(w.edit->text(), QStringLiteral("unsaved"));
+        QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+        QCOMPARE(w.ModeKey(), QStringLiteral("NUR"));
+        return;
+    }
+    if (how == QLatin1String("walk")) {
+        QCOMPARE(w.txtPointer->text(), QStringLiteral("2 of 3"));
+    } else if (how == QLatin1String("close")) {
+        QVERIFY(!w.isLoaded());
+    } else {
+        QCOMPARE(w.unloads, unloadsBefore + 1);
+        QCOMPARE(w.ModeKey(), QStringLiteral("00020"));
+        QCOMPARE(w.edit->text(), QString());
+    }
+}
+
+// While a child window is shown modal, the menu and the other windows take no input
+// and a menu click runs no command.
+void tst_RecordFrame::modalChildBlocksTheMenu()
+{
+    frmMainMDIMirrane &main = frmMainMDIMirrane::instance();
+    RecordFrame &other = frame(QStringLiteral("frmEducation"));
+    other.Show();
+    auto &child = Shell::Form<tstChild>();
+    bool menuEnabled = true;
+    bool otherEnabled = true;
+    QTimer::singleShot(0, &child, [&] {
+        menuEnabled = main.menuWidget()->isEnabled();
+        otherEnabled = other.frame()->isEnabled();
+        // The menu's "not yet available" command would show a message.
+        MenuControl &menu = main.xpMirraneMenu();
+        Q_EMIT menu.Click(menu.IDFromKey(QStringLiteral("keyBindoraFile")));
+        child.Hide();
+    });
+    child.ShowModal();
+    QVERIFY(!menuEnabled);
+    QVERIFY(!otherEnabled);
+    QVERIFY(t.dialogs().records().isEmpty());
+    QVERIFY(main.menuWidget()->isEnabled());
+    QVERIFY(other.frame()->isEnabled());
+}
+
+void tst_RecordFrame::progressWindowHidesTheWholeChild()
+{
+    auto &child = Shell::Form<tstChild>();
+    child.Show();
+    ShowProgressWait(&child, QStringLiteral("Please wait while saving this employee batch..."), true);
+    QVERIFY(child.isLoaded());
+    QVERIFY(!child.isShown());
+    QVERIFY(child.frame()->isHidden());
+    HideProgressWait(&child, true);
+    QVERIFY(child.isShown());
+    QVERIFY(!child.frame()->isHidden());
+}
+
+// Exit: after Yes to the exit question, a window with unsaved edits is asked (No keeps
+// the session); then every loaded window runs its unload handling, hidden ones too.
+void tst_RecordFrame::exitAsksAndUnloadsHiddenWindows()
+{
+    frmMainMDIMirrane &main = frmMainMDIMirrane::instance();
+    tstEditedTraining &w = training();
+    w.setViewMode(EmployeeWindow::kOneEmployee);
+    w.setModeKey(QStringLiteral("00017"));
+    w.Show();
+    w.changed = true;
+    RecordFrame &hidden = frame(QStringLiteral("frmOvertime"));
+    hidden.Hide();
+    QVERIFY(hidden.isLoaded());
+    int hiddenUnloads = 0;
+    connect(&hidden, &MirraneWindow::unloaded, this, [&] { ++hiddenUnloads; });
+
+    const Record askExit
+        = message(QStringLiteral("Are you sure you want to exit?"), Ui::Msg::YesNo, QStringLiteral("Calvor Program"));
+    const Record askUnsaved = message(kAskExit, Ui::Msg::YesNo, QStringLiteral("Employee Training"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    QVERIFY(!main.close());
+    QCOMPARE(t.dialogs().records(), (QList<Record>{askExit, askUnsaved}));
+    QVERIFY(w.isShown());
+    QVERIFY(hidden.isLoaded());
+    QVERIFY(gLogin);
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    const int unloadsBefore = w.unloads;
+    QVERIFY(main.close());
+    QCOMPARE(w.unloads, unloadsBefore + 1);
+    QCOMPARE(hiddenUnloads, 1);
+    QVERIFY(!hidden.isLoaded());
+    QVERIFY(!gLogin);
+}
+
+QTEST_MAIN(tst_RecordFrame)
+#include "tst_RecordFrame.moc"
