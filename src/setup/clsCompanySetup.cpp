@@ -10,8 +10,6 @@
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
-#include <QCoreApplication>
-
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -116,11 +114,6 @@ qint64 seriesAmount(const Db::Recordset &set)
     return value;
 }
 
-void yield()
-{
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 const clsCompanySetup::TextColumn clsCompanySetup::kTextColumns[] = {
@@ -220,7 +213,6 @@ void clsCompanySetup::openKept()
 
 bool clsCompanySetup::RefreshCompany()
 {
-    yield();
     m_sql = Call(QStringLiteral("sp_GetCompanyProfile"));
     openKept();
     if (m_rs.eof()) {
@@ -248,7 +240,6 @@ bool clsCompanySetup::RefreshCompany()
     m_rs.close();
 
     frmMainMDIMirrane::instance().setStatusPanelText(1, QStringLiteral("Current User: ") + gEmployeeName);
-    yield();
     return true;
 }
 

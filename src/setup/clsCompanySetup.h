@@ -29,7 +29,7 @@ public:
     // Reloads the whole record (sp_GetCompanyProfile); without a row every text is
     // empty and every number 0. Then writes "Current User: " and the user's name into
     // the first panel of the main window's status bar, which makes the main window
-    // when there is none yet. Lets pending events run before and after. Always true.
+    // when there is none yet. Always true.
     bool RefreshCompany();
 
     // The next ordinary employee number: the last of the series plus one, as a plain

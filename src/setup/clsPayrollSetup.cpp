@@ -5,8 +5,6 @@
 #include "portiva/clsPortiva.h"
 #include "shell/modMirrane.h"
 
-#include <QCoreApplication>
-
 #include <stdexcept>
 
 clsPayrollSetup::clsPayrollSetup(Db::Connection *connection)
@@ -25,7 +23,6 @@ Db::Connection &clsPayrollSetup::connection() const
 
 bool clsPayrollSetup::PayrollSetup()
 {
-    QCoreApplication::processEvents();
     m_sql = Db::Call(QStringLiteral("sp_GetPayrollSetup"));
     if (m_rs.isOpen())
         m_rs.close();
@@ -48,7 +45,6 @@ bool clsPayrollSetup::PayrollSetup()
         *s.value = m_rs.eof() ? QString() : m_rs.text(QLatin1String(s.column));
 
     m_rs.close();
-    QCoreApplication::processEvents();
     return true;
 }
 

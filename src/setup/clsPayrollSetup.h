@@ -25,8 +25,8 @@ public:
     clsPayrollSetup(const clsPayrollSetup &) = delete;
     clsPayrollSetup &operator=(const clsPayrollSetup &) = delete;
 
-    // Reloads all eight switches (sp_GetPayrollSetup, first row; none: all ""). Lets
-    // pending events run before and after. Always true.
+    // Reloads all eight switches (sp_GetPayrollSetup, first row; none: all ""). Always
+    // true.
     bool PayrollSetup();
 
     // A new employee gets the next employee number (see autoNumberOn).

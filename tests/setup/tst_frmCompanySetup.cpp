@@ -162,6 +162,8 @@ void tst_frmCompanySetup::activateMain()
         return;
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
+    // The activation puts the focus on the company name once it is through.
+    QCoreApplication::processEvents();
 }
 
 void tst_frmCompanySetup::focusOn(QWidget *widget)
