@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 // A session on a fresh embedded database, started the way the program starts: the
@@ -37,9 +38,12 @@ inline void fill(QDialog &dialog, const char *name, const QString &text)
     edit->setText(text);
 }
 
-// Test paths under the test's own name, the procedures, no database yet.
+// Test paths under the test's own name in a home folder of this run (so that runs side
+// by side never share a database), the procedures, no database yet.
 inline void prepare(const char *testName)
 {
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("CalvorTest"));
     QCoreApplication::setApplicationName(QLatin1String(testName));
