@@ -1,0 +1,152 @@
+#include "server/TableDeclaration.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "server/Registry.h"
+
+#include <algorithm>
+
+namespace Server {
+
+namespace {
+
+QString typeText(const Column &column)
+{
+    switch (column.type) {
+    case Column::Type::Text:
+        return QStringLiteral("VARCHAR(%1)").arg(column.length);
+    case Column::Type::Date:
+        return QStringLiteral("{DATE}");
+    case Column::Type::Money:
+        return QStringLiteral("{MONEY} NOT NULL DEFAULT 0");
+    case Column::Type::Number:
+        return QStringLiteral("{DOUBLE} NOT NULL DEFAULT 0");
+    case Column::Type::Integer:
+    case Column::Type::Flag:
+        return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
+    }
+    return QString();
+}
+
+QString where(const QStringList &columns)
+{
+    if (columns.isEmpty())
+        return QString();
+    QStringList tests;
+    for (const QString &column : columns)
+        tests << column + QStringLiteral(" = ?");
+    return QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+const Column &TableDeclaration::column(const QString &name) const
+{
+    const auto found = std::find_if(columns.begin(), columns.end(),
+        [&name](const Column &c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; });
+    if (found == columns.end())
+        throw Db::Error(QStringLiteral("The table %1 has no column %2.").arg(table, name));
+    return *found;
+}
+
+QString TableDeclaration::createStatement() const
+{
+    QStringList parts;
+    for (const Column &c : columns) {
+        QString part = c.name + QLatin1Char(' ') + typeText(c);
+        if (key.contains(c.name) && c.type != Column::Type::Money && c.type != Column::Type::Number
+            && c.type != Column::Type::Integer && c.type != Column::Type::Flag)
+            part += QStringLiteral(" NOT NULL");
+        if (c.name == employeeColumn)
+            part += QStringLiteral(" REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE");
+        parts << part;
+    }
+    parts << QStringLiteral("PRIMARY KEY (%1)").arg(key.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(table, parts.join(QStringLiteral(", ")));
+}
+
+QString TableDeclaration::selectStatement() const
+{
+    QStringList list;
+    for (const Column &c : columns)
+        list << (c.type == Column::Type::Date ? QStringLiteral("mdy(%1) AS %1").arg(c.name) : c.name);
+    QString sql
+        = QStringLiteral("SELECT %1 FROM %2").arg(list.join(QStringLiteral(", ")), table) + where(get.arguments);
+    if (!get.orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + get.orderBy;
+    return sql;
+}
+
+QString TableDeclaration::upsertStatement() const
+{
+    QStringList marks;
+    QStringList updates;
+    for (const QString &name : save.arguments) {
+        marks << QStringLiteral("?");
+        if (!key.contains(name))
+            updates << QStringLiteral("%1 = excluded.%1").arg(name);
+    }
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO ")
+                      .arg(table, save.arguments.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
+                          key.join(QStringLiteral(", ")));
+    sql += updates.isEmpty() ? QStringLiteral("NOTHING")
+                             : QStringLiteral("UPDATE SET ") + updates.join(QStringLiteral(", "));
+    return sql;
+}
+
+QString TableDeclaration::deleteStatement() const
+{
+    return QStringLiteral("DELETE FROM %1").arg(table) + where(remove.arguments);
+}
+
+QVariantList TableDeclaration::bind(const Procedure &procedure, const Args &args) const
+{
+    QVariantList values;
+    for (int i = 0; i < procedure.arguments.size(); ++i) {
+        switch (column(procedure.arguments.at(i)).type) {
+        case Column::Type::Text:
+            values << args.text(i);
+            break;
+        case Column::Type::Date:
+            values << args.date(i);
+            break;
+        case Column::Type::Money:
+            values << args.money(i);
+            break;
+        case Column::Type::Number:
+            values << args.number(i);
+            break;
+        case Column::Type::Integer:
+            values << args.integer(i);
+            break;
+        case Column::Type::Flag:
+            values << args.flag(i);
+            break;
+        }
+    }
+    return values;
+}
+
+void TableDeclaration::registerProcedures(Registry &registry) const
+{
+    const TableDeclaration self = *this;
+    if (!get.name.isEmpty()) {
+        registry.addRead(get.name, int(get.arguments.size()), [self](Db::Connection &c, const Args &a) {
+            return c.select(self.selectStatement(), self.bind(self.get, a));
+        });
+    }
+    if (!save.name.isEmpty()) {
+        registry.addWrite(save.name, int(save.arguments.size()), [self](Db::Connection &c, const Args &a) {
+            c.exec(self.upsertStatement(), self.bind(self.save, a));
+            return Db::Recordset();
+        });
+    }
+    if (!remove.name.isEmpty()) {
+        registry.addWrite(remove.name, int(remove.arguments.size()), [self](Db::Connection &c, const Args &a) {
+            c.exec(self.deleteStatement(), self.bind(self.remove, a));
+            return Db::Recordset();
+        });
+    }
+}
+
+} // namespace Server
