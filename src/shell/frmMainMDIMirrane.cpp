@@ -3,6 +3,7 @@
 #include "bindora/clsBindora.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Twips.h"
 #include "portiva/clsPortiva.h"
 #include "shell/Dispatcher.h"
 #include "shell/MainMenu.h"
@@ -39,12 +40,10 @@ namespace {
 frmMainMDIMirrane *g_main = nullptr;
 
 constexpr int kPanelCount = 3;
-constexpr int kTwipsPerPixel = 15;
 constexpr int kRestoredWidthTwips = 11205;
 constexpr int kRestoredHeightTwips = 8325;
 constexpr int kBadgeTimerInterval = 10000;
 constexpr int kClockInterval = 1000;
-constexpr double kTwipsPerInch = 1440.0;
 
 const QColor kClientColour(27, 80, 143);
 
@@ -284,7 +283,7 @@ frmMainMDIMirrane::frmMainMDIMirrane()
     setUpTimer(m_tmrExpiringPRC, "tmrExpiringPRC", Shell::Badge::ExpiringPRC);
 
     // Opens maximised; the restored size is centred on the screen.
-    resize(kRestoredWidthTwips / kTwipsPerPixel, kRestoredHeightTwips / kTwipsPerPixel);
+    resize(Ui::twipsToPixels(kRestoredWidthTwips, *this), Ui::twipsToPixels(kRestoredHeightTwips, *this, Qt::Vertical));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     setWindowState(Qt::WindowMaximized);
@@ -315,7 +314,7 @@ QString frmMainMDIMirrane::statusPanelText(int panel) const
 
 int frmMainMDIMirrane::menuHeightTwips() const
 {
-    const double twips = menuBar()->height() * kTwipsPerInch / logicalDpiY();
+    const double twips = Ui::pixelsToTwips(menuBar()->height(), *this, Qt::Vertical);
     return int(std::clamp(
         std::round(twips), double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
 }

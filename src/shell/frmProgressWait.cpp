@@ -1,5 +1,6 @@
 #include "shell/frmProgressWait.h"
 
+#include "platform/ui/Twips.h"
 #include "shell/frmMainMDIMirrane.h"
 
 #include <QLabel>
@@ -11,7 +12,6 @@ namespace {
 
 QPointer<frmProgressWait> g_progress;
 
-constexpr int kTwipsPerPixel = 15;
 const QColor kBackColour(125, 173, 225);
 
 } // namespace
@@ -58,8 +58,8 @@ frmProgressWait::frmProgressWait(QWidget *parent)
     layout->addWidget(m_lblDisplay);
     layout->addWidget(m_busy);
 
-    setFixedWidth(WidthTwips / kTwipsPerPixel);
-    setMinimumHeight(HeightTwips / kTwipsPerPixel);
+    setFixedWidth(Ui::twipsToPixels(WidthTwips, *this));
+    setMinimumHeight(Ui::twipsToPixels(HeightTwips, *this, Qt::Vertical));
     adjustSize();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Convert.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Twips.h"
 #include "shell/modMirrane.h"
 
 #include <QDate>
@@ -13,8 +14,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double TwipsPerInch = 1440.0;
 
 std::function<QPixmap(const QString &)> &menuPictures()
 {
@@ -159,8 +158,8 @@ void CenterBackground(QWidget *mainWindow, QWidget *background, int menuHeightTw
     if (!mainWindow || !background)
         return;
 
-    const double twipsPerPixelX = TwipsPerInch / mainWindow->logicalDpiX();
-    const double twipsPerPixelY = TwipsPerInch / mainWindow->logicalDpiY();
+    const double twipsPerPixelX = Ui::pixelsToTwips(1.0, *mainWindow, Qt::Horizontal);
+    const double twipsPerPixelY = Ui::pixelsToTwips(1.0, *mainWindow, Qt::Vertical);
 
     const QPoint twips = centerPosition(mainWindow->width() * twipsPerPixelX, mainWindow->height() * twipsPerPixelY,
         background->width() * twipsPerPixelX, background->height() * twipsPerPixelY, menuHeightTwips);
