@@ -70,9 +70,9 @@ bool matches(const QKeyEvent *event, QKeyCombination combination)
 
 RecordFrame::RecordFrame(RecordFrameSettings settings, std::vector<Ui::Field> fields, Placement placement)
     : EmployeeWindow(placement)
+    , txtFileValue(m_form.txtFileValue)
     , m_settings(std::move(settings))
     , m_form(withHeader(std::move(fields), m_settings.profileHeader))
-    , txtFileValue(m_form.txtFileValue)
 {
     setWindowTitle(m_settings.caption);
     // A fixed border: no minimise or maximise box.

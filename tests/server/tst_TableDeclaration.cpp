@@ -34,9 +34,10 @@ Server::TableDeclaration testTable()
     t.save = {QStringLiteral("sp_SaveTestHistory"),
         {QStringLiteral("EmpNum"), QStringLiteral("DateFrom"), QStringLiteral("Code"), QStringLiteral("Amount"),
             QStringLiteral("DateTo"), QStringLiteral("Remarks"), QStringLiteral("Hours"), QStringLiteral("Units"),
-            QStringLiteral("Passed")}};
+            QStringLiteral("Passed")},
+        {}};
     t.remove = {QStringLiteral("sp_DeleteTestHistory"),
-        {QStringLiteral("EmpNum"), QStringLiteral("Code"), QStringLiteral("DateFrom")}};
+        {QStringLiteral("EmpNum"), QStringLiteral("Code"), QStringLiteral("DateFrom")}, {}};
     return t;
 }
 
