@@ -117,7 +117,9 @@ Db::Recordset &clsEmployeeProfile::closedSet(const Call &call)
     m_statement = call;
     m_records.close();
     m_records = connection().open(m_statement);
-    m_records.close();
+    // Closed, but with the rows just read kept for the grid filling to take: the call
+    // is not run a second time.
+    m_records.closeKeepingRows();
     return m_records;
 }
 

@@ -25,10 +25,11 @@ class QLabel;
 // and read back as plain decimal text without trailing zeros ("1234.5", "0").
 //
 // Queries hand out record sets in one of two shapes:
-//   - a closed set: the instance's own record set, closed, still carrying its call, so
-//     that FillGrid (shell/modGridFunctions.h) opens it again and copies every row. The
-//     next query of the instance closes and reuses that very object, so hand it to the
-//     grid before calling the instance again;
+//   - a closed set: the instance's own record set, closed, still carrying its call. It
+//     keeps the rows just read for FillGrid (shell/modGridFunctions.h) to take, so the
+//     call runs once; opened again by anyone else it runs the call afresh. The next
+//     query of the instance closes and reuses that very object, so hand it to the grid
+//     before calling the instance again;
 //   - an open result: a record set of the caller's own, open on its first row.
 //
 // Nothing here catches a database error: a failing call throws Db::Error to the caller.

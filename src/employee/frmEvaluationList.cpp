@@ -105,10 +105,6 @@ void frmEvaluationList::SetupGrid()
     m_grid->setCols(cols);
     for (int c = 0; c < cols; ++c)
         m_grid->setColWidth(c, kColumnWidths[c]);
-    for (int r = m_grid->FixedRows(); r < m_grid->Rows(); ++r) {
-        for (int c = 0; c < kLeftAlignedColumns; ++c) {
-            if (QTableWidgetItem *cell = m_grid->item(r - m_grid->FixedRows(), c))
-                cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-    }
+    for (int c = 0; c < kLeftAlignedColumns; ++c)
+        m_grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
 }

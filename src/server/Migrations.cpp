@@ -88,6 +88,20 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            10,
+            QStringLiteral("The date text function inlined into the statements that use it"),
+            {},
+            {
+                // STABLE as its body is: to_char() is, and a function declared stricter
+                // than its body is called once per row instead of being inlined.
+                QStringLiteral("CREATE OR REPLACE FUNCTION mdy(d DATE) RETURNS TEXT"
+                               " LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT to_char(d, 'MM/DD/YYYY') $$"),
+                QStringLiteral("CREATE OR REPLACE FUNCTION mdy(d TIMESTAMP) RETURNS TEXT"
+                               " LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT to_char(d, 'MM/DD/YYYY') $$"),
+            },
+            {},
+        },
     };
     return steps;
 }
@@ -111,6 +125,7 @@ void migrate(Db::Connection &connection)
                             .arg(current)
                             .arg(latest));
     }
+    bool applied = false;
     for (const Migration &step : migrations()) {
         if (step.version <= current)
             continue;
@@ -125,7 +140,18 @@ void migrate(Db::Connection &connection)
             QStringLiteral("INSERT INTO schema_version (version, description, applied_on) VALUES (?, ?, ?)"),
             {step.version, step.description, Core::Clock::now().toString(Qt::ISODate)});
         transaction.commit();
+        applied = true;
     }
+    if (applied)
+        refreshStatistics(connection);
+}
+
+void refreshStatistics(Db::Connection &connection)
+{
+    // The planner picks the alert lists' date indexes over the status index only when it
+    // knows how the rows spread; PostgreSQL's autovacuum keeps its own statistics.
+    if (connection.engine() == Db::Engine::Sqlite)
+        connection.exec(QStringLiteral("ANALYZE"));
 }
 
 } // namespace Server

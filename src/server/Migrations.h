@@ -29,4 +29,8 @@ int schemaVersion(Db::Connection &connection);
 // Applies every step above the database's version, each in its own transaction.
 void migrate(Db::Connection &connection);
 
+// Brings the planner's statistics up to date after the schema or many rows changed
+// (ANALYZE on SQLite).
+void refreshStatistics(Db::Connection &connection);
+
 } // namespace Server

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Connection.h"
+#include "server/Migrations.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -352,6 +353,7 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
         }
     }
     transaction.commit();
+    refreshStatistics(c);
 }
 
 } // namespace Server

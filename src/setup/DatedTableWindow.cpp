@@ -127,7 +127,7 @@ void DatedTableWindow::setupControls(QWidget *body)
     m_grid->setMinimumSize(560, 400);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this,
+    connect(m_grid, &Ui::FlexGrid::cellDoubleClicked, this,
         [this](int row, int column) { pickCell(row + m_grid->FixedRows(), column); });
     content->addWidget(m_grid, 1);
 
@@ -201,18 +201,19 @@ void DatedTableWindow::placeOnMainWindow()
 void DatedTableWindow::LoadTable(const QString &date)
 {
     Db::Recordset set = gLogin->sqlconnection().open(Db::Call(m_tableProcedure, {Db::Value::text(date.trimmed())}));
-    // The grid keeps its own copy; the set is not run a second time.
-    Db::Recordset rows(set.columns(), set.rows());
-    set.close();
-    FillGrid(*m_grid, rows, allColumns(rows.fieldCount()), QString());
-    m_shownDate = rows.recordCount() > 0 ? date.trimmed() : QString();
-    if (rows.recordCount() == 0)
+    // Handed to the grid as read: the call is not run a second time.
+    set.closeKeepingRows();
+    const int count = set.recordCount();
+    const QStringList columns = set.columns();
+    FillGrid(*m_grid, set, allColumns(int(columns.size())), QString());
+    m_shownDate = count > 0 ? date.trimmed() : QString();
+    if (count == 0)
         return;
 
     // Headings a clerk reads, and amounts as amounts: the first column is the grade or
     // bracket, a column named for a rate holds a per cent, the others amounts.
-    for (int c = 0; c < rows.fieldCount(); ++c) {
-        const QString column = rows.columns().value(c);
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const QString column = columns.value(c);
         m_grid->setTextMatrix(0, c, heading(column));
         if (c > 0) {
             const bool rate = column.endsWith(QLatin1String("Rate"), Qt::CaseInsensitive);
@@ -221,7 +222,7 @@ void DatedTableWindow::LoadTable(const QString &date)
     }
     m_grid->resizeColumnsToContents();
     int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < rows.fieldCount(); ++c) {
+    for (int c = 0; c < int(columns.size()); ++c) {
         m_grid->setColumnWidth(c, m_grid->columnWidth(c) + 16);
         width += m_grid->columnWidth(c);
     }

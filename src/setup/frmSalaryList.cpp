@@ -47,8 +47,8 @@ void frmSalaryList::setupControls(QWidget *body)
     m_grid = new Ui::FlexGrid(border);
     m_grid->setObjectName(QStringLiteral("mshList"));
     m_grid->setMinimumSize(620, 260);
-    connect(m_grid, &QTableWidget::currentCellChanged, this, &frmSalaryList::showDateCovered);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &frmSalaryList::pick);
+    connect(m_grid, &Ui::FlexGrid::currentCellChanged, this, &frmSalaryList::showDateCovered);
+    connect(m_grid, &Ui::FlexGrid::cellDoubleClicked, this, &frmSalaryList::pick);
     content->addWidget(m_grid, 1);
 
     auto *bar = new QHBoxLayout;

@@ -38,25 +38,6 @@ private:
     Ui::FlexGrid &m_grid;
 };
 
-// Copies the set into the grid: the column names as row 0, one row per record. The
-// grid starts from fresh columns, so nothing of an earlier fill is left.
-void copyRows(Ui::FlexGrid &grid, const Db::Recordset &set)
-{
-    const QList<QVariantList> &rows = set.rows();
-    const int cols = set.fieldCount();
-    grid.setCols(0);
-    grid.setCols(cols);
-    grid.setRows(int(rows.size()) + 1);
-    grid.setFixedRows(1);
-    for (int c = 0; c < cols; ++c)
-        grid.setTextMatrix(0, c, set.columns().at(c));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const QVariantList &row = rows.at(r);
-        for (int c = 0; c < cols; ++c)
-            grid.setTextMatrix(r + 1, c, Db::Recordset::toText(row.value(c)));
-    }
-}
-
 // A number as "#,##0.00", else a date as "MM/dd/yyyy", else the text as it is.
 QString formatCell(const QString &text)
 {
@@ -69,32 +50,55 @@ QString formatCell(const QString &text)
     return text;
 }
 
+// A record set as the grid's cells: the columns that the format list names are
+// formatted as they are shown, the rows stay the set's own.
+class RecordsetCells : public Ui::FlexGrid::Source {
+public:
+    RecordsetCells(Db::Recordset rows, const QString &formatColumns)
+        : m_rows(std::move(rows))
+    {
+        for (int c = 0; c < m_rows.fieldCount(); ++c)
+            m_formatted << lists(formatColumns, c);
+    }
+
+    int rowCount() const override { return m_rows.recordCount(); }
+    int columnCount() const override { return m_rows.fieldCount(); }
+    QString header(int column) const override { return m_rows.columns().at(column); }
+    QString text(int row, int column) const override
+    {
+        const QString text = m_rows.textAt(row, column);
+        return m_formatted.at(column) ? formatCell(text) : text;
+    }
+
+private:
+    Db::Recordset m_rows;
+    QList<bool> m_formatted;
+};
+
 } // namespace
 
 void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns)
 {
-    // Every set is a client-side snapshot, so there are no cursor settings to choose:
-    // a set that remembers its call is simply run again; one built in memory is taken
-    // as it is.
-    const bool fromCall = !set.call().isEmpty();
-    if (fromCall && set.isOpen())
-        set.close();
-
-    {
-        RedrawOff redrawOff(grid);
-        grid.setRows(2);
-        grid.setFixedRows(1);
-        if (fromCall)
+    // Every set is a client-side snapshot, so there are no cursor settings to choose.
+    // Rows that a query has just read and kept for the grid are taken as they are; a
+    // set that remembers its call is otherwise run again; one built in memory is taken
+    // as it is. The grid shares the rows with the set: nothing is copied.
+    Db::Recordset rows;
+    if (set.hasKeptRows()) {
+        rows = set.takeKeptRows();
+    } else {
+        if (!set.call().isEmpty()) {
+            if (set.isOpen())
+                set.close();
             set.open();
-        copyRows(grid, set);
+        }
+        rows = set;
     }
 
-    if (grid.Rows() > 1) {
-        for (int c = 0; c < grid.Cols(); ++c) {
-            if (!lists(formatColumns, c))
-                continue;
-            for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-                grid.setTextMatrix(r, c, formatCell(grid.TextMatrix(r, c)));
+    if (rows.recordCount() > 0) {
+        {
+            RedrawOff redrawOff(grid);
+            grid.setSource(std::make_shared<RecordsetCells>(std::move(rows), formatColumns));
         }
         SizeGridColumns(grid, visibleColumns);
         grid.setRow(1);
@@ -103,6 +107,7 @@ void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColu
         grid.setCol(0);
         grid.setColSel(grid.Cols() - 1);
     } else {
+        RedrawOff redrawOff(grid);
         grid.setRows(0);
         grid.setCols(0);
         grid.Clear();
@@ -123,6 +128,13 @@ void SizeGridColumns(Ui::FlexGrid &grid, const QString &visibleColumns)
         if (!lists(visibleColumns, c))
             grid.setColWidth(c, 0);
     }
+
+    QList<int> shown;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (grid.ColWidth(c) != 0)
+            shown << c;
+    }
+    grid.measureColumns(shown); // one pass over the rows for all of them
 
     qint64 total = 0;
     for (int c = 0; c < grid.Cols(); ++c) {
@@ -150,10 +162,7 @@ void SizeGridColumns(Ui::FlexGrid &grid, const QString &visibleColumns)
 
 int MaxColumnTextLength(const Ui::FlexGrid &grid, int column)
 {
-    int longest = 0;
-    for (int r = 0; r < grid.Rows(); ++r)
-        longest = std::max(longest, int(grid.TextMatrix(r, column).size()));
-    return longest;
+    return grid.LongestText(column);
 }
 
 int LastVisibleColumn(const Ui::FlexGrid &grid)

@@ -305,7 +305,7 @@ void tst_AlertBadges::clickOpensList()
             seenRow << grid.TextMatrix(1, c);
             widths << grid.ColWidth(c);
         }
-        alignment = int(grid.item(0, 1)->textAlignment());
+        alignment = int(grid.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt());
         // No heading and no date is cut off at the designed widths.
         const QFontMetrics headerFont(grid.horizontalHeader()->font());
         const QFontMetrics cellFont(grid.font());

@@ -6,6 +6,7 @@
 #include "shell/modGridFunctions.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTest>
 
 using Db::Call;
@@ -85,13 +86,24 @@ void prepare(Ui::FlexGrid &grid, int widthPixels = 600, double fontSize = 8.25)
     grid.setFontSize(fontSize);
 }
 
+// What the view shows: the header and the table's own rows.
+QString headerText(const Ui::FlexGrid &grid, int col)
+{
+    return grid.model()->headerData(col, Qt::Horizontal).toString();
+}
+
+QString tableText(const Ui::FlexGrid &grid, int row, int col)
+{
+    return grid.model()->index(row, col).data().toString();
+}
+
 void verifyEmptyView(const Ui::FlexGrid &grid)
 {
     QCOMPARE(grid.Rows(), 2);
     QCOMPARE(grid.FixedRows(), 1);
     QCOMPARE(grid.Cols(), 1);
     QCOMPARE(cells(grid), (QList<QStringList>{{EmptyView}, {""}}));
-    QCOMPARE(grid.horizontalHeaderItem(0)->text(), EmptyView);
+    QCOMPARE(headerText(grid, 0), EmptyView);
     QVERIFY(!grid.isEnabled());
     QVERIFY(grid.Redraw());
 }
@@ -101,12 +113,12 @@ void verifyFirstRowSelected(const Ui::FlexGrid &grid)
     QCOMPARE(grid.Row(), 1);
     QCOMPARE(grid.Col(), 0);
     QCOMPARE(grid.ColSel(), grid.Cols() - 1);
-    const auto ranges = grid.selectedRanges();
+    const QItemSelection ranges = grid.selectionModel()->selection();
     QCOMPARE(ranges.size(), 1);
-    QCOMPARE(ranges.first().topRow(), 0); // the first data row
-    QCOMPARE(ranges.first().bottomRow(), 0);
-    QCOMPARE(ranges.first().leftColumn(), 0);
-    QCOMPARE(ranges.first().rightColumn(), grid.Cols() - 1);
+    QCOMPARE(ranges.first().top(), 0); // the first data row
+    QCOMPARE(ranges.first().bottom(), 0);
+    QCOMPARE(ranges.first().left(), 0);
+    QCOMPARE(ranges.first().right(), grid.Cols() - 1);
 }
 
 } // namespace
@@ -162,20 +174,20 @@ void tst_modGridFunctions::gridCells()
     }
     // Row 0 is the header, the data rows are the table's rows.
     QCOMPARE(cells(grid), texts);
-    QCOMPARE(grid.rowCount(), 2);
-    QCOMPARE(grid.horizontalHeaderItem(1)->text(), QStringLiteral("B"));
-    QCOMPARE(grid.item(0, 1)->text(), QStringLiteral("b1"));
+    QCOMPARE(grid.model()->rowCount(), 2);
+    QCOMPARE(headerText(grid, 1), QStringLiteral("B"));
+    QCOMPARE(tableText(grid, 0, 1), QStringLiteral("b1"));
     QCOMPARE(grid.TextMatrix(3, 0), QString());
     QCOMPARE(grid.TextMatrix(0, 3), QString());
 
     // Without a fixed row the header texts are the first data row.
     grid.setFixedRows(0);
     QCOMPARE(cells(grid), texts);
-    QCOMPARE(grid.rowCount(), 3);
-    QCOMPARE(grid.item(0, 1)->text(), QStringLiteral("B"));
+    QCOMPARE(grid.model()->rowCount(), 3);
+    QCOMPARE(tableText(grid, 0, 1), QStringLiteral("B"));
     grid.setFixedRows(1);
     QCOMPARE(cells(grid), texts);
-    QCOMPARE(grid.rowCount(), 2);
+    QCOMPARE(grid.model()->rowCount(), 2);
 
     // Twips to pixels; a width of 0 hides the column.
     grid.setColWidth(1, 1500);

@@ -127,6 +127,8 @@ void Connection::closeDatabase()
     m_columnNames.clear();
     m_depth = 0;
     if (m_db.isValid()) {
+        if (engine() == Engine::Sqlite && m_db.isOpen())
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA optimize")); // statistics the session's queries want
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
@@ -203,26 +205,54 @@ QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQu
     fail(QStringLiteral("A database statement failed"), detail);
 }
 
+std::shared_ptr<const Columns> Connection::columnsOf(const QString &sql, const QSqlQuery &query)
+{
+    auto names = m_columnNames.find(sql);
+    if (names == m_columnNames.end())
+        names = m_columnNames.insert(sql, std::make_shared<const Columns>(m_dialect.columnNames(sql, query.record())));
+    return names.value();
+}
+
 Recordset Connection::select(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery oneOff;
     QSqlQuery &query = run(sql, binds, oneOff);
+    const std::shared_ptr<const Columns> columns = columnsOf(sql, query);
+    const int width = columns->size();
 
-    auto names = m_columnNames.find(sql);
-    if (names == m_columnNames.end())
-        names = m_columnNames.insert(sql, m_dialect.columnNames(sql, query.record()));
-    const qsizetype width = names->size();
-
-    QList<QVariantList> rows;
+    Recordset::Builder rows(columns);
     while (query.next()) {
-        QVariantList row;
-        row.reserve(width);
         for (int c = 0; c < width; ++c)
-            row.append(query.value(c));
-        rows.append(std::move(row));
+            rows.add(query.value(c));
     }
     query.finish();
-    return Recordset(*names, std::move(rows));
+    return rows.finish();
+}
+
+qint64 Connection::forEachRow(
+    const QString &sql, const QVariantList &binds, const std::function<bool(const RowView &)> &onRow)
+{
+    // A one-off query of its own: the callback may run other statements meanwhile.
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(sql);
+    if (ok) {
+        for (qsizetype i = 0; i < binds.size(); ++i)
+            query.bindValue(int(i), m_dialect.bindValue(binds.at(i)));
+        ok = query.exec();
+    }
+    if (!ok)
+        fail(QStringLiteral("A database statement failed"), query.lastError().text());
+
+    const RowView row(columnsOf(sql, query), query);
+    qint64 count = 0;
+    while (query.next()) {
+        ++count;
+        if (!onRow(row))
+            break;
+    }
+    query.finish();
+    return count;
 }
 
 int Connection::exec(const QString &sql, const QVariantList &binds)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace Db {
@@ -73,6 +74,13 @@ public:
     int exec(const QString &sql, const QVariantList &binds = {}); // rows affected
     QVariant scalar(const QString &sql, const QVariantList &binds = {});
 
+    // A forward-only read for callers that only stream rows (reports): runs a bound
+    // SELECT and hands each row to `onRow` as it arrives, keeping none; `onRow` returns
+    // false to stop early. Returns the number of rows handed over. The row is valid only
+    // inside the call. Errors throw Db::Error.
+    qint64 forEachRow(
+        const QString &sql, const QVariantList &binds, const std::function<bool(const RowView &row)> &onRow);
+
     // All or nothing: the outermost scope is a transaction, inner scopes savepoints.
     // A scope that ends without commit() rolls back its work.
     class Transaction {
@@ -97,6 +105,7 @@ private:
     void closeDatabase();
     QSqlQuery &prepared(const QString &sql);
     QSqlQuery &run(const QString &sql, const QVariantList &binds, QSqlQuery &oneOff);
+    std::shared_ptr<const Columns> columnsOf(const QString &sql, const QSqlQuery &query);
     void begin();
     void finish(bool commit);
     [[noreturn]] void fail(const QString &what, const QString &detail) const;
@@ -106,7 +115,7 @@ private:
     QString m_name;
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_statements;
-    QHash<QString, QStringList> m_columnNames;
+    QHash<QString, std::shared_ptr<const Columns>> m_columnNames;
     int m_depth = 0;
 };
 

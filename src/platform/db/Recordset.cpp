@@ -4,85 +4,131 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 
+#include <QDataStream>
 #include <QDate>
 #include <QDateTime>
+#include <QIODevice>
+#include <QSqlQuery>
+
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 namespace Db {
 
-Recordset::Recordset(QStringList columns, QList<QVariantList> rows)
-    : m_columns(std::move(columns))
-    , m_rows(std::move(rows))
-    , m_open(true)
+// ---- Column names ---------------------------------------------------------------------
+
+namespace {
+
+// A hash of a name with case folded, equal for names that compare equal without
+// regard to case.
+size_t foldedHash(QAnyStringView name)
 {
+    size_t h = 14695981039346656037ull;
+    const auto mix = [&h](char16_t c) { h = (h ^ QChar(c).toCaseFolded().unicode()) * 1099511628211ull; };
+    name.visit([&](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            for (const QChar c : view.toString())
+                mix(c.unicode());
+        } else {
+            for (const auto c : view)
+                mix(QChar(c).unicode());
+        }
+    });
+    return h;
 }
 
-void Recordset::setSource(Connection *connection, const Call &call)
-{
-    m_connection = connection;
-    m_call = call;
-}
+} // namespace
 
-void Recordset::open()
+Columns::Columns(QStringList names)
+    : m_names(std::move(names))
 {
-    if (!m_connection || m_call.isEmpty())
-        throw Error(QStringLiteral("The record set has no statement to open."));
-    Recordset fresh = m_connection->open(m_call);
-    m_columns = std::move(fresh.m_columns);
-    m_rows = std::move(fresh.m_rows);
-    m_position = 0;
-    m_open = true;
-}
-
-void Recordset::close()
-{
-    m_rows.clear();
-    m_position = 0;
-    m_open = false;
-}
-
-void Recordset::moveNext()
-{
-    if (m_position < m_rows.size())
-        ++m_position;
-}
-
-int Recordset::indexOf(const QString &name) const
-{
-    for (qsizetype i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
+    const qsizetype size = std::bit_ceil(size_t(std::max<qsizetype>(4, m_names.size() * 2)));
+    m_slots.fill(-1, size);
+    const size_t mask = size_t(size - 1);
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        if (indexOf(m_names.at(i)) >= 0)
+            continue; // the first column of a name wins
+        size_t slot = foldedHash(m_names.at(i)) & mask;
+        while (m_slots.at(slot) >= 0)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = int(i);
     }
-    return -1;
 }
 
-int Recordset::requireIndex(const QString &name) const
+int Columns::indexOf(QAnyStringView name) const
+{
+    if (m_slots.isEmpty())
+        return -1;
+    const size_t mask = size_t(m_slots.size() - 1);
+    for (size_t slot = foldedHash(name) & mask;; slot = (slot + 1) & mask) {
+        const int column = m_slots.at(slot);
+        if (column < 0)
+            return -1;
+        if (QAnyStringView::compare(m_names.at(column), name, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+}
+
+// ---- Field access ---------------------------------------------------------------------
+
+const QStringList &Fields::columns() const
+{
+    static const QStringList none;
+    return m_columns ? m_columns->names() : none;
+}
+
+int Fields::requireIndex(QAnyStringView name) const
 {
     const int i = indexOf(name);
     if (i < 0)
-        throw Error(QStringLiteral("The result of %1 has no column %2.").arg(m_call.procedure(), name));
+        throw Error(QStringLiteral("The result of %1 has no column %2.").arg(origin(), name.toString()));
     return i;
 }
 
-const QVariant &Recordset::cell(int column) const
+QVariant Fields::value(QAnyStringView name) const
 {
-    if (eof())
-        throw Error(QStringLiteral("The result of %1 has no current row.").arg(m_call.procedure()));
-    return m_rows.at(m_position).at(column);
+    return fieldValue(requireIndex(name));
 }
 
-QVariant Recordset::value(const QString &name) const
+QVariant Fields::value(int column) const
 {
-    return cell(requireIndex(name));
+    if (column < 0 || column >= fieldCount())
+        throw Error(QStringLiteral("The result of %1 has no column %2.").arg(origin()).arg(column));
+    return fieldValue(column);
 }
 
-QVariant Recordset::value(int column) const
+QString Fields::text(QAnyStringView name) const
 {
-    if (column < 0 || column >= m_columns.size())
-        throw Error(QStringLiteral("The result of %1 has no column %2.").arg(m_call.procedure()).arg(column));
-    return cell(column);
+    return toText(value(name));
 }
 
-QString Recordset::toText(const QVariant &value)
+QString Fields::text(int column) const
+{
+    return toText(value(column));
+}
+
+double Fields::number(QAnyStringView name) const
+{
+    return toNumber(value(name));
+}
+
+qint64 Fields::integer(QAnyStringView name) const
+{
+    return toInteger(value(name));
+}
+
+Core::Currency Fields::money(QAnyStringView name) const
+{
+    return toMoney(value(name));
+}
+
+bool Fields::isNull(QAnyStringView name) const
+{
+    return value(name).isNull();
+}
+
+QString Fields::toText(const QVariant &value)
 {
     if (value.isNull())
         return {};
@@ -101,57 +147,396 @@ QString Recordset::toText(const QVariant &value)
     }
 }
 
-QString Recordset::text(const QString &name) const
+double Fields::toNumber(const QVariant &value)
 {
-    return toText(value(name));
-}
-
-QString Recordset::text(int column) const
-{
-    return toText(value(column));
-}
-
-double Recordset::number(const QString &name) const
-{
-    const QVariant v = value(name);
-    if (v.isNull())
+    if (value.isNull())
         return 0.0;
-    if (v.typeId() == QMetaType::QString)
-        return Core::toNumber(v.toString()).value_or(0.0);
-    return v.toDouble();
+    if (value.typeId() == QMetaType::QString)
+        return Core::toNumber(value.toString()).value_or(0.0);
+    return value.toDouble();
 }
 
-qint64 Recordset::integer(const QString &name) const
+qint64 Fields::toInteger(const QVariant &value)
 {
-    const QVariant v = value(name);
-    if (v.isNull())
+    if (value.isNull())
         return 0;
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::QString)
-        return qRound64(number(name));
-    return v.toLongLong();
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::QString)
+        return qRound64(toNumber(value));
+    return value.toLongLong();
 }
 
-Core::Currency Recordset::money(const QString &name) const
+Core::Currency Fields::toMoney(const QVariant &value)
 {
-    const QVariant v = value(name);
-    if (v.isNull())
+    if (value.isNull())
         return {};
-    switch (v.typeId()) {
+    switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-        return Core::Currency::fromUnits(v.toLongLong() * Core::Currency::Scale);
+        return Core::Currency::fromUnits(value.toLongLong() * Core::Currency::Scale);
     case QMetaType::QString:
-        return Core::Currency::parse(v.toString()).value_or(Core::Currency());
+        return Core::Currency::parse(value.toString()).value_or(Core::Currency());
     default:
-        return Core::Currency::fromDouble(v.toDouble());
+        return Core::Currency::fromDouble(value.toDouble());
     }
 }
 
-bool Recordset::isNull(const QString &name) const
+QVariant RowView::fieldValue(int column) const
 {
-    return value(name).isNull();
+    return m_query.value(column);
+}
+
+QString RowView::origin() const
+{
+    return QStringLiteral("the statement");
+}
+
+// ---- Encoded rows ---------------------------------------------------------------------
+//
+// Every value is one header byte (a tag in the high nibble, a small count in the low
+// nibble; 15 there means the count follows as a varint, less 15) and a payload:
+//   Null    count = the value's type id                  no payload
+//   Latin1  count = characters                           one byte a character
+//   Utf16   count = characters                           two bytes a character
+//   Int32 / Int64 / Double / Date (Julian day)           4 / 8 / 8 / 8 bytes
+//   Bool    count = 0 or 1                               no payload
+//   Bytes   count = bytes                                the bytes
+//   Other   count = bytes                                the value through QDataStream
+// Text of Latin-1 characters, nearly all of it, takes one byte a character.
+
+struct Recordset::Rows {
+    QByteArray bytes;
+    QList<qsizetype> starts; // where each row begins
+};
+
+namespace {
+
+enum Tag : quint8 { Null, Latin1, Utf16, Int32, Int64, Double, Date, Bool, Bytes, Other };
+
+void putHeader(QByteArray &out, Tag tag, quint64 count)
+{
+    if (count < 15) {
+        out.append(char((tag << 4) | count));
+        return;
+    }
+    out.append(char((tag << 4) | 15));
+    count -= 15;
+    while (count >= 0x80) {
+        out.append(char(0x80 | (count & 0x7f)));
+        count >>= 7;
+    }
+    out.append(char(count));
+}
+
+template <typename T> void putRaw(QByteArray &out, T value)
+{
+    out.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+void putText(QByteArray &out, const QString &text)
+{
+    const qsizetype n = text.size();
+    const auto *units = text.utf16();
+    bool latin1 = true;
+    for (qsizetype i = 0; i < n && latin1; ++i)
+        latin1 = units[i] < 0x100;
+    if (latin1) {
+        putHeader(out, Latin1, quint64(n));
+        const qsizetype at = out.size();
+        out.resize(at + n);
+        char *dst = out.data() + at;
+        for (qsizetype i = 0; i < n; ++i)
+            dst[i] = char(units[i]);
+    } else {
+        putHeader(out, Utf16, quint64(n));
+        out.append(reinterpret_cast<const char *>(units), n * 2);
+    }
+}
+
+void putValue(QByteArray &out, const QVariant &value)
+{
+    const int type = value.typeId();
+    if (value.isNull()) {
+        putHeader(out, Null, quint64(std::max(type, 0)));
+        return;
+    }
+    switch (type) {
+    case QMetaType::QString:
+        putText(out, value.toString());
+        return;
+    case QMetaType::Int:
+        putHeader(out, Int32, 0);
+        putRaw(out, qint32(value.toInt()));
+        return;
+    case QMetaType::LongLong:
+        putHeader(out, Int64, 0);
+        putRaw(out, qint64(value.toLongLong()));
+        return;
+    case QMetaType::Double:
+        putHeader(out, Double, 0);
+        putRaw(out, value.toDouble());
+        return;
+    case QMetaType::QDate:
+        putHeader(out, Date, 0);
+        putRaw(out, qint64(value.toDate().toJulianDay()));
+        return;
+    case QMetaType::Bool:
+        putHeader(out, Bool, value.toBool() ? 1 : 0);
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        putHeader(out, Bytes, quint64(bytes.size()));
+        out.append(bytes);
+        return;
+    }
+    default: {
+        QByteArray blob;
+        QDataStream stream(&blob, QIODevice::WriteOnly);
+        stream << value;
+        putHeader(out, Other, quint64(blob.size()));
+        out.append(blob);
+        return;
+    }
+    }
+}
+
+struct Header {
+    Tag tag;
+    quint64 count;
+    const char *payload;
+};
+
+Header readHeader(const char *p)
+{
+    const auto byte = quint8(*p++);
+    Header h{Tag(byte >> 4), quint64(byte & 15), nullptr};
+    if (h.count == 15) {
+        quint64 extra = 0;
+        int shift = 0;
+        quint8 b;
+        do {
+            b = quint8(*p++);
+            extra |= quint64(b & 0x7f) << shift;
+            shift += 7;
+        } while (b & 0x80);
+        h.count += extra;
+    }
+    h.payload = p;
+    return h;
+}
+
+qsizetype payloadSize(const Header &h)
+{
+    switch (h.tag) {
+    case Latin1:
+    case Bytes:
+    case Other:
+        return qsizetype(h.count);
+    case Utf16:
+        return qsizetype(h.count) * 2;
+    case Int32:
+        return 4;
+    case Int64:
+    case Double:
+    case Date:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+template <typename T> T readRaw(const char *p)
+{
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+
+QVariant decode(const char *p)
+{
+    const Header h = readHeader(p);
+    switch (h.tag) {
+    case Null:
+        return QVariant(QMetaType(int(h.count)));
+    case Latin1:
+        return QString::fromLatin1(h.payload, qsizetype(h.count));
+    case Utf16:
+        return QString(reinterpret_cast<const QChar *>(h.payload), qsizetype(h.count));
+    case Int32:
+        return readRaw<qint32>(h.payload);
+    case Int64:
+        return QVariant::fromValue(readRaw<qint64>(h.payload));
+    case Double:
+        return readRaw<double>(h.payload);
+    case Date:
+        return QDate::fromJulianDay(readRaw<qint64>(h.payload));
+    case Bool:
+        return h.count != 0;
+    case Bytes:
+        return QByteArray(h.payload, qsizetype(h.count));
+    case Other: {
+        QVariant value;
+        QDataStream stream(QByteArray::fromRawData(h.payload, qsizetype(h.count)));
+        stream >> value;
+        return value;
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+Recordset::Builder::Builder(const QStringList &columns)
+    : Builder(std::make_shared<const Columns>(columns))
+{
+}
+
+Recordset::Builder::Builder(std::shared_ptr<const Columns> columns)
+    : m_columns(std::move(columns))
+    , m_rows(std::make_shared<Rows>())
+{
+}
+
+Recordset::Builder::~Builder() = default;
+
+void Recordset::Builder::add(const QVariant &value)
+{
+    if (m_column == 0)
+        m_rows->starts.append(m_rows->bytes.size());
+    putValue(m_rows->bytes, value);
+    if (++m_column >= m_columns->size())
+        m_column = 0;
+}
+
+Recordset Recordset::Builder::finish()
+{
+    // A row cut short reads its missing values as NULL.
+    while (m_column != 0)
+        add(QVariant());
+    m_rows->bytes.squeeze();
+    m_rows->starts.squeeze();
+    Recordset set;
+    set.m_columns = m_columns;
+    set.m_rows = std::move(m_rows);
+    set.m_open = true;
+    m_rows = std::make_shared<Rows>();
+    return set;
+}
+
+// ---- The set --------------------------------------------------------------------------
+
+Recordset::Recordset(QStringList columns, const QList<QVariantList> &rows)
+{
+    Builder builder(columns);
+    for (const QVariantList &row : rows) {
+        if (columns.isEmpty())
+            break;
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            builder.add(row.value(c));
+    }
+    *this = builder.finish();
+}
+
+void Recordset::setSource(Connection *connection, const Call &call)
+{
+    m_connection = connection;
+    m_call = call;
+}
+
+void Recordset::open()
+{
+    if (!m_connection || m_call.isEmpty())
+        throw Error(QStringLiteral("The record set has no statement to open."));
+    Recordset fresh = m_connection->open(m_call);
+    m_columns = std::move(fresh.m_columns);
+    m_rows = std::move(fresh.m_rows);
+    m_position = 0;
+    m_decodedRow = -1;
+    m_open = true;
+}
+
+void Recordset::close()
+{
+    m_rows.reset();
+    m_position = 0;
+    m_decodedRow = -1;
+    m_open = false;
+}
+
+void Recordset::closeKeepingRows()
+{
+    m_position = 0;
+    m_decodedRow = -1;
+    m_open = false;
+}
+
+Recordset Recordset::takeKeptRows()
+{
+    Recordset rows;
+    rows.m_columns = m_columns;
+    rows.m_rows = std::move(m_rows);
+    rows.m_open = rows.m_rows != nullptr;
+    rows.m_connection = m_connection;
+    rows.m_call = m_call;
+    close();
+    return rows;
+}
+
+void Recordset::moveNext()
+{
+    if (m_position < recordCount())
+        ++m_position;
+}
+
+int Recordset::recordCount() const
+{
+    return m_rows ? int(m_rows->starts.size()) : 0;
+}
+
+QVariant Recordset::valueAt(int row, int column) const
+{
+    if (!m_rows || row < 0 || row >= m_rows->starts.size() || column < 0 || column >= fieldCount())
+        return {};
+    if (m_decodedRow != row) {
+        const int width = fieldCount();
+        m_cellOffsets.resize(width);
+        const char *base = m_rows->bytes.constData();
+        qsizetype at = m_rows->starts.at(row);
+        for (int c = 0; c < width; ++c) {
+            m_cellOffsets[c] = quint32(at - m_rows->starts.at(row));
+            const Header h = readHeader(base + at);
+            at = (h.payload - base) + payloadSize(h);
+        }
+        m_decodedRow = row;
+    }
+    return decode(m_rows->bytes.constData() + m_rows->starts.at(row) + m_cellOffsets.at(column));
+}
+
+QList<QVariantList> Recordset::rows() const
+{
+    QList<QVariantList> out;
+    out.reserve(recordCount());
+    for (int r = 0; r < recordCount(); ++r) {
+        QVariantList row;
+        row.reserve(fieldCount());
+        for (int c = 0; c < fieldCount(); ++c)
+            row.append(valueAt(r, c));
+        out.append(std::move(row));
+    }
+    return out;
+}
+
+QVariant Recordset::fieldValue(int column) const
+{
+    if (eof())
+        throw Error(QStringLiteral("The result of %1 has no current row.").arg(origin()));
+    return valueAt(int(m_position), column);
+}
+
+QString Recordset::origin() const
+{
+    return m_call.procedure();
 }
 
 } // namespace Db

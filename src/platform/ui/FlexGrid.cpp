@@ -1,10 +1,187 @@
 #include "FlexGrid.h"
 
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 
 #include <algorithm>
 
 namespace Ui {
+
+// The grid's cells: its own texts, or a source shown as it is asked for with the texts
+// written over it kept beside it. Addressed by grid row: row 0 is the header row.
+class FlexGridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int gridRows() const { return m_rows; }
+    int gridCols() const { return m_cols; }
+    int fixedRows() const { return m_fixedRows; }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows - m_fixedRows; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole)
+            return text(index.row() + m_fixedRows, index.column());
+        if (role == Qt::TextAlignmentRole)
+            return alignment(index.column());
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || m_fixedRows == 0)
+            return {};
+        if (role == Qt::DisplayRole)
+            return text(0, section);
+        return {};
+    }
+
+    QString text(int row, int col) const
+    {
+        if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+            return {};
+        if (!m_source)
+            return m_cells.at(qsizetype(row) * m_cols + col);
+        if (!m_edits.isEmpty()) {
+            const auto it = m_edits.constFind(key(row, col));
+            if (it != m_edits.constEnd())
+                return it.value();
+        }
+        return row == 0 ? m_source->header(col) : m_source->text(row - 1, col);
+    }
+
+    void setText(int row, int col, const QString &value)
+    {
+        if (m_source)
+            m_edits.insert(key(row, col), value);
+        else
+            m_cells[qsizetype(row) * m_cols + col] = value;
+        m_longest.clear();
+        if (row < m_fixedRows) {
+            Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+        } else {
+            const QModelIndex at = index(row - m_fixedRows, col);
+            Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
+        }
+    }
+
+    void setSource(std::shared_ptr<const FlexGrid::Source> source)
+    {
+        beginResetModel();
+        m_source = std::move(source);
+        m_cells.clear();
+        m_edits.clear();
+        m_longest.clear();
+        m_alignments.clear();
+        m_rows = m_source->rowCount() + 1;
+        m_cols = m_source->columnCount();
+        m_fixedRows = 1;
+        endResetModel();
+    }
+
+    void resize(int rows, int cols)
+    {
+        if (rows == m_rows && cols == m_cols)
+            return;
+        beginResetModel();
+        QList<QString> cells(qsizetype(rows) * cols);
+        for (int r = 0; r < std::min(rows, m_rows); ++r) {
+            for (int c = 0; c < std::min(cols, m_cols); ++c)
+                cells[qsizetype(r) * cols + c] = text(r, c);
+        }
+        m_source.reset();
+        m_edits.clear();
+        m_cells = std::move(cells);
+        m_rows = rows;
+        m_cols = cols;
+        m_fixedRows = std::min(m_fixedRows, m_rows);
+        m_alignments.resize(cols);
+        m_longest.clear();
+        endResetModel();
+    }
+
+    void setFixedRows(int fixedRows)
+    {
+        if (fixedRows == m_fixedRows)
+            return;
+        beginResetModel();
+        m_fixedRows = fixedRows;
+        endResetModel();
+    }
+
+    void clear()
+    {
+        beginResetModel();
+        m_source.reset();
+        m_edits.clear();
+        m_cells.fill(QString(), qsizetype(m_rows) * m_cols);
+        m_longest.clear();
+        endResetModel();
+    }
+
+    Qt::Alignment alignmentOf(int col) const { return m_alignments.value(col); }
+    QVariant alignment(int col) const
+    {
+        const Qt::Alignment a = m_alignments.value(col);
+        return a ? QVariant(int(a)) : QVariant();
+    }
+    void setAlignment(int col, Qt::Alignment alignment)
+    {
+        if (col < 0 || col >= m_cols)
+            return;
+        if (m_alignments.size() < m_cols)
+            m_alignments.resize(m_cols);
+        m_alignments[col] = alignment;
+        if (m_rows > m_fixedRows)
+            Q_EMIT dataChanged(index(0, col), index(m_rows - m_fixedRows - 1, col), {Qt::TextAlignmentRole});
+    }
+
+    // One pass over the rows for every column asked that is not measured yet.
+    void measure(const QList<int> &cols) const
+    {
+        if (m_longest.size() != m_cols)
+            m_longest.fill(-1, m_cols);
+        QList<int> wanted;
+        for (int c : cols) {
+            if (c >= 0 && c < m_cols && m_longest.at(c) < 0 && !wanted.contains(c))
+                wanted << c;
+        }
+        if (wanted.isEmpty())
+            return;
+        for (int c : std::as_const(wanted))
+            m_longest[c] = 0;
+        for (int r = 0; r < m_rows; ++r) {
+            for (int c : std::as_const(wanted))
+                m_longest[c] = std::max(m_longest.at(c), int(text(r, c).size()));
+        }
+    }
+
+    int longest(int col) const
+    {
+        if (col < 0 || col >= m_cols)
+            return 0;
+        measure({col});
+        return m_longest.at(col);
+    }
+
+private:
+    static qint64 key(int row, int col) { return (qint64(row) << 32) | quint32(col); }
+
+    int m_rows = 0;
+    int m_cols = 0;
+    int m_fixedRows = 0;
+    QList<QString> m_cells; // without a source: row-major, row 0 included
+    std::shared_ptr<const FlexGrid::Source> m_source;
+    QHash<qint64, QString> m_edits; // texts written over the source's
+    QList<Qt::Alignment> m_alignments;
+    mutable QList<int> m_longest; // -1: not measured yet
+};
 
 namespace {
 
@@ -21,8 +198,10 @@ QString withoutAlignmentMark(const QString &header)
 } // namespace
 
 FlexGrid::FlexGrid(QWidget *parent)
-    : QTableWidget(parent)
+    : QTableView(parent)
+    , m_model(new FlexGridModel(this))
 {
+    setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -32,91 +211,101 @@ FlexGrid::FlexGrid(QWidget *parent)
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setMinimumSectionSize(1); // narrow columns keep their width
     horizontalHeader()->hide();
+    connect(this, &QAbstractItemView::clicked, this,
+        [this](const QModelIndex &index) { Q_EMIT cellClicked(index.row(), index.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+        [this](const QModelIndex &index) { Q_EMIT cellDoubleClicked(index.row(), index.column()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex &current, const QModelIndex &previous) {
+            Q_EMIT currentCellChanged(current.row(), current.column(), previous.row(), previous.column());
+        });
     setScrollBars(3);
     setCols(2);
     setRows(2);
     setFixedRows(1);
 }
 
+FlexGrid::~FlexGrid() = default;
+
+void FlexGrid::setSource(std::shared_ptr<const Source> source)
+{
+    if (!source)
+        return;
+    m_model->setSource(std::move(source));
+    const int defaultTwips = qRound(horizontalHeader()->defaultSectionSize() * TwipsPerPixelX());
+    m_colWidths.fill(defaultTwips, m_model->gridCols());
+    structureChanged();
+}
+
+void FlexGrid::structureChanged()
+{
+    horizontalHeader()->setVisible(m_model->fixedRows() == 1);
+    applyAllWidths();
+}
+
 int FlexGrid::Rows() const
 {
-    return rowCount() + m_fixedRows;
+    return m_model->gridRows();
 }
 
 void FlexGrid::setRows(int rows)
 {
     rows = std::max(rows, 0);
-    if (rows < m_fixedRows)
-        setFixedRows(rows);
-    setRowCount(rows - m_fixedRows);
+    m_model->resize(rows, m_model->gridCols());
+    structureChanged();
 }
 
 int FlexGrid::Cols() const
 {
-    return columnCount();
+    return m_model->gridCols();
 }
 
 void FlexGrid::setCols(int cols)
 {
     cols = std::max(cols, 0);
-    const int old = columnCount();
-    setColumnCount(cols);
+    const int old = m_model->gridCols();
+    m_model->resize(m_model->gridRows(), cols);
     m_colWidths.resize(cols);
     const int defaultTwips = qRound(horizontalHeader()->defaultSectionSize() * TwipsPerPixelX());
-    for (int c = old; c < cols; ++c) {
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
+    for (int c = old; c < cols; ++c)
         m_colWidths[c] = defaultTwips;
-        applyWidth(c);
-    }
+    structureChanged();
+}
+
+int FlexGrid::FixedRows() const
+{
+    return m_model->fixedRows();
 }
 
 void FlexGrid::setFixedRows(int fixedRows)
 {
     fixedRows = std::clamp(fixedRows, 0, std::min(1, Rows()));
-    if (fixedRows == m_fixedRows)
+    if (fixedRows == m_model->fixedRows())
         return;
-
-    const int cols = columnCount();
-    if (fixedRows == 1) {
-        // The first data row becomes the header.
-        for (int c = 0; c < cols; ++c) {
-            const QTableWidgetItem *cell = item(0, c);
-            horizontalHeaderItem(c)->setText(cell ? cell->text() : QString());
-        }
-        removeRow(0);
-        horizontalHeader()->show();
-    } else {
-        insertRow(0);
-        for (int c = 0; c < cols; ++c) {
-            QTableWidgetItem *header = horizontalHeaderItem(c);
-            setItem(0, c, new QTableWidgetItem(header->text()));
-            header->setText(QString());
-        }
-        horizontalHeader()->hide();
-    }
-    m_fixedRows = fixedRows;
+    m_model->setFixedRows(fixedRows);
+    structureChanged();
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
 {
-    if (row < 0 || row >= Rows() || col < 0 || col >= columnCount())
-        return {};
-    const QTableWidgetItem *cell = row < m_fixedRows ? horizontalHeaderItem(col) : item(tableRow(row), col);
-    return cell ? cell->text() : QString();
+    return m_model->text(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text)
 {
-    if (row < 0 || row >= Rows() || col < 0 || col >= columnCount())
+    if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
         return;
-    if (row < m_fixedRows) {
-        horizontalHeaderItem(col)->setText(text);
-        return;
-    }
-    if (QTableWidgetItem *cell = item(tableRow(row), col))
-        cell->setText(text);
-    else
-        setItem(tableRow(row), col, new QTableWidgetItem(text));
+    m_model->setText(row, col, text);
+}
+
+int FlexGrid::LongestText(int col) const
+{
+    return m_model->longest(col);
+}
+
+void FlexGrid::measureColumns(const QList<int> &cols) const
+{
+    m_model->measure(cols);
 }
 
 int FlexGrid::ColWidth(int col) const
@@ -143,6 +332,13 @@ void FlexGrid::applyWidth(int col)
     setColumnWidth(col, std::max(1, qRound(twips / TwipsPerPixelX())));
 }
 
+void FlexGrid::applyAllWidths()
+{
+    // A model reset gives the header fresh sections: put the widths back.
+    for (int c = 0; c < m_colWidths.size(); ++c)
+        applyWidth(c);
+}
+
 int FlexGrid::Width() const
 {
     return qRound(width() * TwipsPerPixelX());
@@ -153,51 +349,60 @@ double FlexGrid::TwipsPerPixelX() const
     return 1440.0 / logicalDpiX();
 }
 
+Qt::Alignment FlexGrid::ColAlignment(int col) const
+{
+    return m_model->alignmentOf(col);
+}
+
+void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    m_model->setAlignment(col, alignment);
+}
+
 int FlexGrid::Row() const
 {
-    const int row = currentRow();
-    return row < 0 ? m_fixedRows : row + m_fixedRows;
+    const int row = currentIndex().row();
+    return row < 0 ? FixedRows() : row + FixedRows();
 }
 
 void FlexGrid::setRow(int row)
 {
-    const int target = tableRow(row);
-    if (target < 0 || target >= rowCount() || columnCount() == 0)
+    const int target = row - FixedRows();
+    if (target < 0 || target >= m_model->rowCount() || Cols() == 0)
         return;
-    setCurrentCell(target, std::clamp(Col(), 0, columnCount() - 1));
+    setCurrentIndex(m_model->index(target, std::clamp(Col(), 0, Cols() - 1)));
 }
 
 int FlexGrid::Col() const
 {
-    return std::max(currentColumn(), 0);
+    return std::max(currentIndex().column(), 0);
 }
 
 void FlexGrid::setCol(int col)
 {
-    if (col < 0 || col >= columnCount() || rowCount() == 0)
+    if (col < 0 || col >= Cols() || m_model->rowCount() == 0)
         return;
-    setCurrentCell(std::max(currentRow(), 0), col);
+    setCurrentIndex(m_model->index(std::max(currentIndex().row(), 0), col));
 }
 
 int FlexGrid::ColSel() const
 {
-    const int row = currentRow();
+    const int row = currentIndex().row();
     const int col = Col();
-    for (const QTableWidgetSelectionRange &range : selectedRanges()) {
-        if (range.topRow() <= row && row <= range.bottomRow() && range.leftColumn() <= col
-            && col <= range.rightColumn())
-            return range.rightColumn() > col ? range.rightColumn() : range.leftColumn();
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        if (range.top() <= row && row <= range.bottom() && range.left() <= col && col <= range.right())
+            return range.right() > col ? range.right() : range.left();
     }
     return col;
 }
 
 void FlexGrid::setColSel(int col)
 {
-    const int row = currentRow();
-    if (row < 0 || col < 0 || col >= columnCount())
+    const int row = currentIndex().row();
+    if (row < 0 || col < 0 || col >= Cols())
         return;
-    clearSelection();
-    setRangeSelected(QTableWidgetSelectionRange(row, std::min(Col(), col), row, std::max(Col(), col)), true);
+    const QItemSelection range(m_model->index(row, std::min(Col(), col)), m_model->index(row, std::max(Col(), col)));
+    selectionModel()->select(range, QItemSelectionModel::ClearAndSelect);
 }
 
 void FlexGrid::setScrollBars(int scrollBars)
@@ -235,9 +440,8 @@ void FlexGrid::setFormatString(const QString &format)
 
 void FlexGrid::Clear()
 {
-    clearContents();
-    for (int c = 0; c < columnCount(); ++c)
-        horizontalHeaderItem(c)->setText(QString());
+    m_model->clear();
+    structureChanged();
 }
 
 } // namespace Ui

@@ -2,9 +2,13 @@
 
 #include <QList>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
+
+#include <memory>
 
 namespace Ui {
+
+class FlexGridModel;
 
 // The read-only list grid: a table of text cells addressed by (row, column) from 0.
 //
@@ -13,28 +17,52 @@ namespace Ui {
 // Rows like every other row; the data rows are 1 and on. Without a fixed row every
 // row is a data row and the header is hidden. The grid has no fixed column.
 //
+// The cells are either the grid's own texts (TextMatrix writes them) or a Source that
+// the grid shows through its model without copying it (a record set, say); either
+// way whatever filled the grid may go away afterwards.
+//
 // Column widths are in twips (1440 an inch, 15 a pixel at 96 DPI, converted with the
-// widget's logical DPI); a width of 0 hides the column. The grid holds its own copy of
-// every cell text, so whatever filled it may go away afterwards.
-class FlexGrid : public QTableWidget {
+// widget's logical DPI); a width of 0 hides the column.
+class FlexGrid : public QTableView {
     Q_OBJECT
 
 public:
+    // Rows that the grid shows as they are asked for: texts by data row (from 0) and
+    // column. A source does not change while a grid shows it.
+    class Source {
+    public:
+        virtual ~Source() = default;
+        virtual int rowCount() const = 0;
+        virtual int columnCount() const = 0;
+        virtual QString header(int column) const = 0;
+        virtual QString text(int row, int column) const = 0;
+    };
+
     explicit FlexGrid(QWidget *parent = nullptr);
+    ~FlexGrid() override;
+
+    // Shows `source`: row 0 its headers, one row per source row below, one fixed row.
+    // Column widths and alignments start afresh.
+    void setSource(std::shared_ptr<const Source> source);
 
     // Counts, header row included. Lowering Rows below FixedRows drops the fixed row.
     int Rows() const;
     void setRows(int rows);
     int Cols() const;
     void setCols(int cols);
-    // 0 or 1. Turning the fixed row on moves row 0's texts into the header; turning it
-    // off moves them back into the first data row.
-    int FixedRows() const { return m_fixedRows; }
+    // 0 or 1. With a fixed row, row 0 is shown as the header; without, as the first
+    // table row.
+    int FixedRows() const;
     void setFixedRows(int fixedRows);
 
     // Cell texts. Out-of-range cells read as "" and are not written.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
+    // The length in characters of the longest text of a column, row 0 included. The
+    // lengths of a source's columns are measured once, in one pass over the rows for
+    // every column asked together.
+    int LongestText(int col) const;
+    void measureColumns(const QList<int> &cols) const;
 
     // Widths in twips; out-of-range columns read as 0.
     int ColWidth(int col) const;
@@ -42,6 +70,10 @@ public:
     // The grid's own width in twips.
     int Width() const;
     double TwipsPerPixelX() const;
+
+    // How the texts of a column sit in their cells (the view's default when not set).
+    Qt::Alignment ColAlignment(int col) const;
+    void setColAlignment(int col, Qt::Alignment alignment);
 
     // Current cell (Row is a grid row, so the first data row is FixedRows()). Setting
     // Row or Col makes that cell current and selects its row; ColSel extends the
@@ -74,12 +106,19 @@ public:
     // Empties every cell, the header row included. Counts and widths stay.
     void Clear();
 
-private:
-    int tableRow(int row) const { return row - m_fixedRows; }
-    void applyWidth(int col);
+Q_SIGNALS:
+    // As the table rows give them: the first data row is 0.
+    void cellClicked(int row, int column);
+    void cellDoubleClicked(int row, int column);
+    void currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
 
+private:
+    void applyWidth(int col);
+    void applyAllWidths();
+    void structureChanged();
+
+    FlexGridModel *m_model;
     QList<int> m_colWidths; // twips, one per column
-    int m_fixedRows = 0;
     int m_scrollBars = 3;
     QString m_formatString;
 };
