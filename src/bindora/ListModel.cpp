@@ -74,13 +74,11 @@ void ListModel::load(const Db::Recordset &set)
     QList<int> extras;
     for (const QString &column : m_extraColumns)
         extras << set.indexOf(column);
-    const auto text = [](const QVariantList &row, int column) {
-        return column >= 0 ? Db::Recordset::toText(row.at(column)) : QString();
-    };
+    const auto text = [&set](int row, int column) { return column >= 0 ? set.textAt(row, column) : QString(); };
 
     QList<ListItem> items;
-    items.reserve(set.rows().size());
-    for (const QVariantList &row : set.rows()) {
+    items.reserve(set.recordCount());
+    for (int row = 0; row < set.recordCount(); ++row) {
         ListItem item{text(row, code), text(row, name), {}};
         item.extras.reserve(extras.size());
         for (int column : extras)

@@ -32,6 +32,28 @@ QString statusFilter(const QVariant &status)
     return text == QLatin1String("0") ? QString() : text;
 }
 
+// The command in progress: it ends when control returns to the event loop. Without an
+// event loop every look-up is a command of its own.
+quint64 currentCommand()
+{
+    static quint64 command = 0;
+    static bool ending = false;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return ++command;
+    if (!ending) {
+        ending = true;
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                ++command;
+                ending = false;
+            },
+            Qt::QueuedConnection);
+    }
+    return command;
+}
+
 } // namespace
 
 PickList::PickList(clsBindora &owner, const QString &key)
@@ -164,9 +186,9 @@ void PickList::loadCache()
     m_codes.clear();
     m_names.reserve(rows.recordCount());
     m_codes.reserve(rows.recordCount());
-    for (const QVariantList &row : rows.rows()) {
-        const QString rowCode = Db::Recordset::toText(row.at(code));
-        const QString rowName = Db::Recordset::toText(row.at(name));
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        const QString rowCode = rows.textAt(row, code);
+        const QString rowName = rows.textAt(row, name);
         m_names.insert(rowCode, rowName);
         // Rows come in description order: the first of a shared description wins.
         const QString key = descriptionKey(rowName);
@@ -185,13 +207,41 @@ QString PickList::GetItem(const QString &code)
     const auto it = m_names.constFind(wanted);
     if (it != m_names.constEnd())
         return it.value();
+    if (knownMissing(m_missingCodes, wanted))
+        return kUnknown;
     // Perhaps added since the lookups were loaded: ask the server once.
     const ListStore listStore = store();
     const Db::Recordset found = listStore.item(wanted);
-    if (found.eof())
+    if (found.eof()) {
+        m_missingCodes.insert(wanted);
         return kUnknown;
-    Refresh();
-    return listStore.current(found).name;
+    }
+    const ListItem item = listStore.current(found);
+    remember(item);
+    return item.name;
+}
+
+bool PickList::knownMissing(QSet<QString> &missing, const QString &key)
+{
+    // A miss holds for the command in progress only: the user may add the row next.
+    const quint64 command = currentCommand();
+    if (m_missingCommand != command) {
+        m_missingCodes.clear();
+        m_missingDescriptions.clear();
+        m_missingCommand = command;
+    }
+    return missing.contains(key);
+}
+
+void PickList::remember(const ListItem &item)
+{
+    m_names.insert(item.code, item.name);
+    const QString key = descriptionKey(item.name);
+    const auto it = m_codes.constFind(key);
+    if (it == m_codes.constEnd())
+        m_codes.insert(key, item.code);
+    else if (it.value() != item.code)
+        m_codes.remove(key); // which of the two comes first is the server's to say
 }
 
 QString PickList::GetItem(const QString &description, qint16 column)
@@ -205,14 +255,19 @@ QString PickList::GetItem(const QString &description, qint16 column)
     const auto it = m_codes.constFind(key);
     if (it != m_codes.constEnd())
         return it.value();
+    if (knownMissing(m_missingDescriptions, key))
+        return QString();
     const ListStore listStore = store();
     for (Db::Recordset found = listStore.find(description.trimmed()); !found.eof(); found.moveNext()) {
         const ListItem item = listStore.current(found);
         if (descriptionKey(item.name) == key) {
-            Refresh();
+            // The first row of that description in the list's order.
+            m_names.insert(item.code, item.name);
+            m_codes.insert(key, item.code);
             return item.code;
         }
     }
+    m_missingDescriptions.insert(key);
     return QString();
 }
 
@@ -221,6 +276,8 @@ void PickList::Refresh()
     m_cacheLoaded = false;
     m_names.clear();
     m_codes.clear();
+    m_missingCodes.clear();
+    m_missingDescriptions.clear();
 }
 
 } // namespace Bindora

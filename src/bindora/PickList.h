@@ -3,6 +3,7 @@
 #include "bindora/ListItem.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -86,11 +87,20 @@ private:
     QVariantMap m_extra;
 
     const Server::ListDefinition *m_definition = nullptr;
+    // True when the key is known to have no row during the command in progress.
+    bool knownMissing(QSet<QString> &missing, const QString &key);
+    // A row found on the server after the lookups were loaded joins them.
+    void remember(const ListItem &item);
+
     // GetItem's lookups, loaded on first use and dropped whenever the table may have
     // changed: code -> description, folded description -> code.
     bool m_cacheLoaded = false;
     QHash<QString, QString> m_names;
     QHash<QString, QString> m_codes;
+    // Codes and folded descriptions that the server did not have, during one command.
+    QSet<QString> m_missingCodes;
+    QSet<QString> m_missingDescriptions;
+    quint64 m_missingCommand = 0;
 };
 
 } // namespace Bindora

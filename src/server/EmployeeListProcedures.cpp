@@ -31,6 +31,22 @@ QVariantList window(int days)
     return {today, today.addDays(days)};
 }
 
+// Who is on each alert list: the lists and their counts share these conditions, with
+// the values of alertValues().
+const QString kEvaluationDue = QStringLiteral(
+    " WHERE m.EmployeeStatusCode = ? AND (m.ProbationaryDate BETWEEN ? AND ? OR m.RegularizationDate BETWEEN ? AND ?)");
+const QString kContractExpiring = QStringLiteral(" WHERE m.EmployeeStatusCode = ? AND m.ContractEnd BETWEEN ? AND ?");
+const QString kPRCExpiring = QStringLiteral(" WHERE m.EmployeeStatusCode = ? AND m.PRCExpiryDate BETWEEN ? AND ?");
+
+QVariantList alertValues(int days, int windows)
+{
+    const QVariantList w = window(days);
+    QVariantList values{kActive};
+    for (int i = 0; i < windows; ++i)
+        values << w;
+    return values;
+}
+
 } // namespace
 
 // The three alert lists name their columns as the list window shows them.
@@ -54,12 +70,11 @@ void registerEmployeeListProcedures(Registry &registry)
             QStringLiteral("SELECT m.EmpNum AS \"Emp #\", m.Lastname AS \"Last Name\", m.Firstname AS \"First Name\","
                            " d.Description AS \"Department\", mdy(m.ProbationaryDate) AS \"Probationary\","
                            " mdy(m.RegularizationDate) AS \"Regular Date\""
-                           " FROM tbcMaster m LEFT JOIN tbcDepartment d ON d.Code = m.DepartmentCode"
-                           " WHERE m.EmployeeStatusCode = ?"
-                           " AND (m.ProbationaryDate BETWEEN ? AND ? OR m.RegularizationDate BETWEEN ? AND ?)"
-                           " ORDER BY CASE WHEN m.ProbationaryDate BETWEEN ? AND ? THEN m.ProbationaryDate"
-                           " ELSE m.RegularizationDate END,"
-                           " UPPER(COALESCE(m.Lastname, '')), UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
+                           " FROM tbcMaster m LEFT JOIN tbcDepartment d ON d.Code = m.DepartmentCode")
+                + kEvaluationDue
+                + QStringLiteral(" ORDER BY CASE WHEN m.ProbationaryDate BETWEEN ? AND ? THEN m.ProbationaryDate"
+                                 " ELSE m.RegularizationDate END,"
+                                 " UPPER(COALESCE(m.Lastname, '')), UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
             {kActive, w[0], w[1], w[0], w[1], w[0], w[1]});
     });
 
@@ -69,10 +84,10 @@ void registerEmployeeListProcedures(Registry &registry)
                                        " m.Firstname AS \"First Name\", d.Description AS \"Department\","
                                        " mdy(m.ContractStart) AS \"Start Date\","
                                        " mdy(m.ContractEnd) AS \"Contract End\""
-                                       " FROM tbcMaster m LEFT JOIN tbcDepartment d ON d.Code = m.DepartmentCode"
-                                       " WHERE m.EmployeeStatusCode = ? AND m.ContractEnd BETWEEN ? AND ?"
-                                       " ORDER BY m.ContractEnd, UPPER(COALESCE(m.Lastname, '')),"
-                                       " UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
+                                       " FROM tbcMaster m LEFT JOIN tbcDepartment d ON d.Code = m.DepartmentCode")
+                + kContractExpiring
+                + QStringLiteral(" ORDER BY m.ContractEnd, UPPER(COALESCE(m.Lastname, '')),"
+                                 " UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
             {kActive, w[0], w[1]});
     });
 
@@ -81,12 +96,26 @@ void registerEmployeeListProcedures(Registry &registry)
         return c.select(QStringLiteral("SELECT m.EmpNum AS \"Emp #\", m.Lastname AS \"Last Name\","
                                        " m.Firstname AS \"First Name\", m.PRCNumber AS \"PRC Number\","
                                        " mdy(m.PRCExpiryDate) AS \"PRC Expiry\""
-                                       " FROM tbcMaster m"
-                                       " WHERE m.EmployeeStatusCode = ? AND m.PRCExpiryDate BETWEEN ? AND ?"
-                                       " ORDER BY m.PRCExpiryDate, UPPER(COALESCE(m.Lastname, '')),"
-                                       " UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
+                                       " FROM tbcMaster m")
+                + kPRCExpiring
+                + QStringLiteral(" ORDER BY m.PRCExpiryDate, UPPER(COALESCE(m.Lastname, '')),"
+                                 " UPPER(COALESCE(m.Firstname, '')), m.EmpNum"),
             {kActive, w[0], w[1]});
     });
+}
+
+void registerEmployeeCountProcedures(Registry &registry)
+{
+    // The badges only count: the server counts, no list travels.
+    const auto count = [&registry](const char *name, const QString &condition, int days, int windows) {
+        registry.addRead(QLatin1String(name), 0, [condition, days, windows](Db::Connection &c, const Args &) {
+            return c.select(
+                QStringLiteral("SELECT COUNT(*) AS ctr FROM tbcMaster m") + condition, alertValues(days, windows));
+        });
+    };
+    count("sp_Mirrane_CountEmployeeForEvaluation", kEvaluationDue, kEvaluationDays, 2);
+    count("sp_Mirrane_CountEmployeeExpiringContract", kContractExpiring, kContractDays, 1);
+    count("sp_Mirrane_CountEmployeeExpiringPRC", kPRCExpiring, kPRCDays, 1);
 }
 
 } // namespace Server

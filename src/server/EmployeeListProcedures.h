@@ -19,4 +19,9 @@ class Registry;
 //                                            PRCExpiryDate (expiry within 60 days)
 void registerEmployeeListProcedures(Registry &registry);
 
+// The sizes of the three alert lists, counted by the server: one row, ctr.
+//   sp_Mirrane_CountEmployeeForEvaluation, sp_Mirrane_CountEmployeeExpiringContract,
+//   sp_Mirrane_CountEmployeeExpiringPRC
+void registerEmployeeCountProcedures(Registry &registry);
+
 } // namespace Server

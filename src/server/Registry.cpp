@@ -83,6 +83,7 @@ void install()
         Registry &registry = Registry::instance();
         registerUserProcedures(registry);
         registerEmployeeListProcedures(registry);
+        registerEmployeeCountProcedures(registry);
         registerEmployeeSelectionProcedures(registry);
         registerBindoraProcedures(registry);
         registerCompanyProcedures(registry);

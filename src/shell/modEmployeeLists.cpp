@@ -32,10 +32,11 @@ int fillWalk(Db::Recordset set, QStringList &list, QLineEdit *pointer)
     return count;
 }
 
-int rowCount(const QString &procedure)
+// An alert list's size, counted by the server.
+int serverCount(const QString &procedure)
 {
     Db::Recordset set = SessionConnection().open(Db::Call(procedure));
-    const int count = set.recordCount();
+    const int count = set.eof() ? 0 : int(set.integer(QStringLiteral("ctr")));
     set.close();
     return count;
 }
@@ -77,15 +78,15 @@ QString FormatDoubleAmount(double amount, quint8 style)
 
 int CountExpiringContracts()
 {
-    return rowCount(QStringLiteral("sp_GetEmployeeExpiringContractList"));
+    return serverCount(QStringLiteral("sp_Mirrane_CountEmployeeExpiringContract"));
 }
 
 int CountEvaluationDue()
 {
-    return rowCount(QStringLiteral("sp_GetEmployeeForEvaluatonList"));
+    return serverCount(QStringLiteral("sp_Mirrane_CountEmployeeForEvaluation"));
 }
 
 int CountExpiringPRC()
 {
-    return rowCount(QStringLiteral("sp_GetEmployeeExpiringPRCList"));
+    return serverCount(QStringLiteral("sp_Mirrane_CountEmployeeExpiringPRC"));
 }
