@@ -238,6 +238,8 @@ private Q_SLOTS:
 
     void editorAddsThroughTheFormAndSelects_data() { TestDatabase::addEngineColumn(); }
     void editorAddsThroughTheFormAndSelects();
+    void getItemAsksOncePerCommand_data() { TestDatabase::addEngineColumn(); }
+    void getItemAsksOncePerCommand();
     void editorChangeIsSeenByGetItem_data() { TestDatabase::addEngineColumn(); }
     void editorChangeIsSeenByGetItem();
     void editorShowsRefusalsAndChangesNothing_data() { TestDatabase::addEngineColumn(); }
@@ -547,6 +549,35 @@ void tst_clsBindora::getItemSeesRowsAddedBehindItsBack()
     departments.Refresh();
     QCOMPARE(departments.GetItem(QStringLiteral("D01")), QStringLiteral("Nursing Services"));
     QCOMPARE(departments.GetItem(QStringLiteral("Nursing Service"), 2), QString());
+}
+
+void tst_clsBindora::getItemAsksOncePerCommand()
+{
+    QFETCH(QString, engine);
+    Session s(engine);
+    s.addRows(QStringLiteral("objDepartment"), kDepartments);
+    auto &departments = s.build.objDepartment;
+    QCOMPARE(departments.GetItem(QStringLiteral("D01")), QStringLiteral("Nursing Service"));
+
+    // A code or description the table lacks is asked for once in a command: a row
+    // added meanwhile is seen by the next command.
+    QCOMPARE(departments.GetItem(QStringLiteral("D08")), QStringLiteral("UNKNOWN"));
+    QCOMPARE(departments.GetItem(QStringLiteral("Laboratory"), 2), QString());
+    s.addRows(QStringLiteral("objDepartment"), {{"D08", "Laboratory"}});
+    QCOMPARE(departments.GetItem(QStringLiteral("D08")), QStringLiteral("UNKNOWN"));
+    QCOMPARE(departments.GetItem(QStringLiteral("Laboratory"), 2), QString());
+    QCoreApplication::processEvents(); // the command ends
+    QCOMPARE(departments.GetItem(QStringLiteral("D08")), QStringLiteral("Laboratory"));
+    QCOMPARE(departments.GetItem(QStringLiteral("laboratory"), 2), QStringLiteral("D08"));
+
+    // The row found on the server joined the rows loaded before, which were kept: a
+    // change behind the list's back is not seen until Refresh.
+    s.c().exec(QStringLiteral("UPDATE tbcDepartment SET Description = ? WHERE Code IN (?, ?)"),
+        {QStringLiteral("Changed"), QStringLiteral("D01"), QStringLiteral("D08")});
+    QCOMPARE(departments.GetItem(QStringLiteral("D01")), QStringLiteral("Nursing Service"));
+    QCOMPARE(departments.GetItem(QStringLiteral("D08")), QStringLiteral("Laboratory"));
+    departments.Refresh();
+    QCOMPARE(departments.GetItem(QStringLiteral("D08")), QStringLiteral("Changed"));
 }
 
 void tst_clsBindora::editorAddsThroughTheFormAndSelects()

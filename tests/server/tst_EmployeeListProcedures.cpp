@@ -173,6 +173,17 @@ void tst_EmployeeListProcedures::alertWindows()
 
     const QStringList shown = column(c.open(Call(procedure)), QStringLiteral("Emp #"));
     QCOMPARE(shown, listed ? QStringList{"00017"} : QStringList());
+
+    // The badge's count, counted by the server, agrees with the list.
+    static const QHash<QString, QString> counts{
+        {QStringLiteral("sp_GetEmployeeExpiringContractList"),
+            QStringLiteral("sp_Mirrane_CountEmployeeExpiringContract")},
+        {QStringLiteral("sp_GetEmployeeExpiringPRCList"), QStringLiteral("sp_Mirrane_CountEmployeeExpiringPRC")},
+        {QStringLiteral("sp_GetEmployeeForEvaluatonList"), QStringLiteral("sp_Mirrane_CountEmployeeForEvaluation")},
+    };
+    const Db::Recordset counted = c.open(Call(counts.value(procedure)));
+    QCOMPARE(counted.recordCount(), 1);
+    QCOMPARE(counted.integer("ctr"), listed ? 1 : 0);
 }
 
 void tst_EmployeeListProcedures::alertListColumns()
