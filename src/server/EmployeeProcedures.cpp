@@ -141,6 +141,8 @@ constexpr const char *kDateFields[] = {
     "RegularizationDate",
 };
 
+} // namespace
+
 QString allFieldsSelect()
 {
     QStringList list;
@@ -153,6 +155,8 @@ QString allFieldsSelect()
     return QStringLiteral("SELECT ") + list.join(QStringLiteral(", "))
         + QStringLiteral(" FROM tbcMaster WHERE EmpNum = ?");
 }
+
+namespace {
 
 // How one argument of a save is stored.
 enum class As {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
+
 namespace Server {
 
 class Registry;
+
+// The statement of sp_GetEmployeeAllFields: the 108 columns of tbcMaster (dates as
+// "MM/dd/yyyy" text) of the employee number bound to its one "?", at its end.
+QString allFieldsSelect();
 
 // The employee record's procedures. The employee number is the key of every one.
 //

@@ -232,7 +232,7 @@ Recordset Connection::select(const QString &sql, const QVariantList &binds)
 qint64 Connection::forEachRow(
     const QString &sql, const QVariantList &binds, const std::function<bool(const RowView &)> &onRow)
 {
-    // A one-off query of its own: the callback may run other statements meanwhile.
+    // A query of its own, not one of the prepared statements that other calls reuse.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     bool ok = query.prepare(sql);

@@ -134,8 +134,8 @@ void Dialect::initialise(QSqlDatabase &db) const
     exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));
     exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
-    // Room for the whole file of a 10,000-employee database (the default is 2 MB).
-    exec(db, QStringLiteral("PRAGMA cache_size = -32768"));
+    // Room for the whole file of a 10,000-employee database, about 7 MB (the default is 2 MB).
+    exec(db, QStringLiteral("PRAGMA cache_size = -16384"));
 
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)

@@ -25,7 +25,13 @@ namespace {
 size_t foldedHash(QAnyStringView name)
 {
     size_t h = 14695981039346656037ull;
-    const auto mix = [&h](char16_t c) { h = (h ^ QChar(c).toCaseFolded().unicode()) * 1099511628211ull; };
+    const auto mix = [&h](char16_t c) {
+        if (c < 0x80)
+            c = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+        else
+            c = QChar(c).toCaseFolded().unicode();
+        h = (h ^ c) * 1099511628211ull;
+    };
     name.visit([&](auto view) {
         if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
             for (const QChar c : view.toString())
@@ -47,7 +53,7 @@ Columns::Columns(QStringList names)
     m_slots.fill(-1, size);
     const size_t mask = size_t(size - 1);
     for (qsizetype i = 0; i < m_names.size(); ++i) {
-        if (indexOf(m_names.at(i)) >= 0)
+        if (lookup(m_names.at(i)) >= 0)
             continue; // the first column of a name wins
         size_t slot = foldedHash(m_names.at(i)) & mask;
         while (m_slots.at(slot) >= 0)
@@ -58,6 +64,21 @@ Columns::Columns(QStringList names)
 
 int Columns::indexOf(QAnyStringView name) const
 {
+    // Callers mostly ask with the same name objects row after row: a memo keyed by where
+    // the name's characters are, checked against the name itself, saves the hashing.
+    const auto key = quintptr(name.data());
+    Memo &memo = m_memo[((key * 0x9E3779B97F4A7C15ull) >> 56) % m_memo.size()];
+    if (memo.data == name.data() && memo.bytes == name.size_bytes() && memo.column >= 0
+        && QAnyStringView::equal(m_names.at(memo.column), name))
+        return memo.column;
+    const int column = lookup(name);
+    if (column >= 0)
+        memo = {name.data(), name.size_bytes(), column};
+    return column;
+}
+
+int Columns::lookup(QAnyStringView name) const
+{
     if (m_slots.isEmpty())
         return -1;
     const size_t mask = size_t(m_slots.size() - 1);
@@ -65,7 +86,9 @@ int Columns::indexOf(QAnyStringView name) const
         const int column = m_slots.at(slot);
         if (column < 0)
             return -1;
-        if (QAnyStringView::compare(m_names.at(column), name, Qt::CaseInsensitive) == 0)
+        const QString &candidate = m_names.at(column);
+        if (QAnyStringView::equal(candidate, name)
+            || QAnyStringView::compare(candidate, name, Qt::CaseInsensitive) == 0)
             return column;
     }
 }
@@ -100,12 +123,19 @@ QVariant Fields::value(int column) const
 
 QString Fields::text(QAnyStringView name) const
 {
-    return toText(value(name));
+    return fieldText(requireIndex(name));
 }
 
 QString Fields::text(int column) const
 {
-    return toText(value(column));
+    if (column < 0 || column >= fieldCount())
+        throw Error(QStringLiteral("The result of %1 has no column %2.").arg(origin()).arg(column));
+    return fieldText(column);
+}
+
+QString Fields::fieldText(int column) const
+{
+    return toText(fieldValue(column));
 }
 
 double Fields::number(QAnyStringView name) const
@@ -205,28 +235,58 @@ QString RowView::origin() const
 //   Other   count = bytes                                the value through QDataStream
 // Text of Latin-1 characters, nearly all of it, takes one byte a character.
 
+// Rows are written into blocks of about kBlockBytes, a row never split, so that a large
+// result grows without copying what it holds.
+constexpr qsizetype kBlockBytes = 64 * 1024;
+
 struct Recordset::Rows {
-    QByteArray bytes;
-    QList<qsizetype> starts; // where each row begins
+    QList<QByteArray> blocks;
+    QList<quint64> starts; // where each row begins: block << 32 | offset
+
+    const char *row(qsizetype r) const
+    {
+        const quint64 at = starts.at(r);
+        return blocks.at(qsizetype(at >> 32)).constData() + (at & 0xffffffffu);
+    }
 };
 
 namespace {
 
 enum Tag : quint8 { Null, Latin1, Utf16, Int32, Int64, Double, Date, Bool, Bytes, Other };
 
-void putHeader(QByteArray &out, Tag tag, quint64 count)
+// Writes a header into `at` (room for 11 bytes); returns its length.
+int header(char *at, Tag tag, quint64 count)
 {
     if (count < 15) {
-        out.append(char((tag << 4) | count));
-        return;
+        at[0] = char((tag << 4) | count);
+        return 1;
     }
-    out.append(char((tag << 4) | 15));
+    int n = 0;
+    at[n++] = char((tag << 4) | 15);
     count -= 15;
     while (count >= 0x80) {
-        out.append(char(0x80 | (count & 0x7f)));
+        at[n++] = char(0x80 | (count & 0x7f));
         count >>= 7;
     }
-    out.append(char(count));
+    at[n++] = char(count);
+    return n;
+}
+
+// Room for a header and `payload` bytes at the end of `out`; returns where the payload goes.
+char *put(QByteArray &out, Tag tag, quint64 count, qsizetype payload)
+{
+    char head[11];
+    const int n = header(head, tag, count);
+    const qsizetype at = out.size();
+    out.resize(at + n + payload);
+    char *dst = out.data() + at;
+    std::memcpy(dst, head, size_t(n));
+    return dst + n;
+}
+
+void putHeader(QByteArray &out, Tag tag, quint64 count)
+{
+    put(out, tag, count, 0);
 }
 
 template <typename T> void putRaw(QByteArray &out, T value)
@@ -242,15 +302,11 @@ void putText(QByteArray &out, const QString &text)
     for (qsizetype i = 0; i < n && latin1; ++i)
         latin1 = units[i] < 0x100;
     if (latin1) {
-        putHeader(out, Latin1, quint64(n));
-        const qsizetype at = out.size();
-        out.resize(at + n);
-        char *dst = out.data() + at;
+        char *dst = put(out, Latin1, quint64(n), n);
         for (qsizetype i = 0; i < n; ++i)
             dst[i] = char(units[i]);
     } else {
-        putHeader(out, Utf16, quint64(n));
-        out.append(reinterpret_cast<const char *>(units), n * 2);
+        std::memcpy(put(out, Utf16, quint64(n), n * 2), units, size_t(n) * 2);
     }
 }
 
@@ -263,7 +319,7 @@ void putValue(QByteArray &out, const QVariant &value)
     }
     switch (type) {
     case QMetaType::QString:
-        putText(out, value.toString());
+        putText(out, *static_cast<const QString *>(value.constData()));
         return;
     case QMetaType::Int:
         putHeader(out, Int32, 0);
@@ -402,9 +458,17 @@ Recordset::Builder::~Builder() = default;
 
 void Recordset::Builder::add(const QVariant &value)
 {
-    if (m_column == 0)
-        m_rows->starts.append(m_rows->bytes.size());
-    putValue(m_rows->bytes, value);
+    QList<QByteArray> &blocks = m_rows->blocks;
+    if (m_column == 0) {
+        if (blocks.isEmpty() || blocks.constLast().size() >= kBlockBytes) {
+            if (!blocks.isEmpty())
+                blocks.last().squeeze();
+            blocks.append(QByteArray());
+            blocks.last().reserve(kBlockBytes + kBlockBytes / 4);
+        }
+        m_rows->starts.append((quint64(blocks.size() - 1) << 32) | quint64(blocks.constLast().size()));
+    }
+    putValue(blocks.last(), value);
     if (++m_column >= m_columns->size())
         m_column = 0;
 }
@@ -414,7 +478,8 @@ Recordset Recordset::Builder::finish()
     // A row cut short reads its missing values as NULL.
     while (m_column != 0)
         add(QVariant());
-    m_rows->bytes.squeeze();
+    if (!m_rows->blocks.isEmpty())
+        m_rows->blocks.last().squeeze();
     m_rows->starts.squeeze();
     Recordset set;
     set.m_columns = m_columns;
@@ -494,23 +559,40 @@ int Recordset::recordCount() const
     return m_rows ? int(m_rows->starts.size()) : 0;
 }
 
-QVariant Recordset::valueAt(int row, int column) const
+const char *Recordset::cellAt(int row, int column) const
 {
     if (!m_rows || row < 0 || row >= m_rows->starts.size() || column < 0 || column >= fieldCount())
-        return {};
+        return nullptr;
+    const char *start = m_rows->row(row);
     if (m_decodedRow != row) {
         const int width = fieldCount();
         m_cellOffsets.resize(width);
-        const char *base = m_rows->bytes.constData();
-        qsizetype at = m_rows->starts.at(row);
+        const char *at = start;
         for (int c = 0; c < width; ++c) {
-            m_cellOffsets[c] = quint32(at - m_rows->starts.at(row));
-            const Header h = readHeader(base + at);
-            at = (h.payload - base) + payloadSize(h);
+            m_cellOffsets[c] = quint32(at - start);
+            const Header h = readHeader(at);
+            at = h.payload + payloadSize(h);
         }
         m_decodedRow = row;
     }
-    return decode(m_rows->bytes.constData() + m_rows->starts.at(row) + m_cellOffsets.at(column));
+    return start + m_cellOffsets.at(column);
+}
+
+QVariant Recordset::valueAt(int row, int column) const
+{
+    const char *cell = cellAt(row, column);
+    return cell ? decode(cell) : QVariant();
+}
+
+QString Recordset::textAt(int row, int column) const
+{
+    const char *cell = cellAt(row, column);
+    if (!cell)
+        return {};
+    const Header h = readHeader(cell);
+    if (h.tag == Latin1) // most cells: straight to text
+        return QString::fromLatin1(h.payload, qsizetype(h.count));
+    return toText(decode(cell));
 }
 
 QList<QVariantList> Recordset::rows() const
@@ -532,6 +614,13 @@ QVariant Recordset::fieldValue(int column) const
     if (eof())
         throw Error(QStringLiteral("The result of %1 has no current row.").arg(origin()));
     return valueAt(int(m_position), column);
+}
+
+QString Recordset::fieldText(int column) const
+{
+    if (eof())
+        throw Error(QStringLiteral("The result of %1 has no current row.").arg(origin()));
+    return textAt(int(m_position), column);
 }
 
 QString Recordset::origin() const

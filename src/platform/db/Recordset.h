@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 
 class QSqlQuery;
@@ -29,8 +30,16 @@ public:
     int indexOf(QAnyStringView name) const;
 
 private:
+    int lookup(QAnyStringView name) const;
+
+    struct Memo {
+        const void *data = nullptr;
+        qsizetype bytes = -1;
+        int column = -1;
+    };
     QStringList m_names;
     QList<int> m_slots; // open addressing: column index or -1
+    mutable std::array<Memo, 256> m_memo; // recent look-ups (one thread, as the sets)
 };
 
 // Named access to the fields of one row; shared by Recordset (its current row) and
@@ -68,6 +77,8 @@ protected:
     }
     // The value of a column in range of the current row; throws when there is none.
     virtual QVariant fieldValue(int column) const = 0;
+    // Its text, as toText() gives it.
+    virtual QString fieldText(int column) const;
     // Who gave the rows, for error messages.
     virtual QString origin() const = 0;
 
@@ -116,7 +127,7 @@ public:
     // Any cell by row (from 0) and column, whatever the cursor: for models over the set.
     // Out-of-range cells read as a null value.
     QVariant valueAt(int row, int column) const;
-    QString textAt(int row, int column) const { return toText(valueAt(row, column)); }
+    QString textAt(int row, int column) const;
 
     // Every row as values: a copy, for small sets and tests.
     QList<QVariantList> rows() const;
@@ -142,9 +153,12 @@ public:
 
 protected:
     QVariant fieldValue(int column) const override;
+    QString fieldText(int column) const override;
     QString origin() const override;
 
 private:
+    const char *cellAt(int row, int column) const;
+
     std::shared_ptr<const Rows> m_rows;
     qsizetype m_position = 0;
     bool m_open = false;
