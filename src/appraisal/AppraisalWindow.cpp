@@ -304,7 +304,7 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
     mshList = makeGrid(SSTab1, "mshList", {500, 5150, 1000, 1700, 4500},
         QStringLiteral("Job Description are changeable. User can set number of job description as possible."));
     part1->addWidget(mshList);
-    connect(mshList, &QTableWidget::cellClicked, this, [this](int r, int c) { jobClicked(r + 1, c); });
+    connect(mshList, &Ui::FlexGrid::cellClicked, this, [this](int r, int c) { jobClicked(r + 1, c); });
 
     // Part II: the technical skills.
     QVBoxLayout *part2 = page(
@@ -312,7 +312,7 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
     mshlist1 = makeGrid(SSTab1, "mshlist1", {350, 2000, 4550, 900, 1500, 3550},
         QStringLiteral("Potential Technical Skills are predefined and cannot be edit without authorization "));
     part2->addWidget(mshlist1);
-    connect(mshlist1, &QTableWidget::cellClicked, this, [this](int r, int c) { skillClicked(r + 1, c); });
+    connect(mshlist1, &Ui::FlexGrid::cellClicked, this, [this](int r, int c) { skillClicked(r + 1, c); });
 
     const auto overlay
         = [this](Ui::FlexGrid *grid, const char *textName, const char *listName, CellEntry *&text, QComboBox *&list) {
@@ -422,7 +422,7 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
     mshlist2 = makeGrid(SSTab1, "mshlist2", {525, 5000, 2700, 2705},
         QStringLiteral("You can recommend 3 position only. You can edit a position by choosing it."));
     part4->addWidget(mshlist2, 1);
-    connect(mshlist2, &QTableWidget::cellClicked, this, [this](int r, int) { placementClicked(r + 1); });
+    connect(mshlist2, &Ui::FlexGrid::cellClicked, this, [this](int r, int) { placementClicked(r + 1); });
 
     // Part V: the training and development plans.
     QVBoxLayout *part5 = page(QStringLiteral("Part V"), QStringLiteral("TRAINING AND DEVELOPMENT NEEDS AND PLANS"));
@@ -451,7 +451,7 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
         SSTab1));
     mshlist3 = makeGrid(SSTab1, "mshlist3", {1000, 9600}, QString());
     part5->addWidget(mshlist3, 1);
-    connect(mshlist3, &QTableWidget::cellClicked, this, [this](int r, int) { trainingClicked(r + 1); });
+    connect(mshlist3, &Ui::FlexGrid::cellClicked, this, [this](int r, int) { trainingClicked(r + 1); });
 
     SSTab1->setCurrentIndex(1); // the window opens on "Part II"
     connect(SSTab1, &QTabWidget::currentChanged, this, &AppraisalWindow::tabChanged);
@@ -611,8 +611,7 @@ void AppraisalWindow::showSkills()
 {
     showGrid(mshlist1, m_skills);
     if (m_whiteRow > 0 && m_whiteRow < m_skills.rows()) {
-        if (QTableWidgetItem *item = mshlist1->item(m_whiteRow - 1, m_whiteCol))
-            item->setForeground(Qt::white);
+        mshlist1->setCellForeColor(m_whiteRow, m_whiteCol, Qt::white);
     }
 }
 

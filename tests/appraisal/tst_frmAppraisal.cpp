@@ -268,7 +268,7 @@ void tst_frmAppraisal::twentyFirstSkill()
     QCOMPARE(grid.Row(), currentRow);
     QCOMPARE(grid.Col(), currentCol);
     for (int col = 0; col < 2; ++col) {
-        const QColor colour = grid.item(grid.Rows() - 2, col)->foreground().color();
+        const QColor colour = grid.CellForeColor(grid.Rows() - 1, col);
         QCOMPARE(colour == Qt::white, col == whiteCol);
     }
 }

@@ -30,6 +30,10 @@ public:
             return text(index.row() + m_fixedRows, index.column());
         if (role == Qt::TextAlignmentRole)
             return alignment(index.column());
+        if (role == Qt::ForegroundRole && !m_colours.isEmpty()) {
+            const QColor colour = m_colours.value(key(index.row() + m_fixedRows, index.column()));
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        }
         return {};
     }
 
@@ -74,6 +78,7 @@ public:
     void setSource(std::shared_ptr<const FlexGrid::Source> source)
     {
         beginResetModel();
+        m_colours.clear();
         m_source = std::move(source);
         m_cells.clear();
         m_edits.clear();
@@ -97,6 +102,7 @@ public:
         }
         m_source.reset();
         m_edits.clear();
+        m_colours.clear();
         m_cells = std::move(cells);
         m_rows = rows;
         m_cols = cols;
@@ -123,6 +129,16 @@ public:
         m_cells.fill(QString(), qsizetype(m_rows) * m_cols);
         m_longest.clear();
         endResetModel();
+    }
+
+    QColor colour(int row, int col) const { return m_colours.value(key(row, col)); }
+    void setColour(int row, int col, const QColor &colour)
+    {
+        if (row < m_fixedRows || row >= m_rows || col < 0 || col >= m_cols)
+            return;
+        m_colours.insert(key(row, col), colour);
+        const QModelIndex at = index(row - m_fixedRows, col);
+        Q_EMIT dataChanged(at, at, {Qt::ForegroundRole});
     }
 
     Qt::Alignment alignmentOf(int col) const { return m_alignments.value(col); }
@@ -180,6 +196,7 @@ private:
     std::shared_ptr<const FlexGrid::Source> m_source;
     QHash<qint64, QString> m_edits; // texts written over the source's
     QList<Qt::Alignment> m_alignments;
+    QHash<qint64, QColor> m_colours; // cell text colours by grid row and column
     mutable QList<int> m_longest; // -1: not measured yet
 };
 
@@ -347,6 +364,16 @@ int FlexGrid::Width() const
 double FlexGrid::TwipsPerPixelX() const
 {
     return 1440.0 / logicalDpiX();
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const
+{
+    return m_model->colour(row, col);
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor &colour)
+{
+    m_model->setColour(row, col, colour);
 }
 
 Qt::Alignment FlexGrid::ColAlignment(int col) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QTableView>
@@ -70,6 +71,11 @@ public:
     // The grid's own width in twips.
     int Width() const;
     double TwipsPerPixelX() const;
+
+    // The text colour of one cell (grid row and column) until the next fill or change
+    // of the grid's shape; an invalid colour is the view's own.
+    QColor CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor &colour);
 
     // How the texts of a column sit in their cells (the view's default when not set).
     Qt::Alignment ColAlignment(int col) const;
