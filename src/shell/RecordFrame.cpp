@@ -187,7 +187,7 @@ void RecordFrame::setupControls(QWidget *body)
         mshList->setSelectionBehavior(QAbstractItemView::SelectRows);
         mshList->setMinimumHeight(160);
         (new QVBoxLayout(fmeList))->addWidget(mshList);
-        connect(mshList, &QTableWidget::cellDoubleClicked, this, [this] { recordAction(QStringLiteral("keyEdit")); });
+        connect(mshList, &Ui::FlexGrid::cellDoubleClicked, this, [this] { recordAction(QStringLiteral("keyEdit")); });
         layout->addWidget(fmeList, 2);
     }
 
