@@ -49,7 +49,15 @@ void ListStore::save(const QString &originalCode, const ListItem &item) const
         {Value::text(m_definition.key), Value::text(originalCode), Value::text(item.code), Value::text(item.name)});
     for (int i = 0; i < kExtraArguments; ++i)
         call << Value::text(item.extras.value(i));
-    m_connection.execute(call);
+    try {
+        m_connection.execute(call);
+    } catch (const Db::Error &error) {
+        // Another clerk added the same code between the check and the insert.
+        if (error.kind() == Db::Error::Kind::Duplicate)
+            throw Db::Error(QStringLiteral("The code '%1' is already in the list.").arg(item.code.trimmed()),
+                Db::Error::Kind::Duplicate);
+        throw;
+    }
 }
 
 void ListStore::remove(const QString &code) const

@@ -157,6 +157,12 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
                 Ui::Msg::Exclamation);
             return Outcome::Refused;
         }
+        if (row.integer(QStringLiteral("Disabled")) != 0) {
+            connection.reset();
+            tell(QStringLiteral("The account \"%1\" is disabled.\n\nAsk the HR office to enable it.").arg(user),
+                Ui::Msg::Exclamation);
+            return Outcome::Refused;
+        }
         take(std::move(connection), row, server, embedded ? QString() : password);
         return Outcome::LoggedIn;
     } catch (const Db::Error &e) {

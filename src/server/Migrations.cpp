@@ -102,48 +102,103 @@ const QList<Migration> &migrations()
             },
             {},
         },
+        {
+            11,
+            QStringLiteral("Accounts of the login component can be disabled"),
+            {
+                QStringLiteral("ALTER TABLE tbcPortivaUser ADD COLUMN Disabled INTEGER NOT NULL DEFAULT 0"),
+            },
+            {},
+            {},
+        },
     };
     return steps;
 }
 
-int schemaVersion(Db::Connection &connection)
+namespace {
+
+// The advisory lock that serialises schema upgrades on a PostgreSQL database
+// (an arbitrary constant of this program: "MIRR" in ASCII).
+constexpr qint64 kUpgradeLock = 0x4D495252;
+
+bool hasVersionTable(Db::Connection &connection)
 {
+    const QString sql = connection.engine() == Db::Engine::Postgres
+        ? QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_tables"
+                         " WHERE schemaname = current_schema() AND tablename = 'schema_version'")
+        : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'");
+    return connection.scalar(sql).toLongLong() > 0;
+}
+
+int latestVersion()
+{
+    return migrations().isEmpty() ? 0 : migrations().constLast().version;
+}
+
+// One step, under the upgrade lock: the transaction of an embedded database is the
+// file's writer from its start; on PostgreSQL the advisory lock is held until commit.
+// Another program that upgraded meanwhile is noticed, and the step is then skipped.
+void applyStep(Db::Connection &connection, const Migration &step)
+{
+    Db::Connection::Transaction transaction(connection);
+    if (connection.engine() == Db::Engine::Postgres)
+        connection.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kUpgradeLock});
     connection.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
                                    " version INTEGER NOT NULL PRIMARY KEY,"
                                    " description VARCHAR(200) NOT NULL,"
                                    " applied_on VARCHAR(30) NOT NULL)"));
+    if (schemaVersion(connection) >= step.version)
+        return;
+    const QStringList &own
+        = connection.engine() == Db::Engine::Postgres ? step.postgresStatements : step.sqliteStatements;
+    for (const QStringList *list : {&step.statements, &own}) {
+        for (const QString &sql : *list)
+            connection.exec(connection.dialect().expand(sql));
+    }
+    connection.exec(QStringLiteral("INSERT INTO schema_version (version, description, applied_on) VALUES (?, ?, ?)"),
+        {step.version, step.description, Core::Clock::now().toString(Qt::ISODate)});
+    transaction.commit();
+}
+
+} // namespace
+
+int schemaVersion(Db::Connection &connection)
+{
+    if (!hasVersionTable(connection))
+        return 0;
     return int(connection.scalar(QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM schema_version")).toLongLong());
 }
 
 void migrate(Db::Connection &connection)
 {
+    // A database that is up to date is only read: a clerk with data rights alone works.
     const int current = schemaVersion(connection);
-    const int latest = migrations().isEmpty() ? 0 : migrations().constLast().version;
+    const int latest = latestVersion();
     if (current > latest) {
         throw Db::Error(QStringLiteral("The database was made by a newer version of this program (schema %1, "
                                        "this program knows %2).")
                             .arg(current)
                             .arg(latest));
     }
-    bool applied = false;
+    if (current == latest)
+        return;
     for (const Migration &step : migrations()) {
         if (step.version <= current)
             continue;
-        Db::Connection::Transaction transaction(connection);
-        const QStringList &own
-            = connection.engine() == Db::Engine::Postgres ? step.postgresStatements : step.sqliteStatements;
-        for (const QStringList *list : {&step.statements, &own}) {
-            for (const QString &sql : *list)
-                connection.exec(connection.dialect().expand(sql));
+        try {
+            applyStep(connection, step);
+        } catch (const Db::Error &e) {
+            const QString who = connection.endpoint().isEmbedded()
+                ? QStringLiteral("this program")
+                : QStringLiteral("the user \"%1\"").arg(connection.endpoint().user);
+            throw Db::Error(QStringLiteral("The database must be brought up to schema version %1 before this program "
+                                           "can use it, but %2 could not do that (step %3 failed). Ask the "
+                                           "database's owner to start the program once.\n\n%4")
+                                .arg(QString::number(latest), who, QString::number(step.version), e.message()),
+                e.kind());
         }
-        connection.exec(
-            QStringLiteral("INSERT INTO schema_version (version, description, applied_on) VALUES (?, ?, ?)"),
-            {step.version, step.description, Core::Clock::now().toString(Qt::ISODate)});
-        transaction.commit();
-        applied = true;
     }
-    if (applied)
-        refreshStatistics(connection);
+    refreshStatistics(connection);
 }
 
 void refreshStatistics(Db::Connection &connection)

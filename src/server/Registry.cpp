@@ -73,6 +73,9 @@ Db::Recordset Registry::run(Db::Connection &connection, const Db::Call &call)
         transaction.commit();
         return result;
     } catch (const Db::Error &e) {
+        // A race between users or a lost server already reads as the user should see it.
+        if (e.kind() != Db::Error::Kind::Other)
+            throw;
         throw Db::Error(QStringLiteral("%1: %2").arg(call.procedure(), e.message()));
     }
 }

@@ -122,6 +122,7 @@ void registerSalaryTaxProcedures(Registry &registry)
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcTaxTable WHERE TableDate = ?"), {*date}).toLongLong() == 0)
             throw Db::Error(QStringLiteral("There is no tax table of %1 to restore.").arg(dateText));
 
+        c.lockForReplace(QStringLiteral("tbpCurrentTaxTable"));
         c.exec(QStringLiteral("DELETE FROM tbpCurrentTaxTable"));
         c.exec(QStringLiteral("INSERT INTO tbpCurrentTaxTable (Bracket, LowerLimit, UpperLimit, BaseTax, ExcessRate,"
                               " TableDate)"
@@ -156,6 +157,9 @@ void registerSalaryTaxProcedures(Registry &registry)
     });
 
     registry.addWrite(QStringLiteral("sp_ClearEmployeeCustomCalendarStatus"), 0, [](Db::Connection &c, const Args &) {
+        // The editor replaces the whole table inside one transaction: a second editor's
+        // replace waits here until the first commits, then removes all of its rows.
+        c.lockForReplace(QStringLiteral("tbpCustomCalendarStatus"));
         c.exec(QStringLiteral("DELETE FROM tbpCustomCalendarStatus"));
         return Db::Recordset();
     });

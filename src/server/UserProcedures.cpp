@@ -1,6 +1,7 @@
 #include "server/UserProcedures.h"
 
 #include "platform/core/Clock.h"
+#include "platform/db/Error.h"
 #include "server/Registry.h"
 
 namespace Server {
@@ -11,6 +12,12 @@ QVariantList userValues(const Args &a)
 {
     return {a.text(0), a.text(1), a.text(2), a.text(3), a.text(4), a.textOrNull(5),
         Core::Clock::now().toString(Qt::ISODate)};
+}
+
+void requireChanged(int rows, const Args &a)
+{
+    if (rows == 0)
+        throw Db::Error(QStringLiteral("There is no account named \"%1\".").arg(a.text(0)));
 }
 
 } // namespace
@@ -24,12 +31,14 @@ void registerUserProcedures(Registry &registry)
     registry.addRead(QStringLiteral("sp_Portiva_GetUser"), 1, [](Db::Connection &c, const Args &a) {
         // User names compare without regard to case; an exact match wins.
         return c.select(QStringLiteral("SELECT UserName, EmployeeCode, EmployeeName, DepartmentCode, UserRights,"
-                                       " PasswordHash FROM tbcPortivaUser WHERE LOWER(UserName) = LOWER(?)"
+                                       " PasswordHash, Disabled FROM tbcPortivaUser WHERE LOWER(UserName) = LOWER(?)"
                                        " ORDER BY CASE WHEN UserName = ? THEN 0 ELSE 1 END, UserName LIMIT 1"),
             {a.text(0), a.text(0)});
     });
 
     registry.addWrite(QStringLiteral("sp_Portiva_CreateFirstUser"), 6, [](Db::Connection &c, const Args &a) {
+        // Two first log-ins at once: the second waits here, then finds the first account.
+        c.lockForReplace(QStringLiteral("tbcPortivaUser"));
         const int created
             = c.exec(QStringLiteral("INSERT INTO tbcPortivaUser (UserName, EmployeeCode, EmployeeName, DepartmentCode,"
                                     " UserRights, PasswordHash, CreatedOn)"
@@ -56,6 +65,43 @@ void registerUserProcedures(Registry &registry)
                 QStringLiteral("UPDATE tbcPortivaUser SET PasswordHash = ? WHERE UserName = ? AND PasswordHash = ?"),
                 {a.text(2), a.text(0), a.text(1)});
         return Db::Recordset({QStringLiteral("Replaced")}, {{replaced > 0 ? 1 : 0}});
+    });
+
+    registry.addRead(QStringLiteral("sp_Portiva_ListUsers"), 0, [](Db::Connection &c, const Args &) {
+        return c.select(QStringLiteral("SELECT UserName, EmployeeCode, EmployeeName, DepartmentCode, UserRights,"
+                                       " Disabled FROM tbcPortivaUser ORDER BY UserName"));
+    });
+
+    registry.addWrite(QStringLiteral("sp_Portiva_AddUser"), 6, [](Db::Connection &c, const Args &a) {
+        const QString taken = QStringLiteral("The user \"%1\" already has an account.").arg(a.text(0));
+        if (a.text(0).trimmed().isEmpty())
+            throw Db::Error(QStringLiteral("The account needs a user name."));
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPortivaUser WHERE UserName = ?"), {a.text(0)}).toInt() > 0)
+            throw Db::Error(taken, Db::Error::Kind::Duplicate);
+        try {
+            c.exec(QStringLiteral("INSERT INTO tbcPortivaUser (UserName, EmployeeCode, EmployeeName, DepartmentCode,"
+                                  " UserRights, PasswordHash, CreatedOn) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                userValues(a));
+        } catch (const Db::Error &e) {
+            if (e.kind() == Db::Error::Kind::Duplicate)
+                throw Db::Error(taken, Db::Error::Kind::Duplicate);
+            throw;
+        }
+        return Db::Recordset();
+    });
+
+    registry.addWrite(QStringLiteral("sp_Portiva_SetPassword"), 2, [](Db::Connection &c, const Args &a) {
+        requireChanged(c.exec(QStringLiteral("UPDATE tbcPortivaUser SET PasswordHash = ? WHERE UserName = ?"),
+                           {a.textOrNull(1), a.text(0)}),
+            a);
+        return Db::Recordset();
+    });
+
+    registry.addWrite(QStringLiteral("sp_Portiva_SetDisabled"), 2, [](Db::Connection &c, const Args &a) {
+        requireChanged(
+            c.exec(QStringLiteral("UPDATE tbcPortivaUser SET Disabled = ? WHERE UserName = ?"), {a.flag(1), a.text(0)}),
+            a);
+        return Db::Recordset();
     });
 }
 

@@ -7,13 +7,20 @@ class Registry;
 // The login component's users:
 //   sp_Portiva_CountUsers            -> UserCount
 //   sp_Portiva_GetUser 'name'        -> UserName, EmployeeCode, EmployeeName,
-//                                       DepartmentCode, UserRights, PasswordHash
+//                                       DepartmentCode, UserRights, PasswordHash, Disabled
 //   sp_Portiva_CreateFirstUser 'name','code','display name','dept','rights','hash'
-//                                    -> Created (1, or 0 when an account already exists)
+//                                    -> Created (1, or 0 when an account already exists);
+//                                       two first log-ins at once make one account
 //   sp_Portiva_SaveUser (same six)   -> nothing; adds or replaces the account
 //   sp_Portiva_ReplacePasswordHash 'name','old hash','new hash'
 //                                    -> Replaced (1, or 0 when the account no longer
 //                                       holds the old hash: it changed meanwhile)
+// and their administration (the accounts tool):
+//   sp_Portiva_ListUsers             -> UserName, EmployeeCode, EmployeeName,
+//                                       DepartmentCode, UserRights, Disabled (0/1)
+//   sp_Portiva_AddUser (same six)    -> nothing; refuses a name that has an account
+//   sp_Portiva_SetPassword 'name','hash'   -> nothing; refuses an unknown name
+//   sp_Portiva_SetDisabled 'name','1'|'0'  -> nothing; refuses an unknown name
 void registerUserProcedures(Registry &registry);
 
 } // namespace Server

@@ -142,7 +142,11 @@ void tst_Schema::masterRoundTrip()
     // The record's columns are all there.
     c.select(QStringLiteral("SELECT ") + kRecordColumns.join(", ") + QStringLiteral(" FROM tbcMaster"));
 
-    const QByteArray photo("\xFF\xD8\xFF\x00jpeg\x00bytes", 15);
+    // Split literals: "\x00b" would read as one escape. The bytes hold a zero of their own.
+    static const char photoBytes[] = "\xFF\xD8\xFF\x00"
+                                     "jpeg\x00"
+                                     "bytes";
+    const QByteArray photo(photoBytes, sizeof photoBytes - 1);
     c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, BirthDate, MonthRate, NextRate, VacationLeave,"
                           " Masteral, Children, Photo, SavedBy, SavedOn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {QStringLiteral("00017"), QStringLiteral("DELA CRUZ"), QDate(1980, 2, 29),

@@ -2,6 +2,7 @@
 
 #include "server/Registry.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -62,14 +63,60 @@ QStringList TestDatabase::engines()
 void TestDatabase::addEngineColumn()
 {
     QTest::addColumn<QString>("engine");
-    for (const QString &engine : engines())
-        QTest::newRow(qPrintable(engine)) << engine;
+    QTest::newRow("sqlite") << QStringLiteral("sqlite");
+    QTest::newRow("postgres") << QStringLiteral("postgres");
 }
 
-TestDatabase::TestDatabase(const QString &engine)
+void TestDatabase::useFreshDataFolder()
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("Cannot make a temporary data folder");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+}
+
+QStringList TestDatabase::clerkGrants(const QString &database)
+{
+    return {
+        QStringLiteral("GRANT CONNECT ON DATABASE %1 TO mirrane_clerks").arg(database),
+        QStringLiteral("GRANT USAGE ON SCHEMA public TO mirrane_clerks"),
+        QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO mirrane_clerks"),
+        QStringLiteral("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO mirrane_clerks"),
+        QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON tbcPortivaUser FROM mirrane_clerks"),
+    };
+}
+
+std::optional<Db::Endpoint> TestDatabase::clerkEndpoint()
+{
+    if (m_engine != QLatin1String("postgres"))
+        return m_endpoint;
+    const QString clerk = qEnvironmentVariable("MIRRANE_PG_CLERK");
+    if (clerk.isEmpty())
+        return std::nullopt;
+    const QUrl url(clerk);
+    if (!m_granted) {
+        if (!m_connection)
+            m_connection = Db::Connection::connect(m_endpoint);
+        for (const QString &sql : clerkGrants(m_endpoint.database))
+            m_connection->exec(sql);
+        m_granted = true;
+    }
+    Db::Endpoint endpoint = m_endpoint;
+    endpoint.server = url.host() + QLatin1Char(':') + QString::number(url.port(5432));
+    endpoint.user = url.userName();
+    endpoint.password = url.password();
+    return endpoint;
+}
+
+TestDatabase::TestDatabase(const QString &engine, Schema schema)
+    : m_engine(engine)
 {
     Server::install();
-    if (engine == QLatin1String("sqlite")) {
+    if (engine == QLatin1String("postgres") && !pgServer()) {
+        QTest::qSkip("no PostgreSQL server: set MIRRANE_PG_TEST (scripts/test.sh starts one)", __FILE__, __LINE__);
+        m_engine = QStringLiteral("sqlite");
+    }
+    if (m_engine == QLatin1String("sqlite")) {
         m_endpoint.database = QStringLiteral("PAYROLL_HOSPITAL");
         m_endpoint.sqliteFile = m_dir.filePath(QStringLiteral("test.db"));
     } else {
@@ -83,15 +130,16 @@ TestDatabase::TestDatabase(const QString &engine)
         m_pgAdminConnection = QStringLiteral("admin-") + m_endpoint.database;
         adminExec(m_pgAdminConnection, *pg, QStringLiteral("CREATE DATABASE %1").arg(m_endpoint.database));
     }
-    m_connection = Db::Connection::connect(m_endpoint);
+    if (schema == Schema::Current)
+        m_connection = Db::Connection::connect(m_endpoint);
 }
 
 TestDatabase::~TestDatabase()
 {
     m_connection.reset();
     if (!m_pgAdminConnection.isEmpty()) {
-        adminExec(
-            m_pgAdminConnection, *pgServer(), QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_endpoint.database));
+        adminExec(m_pgAdminConnection, *pgServer(),
+            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_endpoint.database));
         QSqlDatabase::removeDatabase(m_pgAdminConnection);
     }
 }

@@ -8,31 +8,62 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 // Database tests run on every engine: SQLite always, PostgreSQL when MIRRANE_PG_TEST
 // names a reachable server as postgresql://user[:password]@host[:port].
 //
 //   void tst_X::save_data() { TestDatabase::addEngineColumn(); ... }
 //   void tst_X::save() { QFETCH(QString, engine); TestDatabase db(engine); db.connection().open(...); }
+//
+// Without a server the "postgres" rows are still listed and report SKIP; their body then
+// runs on a throwaway SQLite database whose results do not count.
 class TestDatabase {
 public:
-    // Adds the column "engine" and one row per available engine (rows "sqlite", "postgres").
+    // Adds the column "engine" and the rows "sqlite" and "postgres".
     static void addEngineColumn();
+    // The engines that can run here.
     static QStringList engines();
 
-    // A new, empty database of that engine, with the schema of the current migrations.
-    explicit TestDatabase(const QString &engine = QStringLiteral("sqlite"));
+    enum class Schema {
+        Current, // the schema of the current migrations, and a connection of its owner
+        None, // an empty database and no connection yet: a first start
+    };
+
+    // A new database of that engine.
+    explicit TestDatabase(const QString &engine = QStringLiteral("sqlite"), Schema schema = Schema::Current);
     ~TestDatabase();
 
-    Db::Connection &connection() { return *m_connection; }
+    // The owner's connection (opened on first use for Schema::None).
+    Db::Connection &connection()
+    {
+        if (!m_connection)
+            m_connection = Db::Connection::connect(m_endpoint);
+        return *m_connection;
+    }
     const Db::Endpoint &endpoint() const { return m_endpoint; }
+    QString engine() const { return m_engine; }
+
+    // The same database as a clerk sees it: on PostgreSQL the log-in of MIRRANE_PG_CLERK,
+    // a member of the clerks' role, which this grants README's data rights on the
+    // database; on SQLite the same file. Empty when no clerk log-in is configured.
+    std::optional<Db::Endpoint> clerkEndpoint();
+
+    // Points the user's data folder (the embedded database's home) at a fresh temporary
+    // folder for the rest of this process. Call first thing in initTestCase().
+    static void useFreshDataFolder();
 
     // Every row of a result as text (the layer's text of each field), for QCOMPARE.
     static QList<QStringList> rows(const Db::Recordset &set);
 
+    // The grants of the clerks' role on a database (README), in order.
+    static QStringList clerkGrants(const QString &database);
+
 private:
     QTemporaryDir m_dir;
+    QString m_engine;
     Db::Endpoint m_endpoint;
     std::unique_ptr<Db::Connection> m_connection;
     QString m_pgAdminConnection;
+    bool m_granted = false;
 };

@@ -4,10 +4,14 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace Db {
 
@@ -33,6 +37,52 @@ QString nextConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("mirrane-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnly | QFileDevice::ExeOwner;
+
+// Whether this process may write the file or folder. The owner's own write bit counts
+// too: root passes every permission test, but a file its owner marked read-only stays so.
+bool writable(const QFileInfo &info)
+{
+    if (!info.isWritable())
+        return false;
+    return info.ownerId() != ::geteuid() || info.permissions().testFlag(QFileDevice::WriteOwner);
+}
+
+// The system's own words for the failures that users cause between them.
+QString duplicateText()
+{
+    return QStringLiteral("This entry already exists: another user saved it in the meantime.");
+}
+QString rowGoneText()
+{
+    return QStringLiteral("The record was changed or deleted by another user in the meantime. "
+                          "Reload it and try again.");
+}
+QString busyText()
+{
+    return QStringLiteral("Another user is saving the same data. Try again in a moment.");
+}
+
+// SQLite result codes (the primary code is the low byte of an extended one).
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadonly = 8;
+constexpr int kSqliteIoError = 10;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteConstraint = 19;
+constexpr int kSqliteNotADatabase = 26;
+constexpr int kSqliteForeignKey = 787; // SQLITE_CONSTRAINT_FOREIGNKEY
+
+// A PostgreSQL SQLSTATE that means the session is gone.
+bool isConnectionState(const QString &state)
+{
+    return state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") || state == QLatin1String("57P02")
+        || state == QLatin1String("57P03");
 }
 
 } // namespace
@@ -65,6 +115,9 @@ QString Connection::embeddedFile(const QString &database)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         throw Error(QStringLiteral("Cannot create the data folder \"%1\".").arg(folder));
+    // Password hashes and personnel data: the folder is the user's alone.
+    if (QFileInfo(folder).ownerId() == ::geteuid() && QFileInfo(folder).permissions() != kOwnerOnlyFolder)
+        QFile::setPermissions(folder, kOwnerOnlyFolder);
     return QDir(folder).filePath(database + QStringLiteral(".db"));
 }
 
@@ -81,10 +134,10 @@ void Connection::openDatabase()
         throw Error(QStringLiteral("No database procedures are installed."));
 
     if (engine() == Engine::Sqlite) {
-        const QString file
-            = m_endpoint.sqliteFile.isEmpty() ? embeddedFile(m_endpoint.database) : m_endpoint.sqliteFile;
+        m_file = m_endpoint.sqliteFile.isEmpty() ? embeddedFile(m_endpoint.database) : m_endpoint.sqliteFile;
+        openEmbeddedFile(m_file);
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(file);
+        m_db.setDatabaseName(m_file);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     } else {
         checkDatabaseName(m_endpoint.database);
@@ -112,13 +165,62 @@ void Connection::openDatabase()
         const QString detail = m_db.lastError().text();
         closeDatabase();
         if (engine() == Engine::Sqlite)
-            fail(QStringLiteral("Cannot open the database \"%1\"").arg(m_endpoint.database), detail);
+            fail(QStringLiteral("Cannot open the database file \"%1\"").arg(m_file), detail);
         fail(QStringLiteral("Cannot connect to the database \"%1\" on the server \"%2\"")
                  .arg(m_endpoint.database, m_endpoint.server),
             detail);
     }
     m_dialect.initialise(m_db);
+    if (engine() == Engine::Postgres) {
+        // Wait for another user's lock as long as the embedded database waits (its busy
+        // timeout), then tell the user instead of hanging.
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("SET lock_timeout = '10s'")))
+            fail(QStringLiteral("Cannot prepare the database session"), q.lastError());
+    }
     g_host->prepare(*this);
+}
+
+// The embedded file must be writable before SQLite touches it: a read-only file would
+// open, fail only at the first save and leave read-only -wal and -shm files behind.
+// The program's own data folder and file are private to the user.
+void Connection::openEmbeddedFile(const QString &file)
+{
+    const QFileInfo info(file);
+    const QFileInfo folder(info.absolutePath());
+    const bool ownDataFolder = m_endpoint.sqliteFile.isEmpty();
+    if (!folder.isDir())
+        throw Error(QStringLiteral("The folder of the database file \"%1\" does not exist.").arg(file));
+    if (!writable(folder)) {
+        throw Error(QStringLiteral("The database file \"%1\" cannot be used: its folder \"%2\" is read-only "
+                                   "(the database keeps its journal files beside it).")
+                        .arg(file, folder.absoluteFilePath()));
+    }
+    if (!info.exists()) {
+        // A new database starts as an empty file that only the user can read.
+        QFile created(file);
+        if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (!created.setPermissions(kOwnerOnly))
+                throw Error(QStringLiteral("Cannot make the database file \"%1\" private: %2")
+                                .arg(file, created.errorString()));
+            return;
+        }
+        // Another program may have created it at the same moment; that one is checked below.
+        if (!QFileInfo::exists(file))
+            throw Error(QStringLiteral("Cannot create the database file \"%1\": %2").arg(file, created.errorString()));
+    }
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QFileInfo part(file + suffix);
+        if (!part.exists())
+            continue;
+        if (!writable(part)) {
+            throw Error(QStringLiteral("The database file \"%1\" is read-only. Make it writable for your user, "
+                                       "or ask the person who set it up.")
+                            .arg(part.absoluteFilePath()));
+        }
+        if (ownDataFolder && part.permissions() != kOwnerOnly)
+            QFile::setPermissions(part.absoluteFilePath(), kOwnerOnly);
+    }
 }
 
 void Connection::closeDatabase()
@@ -165,44 +267,144 @@ Recordset Connection::execute(const Call &call)
 
 void Connection::fail(const QString &what, const QString &detail) const
 {
-    const QString text = detail.trimmed();
-    throw Error(text.isEmpty() ? QString(what + QLatin1Char('.')) : QString(what + QStringLiteral(": ") + text));
+    QString text = detail.trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("the database driver gave no reason");
+    throw Error(what + QStringLiteral(": ") + text);
 }
 
-QSqlQuery &Connection::prepared(const QString &sql)
+// A failed statement, worded for the user where the cause is a race between users or
+// the embedded file; anything else keeps the database's own reason.
+void Connection::fail(const QString &what, const QSqlError &error) const
 {
-    auto it = m_statements.find(sql);
-    if (it != m_statements.end())
-        return it.value();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        fail(QStringLiteral("A database statement could not be prepared"), query.lastError().text());
-    return m_statements.insert(sql, query).value();
+    const QString code = error.nativeErrorCode();
+    if (engine() == Engine::Postgres) {
+        if (code == QLatin1String("23505"))
+            throw Error(duplicateText(), Error::Kind::Duplicate);
+        if (code == QLatin1String("23503"))
+            throw Error(rowGoneText(), Error::Kind::RowGone);
+        if (code == QLatin1String("55P03") || code == QLatin1String("40001") || code == QLatin1String("40P01"))
+            throw Error(busyText(), Error::Kind::Busy);
+        fail(what, error.text());
+    }
+    const int extended = code.toInt();
+    const int primary = extended & 0xFF;
+    const QString text = error.databaseText();
+    if (primary == kSqliteConstraint) {
+        if (extended == kSqliteForeignKey || text.contains(QLatin1String("FOREIGN KEY")))
+            throw Error(rowGoneText(), Error::Kind::RowGone);
+        if (text.contains(QLatin1String("UNIQUE")))
+            throw Error(duplicateText(), Error::Kind::Duplicate);
+    }
+    if (primary == kSqliteBusy || primary == kSqliteLocked)
+        throw Error(busyText(), Error::Kind::Busy);
+    switch (primary) {
+    case kSqliteReadonly:
+    case kSqliteIoError:
+    case kSqliteCorrupt:
+    case kSqliteFull:
+    case kSqliteCantOpen:
+    case kSqliteNotADatabase:
+        fail(QStringLiteral("%1 (database file \"%2\")").arg(what, m_file), error.text());
+    default:
+        fail(what, error.text());
+    }
+}
+
+// Whether a failed statement failed because the server went away. Only PostgreSQL
+// sessions can be lost; a failure without a state is checked with a trivial query.
+bool Connection::isLost(const QSqlError &error)
+{
+    if (engine() != Engine::Postgres)
+        return false;
+    const QString state = error.nativeErrorCode();
+    if (isConnectionState(state))
+        return true;
+    if (!state.isEmpty())
+        return false;
+    if (!m_db.isOpen())
+        return true;
+    QSqlQuery probe(m_db);
+    if (probe.exec(QStringLiteral("SELECT 1")))
+        return false;
+    const QString probeState = probe.lastError().nativeErrorCode();
+    return probeState.isEmpty() || isConnectionState(probeState);
+}
+
+// After the server went away, the next statement opens the session again, once, with
+// the same log-on. A server that still cannot be reached is said so; the connection
+// stays marked and the next statement tries again.
+void Connection::reopenIfLost()
+{
+    if (!m_lost)
+        return;
+    closeDatabase();
+    m_lost = false;
+    try {
+        openDatabase();
+    } catch (const Error &e) {
+        closeDatabase();
+        m_lost = true;
+        throw Error(QStringLiteral("The database server \"%1\" cannot be reached. Check that it is running and "
+                                   "that the network works, then try again.\n\n%2")
+                        .arg(m_endpoint.server, e.message()),
+            Error::Kind::Unreachable);
+    }
 }
 
 QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQuery &oneOff)
 {
     // Statements without values run as they are (PostgreSQL cannot prepare DDL);
-    // statements with values are prepared once and their values bound.
-    QSqlQuery *query = &oneOff;
-    if (binds.isEmpty()) {
-        oneOff = QSqlQuery(m_db);
-        oneOff.setForwardOnly(true);
-        if (oneOff.exec(sql))
-            return oneOff;
-    } else {
-        query = &prepared(sql);
-        for (qsizetype i = 0; i < binds.size(); ++i)
-            query->bindValue(int(i), m_dialect.bindValue(binds.at(i)));
-        if (query->exec())
-            return *query;
+    // statements with values are prepared once and their values bound. A statement
+    // outside a transaction that finds the server gone reconnects and runs once more.
+    for (bool retried = false;; retried = true) {
+        reopenIfLost();
+        QSqlError error;
+        QString what = QStringLiteral("A database statement failed");
+        if (binds.isEmpty()) {
+            oneOff = QSqlQuery(m_db);
+            oneOff.setForwardOnly(true);
+            if (oneOff.exec(sql))
+                return oneOff;
+            error = oneOff.lastError();
+            oneOff.finish();
+        } else {
+            auto it = m_statements.find(sql);
+            if (it == m_statements.end()) {
+                QSqlQuery query(m_db);
+                query.setForwardOnly(true);
+                if (query.prepare(sql))
+                    it = m_statements.insert(sql, query);
+                else
+                    error = query.lastError();
+            }
+            if (it != m_statements.end()) {
+                QSqlQuery &query = it.value();
+                for (qsizetype i = 0; i < binds.size(); ++i)
+                    query.bindValue(int(i), m_dialect.bindValue(binds.at(i)));
+                if (query.exec())
+                    return query;
+                error = query.lastError();
+                query.finish();
+                // A failed statement can leave a prepared query unusable; prepare it anew next time.
+                m_statements.remove(sql);
+            } else {
+                what = QStringLiteral("A database statement could not be prepared");
+            }
+        }
+        if (!isLost(error))
+            fail(what, error);
+        const bool inTransaction = m_depth > 0;
+        oneOff = QSqlQuery();
+        closeDatabase();
+        m_lost = true;
+        if (inTransaction || retried) {
+            throw Error(QStringLiteral("The connection to the database server \"%1\" was lost, and the last "
+                                       "action was not completed. Try it again.")
+                            .arg(m_endpoint.server),
+                Error::Kind::ConnectionLost);
+        }
     }
-    const QString detail = query->lastError().text();
-    query->finish();
-    // A failed statement can leave a prepared query unusable; prepare it anew next time.
-    m_statements.remove(sql);
-    fail(QStringLiteral("A database statement failed"), detail);
 }
 
 std::shared_ptr<const Columns> Connection::columnsOf(const QString &sql, const QSqlQuery &query)
@@ -273,8 +475,9 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &binds)
 void Connection::begin()
 {
     if (m_depth == 0) {
-        if (!m_db.transaction())
-            fail(QStringLiteral("Cannot start a transaction"), m_db.lastError().text());
+        // An embedded transaction starts as the writer: a second program on the same file
+        // waits for the first to commit instead of failing halfway through.
+        exec(engine() == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     } else {
         exec(QStringLiteral("SAVEPOINT mirrane_%1").arg(m_depth));
     }
@@ -287,17 +490,30 @@ void Connection::finish(bool commit)
         return;
     --m_depth;
     if (m_depth == 0) {
+        if (!m_db.isOpen())
+            return; // the server went away; it took the transaction with it
         const bool ok = commit ? m_db.commit() : m_db.rollback();
         if (!ok && commit) {
-            const QString detail = m_db.lastError().text();
+            const QSqlError error = m_db.lastError();
             m_db.rollback();
-            fail(QStringLiteral("Cannot save the changes"), detail);
+            fail(QStringLiteral("Cannot save the changes"), error);
         }
         return;
     }
     if (!commit)
         exec(QStringLiteral("ROLLBACK TO SAVEPOINT mirrane_%1").arg(m_depth));
     exec(QStringLiteral("RELEASE SAVEPOINT mirrane_%1").arg(m_depth));
+}
+
+void Connection::lockForReplace(const QString &table)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    Q_ASSERT(plain.match(table).hasMatch());
+    if (m_depth == 0)
+        throw Error(QStringLiteral("The table %1 can only be locked inside a transaction.").arg(table));
+    // An embedded transaction holds the file's write lock from its start (BEGIN IMMEDIATE).
+    if (engine() == Engine::Postgres)
+        exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
 }
 
 Connection::Transaction::Transaction(Connection &connection)

@@ -97,18 +97,26 @@ public:
         bool m_done = false;
     };
 
+    // A save that replaces a whole table calls this first, inside its transaction: other
+    // writers of the table wait until it commits, so concurrent replaces run one after
+    // the other and the last one wins whole. Readers are not held up.
+    void lockForReplace(const QString &table);
+
     QSqlDatabase database() const { return m_db; }
 
 private:
     explicit Connection(const Endpoint &endpoint);
     void openDatabase();
+    void openEmbeddedFile(const QString &file);
     void closeDatabase();
-    QSqlQuery &prepared(const QString &sql);
+    void reopenIfLost();
+    bool isLost(const QSqlError &error);
     QSqlQuery &run(const QString &sql, const QVariantList &binds, QSqlQuery &oneOff);
     std::shared_ptr<const Columns> columnsOf(const QString &sql, const QSqlQuery &query);
     void begin();
     void finish(bool commit);
     [[noreturn]] void fail(const QString &what, const QString &detail) const;
+    [[noreturn]] void fail(const QString &what, const QSqlError &error) const;
 
     Endpoint m_endpoint;
     Dialect m_dialect;
@@ -117,6 +125,8 @@ private:
     QHash<QString, QSqlQuery> m_statements;
     QHash<QString, std::shared_ptr<const Columns>> m_columnNames;
     int m_depth = 0;
+    QString m_file; // the embedded database file, for messages
+    bool m_lost = false; // the server went away; the next statement reconnects
 };
 
 } // namespace Db

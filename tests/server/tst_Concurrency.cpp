@@ -1,0 +1,379 @@
+#include "TestDatabase.h"
+
+#include "bindora/ListStore.h"
+#include "platform/db/Error.h"
+#include "server/ListDefinitions.h"
+#include "server/Migrations.h"
+#include "server/Registry.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <QUrl>
+
+#include <atomic>
+#include <functional>
+#include <latch>
+#include <thread>
+
+using Db::Call;
+using Db::Value;
+
+// Several clerks on one database: programs starting together, first log-ins at once,
+// whole-table replaces racing, two writers on one embedded file, a code taken meanwhile,
+// and a server that goes away between two commands. Each clerk is a thread with a
+// connection of its own.
+class tst_Concurrency : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void concurrentFirstStarts_data() { TestDatabase::addEngineColumn(); }
+    void concurrentFirstStarts();
+    void concurrentFirstAccounts_data() { TestDatabase::addEngineColumn(); }
+    void concurrentFirstAccounts();
+    void concurrentCalendarReplaces_data() { TestDatabase::addEngineColumn(); }
+    void concurrentCalendarReplaces();
+    void twoWriters_data() { TestDatabase::addEngineColumn(); }
+    void twoWriters();
+    void codeTakenMeanwhile_data() { TestDatabase::addEngineColumn(); }
+    void codeTakenMeanwhile();
+    void rowGoneMeanwhile_data() { TestDatabase::addEngineColumn(); }
+    void rowGoneMeanwhile();
+    void serverRestartedBetweenCommands();
+};
+
+namespace {
+
+// A clerk on a thread of its own, with a connection of its own.
+class Clerk {
+public:
+    Clerk(const Db::Endpoint &endpoint, std::function<void(Db::Connection &)> work, std::latch *start = nullptr)
+    {
+        m_thread = std::thread([this, endpoint, work = std::move(work), start] {
+            if (start)
+                start->arrive_and_wait();
+            try {
+                auto connection = Db::Connection::connect(endpoint);
+                work(*connection);
+            } catch (const Db::Error &e) {
+                m_error = e.message();
+                m_kind = e.kind();
+            }
+            m_done = true;
+        });
+    }
+    ~Clerk() { finish(); }
+    void finish()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool done() const { return m_done; }
+    QString error() const { return m_error; }
+    Db::Error::Kind kind() const { return m_kind; }
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_done{false};
+    QString m_error;
+    Db::Error::Kind m_kind = Db::Error::Kind::Other;
+};
+
+// Returns once the clerk waits for a lock of the observer's transaction, or has finished
+// (which the check after it then catches). SQLite does not show its waiters: a writer
+// that starts while another holds the file waits by construction, so a moment suffices.
+void waitUntilBlocked(Db::Connection &observer, const Clerk &clerk)
+{
+    if (observer.engine() == Db::Engine::Sqlite) {
+        QThread::msleep(100);
+        return;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (!clerk.done() && !deadline.hasExpired()) {
+        // The statistics views keep one snapshot per transaction; take a fresh one.
+        observer.scalar(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+        const auto waiting = observer.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity"
+                                                            " WHERE datname = current_database()"
+                                                            " AND wait_event_type = 'Lock'"));
+        if (waiting.toInt() > 0)
+            return;
+        QThread::msleep(10);
+    }
+}
+
+Call saveCalendar(const QString &number)
+{
+    return Call(QStringLiteral("sp_SaveEmployeeCustomCalendarStatus"),
+        {Value::text(number), Value::text("365"), Value::text("30"), Value::text("8")});
+}
+
+void replaceCalendar(Db::Connection &c, const QStringList &numbers)
+{
+    c.execute(Call(QStringLiteral("sp_ClearEmployeeCustomCalendarStatus")));
+    for (const QString &number : numbers)
+        c.execute(saveCalendar(number));
+}
+
+QStringList calendarNumbers(Db::Connection &c)
+{
+    QStringList numbers;
+    for (auto rs = c.open(Call(QStringLiteral("sp_GetEmployeeCustomCalendarStatus"))); !rs.eof(); rs.moveNext())
+        numbers << rs.text(QStringLiteral("EmpNum"));
+    numbers.sort();
+    return numbers;
+}
+
+Call firstUser(const QString &name)
+{
+    return Call(QStringLiteral("sp_Portiva_CreateFirstUser"),
+        {Value::text(name), Value::text("E-" + name), Value::text(name), Value::text("HR"), Value::text("AS"),
+            Value::null()});
+}
+
+Bindora::ListItem department(const QString &code)
+{
+    return {code, QStringLiteral("Department ") + code, {}};
+}
+
+const Server::ListDefinition &departments()
+{
+    return *Server::findList(QStringLiteral("objDepartment"));
+}
+
+} // namespace
+
+void tst_Concurrency::concurrentFirstStarts()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine, TestDatabase::Schema::None);
+    constexpr int programs = 3;
+    std::latch start(programs);
+    std::vector<std::unique_ptr<Clerk>> clerks;
+    for (int i = 0; i < programs; ++i)
+        clerks.push_back(std::make_unique<Clerk>(
+            db.endpoint(), [](Db::Connection &) {}, &start));
+    for (auto &clerk : clerks) {
+        clerk->finish();
+        QVERIFY2(clerk->error().isEmpty(), qPrintable(clerk->error()));
+    }
+    const int latest = Server::migrations().constLast().version;
+    QCOMPARE(Server::schemaVersion(db.connection()), latest);
+    QCOMPARE(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(),
+        int(Server::migrations().size()));
+}
+
+void tst_Concurrency::concurrentFirstAccounts()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &first = db.connection();
+
+    std::optional<Clerk> second;
+    {
+        Db::Connection::Transaction transaction(first);
+        QCOMPARE(first.execute(firstUser(QStringLiteral("maria"))).integer("Created"), 1);
+        second.emplace(db.endpoint(), [](Db::Connection &c) {
+            if (c.execute(firstUser(QStringLiteral("jose"))).integer("Created") != 0)
+                throw Db::Error(QStringLiteral("a second first account was created"));
+        });
+        waitUntilBlocked(first, *second);
+        transaction.commit();
+    }
+    second->finish();
+    QVERIFY2(second->error().isEmpty(), qPrintable(second->error()));
+    QCOMPARE(TestDatabase::rows(first.open(Call(QStringLiteral("sp_Portiva_ListUsers")))).size(), 1);
+}
+
+void tst_Concurrency::concurrentCalendarReplaces()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &first = db.connection();
+    replaceCalendar(first, {"00001", "00002"});
+    // The second clerk has only data rights where the engine has rights at all.
+    const auto clerk = db.clerkEndpoint();
+    const QStringList mine{"00003", "00004", "00005"};
+    const QStringList theirs{"00006", "00007"};
+
+    std::optional<Clerk> second;
+    {
+        Db::Connection::Transaction transaction(first);
+        replaceCalendar(first, mine);
+        second.emplace(clerk.value_or(db.endpoint()), [theirs](Db::Connection &c) {
+            Db::Connection::Transaction own(c);
+            replaceCalendar(c, theirs);
+            own.commit();
+        });
+        waitUntilBlocked(first, *second);
+        transaction.commit();
+    }
+    second->finish();
+    QVERIFY2(second->error().isEmpty(), qPrintable(second->error()));
+    // The replace that committed last wins whole.
+    QCOMPARE(calendarNumbers(first), theirs);
+}
+
+void tst_Concurrency::twoWriters()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    constexpr int saves = 40;
+    std::latch start(2);
+    const auto writer = [](const QString &prefix) {
+        return [prefix](Db::Connection &c) {
+            const Bindora::ListStore store(c, departments());
+            for (int i = 0; i < saves; ++i)
+                store.save(QString(), department(prefix + QString::number(i)));
+        };
+    };
+    Clerk a(db.endpoint(), writer(QStringLiteral("A")), &start);
+    Clerk b(db.endpoint(), writer(QStringLiteral("B")), &start);
+    a.finish();
+    b.finish();
+    QVERIFY2(a.error().isEmpty(), qPrintable(a.error()));
+    QVERIFY2(b.error().isEmpty(), qPrintable(b.error()));
+    const auto added
+        = db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 LIKE 'A%' OR %2 LIKE 'B%'")
+                                     .arg(departments().table, departments().codeColumn));
+    QCOMPARE(added.toInt(), 2 * saves);
+}
+
+void tst_Concurrency::codeTakenMeanwhile()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &first = db.connection();
+
+    std::optional<Clerk> second;
+    {
+        Db::Connection::Transaction transaction(first);
+        Bindora::ListStore(first, departments()).save(QString(), department(QStringLiteral("ZZ")));
+        second.emplace(db.endpoint(), [](Db::Connection &c) {
+            Bindora::ListStore(c, departments()).save(QString(), department(QStringLiteral("ZZ")));
+        });
+        waitUntilBlocked(first, *second);
+        transaction.commit();
+    }
+    second->finish();
+    // The lookup component's own words, never the server's.
+    QCOMPARE(Bindora::ListStore::userMessage(Db::Error(second->error())),
+        QStringLiteral("The code 'ZZ' is already in the list."));
+}
+
+void tst_Concurrency::rowGoneMeanwhile()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    // The employee was deleted by someone else between the address save's check and its
+    // insert: the insert itself meets the missing row.
+    try {
+        db.connection().exec(QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street) VALUES (?, ?)"),
+            {QStringLiteral("99999"), QStringLiteral("Street")});
+        QFAIL("an address of a deleted employee must be refused");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+        QVERIFY2(e.message().startsWith(QLatin1String("The record was changed or deleted by another user")),
+            qPrintable(e.message()));
+    }
+}
+
+namespace {
+
+// A PostgreSQL cluster of this test alone, from the project's throwaway script, so
+// that stopping it disturbs no other test.
+class PrivateCluster {
+public:
+    PrivateCluster()
+    {
+        const QString out = script(QStringLiteral("pg_throwaway_start >/dev/null && echo \"$PG_THROWAWAY_DIR\" && "
+                                                  "echo \"$PG_THROWAWAY_PORT\" && echo \"$MIRRANE_PG_TEST\""));
+        const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (lines.size() != 3)
+            return;
+        m_dir = lines.at(0);
+        m_port = lines.at(1);
+        m_url = QUrl(lines.at(2));
+    }
+    ~PrivateCluster()
+    {
+        if (!m_dir.isEmpty())
+            script(QStringLiteral("pg_throwaway_stop"));
+    }
+    bool isRunning() const { return !m_dir.isEmpty(); }
+    bool halt() { return !script(QStringLiteral("pg_throwaway_halt && echo ok")).isEmpty(); }
+    bool resume() { return !script(QStringLiteral("pg_throwaway_resume && echo ok")).isEmpty(); }
+    const QUrl &url() const { return m_url; }
+
+private:
+    QString script(const QString &commands) const
+    {
+        QProcess bash;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PG_THROWAWAY_DIR"), m_dir);
+        env.insert(QStringLiteral("PG_THROWAWAY_PORT"), m_port);
+        bash.setProcessEnvironment(env);
+        bash.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("source \"$0\" && ") + commands,
+                QStringLiteral(MIRRANE_SOURCE_DIR "/scripts/pg-throwaway.sh")});
+        if (!bash.waitForFinished(60000) || bash.exitCode() != 0)
+            return QString();
+        return QString::fromLocal8Bit(bash.readAllStandardOutput()).trimmed();
+    }
+
+    QString m_dir;
+    QString m_port;
+    QUrl m_url;
+};
+
+} // namespace
+
+void tst_Concurrency::serverRestartedBetweenCommands()
+{
+    if (QProcess::execute(QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("ls -d /usr/lib/postgresql/*/bin >/dev/null 2>&1")})
+        != 0)
+        QSKIP("the PostgreSQL server programs are not installed");
+    PrivateCluster cluster;
+    QVERIFY(cluster.isRunning());
+
+    Db::Endpoint endpoint;
+    endpoint.server = QStringLiteral("127.0.0.1:%1").arg(cluster.url().port());
+    endpoint.user = cluster.url().userName();
+    endpoint.password = cluster.url().password();
+    endpoint.database = QStringLiteral("postgres");
+    Server::install();
+    auto connection = Db::Connection::connect(endpoint);
+    const auto countUsers = [&] {
+        return connection->open(Call(QStringLiteral("sp_Portiva_CountUsers"))).integer(QStringLiteral("UserCount"));
+    };
+    QCOMPARE(countUsers(), 0);
+
+    // Stopped and started between two commands: the next command reconnects and works,
+    // a read as well as a write.
+    QVERIFY(cluster.halt());
+    QVERIFY(cluster.resume());
+    QCOMPARE(countUsers(), 0);
+    QVERIFY(cluster.halt());
+    QVERIFY(cluster.resume());
+    QCOMPARE(connection->execute(firstUser(QStringLiteral("maria"))).integer("Created"), 1);
+
+    // While it is down every command says so plainly, and the session goes on.
+    QVERIFY(cluster.halt());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            countUsers();
+            QFAIL("a stopped server cannot answer");
+        } catch (const Db::Error &e) {
+            QCOMPARE(e.kind(), Db::Error::Kind::Unreachable);
+            QVERIFY2(e.message().startsWith(
+                         QStringLiteral("The database server \"%1\" cannot be reached.").arg(endpoint.server)),
+                qPrintable(e.message()));
+        }
+    }
+    QVERIFY(cluster.resume());
+    QCOMPARE(countUsers(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_Concurrency)
+#include "tst_Concurrency.moc"
