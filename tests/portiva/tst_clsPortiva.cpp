@@ -5,12 +5,14 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "portiva/PasswordHash.h"
 #include "portiva/clsPortiva.h"
+#include "server/Migrations.h"
 #include "server/Registry.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -181,6 +183,9 @@ private Q_SLOTS:
     void serverLogInNeedsAnAccount_data();
     void serverLogInNeedsAnAccount();
     void serverFirstAccountHasNoPassword();
+    void dataOnlyClerkLogsIn();
+    void clerkCannotUpgradeTheSchema();
+    void accountsToolKeepsTheAccounts();
 
 private:
     // Adds an account to the embedded test database, with the hash of kPassword.
@@ -198,7 +203,7 @@ private:
 
 void tst_clsPortiva::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    TestDatabase::useFreshDataFolder();
     Server::install();
     m_hash = PasswordHash::create(kPassword);
 }
@@ -719,6 +724,129 @@ void tst_clsPortiva::serverFirstAccountHasNoPassword()
     const auto row = db.connection().open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(server.user)}));
     QVERIFY(!row.eof());
     QVERIFY(row.isNull(QStringLiteral("PasswordHash")));
+}
+
+namespace {
+
+// Runs the accounts tool with the lines given on its standard input.
+QString runAccountsTool(const QStringList &arguments, const QString &input, int *exitCode)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(MIRRANE_ACCOUNTS_TOOL), arguments);
+    tool.write(input.toUtf8());
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(60000))
+        return QStringLiteral("the accounts tool did not finish");
+    *exitCode = tool.exitCode();
+    return QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError()).trimmed();
+}
+
+} // namespace
+
+void tst_clsPortiva::dataOnlyClerkLogsIn()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL log-in tests.");
+    TestDatabase db(QStringLiteral("postgres"));
+    const auto clerk = db.clerkEndpoint();
+    if (!clerk)
+        QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+    // The owner adds the clerk's account; the clerk has data rights only.
+    db.connection().execute(Call(QStringLiteral("sp_Portiva_AddUser"),
+        {Value::text(clerk->user), Value::text("00031"), Value::text("Ana Cruz"), Value::text("HR"), Value::text("AMV"),
+            Value::null()}));
+
+    Script script;
+    script.logIn(clerk->server, clerk->user, clerk->password);
+    clsPortiva login;
+    login.setLoginDatabase(clerk->database);
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), QStringList{kLogin});
+    QVERIFY(login.Connected());
+    QCOMPARE(login.EmployeeName(), QStringLiteral("Ana Cruz"));
+    // Data rights are enough for the work of the program, a replace that locks included.
+    auto &c = login.sqlconnection();
+    c.execute(Call(QStringLiteral("sp_Bindora_SaveItem"),
+        {Value::text("objDepartment"), Value::text(""), Value::text("WARD"), Value::text("Ward 3"), Value::text(""),
+            Value::text(""), Value::text(""), Value::text("")}));
+    Db::Connection::Transaction replace(c);
+    c.execute(Call(QStringLiteral("sp_ClearEmployeeCustomCalendarStatus")));
+    replace.commit();
+}
+
+void tst_clsPortiva::clerkCannotUpgradeTheSchema()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL log-in tests.");
+    TestDatabase db(QStringLiteral("postgres"));
+    const auto clerk = db.clerkEndpoint();
+    if (!clerk)
+        QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+    // The database is one step behind this program, as after an update of the program.
+    const Server::Migration &last = Server::migrations().constLast();
+    db.connection().exec(QStringLiteral("DELETE FROM schema_version WHERE version = ?"), {last.version});
+
+    Script script;
+    script.logIn(clerk->server, clerk->user, clerk->password);
+    script.ok();
+    script.cancel();
+    clsPortiva login;
+    login.setLoginDatabase(clerk->database);
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    const QStringList trail = script.trail();
+    QCOMPARE(trail.size(), 3);
+    const QString expected = QStringLiteral("The database must be brought up to schema version %1 before this program "
+                                            "can use it, but the user \"%2\" could not do that")
+                                 .arg(last.version)
+                                 .arg(clerk->user);
+    QVERIFY2(trail.at(1).contains(expected), qPrintable(trail.at(1)));
+    QVERIFY(!login.Connected());
+}
+
+void tst_clsPortiva::accountsToolKeepsTheAccounts()
+{
+    const QString file = Db::Connection::embeddedFile(m_database);
+    addAccount(QStringLiteral("maria"), QStringLiteral("HR"));
+    int exitCode = -1;
+    const QString newPassword = QStringLiteral("Another horse 9?");
+    QString output = runAccountsTool({"--file", file, "add", "jose", "--code", "00023", "--name", "Jose Reyes",
+                                         "--department", "00", "--rights", "AMV"},
+        newPassword + "\n" + newPassword + "\n", &exitCode);
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(!output.contains(newPassword), qPrintable(output));
+    output = runAccountsTool({"--file", file, "add", "jose", "--code", "1", "--name", "J", "--department", "00"},
+        newPassword + "\n" + newPassword + "\n", &exitCode);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(output, QStringLiteral("mirrane-accounts: The user \"jose\" already has an account."));
+    output = runAccountsTool({"--file", file, "password", "maria"}, "one\ntwo\n", &exitCode);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(output, QStringLiteral("mirrane-accounts: The two passwords are not the same."));
+    QVERIFY(!runAccountsTool({"--file", file, "disable", "maria"}, QString(), &exitCode).isEmpty());
+    QCOMPARE(exitCode, 0);
+    output = runAccountsTool({"--file", file, "list"}, QString(), &exitCode);
+    QCOMPARE(output,
+        QStringLiteral("jose\t00023\tJose Reyes\t00\tAMV\tenabled\nmaria\tE-maria\tName of maria\tHR\tAMV\tdisabled"));
+
+    // The log-in takes the tool's password, and refuses the disabled account.
+    Script script;
+    script.logIn(QString(), QStringLiteral("maria"), kPassword);
+    script.ok();
+    script.fill({{"txtUser", "jose"}, {"txtPassword", newPassword}});
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    login.ShowMain();
+
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(),
+        (QStringList{kLogin,
+            message(QStringLiteral("The account \"maria\" is disabled.\n\nAsk the HR office to enable it.")), kLogin}));
+    QVERIFY(login.Connected());
+    QCOMPARE(login.UserID(), QStringLiteral("jose"));
+    QCOMPARE(login.PasswordDeptCode(), QStringLiteral("00"));
 }
 
 QTEST_MAIN(tst_clsPortiva)

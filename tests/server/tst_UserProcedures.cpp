@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 
+#include "platform/db/Error.h"
+
 #include <QTest>
 
 using Db::Call;
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void firstAccountOnlyOnce();
     void hashIsReplacedOnlyWhileUnchanged_data() { TestDatabase::addEngineColumn(); }
     void hashIsReplacedOnlyWhileUnchanged();
+    void administration_data() { TestDatabase::addEngineColumn(); }
+    void administration();
 };
 
 namespace {
@@ -85,6 +89,45 @@ void tst_UserProcedures::hashIsReplacedOnlyWhileUnchanged()
     QCOMPARE(replace("nobody", "old", "new"), 0);
     QCOMPARE(replace("jose", "old", ""), 0);
     QCOMPARE(hash("jose"), QStringLiteral("old"));
+}
+
+void tst_UserProcedures::administration()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    const auto failure = [&](const Call &call) {
+        try {
+            c.execute(call);
+        } catch (const Db::Error &e) {
+            return e.message();
+        }
+        return QString();
+    };
+
+    c.execute(userCall("sp_Portiva_AddUser", "maria", "HR", "h1"));
+    c.execute(userCall("sp_Portiva_AddUser", "jose", "00", ""));
+    // A name that has an account is refused, and the account stays as it was.
+    QCOMPARE(failure(userCall("sp_Portiva_AddUser", "maria", "ACCT", "h2")),
+        QStringLiteral("The user \"maria\" already has an account."));
+    QCOMPARE(failure(userCall("sp_Portiva_AddUser", " ", "HR", "h2")),
+        QStringLiteral("sp_Portiva_AddUser: The account needs a user name."));
+
+    c.execute(Call("sp_Portiva_SetPassword", {Value::text("jose"), Value::text("h3")}));
+    c.execute(Call("sp_Portiva_SetDisabled", {Value::text("maria"), Value::text("1")}));
+    QCOMPARE(failure(Call("sp_Portiva_SetPassword", {Value::text("nobody"), Value::text("h4")})),
+        QStringLiteral("sp_Portiva_SetPassword: There is no account named \"nobody\"."));
+    QCOMPARE(failure(Call("sp_Portiva_SetDisabled", {Value::text("nobody"), Value::text("1")})),
+        QStringLiteral("sp_Portiva_SetDisabled: There is no account named \"nobody\"."));
+
+    // The list never carries the hashes.
+    QCOMPARE(TestDatabase::rows(c.open(Call("sp_Portiva_ListUsers"))),
+        (QList<QStringList>{{"jose", "E-jose", "Name of jose", "00", "ASMIN", "0"},
+            {"maria", "E-maria", "Name of maria", "HR", "ASMIN", "1"}}));
+    QCOMPARE(c.open(Call("sp_Portiva_GetUser", {Value::text("jose")})).text("PasswordHash"), QStringLiteral("h3"));
+    QCOMPARE(c.open(Call("sp_Portiva_GetUser", {Value::text("maria")})).text("PasswordHash"), QStringLiteral("h1"));
+    c.execute(Call("sp_Portiva_SetDisabled", {Value::text("maria"), Value::text("0")}));
+    QCOMPARE(c.open(Call("sp_Portiva_GetUser", {Value::text("maria")})).integer("Disabled"), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_UserProcedures)
