@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "app/modMirrane.h"
 #include "bindora/clsBindora.h"
 #include "platform/db/Connection.h"
@@ -11,7 +12,9 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -30,6 +33,9 @@ private Q_SLOTS:
     void departmentTest_data();
     void departmentTest();
     void commandFailureIsShownAndSessionGoesOn();
+    void dataFilesArePrivate();
+    void readOnlyDataFileIsRefusedWithItsName_data();
+    void readOnlyDataFileIsRefusedWithItsName();
 
 private:
     static void fill(QDialog &dialog, const char *name, const QString &text);
@@ -51,7 +57,7 @@ Db::Endpoint embedded()
 
 void tst_Startup::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    TestDatabase::useFreshDataFolder();
     QCoreApplication::setOrganizationName(QStringLiteral("CalvorTest"));
     QCoreApplication::setApplicationName(QStringLiteral("MirraneStartupTest"));
     Server::install();
@@ -210,6 +216,54 @@ void tst_Startup::commandFailureIsShownAndSessionGoesOn()
 
     // The session goes on: the connection still answers.
     QCOMPARE(gLogin->sqlconnection().open(Db::Call(QStringLiteral("sp_Portiva_CountUsers"))).integer("UserCount"), 1);
+}
+
+void tst_Startup::dataFilesArePrivate()
+{
+    // Password hashes and personnel data: nobody but the user reads them.
+    const QString file = Db::Connection::embeddedFile(QStringLiteral("PAYROLL_HOSPITAL"));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(QFileInfo(file).absolutePath()).permissions() & others, QFile::Permissions());
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(file + suffix))
+            QCOMPARE(QFileInfo(file + suffix).permissions() & others, QFile::Permissions());
+    }
+}
+
+void tst_Startup::readOnlyDataFileIsRefusedWithItsName_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void tst_Startup::readOnlyDataFileIsRefusedWithItsName()
+{
+    QFETCH(bool, folder);
+    const QString file = Db::Connection::embeddedFile(QStringLiteral("PAYROLL_HOSPITAL"));
+    const QString target = folder ? QFileInfo(file).absolutePath() : file;
+    const QFile::Permissions before = QFile::permissions(target);
+    QVERIFY(QFile::setPermissions(target, folder ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(target, before); });
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(file + suffix);
+
+    ScriptedDialogs dialogs;
+    ScriptedDialogs::Install installed(dialogs);
+    answerLogin(dialogs, kUser, kPassword);
+    dialogs.answerMessage(Ui::Msg::AnswerOk);
+    dialogs.cancelModal();
+    dialogs.answerMessage(Ui::Msg::AnswerOk);
+
+    QCOMPARE(App::Main(), App::StartupResult::Cancelled);
+    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join('\n')));
+    // The log-in says which file, before anything was saved or left behind.
+    const QString shown = dialogs.records().at(1).prompt;
+    QVERIFY2(shown.contains(QStringLiteral("\"%1\"").arg(file)), qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1String("read-only")), qPrintable(shown));
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QVERIFY(!QFileInfo::exists(file + suffix));
 }
 
 QTEST_MAIN(tst_Startup)

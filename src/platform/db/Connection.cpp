@@ -40,7 +40,17 @@ QString nextConnectionName()
 }
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnly | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// Takes every right of other users away from one of the program's own files or folders
+// (the owner's own rights stay as they are).
+void makePrivate(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.ownerId() == ::geteuid() && (info.permissions() & kOthers))
+        QFile::setPermissions(path, info.permissions() & ~kOthers);
+}
 
 // Whether this process may write the file or folder. The owner's own write bit counts
 // too: root passes every permission test, but a file its owner marked read-only stays so.
@@ -116,8 +126,7 @@ QString Connection::embeddedFile(const QString &database)
     if (folder.isEmpty() || !QDir().mkpath(folder))
         throw Error(QStringLiteral("Cannot create the data folder \"%1\".").arg(folder));
     // Password hashes and personnel data: the folder is the user's alone.
-    if (QFileInfo(folder).ownerId() == ::geteuid() && QFileInfo(folder).permissions() != kOwnerOnlyFolder)
-        QFile::setPermissions(folder, kOwnerOnlyFolder);
+    makePrivate(folder);
     return QDir(folder).filePath(database + QStringLiteral(".db"));
 }
 
@@ -218,8 +227,8 @@ void Connection::openEmbeddedFile(const QString &file)
                                        "or ask the person who set it up.")
                             .arg(part.absoluteFilePath()));
         }
-        if (ownDataFolder && part.permissions() != kOwnerOnly)
-            QFile::setPermissions(part.absoluteFilePath(), kOwnerOnly);
+        if (ownDataFolder)
+            makePrivate(part.absoluteFilePath());
     }
 }
 
