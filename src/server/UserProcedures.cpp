@@ -4,6 +4,8 @@
 #include "platform/db/Error.h"
 #include "server/Registry.h"
 
+#include <QRegularExpression>
+
 namespace Server {
 
 namespace {
@@ -12,6 +14,14 @@ QVariantList userValues(const Args &a)
 {
     return {a.text(0), a.text(1), a.text(2), a.text(3), a.text(4), a.textOrNull(5),
         Core::Clock::now().toString(Qt::ISODate)};
+}
+
+// A PostgreSQL identifier in double quotes, its own quotes doubled.
+QString quotedIdentifier(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
 void requireChanged(int rows, const Args &a)
@@ -101,6 +111,21 @@ void registerUserProcedures(Registry &registry)
         requireChanged(
             c.exec(QStringLiteral("UPDATE tbcPortivaUser SET Disabled = ? WHERE UserName = ?"), {a.flag(1), a.text(0)}),
             a);
+        return Db::Recordset();
+    });
+
+    // A PostgreSQL log-in's password, given as the server's SCRAM verifier (computed by
+    // the client, so the password never reaches the server). The statement takes no
+    // bound values: the name is quoted as an identifier and the verifier must have the
+    // verifier's form, whose characters cannot end the literal.
+    registry.addWrite(QStringLiteral("sp_Portiva_SetServerPassword"), 2, [](Db::Connection &c, const Args &a) {
+        static const QRegularExpression form(
+            QStringLiteral("^SCRAM-SHA-256\\$[0-9]+:[A-Za-z0-9+/=]+\\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+$"));
+        if (c.engine() != Db::Engine::Postgres)
+            throw Db::Error(QStringLiteral("Only a PostgreSQL server keeps passwords of its own log-ins."));
+        if (a.text(0).isEmpty() || !form.match(a.text(1)).hasMatch())
+            throw Db::Error(QStringLiteral("The log-in name or the password verifier is not valid."));
+        c.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(quotedIdentifier(a.text(0)), a.text(1)));
         return Db::Recordset();
     });
 }

@@ -21,6 +21,8 @@ class Registry;
 //   sp_Portiva_AddUser (same six)    -> nothing; refuses a name that has an account
 //   sp_Portiva_SetPassword 'name','hash'   -> nothing; refuses an unknown name
 //   sp_Portiva_SetDisabled 'name','1'|'0'  -> nothing; refuses an unknown name
+//   sp_Portiva_SetServerPassword 'login','SCRAM-SHA-256$...'
+//                                    -> nothing; a PostgreSQL log-in's password
 void registerUserProcedures(Registry &registry);
 
 } // namespace Server

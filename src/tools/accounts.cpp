@@ -13,11 +13,13 @@
 // Passwords are read from the terminal without echo, or one per line from standard
 // input when that is not a terminal. On the embedded database they are stored as the
 // log-in stores them, as salted hashes; on a PostgreSQL server the server checks the
-// password of its own log-in, so the account keeps none.
+// password of its own log-in, so the account keeps none and `password` changes the
+// log-in's (handed to the server as its verifier, never as the password).
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "portiva/PasswordHash.h"
+#include "portiva/ServerPassword.h"
 #include "server/Registry.h"
 
 #include <QCoreApplication>
@@ -44,7 +46,8 @@ int usage(QTextStream &err)
            "  add USER --code CODE --name NAME --department DEPT [--rights RIGHTS]\n"
            "                                         a new account; on the embedded database its password\n"
            "                                         is asked for twice\n"
-           "  password USER                          a new password (embedded database)\n"
+           "  password USER                          a new password (on a PostgreSQL server: the server\n"
+           "                                         log-in's own)\n"
            "  disable USER | enable USER             refuse or allow the account's log-in\n";
     return 2;
 }
@@ -85,8 +88,9 @@ void forget(QString &secret)
     secret.clear();
 }
 
-// A new password typed twice; its hash.
-QString newPasswordHash(const QString &user)
+// A new password typed twice, turned into what is stored (`keep`: a hash or the
+// server's verifier); the password itself is wiped.
+QString newPassword(const QString &user, QString (*keep)(const QString &))
 {
     std::optional<QString> first = readSecret(QStringLiteral("New password for %1: ").arg(user));
     std::optional<QString> second = readSecret(QStringLiteral("The same password again: "));
@@ -97,12 +101,12 @@ QString newPasswordHash(const QString &user)
         problem = QStringLiteral("The password cannot be empty.");
     else if (*first != *second)
         problem = QStringLiteral("The two passwords are not the same.");
-    const QString hash = problem.isEmpty() ? Portiva::PasswordHash::create(*first) : QString();
+    const QString kept = problem.isEmpty() ? keep(*first) : QString();
     forget(*first);
     forget(*second);
     if (!problem.isEmpty())
         throw Db::Error(problem);
-    return hash;
+    return kept;
 }
 
 // The value after an option, taken out of the arguments; empty when the option is absent.
@@ -177,19 +181,20 @@ int main(int argc, char **argv)
                     << (rs.integer(QStringLiteral("Disabled")) != 0 ? "disabled" : "enabled") << '\n';
             }
         } else if (command == QLatin1String("add")) {
-            const QString hash = embedded ? newPasswordHash(user) : QString();
+            const QString hash = embedded ? newPassword(user, &Portiva::PasswordHash::create) : QString();
             connection->execute(Call(QStringLiteral("sp_Portiva_AddUser"),
                 {Value::text(user), Value::text(*code), Value::text(*name), Value::text(*department),
                     Value::text(rights.value_or(QString())), embedded ? Value::text(hash) : Value::null()}));
             out << "Added the account " << user << ".\n";
         } else if (command == QLatin1String("password")) {
-            if (!embedded) {
-                throw Db::Error(QStringLiteral("On a PostgreSQL server the password is the server log-in's own: "
-                                               "change it there (psql: \\password %1).")
-                                    .arg(user));
+            if (embedded) {
+                connection->execute(Call(QStringLiteral("sp_Portiva_SetPassword"),
+                    {Value::text(user), Value::text(newPassword(user, &Portiva::PasswordHash::create))}));
+            } else {
+                // The server checks its own log-in's password: that is the one to change.
+                connection->execute(Call(QStringLiteral("sp_Portiva_SetServerPassword"),
+                    {Value::text(user), Value::text(newPassword(user, &Portiva::ServerPassword::verifier))}));
             }
-            connection->execute(Call(
-                QStringLiteral("sp_Portiva_SetPassword"), {Value::text(user), Value::text(newPasswordHash(user))}));
             out << "Changed the password of " << user << ".\n";
         } else if (command == QLatin1String("disable") || command == QLatin1String("enable")) {
             const bool disable = command == QLatin1String("disable");

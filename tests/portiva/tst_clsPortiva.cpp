@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -186,6 +187,7 @@ private Q_SLOTS:
     void dataOnlyClerkLogsIn();
     void clerkCannotUpgradeTheSchema();
     void accountsToolKeepsTheAccounts();
+    void accountsToolSetsAServerPassword();
 
 private:
     // Adds an account to the embedded test database, with the hash of kPassword.
@@ -847,6 +849,39 @@ void tst_clsPortiva::accountsToolKeepsTheAccounts()
     QVERIFY(login.Connected());
     QCOMPARE(login.UserID(), QStringLiteral("jose"));
     QCOMPARE(login.PasswordDeptCode(), QStringLiteral("00"));
+}
+
+void tst_clsPortiva::accountsToolSetsAServerPassword()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL log-in tests.");
+    TestDatabase db(QStringLiteral("postgres"));
+    if (!db.clerkEndpoint())
+        QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+    const Db::Endpoint &owner = db.endpoint();
+    // A clerk's log-in of this test alone: other tests use the shared clerk's password.
+    const QString clerk = QStringLiteral("clerk_") + owner.database.section(QLatin1Char('_'), -1);
+    db.connection().exec(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE mirrane_clerks").arg(clerk));
+    const auto dropRole = qScopeGuard([&] { db.connection().exec(QStringLiteral("DROP ROLE %1").arg(clerk)); });
+    const QString newPassword = QStringLiteral("Ward \"3\" n'est pas €");
+
+    int exitCode = -1;
+    const QString output = runAccountsTool(
+        {"--server", owner.server, "--user", owner.user, "--database", owner.database, "password", clerk},
+        owner.password + "\n" + newPassword + "\n" + newPassword + "\n", &exitCode);
+    QVERIFY2(exitCode == 0, qPrintable(output));
+    // The server never saw the password, only its verifier.
+    const QString stored = db.connection()
+                               .scalar(QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = ?"), {clerk})
+                               .toString();
+    QVERIFY2(stored.startsWith(QStringLiteral("SCRAM-SHA-256$4096:")), qPrintable(stored));
+
+    Db::Endpoint endpoint = owner;
+    endpoint.user = clerk;
+    endpoint.password = newPassword;
+    Db::Connection::connect(endpoint).reset();
+    endpoint.password = QStringLiteral("guess");
+    QVERIFY_THROWS_EXCEPTION(Db::Error, Db::Connection::connect(endpoint));
 }
 
 QTEST_MAIN(tst_clsPortiva)

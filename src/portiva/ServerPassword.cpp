@@ -1,0 +1,28 @@
+#include "portiva/ServerPassword.h"
+
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
+namespace Portiva {
+
+QString ServerPassword::verifier(const QString &password)
+{
+    QByteArray salt(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), salt.size() / 4);
+    // The server's client library normalises the password (SASLprep) before hashing;
+    // NFKC is that normalisation for every password a keyboard types.
+    QByteArray utf8 = password.normalized(QString::NormalizationForm_KC).toUtf8();
+    const QByteArray salted
+        = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, utf8, salt, kIterations, 32);
+    utf8.fill('\0');
+    const QByteArray clientKey = QMessageAuthenticationCode::hash("Client Key", salted, QCryptographicHash::Sha256);
+    const QByteArray storedKey = QCryptographicHash::hash(clientKey, QCryptographicHash::Sha256);
+    const QByteArray serverKey = QMessageAuthenticationCode::hash("Server Key", salted, QCryptographicHash::Sha256);
+    return QStringLiteral("SCRAM-SHA-256$%1:%2$%3:%4")
+        .arg(QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
+            QString::fromLatin1(storedKey.toBase64()), QString::fromLatin1(serverKey.toBase64()));
+}
+
+} // namespace Portiva
