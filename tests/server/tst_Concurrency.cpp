@@ -40,6 +40,8 @@ private Q_SLOTS:
     void codeTakenMeanwhile();
     void rowGoneMeanwhile_data() { TestDatabase::addEngineColumn(); }
     void rowGoneMeanwhile();
+    void lockWaitRunsOut_data() { TestDatabase::addEngineColumn(); }
+    void lockWaitRunsOut();
     void serverRestartedBetweenCommands();
 };
 
@@ -276,6 +278,31 @@ void tst_Concurrency::rowGoneMeanwhile()
         QVERIFY2(e.message().startsWith(QLatin1String("The record was changed or deleted by another user")),
             qPrintable(e.message()));
     }
+}
+
+void tst_Concurrency::lockWaitRunsOut()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &first = db.connection();
+    auto second = Db::Connection::connect(db.endpoint());
+    // A short wait instead of the session's ten seconds.
+    second->exec(second->engine() == Db::Engine::Postgres ? QStringLiteral("SET lock_timeout = '100ms'")
+                                                          : QStringLiteral("PRAGMA busy_timeout = 100"));
+    Db::Connection::Transaction transaction(first);
+    replaceCalendar(first, {"00001"});
+    try {
+        Db::Connection::Transaction own(*second);
+        replaceCalendar(*second, {"00002"});
+        QFAIL("the second replace must wait for the first");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::Busy);
+        QCOMPARE(e.message(), QStringLiteral("Another user is saving the same data. Try again in a moment."));
+    }
+    transaction.commit();
+    // The connection that gave up works on.
+    replaceCalendar(*second, {"00003"});
+    QCOMPARE(calendarNumbers(first), QStringList{"00003"});
 }
 
 namespace {
