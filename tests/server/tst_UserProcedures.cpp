@@ -45,8 +45,8 @@ void tst_UserProcedures::firstAccountOnlyOnce()
     QCOMPARE(count(), 1);
 
     auto user = c.open(Call("sp_Portiva_GetUser", {Value::text("maria")}));
-    QCOMPARE(
-        TestDatabase::rows(user), (QList<QStringList>{{"maria", "E-maria", "Name of maria", "HR", "ASMIN", "h1"}}));
+    QCOMPARE(TestDatabase::rows(user),
+        (QList<QStringList>{{"maria", "E-maria", "Name of maria", "HR", "ASMIN", "h1", "0"}}));
     QVERIFY(c.open(Call("sp_Portiva_GetUser", {Value::text("intruder")})).eof());
 
     // Saving replaces the account of that name; an empty hash is stored as none.

@@ -67,14 +67,6 @@ void TestDatabase::addEngineColumn()
     QTest::newRow("postgres") << QStringLiteral("postgres");
 }
 
-void TestDatabase::useFreshDataFolder()
-{
-    static QTemporaryDir folder;
-    if (!folder.isValid())
-        qFatal("Cannot make a temporary data folder");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
-}
-
 QStringList TestDatabase::clerkGrants(const QString &database)
 {
     return {

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,7 +52,13 @@ public:
 
     // Points the user's data folder (the embedded database's home) at a fresh temporary
     // folder for the rest of this process. Call first thing in initTestCase().
-    static void useFreshDataFolder();
+    static void useFreshDataFolder()
+    {
+        static QTemporaryDir folder;
+        if (!folder.isValid())
+            qFatal("Cannot make a temporary data folder");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+    }
 
     // Every row of a result as text (the layer's text of each field), for QCOMPARE.
     static QList<QStringList> rows(const Db::Recordset &set);
