@@ -86,7 +86,11 @@ void registerUserProcedures(Registry &registry)
         const QString taken = QStringLiteral("The user \"%1\" already has an account.").arg(a.text(0));
         if (a.text(0).trimmed().isEmpty())
             throw Db::Error(QStringLiteral("The account needs a user name."));
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPortivaUser WHERE UserName = ?"), {a.text(0)}).toInt() > 0)
+        // The log-in finds names without regard to case: one account per name in any case.
+        if (c.scalar(
+                 QStringLiteral("SELECT COUNT(*) FROM tbcPortivaUser WHERE LOWER(UserName) = LOWER(?)"), {a.text(0)})
+                .toInt()
+            > 0)
             throw Db::Error(taken, Db::Error::Kind::Duplicate);
         try {
             c.exec(QStringLiteral("INSERT INTO tbcPortivaUser (UserName, EmployeeCode, EmployeeName, DepartmentCode,"

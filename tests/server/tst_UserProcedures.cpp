@@ -110,6 +110,8 @@ void tst_UserProcedures::administration()
     // A name that has an account is refused, and the account stays as it was.
     QCOMPARE(failure(userCall("sp_Portiva_AddUser", "maria", "ACCT", "h2")),
         QStringLiteral("The user \"maria\" already has an account."));
+    QCOMPARE(failure(userCall("sp_Portiva_AddUser", "MARIA", "ACCT", "h2")),
+        QStringLiteral("The user \"MARIA\" already has an account."));
     QCOMPARE(failure(userCall("sp_Portiva_AddUser", " ", "HR", "h2")),
         QStringLiteral("sp_Portiva_AddUser: The account needs a user name."));
 
