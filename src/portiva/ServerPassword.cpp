@@ -2,10 +2,31 @@
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 
 namespace Portiva {
+
+namespace {
+
+// PBKDF2-HMAC-SHA256 (RFC 8018) of one block, the length SCRAM uses.
+QByteArray saltedPassword(const QByteArray &password, const QByteArray &salt, int iterations)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    mac.addData(salt);
+    mac.addData("\0\0\0\1", 4);
+    QByteArray round = mac.result();
+    QByteArray key = round;
+    for (int i = 1; i < iterations; ++i) {
+        mac.reset();
+        mac.addData(round);
+        round = mac.result();
+        for (qsizetype b = 0; b < key.size(); ++b)
+            key[b] = char(key[b] ^ round[b]);
+    }
+    return key;
+}
+
+} // namespace
 
 QString ServerPassword::verifier(const QString &password)
 {
@@ -14,8 +35,7 @@ QString ServerPassword::verifier(const QString &password)
     // The server's client library normalises the password (SASLprep) before hashing;
     // NFKC is that normalisation for every password a keyboard types.
     QByteArray utf8 = password.normalized(QString::NormalizationForm_KC).toUtf8();
-    const QByteArray salted
-        = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, utf8, salt, kIterations, 32);
+    const QByteArray salted = saltedPassword(utf8, salt, kIterations);
     utf8.fill('\0');
     const QByteArray clientKey = QMessageAuthenticationCode::hash("Client Key", salted, QCryptographicHash::Sha256);
     const QByteArray storedKey = QCryptographicHash::hash(clientKey, QCryptographicHash::Sha256);
