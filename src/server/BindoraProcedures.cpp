@@ -103,6 +103,12 @@ Db::Recordset findItem(Db::Connection &c, const Args &a)
     return c.select(selectRows(list) + where + orderOfRows(list), {text, text.toLower(), text});
 }
 
+// A code that is not (or no longer) in its list, for instance deleted by another clerk.
+Db::Error notInList(const QString &code)
+{
+    return Db::Error(QStringLiteral("The code '%1' is not in the list.").arg(code), Db::Error::Kind::RowGone);
+}
+
 Db::Recordset saveItem(Db::Connection &c, const Args &a)
 {
     const ListDefinition &list = requireList(a);
@@ -151,7 +157,7 @@ Db::Recordset saveItem(Db::Connection &c, const Args &a)
     }
 
     if (!codeExists(c, list, original))
-        throw Db::Error(QStringLiteral("The code '%1' is not in the list.").arg(original));
+        throw notInList(original);
     if (code != original) {
         refuseDuplicate();
         const qint64 uses = usageCount(c, list, original);
@@ -165,9 +171,12 @@ Db::Recordset saveItem(Db::Connection &c, const Args &a)
     for (const QString &column : columns)
         assignments << column + QStringLiteral(" = ?");
     values << original;
-    c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-               .arg(list.table, assignments.join(QStringLiteral(", ")), list.codeColumn),
-        values);
+    // Another clerk may have deleted the row since the check above.
+    if (c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                   .arg(list.table, assignments.join(QStringLiteral(", ")), list.codeColumn),
+            values)
+        == 0)
+        throw notInList(original);
     return Db::Recordset();
 }
 
@@ -181,7 +190,8 @@ Db::Recordset deleteItem(Db::Connection &c, const Args &a)
         throw Db::Error(
             QStringLiteral("The code '%1' is still used by %2 record(s) and cannot be deleted.").arg(code).arg(uses));
     }
-    c.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(list.table, list.codeColumn), {code});
+    if (c.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(list.table, list.codeColumn), {code}) == 0)
+        throw notInList(code);
     return Db::Recordset();
 }
 

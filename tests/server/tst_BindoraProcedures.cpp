@@ -182,7 +182,8 @@ void tst_BindoraProcedures::saveItem()
         {"empty name", save("objDepartment", "", "LAB", " "), p + "The description cannot be empty."},
         {"code in use", save("objDepartment", "EMR", "ER", "Emergency"),
             p + "The code 'EMR' is still used by 1 record(s) and cannot be changed."},
-        {"no such row", save("objDepartment", "LAB", "LAB", "Laboratory"), p + "The code 'LAB' is not in the list."},
+        {"no such row", save("objDepartment", "LAB", "LAB", "Laboratory"),
+            QStringLiteral("The code 'LAB' is not in the list.")},
         {"not editable", save("objEmployee", "", "00009", "SANTOS"),
             p + "The list 'Employees' cannot be changed here."},
     };
@@ -211,6 +212,12 @@ void tst_BindoraProcedures::deleteItem()
     QCOMPARE(errorOf(c, call("sp_Bindora_DeleteItem", {"objEmployee", "00001"})),
         p + "The list 'Employees' cannot be changed here.");
     QCOMPARE(errorOf(c, call("sp_Bindora_DeleteItem", {"objDepartment", "OPD"})), QString());
+    // A code another clerk deleted meanwhile: neither a second delete nor an edit
+    // reports success.
+    QCOMPARE(errorOf(c, call("sp_Bindora_DeleteItem", {"objDepartment", "OPD"})),
+        QStringLiteral("The code 'OPD' is not in the list."));
+    QCOMPARE(errorOf(c, save("objDepartment", "OPD", "OPD", "Out-Patients")),
+        QStringLiteral("The code 'OPD' is not in the list."));
 
     QCOMPARE(codesOf(c, call("sp_Bindora_GetList", {"objDepartment", ""})), QStringList{"EMR"});
     QCOMPARE(codesOf(c, call("sp_Bindora_GetList", {"objEmployee", ""})), (QStringList{"00001", "00002"}));
