@@ -4,11 +4,13 @@
 #include "platform/db/Error.h"
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -68,11 +70,21 @@ template <bool Upper> void sqliteCase(sqlite3_context *context, int argc, sqlite
     sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
+// Runs one statement of the session set-up. A new embedded file that another program
+// is creating at the same moment can refuse the switch to WAL as "locked" without
+// waiting for the busy timeout, so a locked refusal is tried again for a while.
 void exec(QSqlDatabase &db, const QString &sql)
 {
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw Error(QStringLiteral("Cannot prepare the database session: %1").arg(q.lastError().text()));
+    QDeadlineTimer deadline(10000);
+    for (;;) {
+        QSqlQuery q(db);
+        if (q.exec(sql))
+            return;
+        const QString reason = q.lastError().text();
+        if (!reason.contains(QLatin1String("locked")) || deadline.hasExpired())
+            throw Error(QStringLiteral("Cannot prepare the database session: %1").arg(reason));
+        QThread::msleep(20);
+    }
 }
 
 } // namespace
