@@ -107,9 +107,7 @@ Db::Connection &clsEmployeeProfile::connection() const
 {
     if (m_connection)
         return *m_connection;
-    if (!gLogin)
-        throw Db::Error(QStringLiteral("Nobody is logged in."));
-    return gLogin->sqlconnection();
+    return SessionConnection();
 }
 
 Db::Recordset &clsEmployeeProfile::closedSet(const Call &call)

@@ -179,7 +179,7 @@ void frmProvAddress::save()
         {Db::Value::text(m_empnum), Db::Value::text(m_boxes[0]->text()), Db::Value::text(m_boxes[1]->text()),
             Db::Value::text(m_boxes[2]->text())});
     try {
-        gLogin->sqlconnection().execute(m_statement);
+        SessionConnection().execute(m_statement);
     } catch (...) {
         // Nothing was saved: the user may try again.
         m_save->setEnabled(true);

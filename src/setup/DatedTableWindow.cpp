@@ -200,7 +200,7 @@ void DatedTableWindow::placeOnMainWindow()
 
 void DatedTableWindow::LoadTable(const QString &date)
 {
-    Db::Recordset set = gLogin->sqlconnection().open(Db::Call(m_tableProcedure, {Db::Value::text(date.trimmed())}));
+    Db::Recordset set = SessionConnection().open(Db::Call(m_tableProcedure, {Db::Value::text(date.trimmed())}));
     // Handed to the grid as read: the call is not run a second time.
     set.closeKeepingRows();
     const int count = set.recordCount();
@@ -233,7 +233,7 @@ void DatedTableWindow::LoadTable(const QString &date)
 void DatedTableWindow::LoadTableDates()
 {
     Db::Recordset set
-        = gLogin->sqlconnection().open(Db::Call(QStringLiteral("sp_GetTableDates"), {Db::Value::text(m_kind)}));
+        = SessionConnection().open(Db::Call(QStringLiteral("sp_GetTableDates"), {Db::Value::text(m_kind)}));
     {
         const QSignalBlocker quiet(m_dates);
         m_dates->clear();

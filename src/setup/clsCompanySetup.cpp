@@ -199,9 +199,7 @@ Db::Connection &clsCompanySetup::connection() const
 {
     if (m_connection)
         return *m_connection;
-    if (!gLogin)
-        throw std::runtime_error("There is no session.");
-    return gLogin->sqlconnection();
+    return SessionConnection();
 }
 
 void clsCompanySetup::openKept()

@@ -16,9 +16,7 @@ Db::Connection &clsPayrollSetup::connection() const
 {
     if (m_connection)
         return *m_connection;
-    if (!gLogin)
-        throw std::runtime_error("There is no session.");
-    return gLogin->sqlconnection();
+    return SessionConnection();
 }
 
 bool clsPayrollSetup::PayrollSetup()

@@ -175,7 +175,7 @@ void frmCustomCalendarStatus::showDesignRow()
 
 void frmCustomCalendarStatus::LoadCalendarStatusList()
 {
-    Db::Recordset set = gLogin->sqlconnection().open(Db::Call(QStringLiteral("sp_GetEmployeeCustomCalendarStatus")));
+    Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeCustomCalendarStatus")));
     const QList<QVariantList> rows = set.rows();
     set.close();
 
@@ -386,7 +386,7 @@ void frmCustomCalendarStatus::save()
 
     // The table is replaced as a whole or not at all.
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the custom calendar statuses"), [&complete] {
-        Db::Connection &connection = gLogin->sqlconnection();
+        Db::Connection &connection = SessionConnection();
         Db::Connection::Transaction transaction(connection);
         connection.execute(Db::Call(QStringLiteral("sp_ClearEmployeeCustomCalendarStatus")));
         for (const CalendarRow &row : complete) {
