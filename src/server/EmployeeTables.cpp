@@ -19,6 +19,8 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbStaffAppraisal"), QStringLiteral("Empnum")},
         // The remarks of the employment authorization.
         {QStringLiteral("tbhAuthorization"), QStringLiteral("EmpNum")},
+        // The service record lines.
+        {QStringLiteral("tbcEmployeeServiceRecord"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "server/AuthorizationProcedures.h"
 #include "server/Schema.h"
+#include "server/ServiceRecordProcedures.h"
 
 namespace Server {
 
@@ -108,6 +109,13 @@ const QList<Migration> &migrations()
             {
                 QStringLiteral("ALTER TABLE tbcPortivaUser ADD COLUMN Disabled INTEGER NOT NULL DEFAULT 0"),
             },
+            {},
+            {},
+        },
+        {
+            12,
+            QStringLiteral("Service record lines of the employees; the annual pay cycle"),
+            serviceRecordTableStatements(),
             {},
             {},
         },

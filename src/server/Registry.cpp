@@ -10,6 +10,7 @@
 #include "server/EmployeeSelectionProcedures.h"
 #include "server/Migrations.h"
 #include "server/SalaryTaxProcedures.h"
+#include "server/ServiceRecordProcedures.h"
 #include "server/UserProcedures.h"
 
 namespace Server {
@@ -28,12 +29,17 @@ void Registry::add(const QString &name, Entry entry)
 
 void Registry::addRead(const QString &name, int argCount, Procedure body)
 {
-    add(name, {argCount, false, std::move(body)});
+    add(name, {argCount, argCount, false, std::move(body)});
 }
 
 void Registry::addWrite(const QString &name, int argCount, Procedure body)
 {
-    add(name, {argCount, true, std::move(body)});
+    add(name, {argCount, argCount, true, std::move(body)});
+}
+
+void Registry::addWrite(const QString &name, int minArgCount, int maxArgCount, Procedure body)
+{
+    add(name, {minArgCount, maxArgCount, true, std::move(body)});
 }
 
 bool Registry::contains(const QString &name) const
@@ -58,11 +64,14 @@ Db::Recordset Registry::run(Db::Connection &connection, const Db::Call &call)
     if (it == m_procedures.constEnd())
         throw Db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(call.procedure()));
     const Entry &entry = it.value();
-    if (call.args().size() != entry.argCount) {
+    const int given = int(call.args().size());
+    if (given < entry.minArgCount || given > entry.maxArgCount) {
+        const QString expected = entry.minArgCount == entry.maxArgCount
+            ? QString::number(entry.minArgCount)
+            : QStringLiteral("%1 to %2").arg(entry.minArgCount).arg(entry.maxArgCount);
         throw Db::Error(QStringLiteral("Procedure %1 expects %2 argument(s) but was given %3.")
-                            .arg(call.procedure())
-                            .arg(entry.argCount)
-                            .arg(call.args().size()));
+                            .arg(call.procedure(), expected)
+                            .arg(given));
     }
     const Args args(call);
     try {
@@ -94,6 +103,7 @@ void install()
         registerSalaryTaxProcedures(registry);
         registerAppraisalProcedures(registry);
         registerAuthorizationProcedures(registry);
+        registerServiceRecordProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

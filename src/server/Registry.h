@@ -22,6 +22,8 @@ public:
     void addRead(const QString &name, int argCount, Procedure body);
     // A procedure that writes: its statements run in one transaction.
     void addWrite(const QString &name, int argCount, Procedure body);
+    // A write whose callers send from `minArgCount` to `maxArgCount` values.
+    void addWrite(const QString &name, int minArgCount, int maxArgCount, Procedure body);
     bool contains(const QString &name) const;
     QStringList names() const;
 
@@ -30,7 +32,8 @@ public:
 
 private:
     struct Entry {
-        int argCount;
+        int minArgCount;
+        int maxArgCount;
         bool writes;
         Procedure body;
     };

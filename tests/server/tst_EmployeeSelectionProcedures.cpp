@@ -63,6 +63,8 @@ const QHash<QString, QString> &recordFixtures()
             QStringLiteral("INSERT INTO tbStaffAppraisal (Section, Empnum, Evaluator) VALUES (1, ?, 'Cruz')")},
         {QStringLiteral("tbhAuthorization"),
             QStringLiteral("INSERT INTO tbhAuthorization (EmpNum, Remarks) VALUES (?, 'Re-hired')")},
+        {QStringLiteral("tbcEmployeeServiceRecord"),
+            QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart) VALUES (?, '2023-01-01')")},
     };
     return fixtures;
 }

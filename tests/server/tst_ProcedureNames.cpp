@@ -22,7 +22,6 @@ namespace {
 const QStringList kOwnedByLaterWindows = {
     QStringLiteral("sp_GetEmployeeTraining"),
     QStringLiteral("sp_GetEmployeeExamination"),
-    QStringLiteral("sp_GetEmployeeServiceRecord"),
     QStringLiteral("sp_GetEmployeeDependents"),
     QStringLiteral("sp_GetEmployeeLeave"),
     QStringLiteral("sp_GetEmployeeSkill"),

@@ -1,0 +1,180 @@
+#include "server/ServiceRecordProcedures.h"
+
+#include "platform/db/Error.h"
+#include "server/Registry.h"
+
+namespace Server {
+
+namespace {
+
+// The saved values in the callers' order; the last two only in the long form.
+const QStringList kColumns = {
+    QStringLiteral("EmpNum"),
+    QStringLiteral("DateStart"),
+    QStringLiteral("DateEnd"),
+    QStringLiteral("PositionCode"),
+    QStringLiteral("AnnualRate"),
+    QStringLiteral("SalaryCycleCode"),
+    QStringLiteral("Allowance"),
+    QStringLiteral("AllowanceCycleCode"),
+    QStringLiteral("EmploymentTypeCode"),
+    QStringLiteral("CompanyCode"),
+    QStringLiteral("RemarksCode"),
+    QStringLiteral("MonthlyRate"),
+    QStringLiteral("Longevity"),
+    QStringLiteral("HazardPay"),
+    QStringLiteral("PERA"),
+    QStringLiteral("AddCom"),
+    QStringLiteral("Laundry"),
+    QStringLiteral("Subsistence"),
+    QStringLiteral("Masteral"),
+    QStringLiteral("SourceMark"),
+    QStringLiteral("EncodedBy"),
+    QStringLiteral("DepartmentCode"),
+    QStringLiteral("Remarks"),
+    QStringLiteral("EndStatus"),
+};
+constexpr int kShortForm = 22;
+constexpr int kLongForm = 24;
+
+bool isMoney(int i)
+{
+    return i == 4 || i == 6 || (i >= 11 && i <= 18);
+}
+
+bool isDate(int i)
+{
+    return i == 1 || i == 2;
+}
+
+QVariantList values(const Args &a)
+{
+    QVariantList v;
+    for (int i = 0; i < a.size(); ++i)
+        v << (isMoney(i) ? a.money(i) : isDate(i) ? a.date(i) : QVariant(a.text(i).trimmed()));
+    return v;
+}
+
+// A line is named by its employee, start date (which may be blank) and annual rate.
+QString lineCondition(const QVariant &start)
+{
+    return start.isNull() ? QStringLiteral("EmpNum = ? AND DateStart IS NULL AND AnnualRate = ?")
+                          : QStringLiteral("EmpNum = ? AND DateStart = ? AND AnnualRate = ?");
+}
+
+QVariantList lineKey(const QVariant &number, const QVariant &start, const QVariant &rate)
+{
+    return start.isNull() ? QVariantList{number, rate} : QVariantList{number, start, rate};
+}
+
+Db::Recordset save(Db::Connection &c, const Args &a)
+{
+    const QVariantList v = values(a);
+    if (v.at(0).toString().isEmpty())
+        throw Db::Error(QStringLiteral("an employee number is required."));
+    const int count = int(v.size());
+    QStringList sets;
+    QVariantList binds;
+    for (int i = 0; i < count; ++i) {
+        if (i == 0 || i == 1 || i == 4)
+            continue;
+        sets << kColumns.at(i) + QStringLiteral(" = ?");
+        binds << v.at(i);
+    }
+    binds << lineKey(v.at(0), v.at(1), v.at(4));
+    // The short form leaves the free-text remark and the end status of a line it
+    // updates as they are.
+    if (c.exec(QStringLiteral("UPDATE tbcEmployeeServiceRecord SET ") + sets.join(QStringLiteral(", "))
+                + QStringLiteral(" WHERE ") + lineCondition(v.at(1)),
+            binds)
+        > 0)
+        return Db::Recordset();
+    const QStringList columns = kColumns.mid(0, count);
+    c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (%1) VALUES (%2)")
+               .arg(columns.join(QStringLiteral(", ")), QStringList(count, QStringLiteral("?")).join(QLatin1Char(','))),
+        v);
+    return Db::Recordset();
+}
+
+} // namespace
+
+QStringList serviceRecordTableStatements()
+{
+    return {
+        QStringLiteral("CREATE TABLE tbcEmployeeServiceRecord ("
+                       " LineId {SERIAL},"
+                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
+                       " DateStart {DATE},"
+                       " DateEnd {DATE},"
+                       " PositionCode VARCHAR(20),"
+                       " AnnualRate {MONEY} NOT NULL DEFAULT 0,"
+                       " SalaryCycleCode VARCHAR(20),"
+                       " Allowance {MONEY} NOT NULL DEFAULT 0,"
+                       " AllowanceCycleCode VARCHAR(20),"
+                       " EmploymentTypeCode VARCHAR(20),"
+                       " CompanyCode VARCHAR(20),"
+                       " RemarksCode VARCHAR(20),"
+                       " MonthlyRate {MONEY} NOT NULL DEFAULT 0,"
+                       " Longevity {MONEY} NOT NULL DEFAULT 0,"
+                       " HazardPay {MONEY} NOT NULL DEFAULT 0,"
+                       " PERA {MONEY} NOT NULL DEFAULT 0,"
+                       " AddCom {MONEY} NOT NULL DEFAULT 0,"
+                       " Laundry {MONEY} NOT NULL DEFAULT 0,"
+                       " Subsistence {MONEY} NOT NULL DEFAULT 0,"
+                       " Masteral {MONEY} NOT NULL DEFAULT 0,"
+                       " SourceMark VARCHAR(1),"
+                       " EncodedBy VARCHAR(20),"
+                       " DepartmentCode VARCHAR(20),"
+                       " Remarks VARCHAR(250),"
+                       " EndStatus VARCHAR(60))"),
+        QStringLiteral("CREATE INDEX ixEmployeeServiceRecord ON tbcEmployeeServiceRecord (EmpNum, DateStart)"),
+        QStringLiteral("INSERT INTO tbcPayCycle (Code, Description) SELECT 'A', 'Annual'"
+                       " WHERE NOT EXISTS (SELECT 1 FROM tbcPayCycle WHERE Code = 'A')"),
+    };
+}
+
+void registerServiceRecordProcedures(Registry &registry)
+{
+    registry.addRead(QStringLiteral("sp_GetEmployeeServiceRecord"), 1, [](Db::Connection &c, const Args &a) {
+        // Columns 0 to 23 as the list and the entry window read them: descriptions in
+        // place of codes (the code itself when the code table has lost it), the
+        // department as its code, 21 and 22 the designation and status the list shows.
+        return c.select(
+            QStringLiteral("SELECT r.EmpNum AS EmpNum, mdy(r.DateStart) AS StartDate, mdy(r.DateEnd) AS EndDate,"
+                           " COALESCE(p.Description, r.PositionCode, '') AS Position, r.AnnualRate AS AnnualRate,"
+                           " COALESCE(sc.Description, r.SalaryCycleCode, '') AS SalaryCycle, r.Allowance AS Allowance,"
+                           " COALESCE(ac.Description, r.AllowanceCycleCode, '') AS AllowanceCycle,"
+                           " COALESCE(t.Description, r.EmploymentTypeCode, '') AS EmploymentType,"
+                           " COALESCE(co.Description, r.CompanyCode, '') AS Company,"
+                           " COALESCE(x.Description, r.RemarksCode, '') AS ServiceRemark, r.MonthlyRate AS MonthlyRate,"
+                           " r.Longevity AS Longevity, r.HazardPay AS HazardPay, r.PERA AS PERA, r.AddCom AS AddCom,"
+                           " r.Laundry AS Laundry, r.Subsistence AS Subsistence, r.Masteral AS Masteral,"
+                           " COALESCE(r.EndStatus, '') AS EndStatus, COALESCE(r.DepartmentCode, '') AS Department,"
+                           " COALESCE(p.Description, r.PositionCode, '') AS Designation,"
+                           " COALESCE(t.Description, r.EmploymentTypeCode, '') AS Status,"
+                           " COALESCE(r.Remarks, '') AS Remarks"
+                           " FROM tbcEmployeeServiceRecord r"
+                           " LEFT JOIN tbcPosition p ON p.Code = r.PositionCode"
+                           " LEFT JOIN tbcPayCycle sc ON sc.Code = r.SalaryCycleCode"
+                           " LEFT JOIN tbcPayCycle ac ON ac.Code = r.AllowanceCycleCode"
+                           " LEFT JOIN tbcEmployType t ON t.Code = r.EmploymentTypeCode"
+                           " LEFT JOIN tbcCompany co ON co.Code = r.CompanyCode"
+                           " LEFT JOIN tbcSerRemarks x ON x.Code = r.RemarksCode"
+                           " WHERE r.EmpNum = ? ORDER BY r.DateStart, r.LineId"),
+            {a.text(0).trimmed()});
+    });
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeServiceRecord"), kShortForm, kLongForm, save);
+    registry.addWrite(QStringLiteral("sp_DeleteEmployeeServiceRecord"), 3, [](Db::Connection &c, const Args &a) {
+        const QVariant start = a.date(1);
+        if (c.exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord WHERE ") + lineCondition(start),
+                lineKey(a.text(0).trimmed(), start, a.money(2)))
+            == 0)
+            throw Db::Error(
+                QStringLiteral("The service record line of '%1' starting %2 is not in the list.")
+                    .arg(a.text(0).trimmed(), a.text(1).isEmpty() ? QStringLiteral("(no date)") : a.text(1)),
+                Db::Error::Kind::RowGone);
+        return Db::Recordset();
+    });
+}
+
+} // namespace Server

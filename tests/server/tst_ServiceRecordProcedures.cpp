@@ -1,0 +1,181 @@
+#include "TestDatabase.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Error.h"
+
+#include <QTest>
+
+class tst_ServiceRecordProcedures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void longAndShortForms_data() { TestDatabase::addEngineColumn(); }
+    void longAndShortForms();
+    void lineIsNamedByStartAndRate_data() { TestDatabase::addEngineColumn(); }
+    void lineIsNamedByStartAndRate();
+    void deleteOfAMissingLine_data() { TestDatabase::addEngineColumn(); }
+    void deleteOfAMissingLine();
+};
+
+namespace {
+
+Db::Value money(const char *text)
+{
+    return Db::Value::money(*Core::Currency::parse(QString::fromLatin1(text)));
+}
+
+Db::Value text(const char *value)
+{
+    return Db::Value::text(QString::fromUtf8(value));
+}
+
+Db::Call call(const QList<Db::Value> &values)
+{
+    Db::Call call(QStringLiteral("sp_SaveEmployeeServiceRecord"));
+    for (const Db::Value &v : values)
+        call << v;
+    return call;
+}
+
+// The entry window's 24 values.
+Db::Call longLine(const char *number, const char *start, const char *end, const char *rate, const char *remarks,
+    const char *endStatus)
+{
+    QList<Db::Value> v = {text(number), text(start), text(end), text("P1"), money(rate), text("A"), money("1200.00"),
+        text("M"), text("P"), text("2"), text("OR")};
+    for (const char *r : {"1000.00", "200.00", "300.00", "2000.00", "150.00", "125.00", "500.00", "0.00"})
+        v << money(r);
+    v << text("E") << text("U01") << text("NUR") << text(remarks) << text(endStatus);
+    return call(v);
+}
+
+// The employee file's 22 values.
+Db::Call shortLine(const char *number, const char *start, const char *rate)
+{
+    QList<Db::Value> v = {text(number), text(start), text(""), text("P1"), money(rate), text("A"),
+        Db::Value::integer(0), text("M"), text("P"), text("2"), text("OR")};
+    for (int i = 0; i < 8; ++i)
+        v << Db::Value::integer(0);
+    v << text("S") << text("U01") << text("NUR");
+    return call(v);
+}
+
+Db::Call remove(const char *number, const char *start, const char *rate)
+{
+    return Db::Call(QStringLiteral("sp_DeleteEmployeeServiceRecord"), {text(number), text(start), money(rate)});
+}
+
+QList<QStringList> lines(Db::Connection &c, const char *number)
+{
+    return TestDatabase::rows(c.open(Db::Call(QStringLiteral("sp_GetEmployeeServiceRecord"), {text(number)})));
+}
+
+void addEmployees(Db::Connection &c, const QStringList &numbers)
+{
+    for (const QString &number : numbers)
+        c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname) VALUES (?, ?)"), {number, QStringLiteral("X")});
+    c.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('P1', 'NURSE I')"));
+}
+
+} // namespace
+
+void tst_ServiceRecordProcedures::longAndShortForms()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    addEmployees(c, {QStringLiteral("E1")});
+
+    QCOMPARE(shortLine("E1", "12/14/2026", "21000.00").text(),
+        QStringLiteral("sp_SaveEmployeeServiceRecord 'E1','12/14/2026','','P1',21000.00,'A',0,'M','P','2','OR',"
+                       "0,0,0,0,0,0,0,0,'S','U01','NUR'"));
+    c.execute(longLine("E1", "01/02/2020", "", "240000.00", "Nurse's aide", "To date"));
+    c.execute(shortLine("E1", "12/14/2026", "21000.00"));
+
+    const QList<QStringList> got = lines(c, "E1");
+    QCOMPARE(got.size(), 2);
+    for (const QStringList &row : got)
+        QCOMPARE(row.size(), 24);
+    // Oldest first; descriptions in place of codes, the department as its code.
+    const QStringList &first = got.at(0);
+    QCOMPARE(first.mid(0, 4), (QStringList{"E1", "01/02/2020", "", "NURSE I"}));
+    QCOMPARE(Core::Currency::parse(first.at(4))->toDouble(), 240000.0);
+    QCOMPARE(first.at(5), QStringLiteral("Annual"));
+    QCOMPARE(first.at(7), QStringLiteral("Monthly"));
+    QCOMPARE(first.at(8), QStringLiteral("Permanent"));
+    QCOMPARE(first.at(9), QStringLiteral("2")); // a company code the table does not know
+    QCOMPARE(first.at(10), QStringLiteral("ORIGINAL"));
+    QCOMPARE(Core::Currency::parse(first.at(17))->toDouble(), 500.0);
+    QCOMPARE(first.mid(19), (QStringList{"To date", "NUR", "NURSE I", "Permanent", "Nurse's aide"}));
+
+    const QStringList &second = got.at(1);
+    QCOMPARE(second.mid(0, 3), (QStringList{"E1", "12/14/2026", ""}));
+    QCOMPARE(Core::Currency::parse(second.at(6))->toDouble(), 0.0);
+    QCOMPARE(second.at(19), QString());
+    QCOMPARE(second.at(23), QString());
+    QCOMPARE(c.scalar(QStringLiteral("SELECT SourceMark || EncodedBy FROM tbcEmployeeServiceRecord"
+                                     " WHERE DateEnd IS NULL AND EndStatus IS NULL"))
+                 .toString(),
+        QStringLiteral("SU01"));
+
+    // Other counts of values are refused.
+    QList<Db::Value> tooFew = shortLine("E1", "12/14/2026", "1.00").args();
+    tooFew.removeLast();
+    QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(call(tooFew)));
+}
+
+void tst_ServiceRecordProcedures::lineIsNamedByStartAndRate()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    addEmployees(c, {QStringLiteral("E1"), QStringLiteral("E2")});
+
+    c.execute(longLine("E1", "01/02/2020", "", "1500.00", "first", "To date"));
+    // The same start and rate: the line is replaced, not doubled.
+    c.execute(longLine("E1", "01/02/2020", "12/31/2021", "1500.00", "changed", ""));
+    // The employee file's form leaves the remark and end status of a line it meets alone.
+    c.execute(shortLine("E1", "01/02/2020", "1500.00"));
+    QCOMPARE(lines(c, "E1").size(), 1);
+    QCOMPARE(lines(c, "E1").at(0).at(2), QString());
+    QCOMPARE(lines(c, "E1").at(0).at(23), QStringLiteral("changed"));
+    // A line without a start date is a line of its own, and named as such.
+    c.execute(longLine("E1", "", "", "1500.00", "undated", "To date"));
+    c.execute(longLine("E2", "01/02/2020", "", "1500.00", "other employee", ""));
+    QCOMPARE(lines(c, "E1").size(), 2);
+
+    // The delete names the line as the list shows it: its start date and its rate
+    // without the thousands separator.
+    c.execute(remove("E1", "01/02/2020", "1500.00"));
+    QCOMPARE(lines(c, "E1").size(), 1);
+    QCOMPARE(lines(c, "E1").at(0).at(23), QStringLiteral("undated"));
+    c.execute(remove("E1", "", "1500.00"));
+    QCOMPARE(lines(c, "E1").size(), 0);
+    QCOMPARE(lines(c, "E2").size(), 1);
+
+    // Deleting an employee deletes his lines.
+    c.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = 'E2'"));
+    QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcEmployeeServiceRecord")).toInt(), 0);
+}
+
+void tst_ServiceRecordProcedures::deleteOfAMissingLine()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    addEmployees(c, {QStringLiteral("E1")});
+    c.execute(longLine("E1", "01/02/2020", "", "1500.00", "", ""));
+    for (const Db::Call &call : {remove("E1", "01/02/2020", "1500.01"), remove("E1", "01/03/2020", "1500.00"),
+             remove("E2", "01/02/2020", "1500.00")}) {
+        try {
+            c.execute(call);
+            QFAIL("a delete that meets no line succeeded");
+        } catch (const Db::Error &e) {
+            QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+        }
+    }
+    QCOMPARE(lines(c, "E1").size(), 1);
+    QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(longLine("", "01/02/2020", "", "1.00", "", "")));
+}
+
+QTEST_GUILESS_MAIN(tst_ServiceRecordProcedures)
+#include "tst_ServiceRecordProcedures.moc"
