@@ -350,7 +350,7 @@ void tst_frmAppraisal::replaceAndKeep()
         QStringLiteral("Rounds"));
 
     // Another evaluator keeps both; one that reads like a condition deletes nothing else.
-    for (const QString evaluator : {QStringLiteral("Reyes"), QStringLiteral("x' or '1'='1")}) {
+    for (const QString &evaluator : {QStringLiteral("Reyes"), QStringLiteral("x' or '1'='1")}) {
         box(staff, 11).setText(evaluator);
         child<QPushButton>(staff, "cmdSave").setEnabled(true);
         m_dialogs->answerMessage(Ui::Msg::AnswerOk);

@@ -83,7 +83,7 @@ void tst_ReportFiles::everyListRenders_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("sortKey");
     for (const QString &engine : TestDatabase::engines()) {
-        for (const QString file : {QStringLiteral("EMPLOYEEMISCSA2Z.RPT"), QStringLiteral("EMPLOYEEMISCS.RPT")}) {
+        for (const QString &file : {QStringLiteral("EMPLOYEEMISCSA2Z.RPT"), QStringLiteral("EMPLOYEEMISCS.RPT")}) {
             const auto report = Report::Report::open(QCoreApplication::applicationDirPath() + "/REPORTS/" + file);
             QStringList keys = report->definition().viewKeys();
             keys.sort();

@@ -182,7 +182,7 @@ void tst_AppraisalProcedures::techSkills()
     TestDatabase db(engine);
     auto &c = db.connection();
 
-    for (const QString code : {QStringLiteral("1"), QStringLiteral("2")}) {
+    for (const QString &code : {QStringLiteral("1"), QStringLiteral("2")}) {
         const QList<QStringList> rows
             = TestDatabase::rows(c.open(Call(QStringLiteral("sp_Mirrane_GetTechSkills"), {Value::text(code)})));
         QVERIFY(rows.size() >= 10);
