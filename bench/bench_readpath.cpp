@@ -432,7 +432,9 @@ struct BareStatements {
         photo.setForwardOnly(true);
         photo.prepare(QStringLiteral("SELECT Photo FROM tbcMaster WHERE EmpNum = ?"));
         usage.setForwardOnly(true);
-        usage.prepare(QStringLiteral("SELECT VLDays, SLDays FROM tbcEmployeeLeaveUsage WHERE EmpNum = ?"));
+        usage.prepare(QStringLiteral("SELECT SUM(CASE WHEN LeaveCode = '801' THEN Days ELSE 0 END) AS VLDays,"
+                                     " SUM(CASE WHEN LeaveCode = '800' THEN Days ELSE 0 END) AS SLDays"
+                                     " FROM tbcEmployeeLeave WHERE EmpNum = ? AND WithoutPay = 0"));
     }
 
     qint64 open(const QString &number)

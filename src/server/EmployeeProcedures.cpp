@@ -378,11 +378,6 @@ void registerEmployeeProcedures(Registry &registry)
             {a.text(0)});
     });
 
-    registry.addRead(QStringLiteral("sp_GetEmployeeLeaveUsage"), 1, [](Db::Connection &c, const Args &a) {
-        return c.select(
-            QStringLiteral("SELECT VLDays, SLDays FROM tbcEmployeeLeaveUsage WHERE EmpNum = ?"), {a.text(0)});
-    });
-
     // The identification numbers and the contacts, as the master row keeps them.
     registry.addRead(QStringLiteral("sp_GetEmployeeIDCode"), 1, [](Db::Connection &c, const Args &a) {
         return c.select(QStringLiteral("SELECT EmpNum, GSNumber, TIN, PHICNumber, PagNumber, PRCNumber,"

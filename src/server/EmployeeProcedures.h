@@ -39,7 +39,6 @@ QString allFieldsSelect();
 //                                                   Subsistence (newest first)
 //   sp_GetAttendanceData 'number'                -> PERA, AdCom, Laundry, Subsistence,
 //                                                   HazardPay, Longevity
-//   sp_GetEmployeeLeaveUsage 'number'            -> VLDays, SLDays
 //   sp_GetEmployeeIDCode 'number'                -> EmpNum, GSNumber, TIN, PHICNumber,
 //                                                   PagNumber, PRCNumber, PRCExpiryDate,
 //                                                   PeraaNumber, BankAccount (master row)

@@ -8,7 +8,6 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbcEmployeeProvAddress"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeRateHistory"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeAttendanceData"), QStringLiteral("EmpNum")},
-        {QStringLiteral("tbcEmployeeLeaveUsage"), QStringLiteral("EmpNum")},
         // The employee's own calendar, when it differs from the company's.
         {QStringLiteral("tbpCustomCalendarStatus"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbpEmployeeStore"), QStringLiteral("EmpNum")},
@@ -21,6 +20,12 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbhAuthorization"), QStringLiteral("EmpNum")},
         // The service record lines.
         {QStringLiteral("tbcEmployeeServiceRecord"), QStringLiteral("EmpNum")},
+        // The employee file's sub-lists.
+        {QStringLiteral("tbcEmployeeDependent"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbcEmployeeSkill"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbcEmployeeOffense"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbcEmployeeLeave"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbcEmployeeLeaveAdvance"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "server/AuthorizationProcedures.h"
+#include "server/EmployeeSubListProcedures.h"
 #include "server/Schema.h"
 #include "server/ServiceRecordProcedures.h"
 
@@ -116,6 +117,14 @@ const QList<Migration> &migrations()
             12,
             QStringLiteral("Service record lines of the employees; the annual pay cycle"),
             serviceRecordTableStatements(),
+            {},
+            {},
+        },
+        {
+            13,
+            QStringLiteral("Employee dependents, skills, offenses, leave ledger and advance leaves; the leave usage "
+                           "comes from the ledger"),
+            employeeSubListTableStatements() + QStringList{QStringLiteral("DROP TABLE tbcEmployeeLeaveUsage")},
             {},
             {},
         },

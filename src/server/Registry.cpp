@@ -8,6 +8,7 @@
 #include "server/EmployeeListProcedures.h"
 #include "server/EmployeeProcedures.h"
 #include "server/EmployeeSelectionProcedures.h"
+#include "server/EmployeeSubListProcedures.h"
 #include "server/Migrations.h"
 #include "server/SalaryTaxProcedures.h"
 #include "server/ServiceRecordProcedures.h"
@@ -104,6 +105,7 @@ void install()
         registerAppraisalProcedures(registry);
         registerAuthorizationProcedures(registry);
         registerServiceRecordProcedures(registry);
+        registerEmployeeSubListProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

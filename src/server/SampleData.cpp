@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Connection.h"
+#include "server/EmployeeSubListProcedures.h"
 #include "server/Migrations.h"
 
 #include <QDate>
@@ -262,8 +263,9 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
     const QString insertAllowances = QStringLiteral(
         "INSERT INTO tbcEmployeeAttendanceData (EmpNum, PERA, AdCom, Laundry, Subsistence, HazardPay, Longevity)"
         " VALUES (?, ?, ?, ?, ?, ?, ?)");
-    const QString insertUsage
-        = QStringLiteral("INSERT INTO tbcEmployeeLeaveUsage (EmpNum, VLDays, SLDays) VALUES (?, ?, ?)");
+    const QString insertLeave = QStringLiteral(
+        "INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus, HalfDay, WithoutPay, Days)"
+        " VALUES (?, ?, ?, ?, 1, ?, 0, ?)");
 
     int next = 1;
     for (int made = 0; made < count; ++made) {
@@ -348,8 +350,18 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
                         money(2000.0), money(150.0), money(1500.0)});
             }
         }
+        // Some have filed a vacation leave and a sick leave this year.
         if (random.bounded(100) < 40) {
-            c.exec(insertUsage, {number, random.bounded(11) + 0.5 * random.bounded(2), double(random.bounded(8))});
+            const QDate vacation = QDate(today.year(), 1 + random.bounded(6), 1 + random.bounded(20));
+            const QDate vacationEnd = vacation.addDays(random.bounded(5));
+            const bool halfDay = random.bounded(4) == 0;
+            c.exec(insertLeave,
+                {number, QString::fromLatin1(kVacationLeaveCode), vacation, vacationEnd, halfDay ? 1 : 0,
+                    leaveDays(vacation, vacationEnd, halfDay)});
+            const QDate sick = vacation.addMonths(6);
+            const QDate sickEnd = sick.addDays(random.bounded(3));
+            c.exec(insertLeave,
+                {number, QString::fromLatin1(kSickLeaveCode), sick, sickEnd, 0, leaveDays(sick, sickEnd, false)});
         }
     }
     transaction.commit();

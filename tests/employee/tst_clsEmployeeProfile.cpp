@@ -436,8 +436,10 @@ void tst_clsEmployeeProfile::queryShapes()
         c.exec(QStringLiteral("INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered, MonthRate) VALUES (?, ?, ?)"),
             {"00017", QDate(year, 1, 1), 25000 + year});
     }
-    c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeaveUsage (EmpNum, VLDays, SLDays) VALUES (?, ?, ?)"),
-        {"00017", 2.5, 3.0});
+    // Five half days of vacation leave and three days of sick leave in the ledger.
+    c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, HalfDay, Days)"
+                          " VALUES (?, '801', ?, ?, 1, 2.5), (?, '800', ?, ?, 0, 3)"),
+        {"00017", QDate(2024, 3, 4), QDate(2024, 3, 8), "00017", QDate(2024, 4, 1), QDate(2024, 4, 3)});
 
     // A closed set: still carrying its call, opened again by the grid filling.
     Db::Recordset &history = p.GetRateHistory(QStringLiteral("00017"));

@@ -270,8 +270,14 @@ void tst_EmployeeProcedures::rateHistoryAttendanceAndUsage()
                           " HazardPay, Longevity) VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {QStringLiteral("00017"), money("2000"), money("2000.5"), money("150"), money("1500"), money("1250.25"),
             money("0")});
-    c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeaveUsage (EmpNum, VLDays, SLDays) VALUES (?, ?, ?)"),
-        {QStringLiteral("00017"), 2.5, 3.0});
+    // The usage is the ledger's: five half days of vacation, three days of sick leave.
+    const auto fileLeave = [&](const char *code, const char *from, const char *to, const char *halfDay) {
+        c.execute(Call("sp_SaveEmployeeLeave",
+            {Value::text("00017"), Value::text(code), Value::text(from), Value::text(to), Value::text("1"),
+                Value::text(""), Value::text(halfDay), Value::text("0")}));
+    };
+    fileLeave("801", "03/04/2024", "03/08/2024", "1");
+    fileLeave("800", "04/01/2024", "04/03/2024", "0");
 
     const auto rows = [&](const char *procedure, const QString &number) {
         return TestDatabase::rows(c.open(Call(QLatin1String(procedure), {Value::text(number)})));
@@ -287,8 +293,9 @@ void tst_EmployeeProcedures::rateHistoryAttendanceAndUsage()
         rows("sp_GetAttendanceData", "00017"), (QList<QStringList>{{"2000", "2000.5", "150", "1500", "1250.25", "0"}}));
     QCOMPARE(rows("sp_GetEmployeeLeaveUsage", "00017"), (QList<QStringList>{{"2.5", "3"}}));
 
-    for (const char *procedure : {"sp_GetEmployeeRateHistory", "sp_GetAttendanceData", "sp_GetEmployeeLeaveUsage"})
+    for (const char *procedure : {"sp_GetEmployeeRateHistory", "sp_GetAttendanceData"})
         QVERIFY2(rows(procedure, "00018").isEmpty(), procedure);
+    QCOMPARE(rows("sp_GetEmployeeLeaveUsage", "00018"), (QList<QStringList>{{"0", "0"}}));
 }
 
 QTEST_GUILESS_MAIN(tst_EmployeeProcedures)

@@ -45,8 +45,6 @@ const QHash<QString, QString> &recordFixtures()
             QStringLiteral("INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered) VALUES (?, '2023-01-01')")},
         {QStringLiteral("tbcEmployeeAttendanceData"),
             QStringLiteral("INSERT INTO tbcEmployeeAttendanceData (EmpNum) VALUES (?)")},
-        {QStringLiteral("tbcEmployeeLeaveUsage"),
-            QStringLiteral("INSERT INTO tbcEmployeeLeaveUsage (EmpNum) VALUES (?)")},
         {QStringLiteral("tbpCustomCalendarStatus"),
             QStringLiteral("INSERT INTO tbpCustomCalendarStatus (EmpNum, YearDays, MonthDays, DayHours) VALUES (?, "
                            "261, 21.75, 8)")},
@@ -65,6 +63,19 @@ const QHash<QString, QString> &recordFixtures()
             QStringLiteral("INSERT INTO tbhAuthorization (EmpNum, Remarks) VALUES (?, 'Re-hired')")},
         {QStringLiteral("tbcEmployeeServiceRecord"),
             QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart) VALUES (?, '2023-01-01')")},
+        {QStringLiteral("tbcEmployeeDependent"),
+            QStringLiteral("INSERT INTO tbcEmployeeDependent (EmpNum, DependentName) VALUES (?, 'ANA')")},
+        {QStringLiteral("tbcEmployeeSkill"),
+            QStringLiteral("INSERT INTO tbcEmployeeSkill (EmpNum, SkillCode) VALUES (?, 'S1')")},
+        {QStringLiteral("tbcEmployeeOffense"),
+            QStringLiteral("INSERT INTO tbcEmployeeOffense (EmpNum, OffenseCode, DateFrom, DateTo)"
+                           " VALUES (?, 'O1', '2023-01-02', '2023-01-03')")},
+        {QStringLiteral("tbcEmployeeLeave"),
+            QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo)"
+                           " VALUES (?, '801', '2023-01-02', '2023-01-03')")},
+        {QStringLiteral("tbcEmployeeLeaveAdvance"),
+            QStringLiteral("INSERT INTO tbcEmployeeLeaveAdvance (EmpNum, LeaveCode, DateFrom, DateTo)"
+                           " VALUES (?, '801', '2023-01-02', '2023-01-03')")},
     };
     return fixtures;
 }

@@ -22,10 +22,6 @@ namespace {
 const QStringList kOwnedByLaterWindows = {
     QStringLiteral("sp_GetEmployeeTraining"),
     QStringLiteral("sp_GetEmployeeExamination"),
-    QStringLiteral("sp_GetEmployeeDependents"),
-    QStringLiteral("sp_GetEmployeeLeave"),
-    QStringLiteral("sp_GetEmployeeSkill"),
-    QStringLiteral("sp_GetEmployeeOffense"),
     QStringLiteral("sp_GetEmployeeEducation"),
     QStringLiteral("sp_GetEmployeeMedicalRecord"),
     QStringLiteral("sp_GetEmployeeMembership"),
