@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAbstractButton;
+
+namespace Ui {
+class FieldForm;
+class FlexGrid;
+} // namespace Ui
+
+namespace EmployeeFile {
+
+// The employee file's controls that the sub-lists work: the field form holding the
+// entry boxes (dependents 36, 37, 62, 64, 69, 70, date box 4, check box 0; skills 66;
+// offenses 65, 67, date boxes 5 and 6; leaves 85 to 90, date boxes 12 and 13, check
+// boxes 2 and 3), the four grids, the entry buttons, and box 0's employee number.
+struct SubListControls {
+    Ui::FieldForm *form = nullptr;
+    Ui::FlexGrid *dependents = nullptr; // mshList(5)
+    Ui::FlexGrid *skills = nullptr; // mshList(7)
+    Ui::FlexGrid *offenses = nullptr; // mshList(8)
+    Ui::FlexGrid *leaves = nullptr; // mshLeaves
+    QAbstractButton *cmdAddDependent = nullptr;
+    QAbstractButton *cmdSaveDependent = nullptr;
+    QAbstractButton *cmdRemoveDependent = nullptr;
+    QAbstractButton *cmdAddSkill = nullptr;
+    QAbstractButton *cmdSaveSkill = nullptr;
+    QAbstractButton *cmdRemoveSkill = nullptr;
+    QAbstractButton *cmdAddOffense = nullptr;
+    QAbstractButton *cmdSaveOffense = nullptr;
+    QAbstractButton *cmdRemoveOffense = nullptr;
+    QAbstractButton *cmdAddLeave = nullptr;
+    QAbstractButton *cmdSaveLeave = nullptr;
+    QAbstractButton *cmdRemoveLeave = nullptr;
+    std::function<QString()> employeeNumber;
+};
+
+// The dependents, special skills, offenses and leave ledger of the employee file: a
+// one-line entry above each grid with Add, Save and Remove, each writing at once.
+//
+// A row clicked (or entered with the keyboard) in a grid is loaded into its entry, and
+// its key as loaded is kept: Save then replaces that row, Remove deletes it. Add clears
+// the entry for a new row. Save and Remove stay disabled until a row is loaded or Add
+// is pressed, so nothing typed or loaded for one employee is written under another
+// (EmployeeLoaded resets every entry). A leave is checked first: its dates, a clash
+// with another line of the ledger, and for paid vacation and sick leaves the days left
+// of the allotment on the employee's record. The days used (boxes 90 and 89) are
+// reloaded after every change of the ledger.
+class SubLists : public QObject {
+    Q_OBJECT
+
+public:
+    SubLists(const SubListControls &controls, QObject *parent = nullptr);
+    ~SubLists() override;
+
+    // Another employee is in box 0 (the grids are refilled by the window): every entry
+    // is emptied, its loaded row and adding flag dropped, Save and Remove disabled.
+    void EmployeeLoaded();
+
+    // The ledger grid and the days used, for box 0's employee.
+    void Refresh_LeaveList();
+
+    bool IsAddingDependent() const;
+    bool IsAddingSkill() const;
+    bool IsAddingOffense() const;
+    bool IsAddingLeave() const;
+    // The dependent loaded into the entry, as loaded ("" when none).
+    QString SelectedDependentName() const;
+
+    struct Entry;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectControls();
+    void add(Entry &entry);
+    void load(Entry &entry);
+    void save(Entry &entry);
+    void remove(Entry &entry);
+    void refill(Entry &entry);
+    void edited(Entry &entry, bool needsKey);
+    void updateLeaveChecks();
+    bool leaveCanBeFiled(const QStringList &values);
+    // Writes by code: the window's changed flag and the entry's Save button are left to
+    // the caller.
+    void quietly(const std::function<void()> &change);
+
+    SubListControls m_c;
+    std::unique_ptr<Entry> m_dependent;
+    std::unique_ptr<Entry> m_skill;
+    std::unique_ptr<Entry> m_offense;
+    std::unique_ptr<Entry> m_leave;
+    bool m_writing = false;
+};
+
+} // namespace EmployeeFile

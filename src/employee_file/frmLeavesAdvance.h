@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/ui/FieldForm.h"
+#include "shell/MirraneWindow.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+class QPushButton;
+
+namespace Ui {
+class FlexGrid;
+}
+
+// One employee's advance leaves, kept apart from the leave ledger: entered, saved and
+// removed here, and moved between the two lists (an advance leave down into the ledger,
+// a ledger line up into the advance list), each move in one transaction. The employee
+// file sets GetEmpnum and shows the dialog modally; when it closes, the employee file's
+// ledger and days used are refreshed (its Refresh_LeaveList).
+//
+// The entry is disabled until Add. A line clicked in the advance list is shown in the
+// entry; saved after Add, it is replaced by the entry.
+class frmLeavesAdvance : public Shell::MirraneWindow {
+    Q_OBJECT
+    Q_PROPERTY(QVariant GetEmpnum READ GetEmpnum WRITE setGetEmpnum)
+
+public:
+    frmLeavesAdvance();
+
+    QVariant GetEmpnum() const { return m_empnum; }
+    void setGetEmpnum(const QVariant &value) { m_empnum = value.toString(); }
+
+    // The controls of the current load (nullptr while unloaded).
+    Ui::FieldForm m_form;
+    Ui::FlexGrid *mshLeavesAdvance = nullptr;
+    Ui::FlexGrid *mshLeaves = nullptr;
+    QPushButton *cmdAddLeaveAdvance = nullptr;
+    QPushButton *cmdRemoveLeaveAdvance = nullptr;
+    QPushButton *cmdSaveLeaveAdvance = nullptr;
+    QPushButton *cmdUp = nullptr;
+    QPushButton *cmdDown = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+protected:
+    void setupControls(QWidget *body) override;
+    void onLoad() override;
+    void onUnload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void EnableEntry(bool enabled);
+    void ClearEntry();
+    void refreshLists();
+    void loadLine();
+    bool ValidateAdvanceLeave();
+    void save();
+    void remove();
+    // Moves the current line of the advance list down into the ledger, or the ledger's up.
+    void moveLine(bool down);
+    void edited(bool needsCode);
+    void updateChecks();
+
+    QString m_empnum;
+    // The advance line shown in the entry: code, start and end as loaded.
+    std::optional<QStringList> m_loaded;
+};

@@ -1,0 +1,471 @@
+#include "WindowTest.h"
+
+#include "bindora/clsBindora.h"
+#include "employee/clsEmployeeProfile.h"
+#include "employee_file/EmployeeSubLists.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FieldForm.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/modGridFunctions.h"
+#include "shell/modMirrane.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using Record = Ui::ScriptedDialogs::Record;
+using Kind = Ui::ScriptedDialogs::Kind;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Employee Profile");
+const QString kProgram = QStringLiteral("Mirrane");
+const QString kColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+
+std::vector<Ui::Field> fields()
+{
+    using Ui::Field;
+    const Field::Getter none = [] { return QString(); };
+    const Field::Setter ignore = [](const QString &) {};
+    const Ui::Picker noPick;
+    std::vector<Field> f;
+    for (int i : {36, 64, 69, 70, 67, 88, 85, 86})
+        f.push_back(Field::text(i, QString(), none, ignore));
+    for (int i : {89, 90})
+        f.push_back(Field::text(i, QString(), none, ignore).readOnly());
+    for (int i : {37, 62, 66, 65, 87})
+        f.push_back(Field::code(i, i, QString(), noPick, none, ignore));
+    for (int i : {4, 5, 6, 12, 13})
+        f.push_back(Field::date(i, QString(), none, ignore));
+    for (int i : {0, 2, 3})
+        f.push_back(Field::check(i, QString(), none, ignore));
+    return f;
+}
+
+// The employee file's sub-list controls, as the window lays them out, with box 0.
+struct Fixture {
+    QWidget window;
+    Ui::FieldForm form{fields()};
+    QLineEdit number;
+    Ui::FlexGrid grids[4];
+    QPushButton buttons[12];
+    std::unique_ptr<EmployeeFile::SubLists> lists;
+
+    Fixture()
+    {
+        form.build(&window);
+        auto *layout = new QVBoxLayout(&window);
+        for (Ui::FlexGrid &grid : grids)
+            layout->addWidget(&grid);
+        for (QPushButton &button : buttons)
+            layout->addWidget(&button);
+        form.attach(&window);
+        EmployeeFile::SubListControls c;
+        c.form = &form;
+        c.dependents = &grids[0];
+        c.skills = &grids[1];
+        c.offenses = &grids[2];
+        c.leaves = &grids[3];
+        QAbstractButton **slots[] = {&c.cmdAddDependent, &c.cmdSaveDependent, &c.cmdRemoveDependent, &c.cmdAddSkill,
+            &c.cmdSaveSkill, &c.cmdRemoveSkill, &c.cmdAddOffense, &c.cmdSaveOffense, &c.cmdRemoveOffense,
+            &c.cmdAddLeave, &c.cmdSaveLeave, &c.cmdRemoveLeave};
+        for (int i = 0; i < 12; ++i)
+            *slots[i] = &buttons[i];
+        c.employeeNumber = [this] { return number.text(); };
+        lists = std::make_unique<EmployeeFile::SubLists>(c);
+        window.show();
+    }
+
+    // What the window does on each employee load.
+    void loadEmployee(const QString &employee)
+    {
+        number.setText(employee);
+        FillGrid(grids[0], gEmployeeProfile().GetDependents(employee), kColumns, QString());
+        FillGrid(grids[1], gEmployeeProfile().GetSkill(employee), kColumns, QString());
+        FillGrid(grids[2], gEmployeeProfile().GetOffense(employee), kColumns, QString());
+        lists->Refresh_LeaveList();
+        lists->EmployeeLoaded();
+    }
+
+    QPushButton &add(int list) { return buttons[list * 3]; }
+    QPushButton &save(int list) { return buttons[list * 3 + 1]; }
+    QPushButton &remove(int list) { return buttons[list * 3 + 2]; }
+    Ui::EntryBox *box(int i) { return form.txtFileValue.at(i); }
+    Ui::DateBox *date(int i) { return form.dtpFileValue.at(i); }
+    // Clicks data row `row` (from 0) of grid `list`.
+    void click(int list, int row)
+    {
+        Ui::FlexGrid &grid = grids[list];
+        grid.setRow(row + 1);
+        const QRect cell = grid.visualRect(grid.model()->index(row, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // A leave typed into the entry after Add.
+    void typeLeave(
+        const QString &code, const QString &from, const QString &to, bool halfDay = false, bool withoutPay = false)
+    {
+        add(3).click();
+        box(87)->setText(code);
+        form.lblDescription.at(87)->setText(gBuild->objLeaveCode.GetItem(code));
+        date(12)->setValue(from);
+        date(13)->setValue(to);
+        form.chkFileValue.at(2)->setChecked(halfDay);
+        form.chkFileValue.at(3)->setChecked(withoutPay);
+    }
+};
+
+enum List { Dependents, Skills, Offenses, Leaves };
+
+QList<QStringList> stored(const char *table, const char *columns, const QString &number = QStringLiteral("00017"))
+{
+    QList<QStringList> rows;
+    Db::Recordset rs = TestSession::db().select(QStringLiteral("SELECT %1 FROM %2 WHERE EmpNum = ? ORDER BY 1")
+                                                    .arg(QLatin1String(columns), QLatin1String(table)),
+        {number});
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList row;
+        for (int i = 0; i < rs.columns().size(); ++i)
+            row << rs.text(i);
+        rows << row;
+    }
+    return rows;
+}
+
+void exec(const char *procedure, const QStringList &values)
+{
+    Db::Call call{QLatin1String(procedure)};
+    for (const QString &value : values)
+        call << Db::Value::text(value);
+    TestSession::db().execute(call);
+}
+
+Record message(const QString &text, int style = 0, const QString &title = kTitle)
+{
+    return {Kind::Message, text, style, title};
+}
+
+} // namespace
+
+// The dependents, skills, offenses and leave ledger of the employee file, worked
+// through their entries and buttons on a session database.
+class tst_SubLists : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init();
+    void cleanup() { t.end(); }
+
+    void vacationBalance();
+    void leaveChecks_data();
+    void leaveChecks();
+    void editedLeaveReplacesItsLine();
+    void anotherEmployeeIsNotTouched();
+    void removeUsesTheLoadedKey();
+    void eachGridLoadsItsOwnEntry();
+    void offenseDates();
+};
+
+void tst_SubLists::initTestCase()
+{
+    QVERIFY(t.start("MirraneSubListsTest"));
+    TestSession::addEmployee(QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Ana"), QString());
+    TestSession::addEmployee(QStringLiteral("00018"), QStringLiteral("Reyes"), QStringLiteral("Jose"), QString());
+    TestSession::db().exec(
+        QStringLiteral("UPDATE tbcMaster SET VacationLeave = 15, SickLeave = 10 WHERE EmpNum = ?"), {"00017"});
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbcSkill (Code, Description) VALUES ('CPR', 'Basic Life "
+                                          "Support'), ('IV', 'IV Therapy')"));
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbcOffense (Code, Description) VALUES ('TAR', 'Tardiness')"));
+}
+
+void tst_SubLists::init()
+{
+    t.begin();
+    for (const char *table : {"tbcEmployeeDependent", "tbcEmployeeSkill", "tbcEmployeeOffense", "tbcEmployeeLeave",
+             "tbcEmployeeLeaveAdvance"})
+        TestSession::db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+}
+
+void tst_SubLists::vacationBalance()
+{
+    // 15 days allotted, 14 used.
+    exec("sp_SaveEmployeeLeave", {"00017", "801", "01/08/2024", "01/21/2024", "1", "", "0", "0"});
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    QCOMPARE(f.box(90)->text(), QStringLiteral("14"));
+    QVERIFY(!f.save(Leaves).isEnabled());
+
+    // The allotment comes from the record, whatever the box shows.
+    f.box(85)->setText(QStringLiteral("99"));
+    f.typeLeave(QStringLiteral("801"), QStringLiteral("03/02/2024"), QStringLiteral("03/03/2024"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Leaves).click();
+    QCOMPARE(t.dialogs().records().last(), message("Employee has  1 vacation leave available.", 0, kProgram));
+    QCOMPARE(stored("tbcEmployeeLeave", "LeaveCode, Days").size(), 1);
+    QVERIFY(f.lists->IsAddingLeave());
+
+    // A half day fits: saved, the ledger and the days used refreshed.
+    f.form.chkFileValue.at(2)->setChecked(true);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Leaves).click();
+    QCOMPARE(t.dialogs().records().last(), message("Leave has been successfully saved."));
+    QCOMPARE(
+        stored("tbcEmployeeLeave", "DateFrom, Days"), (QList<QStringList>{{"2024-01-08", "14"}, {"2024-03-02", "1"}}));
+    QCOMPARE(f.grids[Leaves].Rows(), 3);
+    QCOMPARE(f.box(90)->text(), QStringLiteral("15"));
+    QVERIFY(!f.lists->IsAddingLeave());
+    QVERIFY(!f.save(Leaves).isEnabled());
+
+    // Without pay there is no balance test.
+    f.typeLeave(QStringLiteral("801"), QStringLiteral("04/01/2024"), QStringLiteral("04/05/2024"), false, true);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Leaves).click();
+    QCOMPARE(t.dialogs().records().last(), message("Leave has been successfully saved."));
+    QCOMPARE(f.box(90)->text(), QStringLiteral("15"));
+
+    // The used days follow a removal.
+    f.click(Leaves, 1);
+    QCOMPARE(f.box(87)->text(), QStringLiteral("801"));
+    QCOMPARE(f.date(12)->value(), QStringLiteral("03/02/2024"));
+    QVERIFY(f.form.chkFileValue.at(2)->isChecked());
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.remove(Leaves).click();
+    QCOMPARE(f.box(90)->text(), QStringLiteral("14"));
+    QCOMPARE(stored("tbcEmployeeLeave", "DateFrom").size(), 2);
+}
+
+void tst_SubLists::leaveChecks_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("withoutPay");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+
+    // The ledger holds 801 from 03/10/2024 to 03/12/2024.
+    const QString clash
+        = QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved.");
+    const QString entry = QStringLiteral("Please enter the CODE and valid STARTDATE, ENDDATE of the Leave.");
+    const QString range = QStringLiteral("Invalid Date Range entered.");
+    QTest::newRow("no code") << ""
+                             << "03/01/2024"
+                             << "03/01/2024" << false << entry << kTitle;
+    QTest::newRow("partial date") << "802"
+                                  << "03/1-/2024"
+                                  << "03/01/2024" << false << entry << kTitle;
+    QTest::newRow("end before start, other code") << "802"
+                                                  << "03/05/2024"
+                                                  << "03/04/2024" << false << range << kProgram;
+    QTest::newRow("end before start, without pay") << "801"
+                                                   << "03/05/2024"
+                                                   << "03/04/2024" << true << range << kProgram;
+    QTest::newRow("shared day") << "802"
+                                << "03/12/2024"
+                                << "03/15/2024" << false << clash << kProgram;
+    QTest::newRow("encloses the line") << "802"
+                                       << "03/08/2024"
+                                       << "03/20/2024" << false << clash << kProgram;
+    QTest::newRow("inside the line") << "800"
+                                     << "03/11/2024"
+                                     << "03/11/2024" << false << clash << kProgram;
+    QTest::newRow("sick leave fits") << "800"
+                                     << "03/13/2024"
+                                     << "03/22/2024" << false << "Leave has been successfully saved." << kTitle;
+    QTest::newRow("sick leave over") << "800"
+                                     << "03/13/2024"
+                                     << "03/23/2024" << false << "Employee has  10 sick leave available." << kProgram;
+}
+
+void tst_SubLists::leaveChecks()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, withoutPay);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    exec("sp_SaveEmployeeLeave", {"00017", "801", "03/10/2024", "03/12/2024", "1", "", "0", "0"});
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.typeLeave(code, from, to, false, withoutPay);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Leaves).click();
+    QCOMPARE(t.dialogs().records(), (QList<Record>{::message(message, 0, title)}));
+    const bool saved = message == QLatin1String("Leave has been successfully saved.");
+    QCOMPARE(stored("tbcEmployeeLeave", "LeaveCode").size(), saved ? 2 : 1);
+}
+
+void tst_SubLists::editedLeaveReplacesItsLine()
+{
+    exec("sp_SaveEmployeeLeave", {"00017", "801", "03/10/2024", "03/12/2024", "1", "", "0", "0"});
+    exec("sp_SaveEmployeeLeave", {"00017", "805", "03/20/2024", "03/20/2024", "1", "", "0", "0"});
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(Leaves, 0);
+    QVERIFY(!f.save(Leaves).isEnabled());
+    QVERIFY(f.remove(Leaves).isEnabled());
+
+    // The line does not clash with itself; widened, it replaces itself.
+    f.date(13)->setValue(QStringLiteral("03/14/2024"));
+    f.box(88)->setText(QStringLiteral("extended"));
+    QVERIFY(f.save(Leaves).isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Leaves).click();
+    QCOMPARE(stored("tbcEmployeeLeave", "LeaveCode, DateFrom, DateTo, Remarks, Days"),
+        (QList<QStringList>{
+            {"801", "2024-03-10", "2024-03-14", "extended", "5"}, {"805", "2024-03-20", "2024-03-20", "", "1"}}));
+    QCOMPARE(f.box(90)->text(), QStringLiteral("5"));
+
+    // Onto the other line: refused.
+    f.date(13)->setValue(QStringLiteral("03/20/2024"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Leaves).click();
+    QCOMPARE(t.dialogs().records().last().prompt,
+        QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved."));
+    QCOMPARE(stored("tbcEmployeeLeave", "DateTo").size(), 2);
+}
+
+void tst_SubLists::anotherEmployeeIsNotTouched()
+{
+    exec("sp_SaveEmployeeDependent", {"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"});
+    exec("sp_SaveEmployeeOffense", {"00017", "TAR", "warning", "01/05/2023", "01/05/2023"});
+    exec("sp_SaveEmployeeLeave", {"00017", "805", "03/20/2024", "03/20/2024", "1", "", "0", "0"});
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(Dependents, 0);
+    f.click(Offenses, 0);
+    f.click(Leaves, 0);
+    QCOMPARE(f.box(36)->text(), QStringLiteral("ANA"));
+    QCOMPARE(f.lists->SelectedDependentName(), QStringLiteral("ANA"));
+    f.box(36)->setText(QStringLiteral("ANA B"));
+    QVERIFY(f.save(Dependents).isEnabled());
+
+    // Walking to the next employee: every entry empty, nothing to save or remove.
+    f.loadEmployee(QStringLiteral("00018"));
+    QCOMPARE(f.box(36)->text(), QString());
+    QCOMPARE(f.box(65)->text(), QString());
+    QCOMPARE(f.box(87)->text(), QString());
+    QCOMPARE(f.lists->SelectedDependentName(), QString());
+    for (int list : {Dependents, Skills, Offenses, Leaves}) {
+        QVERIFY(!f.save(list).isEnabled());
+        QVERIFY(!f.remove(list).isEnabled());
+        f.save(list).click();
+        f.remove(list).click();
+    }
+    // Typing alone does not make a row to save.
+    f.box(36)->setText(QStringLiteral("PEDRO"));
+    QVERIFY(!f.save(Dependents).isEnabled());
+    QCOMPARE(t.dialogs().records(), QList<Record>());
+    QCOMPARE(stored("tbcEmployeeDependent", "DependentName, EmpNum"), (QList<QStringList>{{"ANA", "00017"}}));
+    QCOMPARE(stored("tbcEmployeeOffense", "OffenseCode, EmpNum").size(), 1);
+    QCOMPARE(stored("tbcEmployeeLeave", "LeaveCode, EmpNum").size(), 1);
+    QVERIFY(stored("tbcEmployeeDependent", "DependentName, EmpNum", QStringLiteral("00018")).isEmpty());
+}
+
+void tst_SubLists::removeUsesTheLoadedKey()
+{
+    exec("sp_SaveEmployeeDependent", {"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"});
+    exec("sp_SaveEmployeeDependent", {"00017", "BEN", "02/01/2016", "S", "SO", "8", "0"});
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(Dependents, 0);
+    QCOMPARE(f.box(62)->text(), QStringLiteral("S"));
+    QCOMPARE(f.form.lblDescription.at(37)->text(), QStringLiteral("Daughter"));
+    QCOMPARE(f.box(64)->text(), QStringLiteral("9"));
+    QVERIFY(f.form.chkFileValue.at(0)->isChecked());
+
+    // The name as loaded is removed, whatever the box now shows.
+    f.box(36)->setText(QStringLiteral("BEN"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.remove(Dependents).click();
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{message("Are you sure you want to remove this dependent?", 4),
+            message("Dependent has been successfully removed.")}));
+    QCOMPARE(stored("tbcEmployeeDependent", "DependentName"), (QList<QStringList>{{"BEN"}}));
+    // The remaining row is loaded; removing it empties the list and the entry.
+    QCOMPARE(f.lists->SelectedDependentName(), QStringLiteral("BEN"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.remove(Dependents).click();
+    QVERIFY(stored("tbcEmployeeDependent", "DependentName").isEmpty());
+    QCOMPARE(f.box(36)->text(), QString());
+    QVERIFY(!f.remove(Dependents).isEnabled());
+    QVERIFY(!f.grids[Dependents].isEnabled());
+
+    // A renamed dependent replaces the one loaded.
+    exec("sp_SaveEmployeeDependent", {"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"});
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(Dependents, 0);
+    f.box(36)->setText(QStringLiteral("ANA MARIE"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Dependents).click();
+    QCOMPARE(
+        stored("tbcEmployeeDependent", "DependentName, BirthDate"), (QList<QStringList>{{"ANA MARIE", "2015-01-31"}}));
+}
+
+void tst_SubLists::eachGridLoadsItsOwnEntry()
+{
+    exec("sp_SaveEmployeeDependent", {"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"});
+    exec("sp_SaveEmployeeSkill", {"00017", "CPR"});
+    exec("sp_SaveEmployeeSkill", {"00017", "IV"});
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    // The keyboard walks the skills: each skill entered is loaded, the dependent is not.
+    f.grids[Skills].setFocus();
+    QTRY_VERIFY(f.grids[Skills].hasFocus());
+    f.grids[Skills].setRow(2);
+    QCOMPARE(f.box(66)->text(), QStringLiteral("IV"));
+    QCOMPARE(f.form.lblDescription.at(66)->text(), QStringLiteral("IV Therapy"));
+    QCOMPARE(f.box(36)->text(), QString());
+    QVERIFY(f.remove(Skills).isEnabled());
+
+    // After Add, a click loads nothing until the skill is saved.
+    f.add(Skills).click();
+    f.click(Skills, 0);
+    QCOMPARE(f.box(66)->text(), QString());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Skills).click();
+    QCOMPARE(t.dialogs().records().last(), message("Please enter the CODE  of the Skill."));
+    QVERIFY(f.lists->IsAddingSkill());
+
+    // After Add on the dependents, a click on the grid loads the row.
+    f.add(Dependents).click();
+    f.click(Dependents, 0);
+    QCOMPARE(f.box(36)->text(), QStringLiteral("ANA"));
+}
+
+void tst_SubLists::offenseDates()
+{
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.add(Offenses).click();
+    f.box(65)->setText(QStringLiteral("TAR"));
+    f.box(67)->setText(QStringLiteral("suspension"));
+    for (const auto &[from, to, text] :
+        {std::tuple{"01/05/1900", "01/06/1900", "Please enter valid STARTDATE, ENDDATE of the Offense."},
+            std::tuple{"01/05/2024", "01/04/2024", "Invalid Date Range entered."}}) {
+        f.date(5)->setValue(QLatin1String(from));
+        f.date(6)->setValue(QLatin1String(to));
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        f.save(Offenses).click();
+        QCOMPARE(t.dialogs().records().last().prompt, QLatin1String(text));
+    }
+    QVERIFY(stored("tbcEmployeeOffense", "OffenseCode").isEmpty());
+    f.date(6)->setValue(QStringLiteral("01/09/2024"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Offenses).click();
+    QCOMPARE(t.dialogs().records().last(), message("Offense has been successfully saved."));
+    QCOMPARE(stored("tbcEmployeeOffense", "OffenseCode, Penalty, DateFrom, DateTo"),
+        (QList<QStringList>{{"TAR", "suspension", "2024-01-05", "2024-01-09"}}));
+    QCOMPARE(f.grids[Offenses].TextMatrix(1, 0), QStringLiteral("Tardiness"));
+}
+
+QTEST_MAIN(tst_SubLists)
+#include "tst_SubLists.moc"
