@@ -1,0 +1,198 @@
+#include "WindowTest.h"
+
+#include "employee_file/frmLeavesAdvance.h"
+#include "platform/core/Convert.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+using Record = Ui::ScriptedDialogs::Record;
+using Kind = Ui::ScriptedDialogs::Kind;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Mirrane");
+
+QList<QStringList> stored(const char *table)
+{
+    QList<QStringList> rows;
+    Db::Recordset rs = TestSession::db().select(QStringLiteral("SELECT LeaveCode, DateFrom, DateTo, Remarks FROM %1"
+                                                               " WHERE EmpNum = '00017' ORDER BY DateFrom")
+                                                    .arg(QLatin1String(table)));
+    for (; !rs.eof(); rs.moveNext())
+        rows << QStringList{rs.text(0), rs.text(1), rs.text(2), rs.text(3)};
+    return rows;
+}
+
+void exec(const char *procedure, const QStringList &values)
+{
+    Db::Call call{QLatin1String(procedure), {Db::Value::text(QStringLiteral("00017"))}};
+    for (const QString &value : values)
+        call << Db::Value::text(value);
+    TestSession::db().execute(call);
+}
+
+Record message(const QString &text, int style)
+{
+    return {Kind::Message, text, style, kTitle};
+}
+
+// Types an advance leave into the entry after Add.
+void type(frmLeavesAdvance &w, const QString &from, const QString &to, const QString &remark = QString())
+{
+    w.cmdAddLeaveAdvance->click();
+    w.m_form.txtFileValue[87]->setText(QStringLiteral("801"));
+    w.m_form.lblDescription[87]->setText(QStringLiteral("Vacation Leave"));
+    w.m_form.dtpFileValue[12]->setValue(from);
+    w.m_form.dtpFileValue[13]->setValue(to);
+    w.m_form.txtFileValue[88]->setText(remark);
+}
+
+} // namespace
+
+// The advance-leave dialog: its entry and checks, and the moves between its list and
+// the leave ledger.
+class tst_frmLeavesAdvance : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init();
+    void cleanup() { t.end(); }
+
+    void saveChecks_data();
+    void saveChecks();
+    void movesBetweenTheLists();
+    void emptyEntryAndEmptyLists();
+};
+
+void tst_frmLeavesAdvance::initTestCase()
+{
+    QVERIFY(t.start("MirraneLeavesAdvanceTest"));
+    TestSession::addEmployee(QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Ana"), QString());
+}
+
+void tst_frmLeavesAdvance::init()
+{
+    t.begin();
+    for (const char *table : {"tbcEmployeeLeave", "tbcEmployeeLeaveAdvance"})
+        TestSession::db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    Shell::Form<frmLeavesAdvance>().setProtocolProperty("GetEmpnum", QStringLiteral("00017"));
+}
+
+void tst_frmLeavesAdvance::saveChecks_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("message"); // "" when saved
+
+    // The advance list holds 03/10/2024 - 03/12/2024, the ledger 04/01/2024 - 04/05/2024.
+    const QString clash
+        = QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved.");
+    QTest::newRow("shared end day") << "03/12/2024"
+                                    << "03/15/2024" << clash;
+    QTest::newRow("the line inside") << "03/08/2024"
+                                     << "03/20/2024" << clash;
+    QTest::newRow("inside the line") << "03/11/2024"
+                                     << "03/11/2024" << clash;
+    QTest::newRow("end before start") << "03/20/2024"
+                                      << "03/19/2024"
+                                      << "End Date should be greater then the date start. Leave has NOT been saved.";
+    QTest::newRow("one day") << "03/20/2024"
+                             << "03/20/2024"
+                             << "";
+    QTest::newRow("over a ledger line") << "04/02/2024"
+                                        << "04/03/2024"
+                                        << "";
+}
+
+void tst_frmLeavesAdvance::saveChecks()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, message);
+    exec("sp_SaveEmployeeLeaveAdvance", {"801", "03/10/2024", "03/12/2024", "1", "", "0", "0"});
+    exec("sp_SaveEmployeeLeave", {"801", "04/01/2024", "04/05/2024", "1", "", "0", "0"});
+    frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
+    t.dialogs().answerModal([&](QDialog &) {
+        type(w, from, to, QStringLiteral("Nurse's day"));
+        w.cmdSaveLeaveAdvance->click();
+        w.cmdExit->click();
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.ShowModal();
+    const Record expected = message.isEmpty() ? ::message(QStringLiteral("Leave has been successfully saved."), 64)
+                                              : ::message(message, 48);
+    QCOMPARE(t.dialogs().records().last(), expected);
+    QCOMPARE(stored("tbcEmployeeLeaveAdvance").size(), message.isEmpty() ? 2 : 1);
+    if (message.isEmpty())
+        QVERIFY(stored("tbcEmployeeLeaveAdvance")
+                    .contains(QStringList{"801", Core::toDate(from)->toString(Qt::ISODate),
+                        Core::toDate(to)->toString(Qt::ISODate), "Nurse's day"}));
+}
+
+void tst_frmLeavesAdvance::movesBetweenTheLists()
+{
+    exec("sp_SaveEmployeeLeaveAdvance", {"801", "03/10/2024", "03/12/2024", "1", "trip", "0", "0"});
+    exec("sp_SaveEmployeeLeave", {"800", "04/01/2024", "04/02/2024", "1", "", "0", "0"});
+    frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
+    t.dialogs().answerModal([&](QDialog &) {
+        [&] {
+            QCOMPARE(w.mshLeavesAdvance->TextMatrix(1, 1), QStringLiteral("Vacation Leave"));
+            QCOMPARE(w.mshLeaves->TextMatrix(1, 0), QStringLiteral("800"));
+            QVERIFY(!w.m_form.txtFileValue[87]->isEnabled());
+        }();
+        w.cmdDown->click();
+        [&] {
+            // Down: off the advance list, into the ledger.
+            QVERIFY(!w.mshLeavesAdvance->isEnabled());
+            QCOMPARE(w.mshLeaves->Rows(), 3);
+        }();
+        w.mshLeaves->setRow(1);
+        w.cmdUp->click();
+        w.cmdExit->click();
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    w.ShowModal();
+    QCOMPARE(t.dialogs().records().mid(1),
+        (QList<Record>{message(QStringLiteral("Are you sure you want to copy the advance leave?"), 36),
+            message(QStringLiteral("Are you sure you want to move the selected leave to the advance leave?"), 36)}));
+    // The vacation leave went down, and back up: the sick leave stayed in the ledger.
+    QCOMPARE(stored("tbcEmployeeLeave"), (QList<QStringList>{{"800", "2024-04-01", "2024-04-02", ""}}));
+    QCOMPARE(stored("tbcEmployeeLeaveAdvance"), (QList<QStringList>{{"801", "2024-03-10", "2024-03-12", "trip"}}));
+}
+
+void tst_frmLeavesAdvance::emptyEntryAndEmptyLists()
+{
+    frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
+    t.dialogs().answerModal([&](QDialog &) {
+        w.cmdSaveLeaveAdvance->click();
+        w.cmdDown->click();
+        w.cmdUp->click();
+        w.cmdRemoveLeaveAdvance->click();
+        w.cmdExit->click();
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    for (int i = 0; i < 3; ++i)
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    w.ShowModal();
+    QCOMPARE(t.dialogs().records().value(1),
+        message(QStringLiteral("Please enter the CODE and valid STARTDATE, ENDDATE of the Leave."), 0));
+    QCOMPARE(t.dialogs().records().size(), 5);
+    QVERIFY(stored("tbcEmployeeLeave").isEmpty());
+    QVERIFY(stored("tbcEmployeeLeaveAdvance").isEmpty());
+}
+
+QTEST_MAIN(tst_frmLeavesAdvance)
+#include "tst_frmLeavesAdvance.moc"
