@@ -71,6 +71,7 @@ private Q_SLOTS:
     void saveChecks();
     void movesBetweenTheLists();
     void emptyEntryAndEmptyLists();
+    void moveIsOneTransaction();
 };
 
 void tst_frmLeavesAdvance::initTestCase()
@@ -192,6 +193,26 @@ void tst_frmLeavesAdvance::emptyEntryAndEmptyLists()
     QCOMPARE(t.dialogs().records().size(), 5);
     QVERIFY(stored("tbcEmployeeLeave").isEmpty());
     QVERIFY(stored("tbcEmployeeLeaveAdvance").isEmpty());
+}
+
+void tst_frmLeavesAdvance::moveIsOneTransaction()
+{
+    exec("sp_SaveEmployeeLeaveAdvance", {"801", "03/10/2024", "03/12/2024", "1", "trip", "0", "0"});
+    // The delete from the advance list fails after the save into the ledger.
+    TestSession::db().exec(QStringLiteral("CREATE TRIGGER keepAdvance BEFORE DELETE ON tbcEmployeeLeaveAdvance"
+                                          " BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
+    t.dialogs().answerModal([&](QDialog &) {
+        w.cmdDown->click();
+        w.cmdExit->click();
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the failure
+    w.ShowModal();
+    TestSession::db().exec(QStringLiteral("DROP TRIGGER keepAdvance"));
+    QVERIFY(stored("tbcEmployeeLeave").isEmpty());
+    QCOMPARE(stored("tbcEmployeeLeaveAdvance").size(), 1);
 }
 
 QTEST_MAIN(tst_frmLeavesAdvance)
