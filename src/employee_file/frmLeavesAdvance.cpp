@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyboardMovement.h"
 #include "platform/ui/Twips.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
@@ -18,6 +19,7 @@
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -151,7 +153,7 @@ void frmLeavesAdvance::setupControls(QWidget *body)
         button->setAutoDefault(false);
 
     m_form.attach(body);
-    m_form.txtFileValue[87]->installEventFilter(this);
+    m_form.keys()->setKeyPreview([this](QKeyEvent *event) { return codeEntered(event); });
 
     const auto run = [this](void (frmLeavesAdvance::*action)()) {
         return [this, action] { Shell::RunCommand(windowTitle(), [this, action] { (this->*action)(); }); };
@@ -204,32 +206,28 @@ void frmLeavesAdvance::onUnload()
         file->invoke("Refresh_LeaveList");
 }
 
-bool frmLeavesAdvance::eventFilter(QObject *watched, QEvent *event)
+bool frmLeavesAdvance::codeEntered(QKeyEvent *event)
 {
-    // Enter in the code box looks the typed code up (an empty box opens the list).
-    if (event->type() == QEvent::KeyPress && m_form.isBuilt() && watched == m_form.txtFileValue[87]) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Ui::EntryBox *code = m_form.txtFileValue[87];
-            if (code->text().isEmpty()) {
-                m_form.pick(87);
-                return true;
-            }
-            Shell::RunCommand(windowTitle(), [this, code] {
-                Bindora::PickList &list = gBuild->objLeaveCode;
-                if (list.ShowList(code->text(), true)) {
-                    code->setText(list.Code());
-                    m_form.lblDescription[87]->setText(list.GetItem(list.Code()));
-                    m_form.dtpFileValue[12]->setFocus();
-                } else {
-                    m_form.lblDescription[87]->setText(QStringLiteral("UNKNOWN"));
-                }
-                updateChecks();
-            });
-            return true;
-        }
+    Ui::EntryBox *code = m_form.txtFileValue[87];
+    if (event->type() != QEvent::KeyPress || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        || QApplication::focusWidget() != code)
+        return false;
+    if (code->text().isEmpty()) {
+        m_form.pick(87);
+        return true;
     }
-    return MirraneWindow::eventFilter(watched, event);
+    Shell::RunCommand(windowTitle(), [this, code] {
+        Bindora::PickList &list = gBuild->objLeaveCode;
+        if (list.ShowList(code->text(), true)) {
+            code->setText(list.Code());
+            m_form.lblDescription[87]->setText(list.GetItem(list.Code()));
+            m_form.dtpFileValue[12]->setFocus();
+        } else {
+            m_form.lblDescription[87]->setText(QStringLiteral("UNKNOWN"));
+        }
+        updateChecks();
+    });
+    return true;
 }
 
 void frmLeavesAdvance::EnableEntry(bool enabled)

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace Ui {
@@ -47,10 +48,11 @@ protected:
     void setupControls(QWidget *body) override;
     void onLoad() override;
     void onUnload() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void EnableEntry(bool enabled);
+    // Enter in the code box: looks the typed code up (an empty box opens the list).
+    bool codeEntered(QKeyEvent *event);
     void ClearEntry();
     void refreshLists();
     void loadLine();

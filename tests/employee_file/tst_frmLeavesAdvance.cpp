@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 using Record = Ui::ScriptedDialogs::Record;
 using Kind = Ui::ScriptedDialogs::Kind;
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void movesBetweenTheLists();
     void emptyEntryAndEmptyLists();
     void moveIsOneTransaction();
+    void pickingTheCode();
 };
 
 void tst_frmLeavesAdvance::initTestCase()
@@ -213,6 +215,48 @@ void tst_frmLeavesAdvance::moveIsOneTransaction()
     TestSession::db().exec(QStringLiteral("DROP TRIGGER keepAdvance"));
     QVERIFY(stored("tbcEmployeeLeave").isEmpty());
     QCOMPARE(stored("tbcEmployeeLeaveAdvance").size(), 1);
+}
+
+void tst_frmLeavesAdvance::pickingTheCode()
+{
+    frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
+    t.dialogs().answerModal([&](QDialog &) {
+        w.cmdAddLeaveAdvance->click();
+        w.m_form.txtFileValue[88]->setText(QStringLiteral("typed first"));
+        // A code taken from the list starts a fresh entry.
+        w.m_form.cmdShowList[87]->click();
+        QCoreApplication::processEvents();
+        [&] {
+            QCOMPARE(w.m_form.txtFileValue[87]->text(), QStringLiteral("801"));
+            QCOMPARE(w.m_form.lblDescription[87]->text(), QStringLiteral("Vacation Leave"));
+            QCOMPARE(w.m_form.txtFileValue[88]->text(), QString());
+            QVERIFY(w.m_form.chkFileValue[2]->isEnabled());
+        }();
+        // Enter on a code the list does not take: "UNKNOWN", no half day or without pay.
+        w.m_form.txtFileValue[87]->setText(QStringLiteral("999"));
+        [&] {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            WindowTest::focusOn(w.m_form.txtFileValue[87]);
+        }();
+        QTest::keyClick(w.m_form.txtFileValue[87], Qt::Key_Return);
+        QCoreApplication::processEvents();
+        [&] {
+            QCOMPARE(w.m_form.lblDescription[87]->text(), QStringLiteral("UNKNOWN"));
+            QVERIFY(!w.m_form.chkFileValue[2]->isEnabled());
+            QVERIFY(!w.m_form.chkFileValue[3]->isEnabled());
+        }();
+        w.cmdSaveLeaveAdvance->click();
+        w.cmdExit->click();
+        return int(QDialog::Accepted);
+    });
+    t.pick(QStringLiteral("801"));
+    t.closePick();
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.ShowModal();
+    QCOMPARE(
+        t.dialogs().records().last(), message(QStringLiteral("Leave cannot be found. Leave has NOT been saved."), 48));
+    QVERIFY(stored("tbcEmployeeLeaveAdvance").isEmpty());
 }
 
 QTEST_MAIN(tst_frmLeavesAdvance)
