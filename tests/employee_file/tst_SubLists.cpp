@@ -329,6 +329,15 @@ void tst_SubLists::editedLeaveReplacesItsLine()
     QCOMPARE(t.dialogs().records().last().prompt,
         QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved."));
     QCOMPARE(stored("tbcEmployeeLeave", "DateTo").size(), 2);
+    // A replacement whose save fails keeps the line as it was.
+    f.date(13)->setValue(QStringLiteral("03/16/2024"));
+    TestSession::db().exec(QStringLiteral(
+        "CREATE TRIGGER refuseLeave BEFORE INSERT ON tbcEmployeeLeave BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    f.save(Leaves).click();
+    TestSession::db().exec(QStringLiteral("DROP TRIGGER refuseLeave"));
+    QCOMPARE(stored("tbcEmployeeLeave", "DateTo"), (QList<QStringList>{{"2024-03-14"}, {"2024-03-20"}}));
+    QVERIFY(f.save(Leaves).isEnabled());
 }
 
 void tst_SubLists::anotherEmployeeIsNotTouched()
