@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,7 +73,8 @@ frmBuildPosition::frmBuildPosition()
 
 void frmBuildPosition::setupControls(QWidget *body)
 {
-    body->setFixedSize(Ui::twipsToPixels(10185, *body), Ui::twipsToPixels(7695 - 400, *body, Qt::Vertical));
+    body->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    body->setFixedSize(Ui::twipsToPixels(10185, *body), Ui::twipsToPixels(7695 - 300, *body, Qt::Vertical));
 
     auto *band = label(QStringLiteral(" Position Build File Maintenance"), body, 120, 105, 9975, 435);
     band->setStyleSheet(QStringLiteral("QLabel { background: #37699F; color: palette(highlighted-text);"

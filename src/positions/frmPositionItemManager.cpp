@@ -19,6 +19,7 @@
 #include "shell/modMirraneMiscs.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,6 +96,7 @@ frmPositionItemManager::frmPositionItemManager()
 
 void frmPositionItemManager::setupControls(QWidget *body)
 {
+    body->setFont(QFont(QStringLiteral("Tahoma"), 8));
     body->setFixedSize(Ui::twipsToPixels(12375, *body), Ui::twipsToPixels(7785 - 400, *body, Qt::Vertical));
 
     grdPositionList = new Ui::FlexGrid(body);
@@ -331,7 +333,9 @@ void frmPositionItemManager::LoadItemSalaryGrade(
     txtPage->setText(detail.text("PrintPage"));
     if (txtEmpnum->text().isEmpty()) {
         txtDeptCode->setText(detail.text("DepartmentCode"));
-        txtDeptName->setText(gBuild->objDepartment.GetItem(txtDeptCode->text()));
+        // An item without a department shows none, rather than "UNKNOWN".
+        txtDeptName->setText(
+            txtDeptCode->text().isEmpty() ? QString() : gBuild->objDepartment.GetItem(txtDeptCode->text()));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
+#include <QFont>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -39,7 +40,8 @@ frmPositionLevel::frmPositionLevel()
 
 void frmPositionLevel::setupControls(QWidget *body)
 {
-    body->setFixedSize(Ui::twipsToPixels(7485, *body), Ui::twipsToPixels(5940 - 400, *body, Qt::Vertical));
+    body->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    body->setFixedSize(Ui::twipsToPixels(7485, *body), Ui::twipsToPixels(5940, *body, Qt::Vertical));
     mshList = new Ui::FlexGrid(body);
     mshList->setObjectName(QStringLiteral("mshList"));
     at(mshList, 90, 90, 7305, 5085);
@@ -64,10 +66,10 @@ void frmPositionLevel::setupControls(QWidget *body)
 
     cmdRefresh = new QPushButton(QStringLiteral("Refresh"), body);
     cmdRefresh->setObjectName(QStringLiteral("cmdFileValue2"));
-    at(cmdRefresh, 4620, 5280 - 400, 1320, 540);
+    at(cmdRefresh, 4620, 5280, 1320, 540);
     cmdSave = new QPushButton(QStringLiteral("Save"), body);
     cmdSave->setObjectName(QStringLiteral("cmdFileValue3"));
-    at(cmdSave, 6060, 5280 - 400, 1320, 540);
+    at(cmdSave, 6060, 5280, 1320, 540);
     for (QPushButton *b : {cmdRefresh, cmdSave})
         b->setAutoDefault(false); // Enter belongs to the editor
     connect(cmdRefresh, &QPushButton::clicked, this, [this] {
