@@ -267,6 +267,7 @@ bool frmBuildPosition::showRecord(Db::Recordset &record)
 {
     if (record.eof()) {
         ClearPositionFields();
+        m_proposedCode.clear();
         return false;
     }
     const char *columns[] = {"Code", "Description", "Item", "ItemCount", "ItemPrev", "ItemPrevCount", "SalaryGrade",
@@ -275,6 +276,8 @@ bool frmBuildPosition::showRecord(Db::Recordset &record)
     for (int i = 0; i < 10; ++i)
         txtFileValue[boxes[i]]->setText(record.text(columns[i]));
     chkStatus->setChecked(record.text("Status").trimmed().toInt() != 0);
+    // A position found while adding is the one a save then writes.
+    m_proposedCode.clear();
     return true;
 }
 
@@ -394,7 +397,8 @@ void frmBuildPosition::save()
     for (const int n : {2, 4, 6, 8, 3, 5, 7, 9})
         values << Db::Value::text(txtFileValue[n]->text());
 
-    const bool adding = m_operation == Add;
+    // An add still showing its proposed code adds; a found position is saved as itself.
+    const bool adding = m_operation == Add && !m_proposedCode.isEmpty();
     QString savedCode;
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the position"), [&] {
         Db::Call call(adding ? QStringLiteral("sp_Mirrane_AddBuildPosition") : QStringLiteral("sp_SaveBuildPosition"));

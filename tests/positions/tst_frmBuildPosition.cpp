@@ -62,6 +62,7 @@ private Q_SLOTS:
     void codeTakenMeanwhile();
     void anyCodeOfTheListIsFoundAndSaved();
     void lookUpByItem();
+    void lookUpWhileAdding();
     void failedSaveKeepsTheRecord();
 
 private:
@@ -184,6 +185,25 @@ void tst_frmBuildPosition::lookUpByItem()
     QCOMPARE(w.grdMain->TextMatrix(1, 0), QStringLiteral("E1"));
     db.exec(QStringLiteral("DELETE FROM tbcPositionItem"));
     db.exec(QStringLiteral("DELETE FROM tbcMaster"));
+}
+
+void tst_frmBuildPosition::lookUpWhileAdding()
+{
+    TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Item = '30' WHERE Code = '10'"));
+    auto &w = open();
+    w.cmdAdd->click();
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("11"));
+    // The found position replaces the new one, and the save writes it.
+    typeInto(w.txtFileValue[2], QStringLiteral("30"));
+    QTest::keyClick(w.txtFileValue[2], Qt::Key_Return);
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("10"));
+    QVERIFY(!w.txtFileValue[0]->isEnabled());
+    typeInto(w.txtFileValue[1], QStringLiteral("CHANGED"));
+    w.cmdSaveAll->click();
+    QCOMPARE(description(QStringLiteral("10")), QStringLiteral("CHANGED"));
+    QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
+    TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Item = NULL, Description = 'POSITION 10'"
+                                          " WHERE Code = '10'"));
 }
 
 void tst_frmBuildPosition::failedSaveKeepsTheRecord()
