@@ -85,6 +85,7 @@ void frmBuildPosition::setupControls(QWidget *body)
                                "Position] button located at the right corner of this window."),
             body, 150, 660, 8475, 495);
     instruction->setWordWrap(true);
+    instruction->setStyleSheet(QStringLiteral("QLabel { font-size: 7pt; }"));
     auto *note = label(
         QStringLiteral("NOTE: With regards to Plantilla, just put the number of Slots when you need to add additional "
                        "slots for a particular item. However, in case the particular position title (e.g. "
@@ -94,7 +95,7 @@ void frmBuildPosition::setupControls(QWidget *body)
                        "fields."),
         body, 165, 1245, 8385, 855);
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("QLabel { color: #9A5323; }"));
+    note->setStyleSheet(QStringLiteral("QLabel { color: #9A5323; font-size: 7pt; }"));
 
     cmdAdd = button(QStringLiteral("cmdAdd"), kAddCaption, body, 8775, 720);
     cmdSaveAll = button(QStringLiteral("cmdSaveAll"), QStringLiteral("   Save"), body, 8775, 1410);
@@ -135,7 +136,8 @@ void frmBuildPosition::setupControls(QWidget *body)
     box(1, panel, 1860, 555, 6345);
 
     auto *current = new QGroupBox(QStringLiteral(" Current Settings "), panel);
-    current->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; color: #C04000; }"));
+    current->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; color: #C04000; }"
+                                          " QLabel { font-weight: normal; color: black; font-size: 7pt; }"));
     at(current, 105, 915, 4545, 1035);
     label(QStringLiteral("Item #"), current, 120, 240, 1000);
     box(2, current, 1155, 210);
@@ -149,7 +151,7 @@ void frmBuildPosition::setupControls(QWidget *body)
     box(5, current, 3855, 570);
 
     auto *previous = new QGroupBox(QStringLiteral(" Previous Settings "), panel);
-    previous->setStyleSheet(QStringLiteral("QGroupBox { color: #C04000; }"));
+    previous->setStyleSheet(QStringLiteral("QGroupBox { color: #C04000; } QLabel { color: black; font-size: 7pt; }"));
     at(previous, 4710, 915, 3510, 1035);
     label(QStringLiteral("Item #"), previous, 120, 240, 1000);
     box(6, previous, 1155, 210);
