@@ -1,15 +1,74 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
 #include "shell/MirraneWindow.h"
 
-// The position build file.
-// (The window's contents are still to come; its protocol is complete.)
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace Ui {
+class EntryBox;
+class FlexGrid;
+} // namespace Ui
+
+// The position build file: one position of tbcPosition (code, description, status,
+// current and previous plantilla settings) and the employees who hold it. A position
+// is found by its code (typed, or picked from the position list) or by its current
+// item number; "Add Position" adds one under the next free code, which the save
+// allocates itself, so two clerks adding at once get two codes.
 class frmBuildPosition : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:
+    // The boxes, by number: 0 code, 1 description, 2 item, 3 grade, 4 slots, 5 step, and
+    // 6 to 9 the previous item, grade, slots and step.
+    enum Operation { View = 0, Add = 1 };
+
     frmBuildPosition();
+
+    // 1 add, 0 view; any other value is only kept.
+    void ChangeOperation(int operation);
+    int operation() const { return m_operation; }
+    // The holders of a position, and of an item number.
+    Db::Recordset GetPositionEmployees(const QString &code);
+    Db::Recordset GetPositionEmployeesPerItem(const QString &item);
+    // One more than the largest numeric position code (the codes of other forms aside);
+    // 0, after the message, when it cannot be read. Needs only the session.
+    static qint64 NextPositionCode();
+
+    std::vector<Ui::EntryBox *> txtFileValue;
+    QCheckBox *chkStatus = nullptr;
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdSaveAll = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QToolButton *cmdLookUp = nullptr;
+    QToolButton *cmdPerItemList = nullptr;
+    Ui::FlexGrid *grdMain = nullptr;
+    QLabel *lblTaken = nullptr;
 
 protected:
     void setupControls(QWidget *body) override;
+    void onLoad() override;
+    void onActivate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ClearPositionFields();
+    void LoadPositionByCode();
+    void LoadPositionByItem();
+    // Fills the record from a look-up's first row; false (boxes cleared) when none.
+    bool showRecord(Db::Recordset &record);
+    void showHolders(Db::Recordset holders, int heightFound, int heightEmpty);
+    void addClicked();
+    void lookUpClicked();
+    void perItemClicked();
+    void save();
+
+    int m_operation = View;
+    bool m_notActivated = false;
+    QString m_proposedCode;
 };

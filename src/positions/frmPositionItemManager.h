@@ -1,15 +1,111 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
 #include "shell/MirraneWindow.h"
 
-// The position item manager.
-// (The window's contents are still to come; its protocol is complete.)
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace Ui {
+class DateBox;
+class EntryBox;
+class FlexGrid;
+} // namespace Ui
+
+// The plantilla item manager: every item (item number, page, item type, PT #) in a
+// list; for the current row the holder ("Employee Details") and the item's own details
+// ("Position Details") with their Save; a frame over the list adds or edits an item;
+// Delete on the list removes one.
 class frmPositionItemManager : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:
     frmPositionItemManager();
 
+    void LoadPositionList();
+    Db::Recordset GetPositionEmployeesList();
+
+    Ui::FlexGrid *grdPositionList = nullptr;
+    QPushButton *cmdAddNew = nullptr;
+    QPushButton *cmdEdit = nullptr;
+    QPushButton *cmdRefresh = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    // Employee Details and Position Details.
+    QLineEdit *txtEmpnum = nullptr;
+    QLineEdit *txtEmpName = nullptr;
+    QPushButton *cmdChangeEmployee = nullptr;
+    QLineEdit *txtPosition = nullptr;
+    QLineEdit *txtDeptCode = nullptr;
+    QLineEdit *txtDeptName = nullptr;
+    QPushButton *cmdChangeDepartment = nullptr;
+    QLineEdit *txtSalaryGradeCurrent = nullptr;
+    QLineEdit *txtSalaryStepCurrent = nullptr;
+    QPushButton *cmdSalaryTableCurrent = nullptr;
+    QLineEdit *txtSalaryGrade = nullptr;
+    QLineEdit *txtSalaryStep = nullptr;
+    QPushButton *cmdShowSalaryTable = nullptr;
+    QLineEdit *txtItemType = nullptr;
+    QPushButton *cmdItemType = nullptr;
+    QLineEdit *txtDupCount = nullptr;
+    QScrollBar *flscrDupCount = nullptr;
+    Ui::DateBox *dtpEffectivityDate = nullptr;
+    Ui::EntryBox *txtNature = nullptr;
+    QPushButton *cmdNatureList = nullptr;
+    QLineEdit *lblDescription = nullptr;
+    QLineEdit *txtPage = nullptr;
+    QPushButton *cmdSave = nullptr;
+
+    // The add/edit frame.
+    QFrame *fmePositionFile = nullptr;
+    Ui::EntryBox *txtItem = nullptr;
+    Ui::EntryBox *txtSlot = nullptr;
+    Ui::EntryBox *txtAddItemType = nullptr;
+    Ui::EntryBox *txtAddDupCount = nullptr;
+    Ui::EntryBox *txtDescription = nullptr;
+    Ui::EntryBox *txtPrevItem = nullptr;
+    Ui::EntryBox *txtPrevSlot = nullptr;
+    QLineEdit *txtPrevSalaryGrade = nullptr;
+    QLineEdit *txtPrevSalaryStep = nullptr;
+    QPushButton *cmdShowSalaryTablePrev = nullptr;
+    QPushButton *cmdSaveItem = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+    // The old key of the item in the frame (empty for a new item): item, page, type, PT #.
+    std::array<QString, 4> oldKey() const { return m_oldKey; }
+
 protected:
     void setupControls(QWidget *body) override;
+    void onLoad() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void LoadItemEmployee(const QString &item, const QString &page, const QString &type, const QString &pt);
+    void LoadItemSalaryGrade(const QString &item, const QString &page, const QString &type, const QString &pt);
+    void enterRow();
+    QString cell(int column) const;
+    bool hasItems() const;
+    // Makes the row of that key current (the first row when it is gone).
+    void selectItem(const QStringList &key);
+    void addNewClicked();
+    void editClicked();
+    void saveItem();
+    void deleteItem();
+    void changeEmployee();
+    void changeDepartment();
+    void changeItemType();
+    void changeNature();
+    // The salary-grade table as a picker, into these two boxes.
+    void pickSalary(QLineEdit *grade, QLineEdit *step, QPushButton *save);
+    void saveDetails();
+
+    std::array<QString, 4> m_oldKey;
+    QString m_oldItemType;
+    QString m_oldDupCount;
+    bool m_entering = false;
 };

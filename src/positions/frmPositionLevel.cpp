@@ -1,19 +1,208 @@
 #include "positions/frmPositionLevel.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
+#include "shell/CommandGuard.h"
+#include "shell/frmMainMDIMirrane.h"
+#include "shell/modGridFunctions.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Position Level");
+constexpr int kLevelColumn = 2;
+
+void at(QWidget *control, int left, int top, int width, int height)
+{
+    const QWidget &on = *control;
+    control->setGeometry(Ui::twipsToPixels(left, on), Ui::twipsToPixels(top, on, Qt::Vertical),
+        Ui::twipsToPixels(width, on), Ui::twipsToPixels(height, on, Qt::Vertical));
+}
+
+} // namespace
 
 frmPositionLevel::frmPositionLevel()
     : MirraneWindow(Placement::TopLevel)
 {
     setWindowTitle(QStringLiteral(" Position Level"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 void frmPositionLevel::setupControls(QWidget *body)
 {
-    auto *layout = new QVBoxLayout(body);
-    auto *what = new QLabel(QStringLiteral("The position levels will be here."), body);
-    what->setWordWrap(true);
-    layout->addWidget(what);
-    body->setMinimumSize(420, 120);
+    body->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    body->setFixedSize(Ui::twipsToPixels(7485, *body), Ui::twipsToPixels(5940, *body, Qt::Vertical));
+    mshList = new Ui::FlexGrid(body);
+    mshList->setObjectName(QStringLiteral("mshList"));
+    at(mshList, 90, 90, 7305, 5085);
+    connect(mshList, &Ui::FlexGrid::cellClicked, this, [this](int, int column) {
+        if (column == kLevelColumn)
+            ShowTextBox(qint16(mshList->Row()), qint16(kLevelColumn));
+        else
+            hideEntry(); // only the level is edited
+    });
+    connect(mshList, &Ui::FlexGrid::currentCellChanged, this, [this](int, int column, int, int) {
+        if (column == kLevelColumn && txtEntry->isHidden() && m_positions > 0)
+            ShowTextBox(qint16(mshList->Row()), qint16(kLevelColumn));
+    });
+    connect(mshList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { hideEntry(); });
+
+    txtEntry = new Ui::EntryBox(mshList->viewport());
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry->setFrame(false);
+    txtEntry->setStyleSheet(QStringLiteral("QLineEdit { background: #A4BFF2; }"));
+    txtEntry->hide();
+    txtEntry->installEventFilter(this);
+
+    cmdRefresh = new QPushButton(QStringLiteral("Refresh"), body);
+    cmdRefresh->setObjectName(QStringLiteral("cmdFileValue2"));
+    at(cmdRefresh, 4620, 5280, 1320, 540);
+    cmdSave = new QPushButton(QStringLiteral("Save"), body);
+    cmdSave->setObjectName(QStringLiteral("cmdFileValue3"));
+    at(cmdSave, 6060, 5280, 1320, 540);
+    for (QPushButton *b : {cmdRefresh, cmdSave})
+        b->setAutoDefault(false); // Enter belongs to the editor
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] {
+        hideEntry();
+        onLoad();
+    });
+    connect(cmdSave, &QPushButton::clicked, this, &frmPositionLevel::save);
+}
+
+void frmPositionLevel::onLoad()
+{
+    if (frmMainMDIMirrane::exists()) {
+        adjustSize();
+        const QRect main = frmMainMDIMirrane::instance().frameGeometry();
+        move(main.x() + main.width() / 2 - width() / 2, main.y() + main.height() / 2 - height() / 2);
+    }
+    loadGrid();
+}
+
+void frmPositionLevel::SetupLevelGrid()
+{
+    mshList->setFormatString(QStringLiteral("CODE | POSITION NAME | LEVEL"));
+    mshList->setTextMatrix(0, 0, QStringLiteral("CODE"));
+    mshList->setTextMatrix(0, 1, QStringLiteral("POSITION NAME"));
+    mshList->setTextMatrix(0, 2, QStringLiteral("LEVEL"));
+    mshList->setSelectionMode(QAbstractItemView::SingleSelection);
+    mshList->setSelectionBehavior(QAbstractItemView::SelectItems);
+    const int widths[] = {1000, 5000, 1000};
+    for (int c = 0; c < 3; ++c) {
+        mshList->setColWidth(c, widths[c]);
+        mshList->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void frmPositionLevel::GetPositionLevel()
+{
+    Db::Recordset levels = SessionConnection().open(Db::Call(QStringLiteral("sp_GetPositionLevel")));
+    m_positions = levels.recordCount();
+    levels.closeKeepingRows();
+    FillGrid(*mshList, levels, QStringLiteral("(1),(2),(3)"), QString());
+}
+
+void frmPositionLevel::loadGrid()
+{
+    m_positions = 0;
+    SetupLevelGrid();
+    Shell::RunCommand(QStringLiteral("Reading the position levels"), [this] { GetPositionLevel(); });
+    SetupLevelGrid();
+}
+
+void frmPositionLevel::ShowTextBox(qint16 row, qint16 column)
+{
+    if (row < 1 || row >= mshList->Rows())
+        return;
+    txtEntry->setMaxLength(32767);
+    const QRect cellRect = mshList->visualRect(mshList->model()->index(row - 1, column));
+    txtEntry->setGeometry(cellRect.x(), cellRect.y(), cellRect.width() - 1, cellRect.height() - 1);
+    txtEntry->setText(mshList->TextMatrix(row, column));
+    if (column == kLevelColumn)
+        txtEntry->setAlignment(Qt::AlignCenter);
+    txtEntry->show();
+    txtEntry->raise();
+    txtEntry->selectAll();
+    txtEntry->setFocus();
+}
+
+void frmPositionLevel::hideEntry()
+{
+    if (txtEntry->hasFocus())
+        mshList->setFocus(Qt::OtherFocusReason);
+    txtEntry->hide();
+}
+
+void frmPositionLevel::moveEntry(int step)
+{
+    const int last = mshList->Rows() - 1;
+    int row = mshList->Row() + step;
+    if (row > last)
+        row = 1;
+    if (row < 1)
+        row = last;
+    txtEntry->hide(); // the move shows it again over the new cell
+    mshList->setRow(row);
+    mshList->setCol(kLevelColumn);
+    ShowTextBox(qint16(row), qint16(kLevelColumn));
+}
+
+bool frmPositionLevel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtEntry && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            mshList->setTextMatrix(mshList->Row(), kLevelColumn, txtEntry->text().toUpper());
+            hideEntry();
+            moveEntry(1);
+            return true;
+        case Qt::Key_Down:
+            moveEntry(1);
+            return true;
+        case Qt::Key_Up:
+            moveEntry(-1);
+            return true;
+        case Qt::Key_Left:
+            hideEntry();
+            mshList->setCol(1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return MirraneWindow::eventFilter(watched, event);
+}
+
+void frmPositionLevel::save()
+{
+    if (ShowMessage(
+            QStringLiteral("Are you sure you want to save changes?"), Ui::Msg::YesNo + Ui::Msg::Question, kTitle)
+        != Ui::Msg::AnswerYes)
+        return;
+    // Every row as the grid shows it, all or none.
+    const bool saved = Shell::RunCommand(QStringLiteral("Saving the position levels"), [this] {
+        Db::Connection &connection = SessionConnection();
+        Db::Connection::Transaction transaction(connection);
+        for (int r = 1; r <= m_positions && r < mshList->Rows(); ++r) {
+            Db::Call call(QStringLiteral("sp_SavePositionLevel"));
+            call << Db::Value::text(mshList->TextMatrix(r, 0)) << Db::Value::text(mshList->TextMatrix(r, kLevelColumn));
+            connection.execute(call.blankAfterSeparator(0));
+        }
+        transaction.commit();
+    });
+    if (!saved)
+        return;
+    ShowMessage(
+        QStringLiteral("Position level has been successfully saved."), Ui::Msg::OkOnly + Ui::Msg::Information, kTitle);
 }

@@ -2,14 +2,42 @@
 
 #include "shell/MirraneWindow.h"
 
-// The position level editor, a window of its own.
-// (The window's contents are still to come; its protocol is complete.)
+class QPushButton;
+
+namespace Ui {
+class EntryBox;
+class FlexGrid;
+} // namespace Ui
+
+// The position level editor: every position with its code, name and level in one
+// grid; the levels are typed in place (Enter writes a cell and moves down) and saved
+// all at once, in one transaction.
 class frmPositionLevel : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:
     frmPositionLevel();
 
+    // Opens the editor over that cell (the grid's current cell).
+    void ShowTextBox(qint16 row, qint16 column);
+
+    Ui::FlexGrid *mshList = nullptr;
+    Ui::EntryBox *txtEntry = nullptr;
+    QPushButton *cmdRefresh = nullptr; // cmdFileValue(2)
+    QPushButton *cmdSave = nullptr; // cmdFileValue(3)
+
 protected:
     void setupControls(QWidget *body) override;
+    void onLoad() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void SetupLevelGrid();
+    void GetPositionLevel();
+    void loadGrid();
+    void hideEntry();
+    void moveEntry(int step);
+    void save();
+
+    int m_positions = 0; // rows the read gave
 };

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "server/AuthorizationProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
+#include "server/PositionProcedures.h"
 #include "server/Schema.h"
 #include "server/ServiceRecordProcedures.h"
 
@@ -126,6 +127,13 @@ const QList<Migration> &migrations()
                            "comes from the ledger"),
             employeeSubListTableStatements() + QStringList{QStringLiteral("DROP TABLE tbcEmployeeLeaveUsage")},
             {},
+            {},
+        },
+        {
+            14,
+            QStringLiteral("Positions: plantilla settings and level; the plantilla items and their holders"),
+            positionTableStatements(),
+            positionPostgresStatements(),
             {},
         },
     };

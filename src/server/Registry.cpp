@@ -10,6 +10,7 @@
 #include "server/EmployeeSelectionProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/Migrations.h"
+#include "server/PositionProcedures.h"
 #include "server/SalaryTaxProcedures.h"
 #include "server/ServiceRecordProcedures.h"
 #include "server/UserProcedures.h"
@@ -106,6 +107,7 @@ void install()
         registerAuthorizationProcedures(registry);
         registerServiceRecordProcedures(registry);
         registerEmployeeSubListProcedures(registry);
+        registerPositionProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

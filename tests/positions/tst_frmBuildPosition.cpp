@@ -1,0 +1,224 @@
+#include "TestDatabase.h"
+#include "WindowTest.h"
+
+#include "bindora/clsBindora.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "positions/frmBuildPosition.h"
+#include "shell/modMirrane.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using Ui::ScriptedDialogs;
+using Record = ScriptedDialogs::Record;
+
+namespace {
+
+Record message(const QString &prompt, int style, const QString &title)
+{
+    return {ScriptedDialogs::Kind::Message, prompt, style, title};
+}
+
+QString description(const QString &code)
+{
+    return TestSession::db()
+        .scalar(QStringLiteral("SELECT Description FROM tbcPosition WHERE Code = ?"), {code})
+        .toString();
+}
+
+void typeInto(Ui::EntryBox *box, const QString &text)
+{
+    WindowTest::activateMain();
+    WindowTest::focusOn(box);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+// The position file: the next code, the add whose code the save allocates, look-ups by
+// code (any form of code) and by item, and failed saves that keep what was typed.
+class tst_frmBuildPosition : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(t.start("MirraneBuildPositionTest"));
+        for (const char *code : {"1", "2", "10"}) {
+            TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES (?, ?)"),
+                QVariantList{QString::fromLatin1(code), QString(QStringLiteral("POSITION ") + QLatin1String(code))});
+        }
+    }
+    void cleanupTestCase() { t.stop(); }
+    void init() { t.begin(); }
+    void cleanup() { t.end(); }
+
+    void addsUnderTheNextCode();
+    void codeTakenMeanwhile();
+    void anyCodeOfTheListIsFoundAndSaved();
+    void lookUpByItem();
+    void lookUpWhileAdding();
+    void failedSaveKeepsTheRecord();
+
+private:
+    frmBuildPosition &open()
+    {
+        auto &w = Shell::Form<frmBuildPosition>();
+        w.Show();
+        WindowTest::activateMain();
+        [&] { QTRY_VERIFY(w.txtFileValue[0]->hasFocus()); }();
+        return w;
+    }
+};
+
+void tst_frmBuildPosition::addsUnderTheNextCode()
+{
+    auto &w = open();
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code NOT IN ('1', '2', '10')"));
+    QVERIFY(!w.cmdSaveAll->isEnabled());
+    w.cmdAdd->click();
+    QCOMPARE(w.cmdAdd->text(), QStringLiteral("Cancel"));
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("11"));
+    QVERIFY(!w.txtFileValue[0]->isEnabled());
+    QVERIFY(w.chkStatus->isChecked());
+    QVERIFY(!w.cmdSaveAll->isEnabled());
+    QVERIFY(w.txtFileValue[1]->hasFocus());
+
+    QTest::keyClicks(w.txtFileValue[1], QStringLiteral("NURSE I"));
+    typeInto(w.txtFileValue[2], QStringLiteral("20"));
+    typeInto(w.txtFileValue[3], QStringLiteral("11"));
+    typeInto(w.txtFileValue[4], QStringLiteral("3"));
+    QVERIFY(w.cmdSaveAll->isEnabled());
+    w.cmdSaveAll->click();
+    QCOMPARE(t.dialogs().records(), QList<Record>());
+    QCOMPARE(w.cmdAdd->text(), QStringLiteral("Add Position"));
+    QCOMPARE(w.txtFileValue[1]->text(), QString());
+    QVERIFY(w.txtFileValue[0]->isEnabled());
+    QCOMPARE(description(QStringLiteral("11")), QStringLiteral("NURSE I"));
+    // The lookup component's list knows it at once.
+    QCOMPARE(gBuild->objPosition.GetItem(QStringLiteral("11")), QStringLiteral("NURSE I"));
+
+    // Reloaded by its code: the same fields.
+    typeInto(w.txtFileValue[0], QStringLiteral("11"));
+    QTest::keyClick(w.txtFileValue[0], Qt::Key_Return);
+    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(w.txtFileValue[2]->text(), QStringLiteral("20"));
+    QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("11"));
+    QCOMPARE(w.txtFileValue[4]->text(), QStringLiteral("3"));
+    QVERIFY(w.chkStatus->isChecked());
+    QCOMPARE(w.txtFileValue[0]->selectedText(), QStringLiteral("11"));
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = '11'"));
+}
+
+void tst_frmBuildPosition::codeTakenMeanwhile()
+{
+    auto &w = open();
+    w.cmdAdd->click();
+    const QString proposed = w.txtFileValue[0]->text();
+    QCOMPARE(proposed, QStringLiteral("11"));
+    // Another clerk adds a position under that code before this one saves.
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('11', 'THEIRS')"));
+    QTest::keyClicks(w.txtFileValue[1], QStringLiteral("MINE"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveAll->click();
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Code 11 was taken by another position meanwhile; this position has "
+                                             "been saved under code 12."),
+            Ui::Msg::Information, QStringLiteral("Calvor Program"))});
+    QCOMPARE(description(QStringLiteral("11")), QStringLiteral("THEIRS"));
+    QCOMPARE(description(QStringLiteral("12")), QStringLiteral("MINE"));
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code IN ('11', '12')"));
+}
+
+void tst_frmBuildPosition::anyCodeOfTheListIsFoundAndSaved()
+{
+    // A code the lookup component's editor took, not a number.
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('ADM''1', 'ADMIN')"));
+    gBuild->objPosition.Refresh();
+    auto &w = open();
+    typeInto(w.txtFileValue[0], QStringLiteral("ADM'1"));
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("ADM`1")); // typed quotes turn
+    w.txtFileValue[0]->setText(QStringLiteral("ADM'1"));
+    QTest::keyClick(w.txtFileValue[0], Qt::Key_Return);
+    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("ADMIN"));
+    typeInto(w.txtFileValue[1], QStringLiteral("ADMINISTRATOR"));
+    w.cmdSaveAll->click();
+    QCOMPARE(description(QStringLiteral("ADM'1")), QStringLiteral("ADMINISTRATOR"));
+    // The next code passes it over.
+    QCOMPARE(frmBuildPosition::NextPositionCode(), 11);
+    // Picked from the list (F3) it loads as well.
+    t.pick(QStringLiteral("ADM'1"));
+    QTest::keyClick(w.txtFileValue[0], Qt::Key_F3);
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("ADM'1"));
+    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("ADMINISTRATOR"));
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = 'ADM''1'"));
+}
+
+void tst_frmBuildPosition::lookUpByItem()
+{
+    auto &db = TestSession::db();
+    TestSession::addEmployee(QStringLiteral("E1"), QStringLiteral("CRUZ"), QStringLiteral("ANA"), QString());
+    db.exec(QStringLiteral("UPDATE tbcPosition SET Item = '20' WHERE Code = '2'"));
+    db.exec(QStringLiteral("INSERT INTO tbcPositionItem (Item, Page, ItemType, DupCount, PositionCode, HolderEmpNum)"
+                           " VALUES ('20', '1', 'P', '1', '2', 'E1')"));
+    auto &w = open();
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdPerItemList->click();
+    QCOMPARE(t.dialogs().records().value(0).prompt, QStringLiteral("Please enter the item number to view."));
+
+    typeInto(w.txtFileValue[2], QStringLiteral("20"));
+    QTest::keyClick(w.txtFileValue[2], Qt::Key_Return);
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("2"));
+    QCOMPARE(w.grdMain->TextMatrix(1, 0), QStringLiteral("E1"));
+    QCOMPARE(w.grdMain->TextMatrix(0, 2), QStringLiteral("Employee Name"));
+    QCOMPARE(w.lblTaken->text(), QStringLiteral("Slots taken:  1"));
+
+    // An item nobody has: every box clears, the list stays.
+    typeInto(w.txtFileValue[2], QStringLiteral("99"));
+    QTest::keyClick(w.txtFileValue[2], Qt::Key_Return);
+    QCOMPARE(w.txtFileValue[0]->text(), QString());
+    QCOMPARE(w.grdMain->TextMatrix(1, 0), QStringLiteral("E1"));
+    db.exec(QStringLiteral("DELETE FROM tbcPositionItem"));
+    db.exec(QStringLiteral("DELETE FROM tbcMaster"));
+}
+
+void tst_frmBuildPosition::lookUpWhileAdding()
+{
+    TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Item = '30' WHERE Code = '10'"));
+    auto &w = open();
+    w.cmdAdd->click();
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("11"));
+    // The found position replaces the new one, and the save writes it.
+    typeInto(w.txtFileValue[2], QStringLiteral("30"));
+    QTest::keyClick(w.txtFileValue[2], Qt::Key_Return);
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("10"));
+    QVERIFY(!w.txtFileValue[0]->isEnabled());
+    typeInto(w.txtFileValue[1], QStringLiteral("CHANGED"));
+    w.cmdSaveAll->click();
+    QCOMPARE(description(QStringLiteral("10")), QStringLiteral("CHANGED"));
+    QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
+    TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Item = NULL, Description = 'POSITION 10'"
+                                          " WHERE Code = '10'"));
+}
+
+void tst_frmBuildPosition::failedSaveKeepsTheRecord()
+{
+    auto &w = open();
+    typeInto(w.txtFileValue[1], QStringLiteral("NO CODE"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveAll->click();
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{
+            message(QStringLiteral("Saving the position could not be completed.\n\nThe position code is empty."),
+                Ui::Msg::Critical, QStringLiteral("Calvor Program"))});
+    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("NO CODE"));
+    QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
+}
+
+QTEST_MAIN(tst_frmBuildPosition)
+#include "tst_frmBuildPosition.moc"

@@ -1,0 +1,287 @@
+#include "TestDatabase.h"
+#include "WindowTest.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "positions/frmPositionItemManager.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollBar>
+
+using Ui::ScriptedDialogs;
+using Record = ScriptedDialogs::Record;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Calvor Program");
+
+Record message(const QString &prompt, int style = Ui::Msg::OkOnly, const QString &title = kTitle)
+{
+    return {ScriptedDialogs::Kind::Message, prompt, style, title};
+}
+
+// An item through the item save, as the frame sends a new one.
+void addItem(const QStringList &key, const QString &title)
+{
+    Db::Call call(QStringLiteral("sp_SaveBuildPosition_Individual"));
+    const QStringList values{
+        "", title, "1", "", "", "", "", "", "", "", "", "", "", key.value(0), key.value(1), key.value(2), key.value(3)};
+    for (const QString &v : values)
+        call << Db::Value::text(v);
+    TestSession::db().execute(call);
+}
+
+QStringList rowKey(frmPositionItemManager &w, int row)
+{
+    QStringList key;
+    for (int c = 0; c < 4; ++c)
+        key << w.grdPositionList->TextMatrix(row, c);
+    return key;
+}
+
+int rowOf(frmPositionItemManager &w, const QStringList &key)
+{
+    for (int r = 1; r < w.grdPositionList->Rows(); ++r) {
+        if (rowKey(w, r) == key)
+            return r;
+    }
+    return -1;
+}
+
+QList<QStringList> stored()
+{
+    return TestDatabase::rows(TestSession::db().select(
+        QStringLiteral("SELECT Item, Page, ItemType, DupCount, PrintPage, COALESCE(HolderEmpNum, '')"
+                       " FROM tbcPositionItem ORDER BY LENGTH(Item), Item, LENGTH(Page), Page")));
+}
+
+} // namespace
+
+// The plantilla item manager: the list and row entry, the add/edit frame and its save,
+// the details panel's save, and the deletion.
+class tst_frmPositionItemManager : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(t.start("MirraneItemManagerTest"));
+        TestSession::addDepartment(QStringLiteral("014"), QStringLiteral("NURSING"));
+        TestSession::addEmployee(
+            QStringLiteral("E1"), QStringLiteral("CRUZ"), QStringLiteral("ANA"), QStringLiteral("014"));
+        TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Middlename = 'B', SalaryGrade = '9',"
+                                              " SalGradeStep = '4'"));
+    }
+    void cleanupTestCase() { t.stop(); }
+    void init()
+    {
+        auto &db = TestSession::db();
+        db.exec(QStringLiteral("DELETE FROM tbcPositionItem"));
+        db.exec(QStringLiteral("DELETE FROM tbcPosition"));
+        addItem({"12", "1", "P", "1"}, QStringLiteral("NURSE I"));
+        addItem({"12", "2", "P", "1"}, QStringLiteral("NURSE I"));
+        addItem({"20", "1", "C", "2"}, QStringLiteral("CLERK I"));
+        addItem({"1'2", "1", "P", ""}, QStringLiteral("DRIVER"));
+        t.begin();
+    }
+    void cleanup() { t.end(); }
+
+    void listAndRowEntry();
+    void addNewItemProposesTheNextPage();
+    void editMovesTheItemIntoItsRow();
+    void detailsSaveAddressesTheNewKey();
+    void holderPick();
+    void refusedDateAndFailedSave();
+    void quotedKeyAndDeletion();
+
+private:
+    frmPositionItemManager &open()
+    {
+        auto &w = Shell::Form<frmPositionItemManager>();
+        w.Show();
+        WindowTest::activateMain();
+        return w;
+    }
+    void select(frmPositionItemManager &w, const QStringList &key)
+    {
+        const int row = rowOf(w, key);
+        QVERIFY2(row > 0, qPrintable(key.join('/')));
+        w.grdPositionList->setRow(row);
+    }
+};
+
+void tst_frmPositionItemManager::listAndRowEntry()
+{
+    auto &w = open();
+    QCOMPARE(w.grdPositionList->Rows(), 5);
+    QCOMPARE(rowKey(w, 1), (QStringList{"12", "1", "P", "1"}));
+    QCOMPARE(w.grdPositionList->TextMatrix(0, 3), QStringLiteral("PT #"));
+    QCOMPARE(w.grdPositionList->TextMatrix(1, 4), QStringLiteral("NURSE I"));
+    QCOMPARE(w.grdPositionList->ColWidth(6), 0);
+    // Row 1 entered: a vacant item.
+    QCOMPARE(w.txtEmpName->text(), QStringLiteral("(This item is vacant.)"));
+    QCOMPARE(w.txtPosition->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(w.txtItemType->text(), QStringLiteral("P"));
+    QCOMPARE(w.flscrDupCount->value(), 1);
+    QVERIFY(w.fmePositionFile->isHidden());
+}
+
+void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
+{
+    auto &w = open();
+    // Under item 12 page 2 (the row below it current).
+    select(w, {"20", "1", "C", "2"});
+    w.cmdAddNew->click();
+    QVERIFY(w.fmePositionFile->isVisible());
+    QCOMPARE(w.txtItem->text(), QStringLiteral("12"));
+    QCOMPARE(w.txtSlot->text(), QStringLiteral("3"));
+    QCOMPARE(w.txtAddItemType->text(), QStringLiteral("P"));
+    QCOMPARE(w.txtAddDupCount->text(), QStringLiteral("1"));
+    QCOMPARE(w.txtDescription->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(w.oldKey(), (std::array<QString, 4>{}));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveItem->click();
+    QCOMPARE(t.dialogs().records(), QList<Record>{message(QStringLiteral("Item has been successfully saved."))});
+    QVERIFY(w.fmePositionFile->isHidden());
+    QCOMPARE(rowKey(w, w.grdPositionList->Row()), (QStringList{"12", "3", "P", "1"}));
+    QCOMPARE(w.grdPositionList->TextMatrix(w.grdPositionList->Row(), 4), QStringLiteral("NURSE I"));
+
+    // The same key again: refused, the frame stays with what was typed.
+    select(w, {"20", "1", "C", "2"});
+    w.cmdAddNew->click();
+    QCOMPARE(w.txtSlot->text(), QStringLiteral("4"));
+    w.txtSlot->setText(QStringLiteral("3"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveItem->click();
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
+    QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("already in the list")));
+    QVERIFY(w.fmePositionFile->isVisible());
+    QCOMPARE(stored().size(), 5);
+}
+
+void tst_frmPositionItemManager::editMovesTheItemIntoItsRow()
+{
+    auto &w = open();
+    select(w, {"20", "1", "C", "2"});
+    w.cmdEdit->click();
+    QCOMPARE(w.oldKey(), (std::array<QString, 4>{"20", "1", "C", "2"}));
+    w.txtSlot->setText(QStringLiteral("2"));
+    // The clerk moves about the list before saving: the edit still goes to its item.
+    w.grdPositionList->setRow(1);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveItem->click();
+    QCOMPARE(rowKey(w, w.grdPositionList->Row()), (QStringList{"20", "2", "C", "2"}));
+    QCOMPARE(rowKey(w, 1), (QStringList{"12", "1", "P", "1"}));
+    QCOMPARE(rowOf(w, {"20", "1", "C", "2"}), -1);
+    QVERIFY(stored().contains(QStringList{"20", "2", "C", "2", "0", ""}));
+}
+
+void tst_frmPositionItemManager::detailsSaveAddressesTheNewKey()
+{
+    auto &w = open();
+    select(w, {"12", "1", "P", "1"});
+    w.flscrDupCount->setValue(2);
+    QCOMPARE(w.txtDupCount->text(), QStringLiteral("2"));
+    QVERIFY(w.cmdSave->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(
+        t.dialogs().records(), QList<Record>{message(QStringLiteral("Employee details has been successfully saved."))});
+    QCOMPARE(w.grdPositionList->TextMatrix(w.grdPositionList->Row(), 3), QStringLiteral("2"));
+
+    // A second save without entering another row addresses the item as it is now.
+    WindowTest::focusOn(w.txtPage);
+    w.txtPage->selectAll();
+    QTest::keyClicks(w.txtPage, QStringLiteral("07x"));
+    QCOMPARE(w.txtPage->text(), QStringLiteral("07"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Employee details has been successfully saved."));
+    QVERIFY(stored().contains(QStringList{"12", "1", "P", "2", "7", ""}));
+}
+
+void tst_frmPositionItemManager::holderPick()
+{
+    auto &w = open();
+    select(w, {"12", "2", "P", "1"});
+    t.pick(QStringLiteral("E1"));
+    w.cmdChangeEmployee->click();
+    QCOMPARE(w.txtEmpnum->text(), QStringLiteral("E1"));
+    QCOMPARE(w.txtEmpName->text(), QStringLiteral("ANA B CRUZ"));
+    // The employee's own grade and step, not the previous holder's.
+    QCOMPARE(w.txtSalaryGradeCurrent->text(), QStringLiteral("9"));
+    QCOMPARE(w.txtSalaryStepCurrent->text(), QStringLiteral("4"));
+    QVERIFY(w.cmdSave->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(w.txtPosition->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(TestDatabase::rows(TestSession::db().select(
+                 QStringLiteral("SELECT Item, Page, SalaryGrade, SalGradeStep FROM tbcMaster WHERE EmpNum = 'E1'"))),
+        (QList<QStringList>{{"12", "2", "9", "4"}}));
+    // Entering the row again shows the holder.
+    w.grdPositionList->setRow(1);
+    select(w, {"12", "2", "P", "1"});
+    QCOMPARE(w.txtEmpName->text(), QStringLiteral("ANA B CRUZ"));
+    QCOMPARE(w.txtDeptName->text(), QString());
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Item = NULL, Page = NULL"));
+}
+
+void tst_frmPositionItemManager::refusedDateAndFailedSave()
+{
+    auto &w = open();
+    select(w, {"12", "1", "P", "1"});
+    WindowTest::focusOn(w.dtpEffectivityDate);
+    w.dtpEffectivityDate->setValue(QString());
+    w.dtpEffectivityDate->home(false);
+    QTest::keyClicks(w.dtpEffectivityDate, QStringLiteral("0230"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QVERIFY(t.dialogs().records().constFirst().prompt.contains(QStringLiteral("is not a complete, valid date")));
+    QVERIFY(w.cmdSave->isEnabled());
+
+    // Another clerk deleted the item meanwhile: the error shows, no success, no list change.
+    w.dtpEffectivityDate->setValue(QStringLiteral("06/01/2005"));
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcPositionItem WHERE Item = '12' AND Page = '1'"));
+    w.flscrDupCount->setValue(3);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
+    QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("no longer in the list")));
+    QCOMPARE(w.grdPositionList->TextMatrix(w.grdPositionList->Row(), 3), QStringLiteral("1"));
+    QVERIFY(w.cmdSave->isEnabled());
+}
+
+void tst_frmPositionItemManager::quotedKeyAndDeletion()
+{
+    auto &w = open();
+    select(w, {"1'2", "1", "P", ""});
+    QCOMPARE(w.txtPosition->text(), QStringLiteral("DRIVER"));
+    w.flscrDupCount->setValue(2);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QVERIFY(stored().contains(QStringList{"1'2", "1", "P", "2", "0", ""}));
+
+    // Delete answered No: nothing; Yes: the item goes, from the list and the table.
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    QTest::keyClick(w.grdPositionList, Qt::Key_Delete);
+    QCOMPARE(stored().size(), 4);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    QTest::keyClick(w.grdPositionList, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(t.dialogs().records().constLast(),
+        message(QStringLiteral("Are you sure you want to delete this item?"), Ui::Msg::YesNo));
+    QCOMPARE(stored().size(), 3);
+    QCOMPARE(rowOf(w, {"1'2", "1", "P", "2"}), -1);
+    QCOMPARE(w.grdPositionList->Rows(), 4);
+}
+
+QTEST_MAIN(tst_frmPositionItemManager)
+#include "tst_frmPositionItemManager.moc"

@@ -1,0 +1,144 @@
+#include "TestDatabase.h"
+#include "WindowTest.h"
+
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "positions/frmPositionLevel.h"
+
+#include <QPushButton>
+
+using Ui::ScriptedDialogs;
+using Record = ScriptedDialogs::Record;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Position Level");
+
+QList<QStringList> levels()
+{
+    return TestDatabase::rows(TestSession::db().select(
+        QStringLiteral("SELECT Code, COALESCE(PositionLevel, '') FROM tbcPosition ORDER BY LENGTH(Code), Code")));
+}
+
+void clickCell(Ui::FlexGrid &grid, int row, int column)
+{
+    QTest::mouseClick(
+        grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row - 1, column)).center());
+}
+
+} // namespace
+
+// The position level editor: typing levels in place, the moves, and the save of every
+// row in one transaction.
+class tst_frmPositionLevel : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(t.start("MirranePositionLevelTest")); }
+    void cleanupTestCase() { t.stop(); }
+    void init()
+    {
+        auto &db = TestSession::db();
+        db.exec(QStringLiteral("DELETE FROM tbcPosition"));
+        for (const char *code : {"1", "2", "10"}) {
+            db.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES (?, ?)"),
+                QVariantList{QString::fromLatin1(code), QString(QStringLiteral("POSITION ") + QLatin1String(code))});
+        }
+        t.begin();
+    }
+    void cleanup() { t.end(); }
+
+    void typedLevelsAreSaved();
+    void movesWrap();
+    void failedRowSavesNothing();
+    void emptyList();
+
+private:
+    frmPositionLevel &open()
+    {
+        auto &w = Shell::Form<frmPositionLevel>();
+        w.Show();
+        return w;
+    }
+};
+
+void tst_frmPositionLevel::typedLevelsAreSaved()
+{
+    auto &w = open();
+    QCOMPARE(w.mshList->TextMatrix(0, 2), QStringLiteral("LEVEL"));
+    QCOMPARE(w.mshList->TextMatrix(3, 0), QStringLiteral("10"));
+    clickCell(*w.mshList, 1, 2);
+    QTRY_VERIFY(w.txtEntry->isVisible());
+    QTest::keyClicks(w.txtEntry, QStringLiteral("a'1"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    QCOMPARE(w.mshList->TextMatrix(1, 2), QStringLiteral("A`1"));
+    QCOMPARE(w.mshList->Row(), 2);
+    QVERIFY(w.txtEntry->isVisible());
+    QTest::keyClicks(w.txtEntry, QStringLiteral("b2"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    // Typed but not confirmed with Enter: not kept.
+    QTest::keyClicks(w.txtEntry, QStringLiteral("c3"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Up);
+    QCOMPARE(w.mshList->TextMatrix(3, 2), QString());
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{{ScriptedDialogs::Kind::Message, QStringLiteral("Are you sure you want to save changes?"),
+                           Ui::Msg::YesNo + Ui::Msg::Question, kTitle},
+            {ScriptedDialogs::Kind::Message, QStringLiteral("Position level has been successfully saved."),
+                Ui::Msg::Information, kTitle}}));
+    QCOMPARE(levels(), (QList<QStringList>{{"1", "A`1"}, {"2", "B2"}, {"10", ""}}));
+}
+
+void tst_frmPositionLevel::movesWrap()
+{
+    auto &w = open();
+    clickCell(*w.mshList, 1, 2);
+    QTRY_VERIFY(w.txtEntry->isVisible());
+    QTest::keyClick(w.txtEntry, Qt::Key_Up);
+    QCOMPARE(w.mshList->Row(), 3);
+    QTest::keyClicks(w.txtEntry, QStringLiteral("z"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    QCOMPARE(w.mshList->TextMatrix(3, 2), QStringLiteral("Z"));
+    QCOMPARE(w.mshList->Row(), 1);
+    QTest::keyClick(w.txtEntry, Qt::Key_Left);
+    QVERIFY(w.txtEntry->isHidden());
+    QCOMPARE(w.mshList->Col(), 1);
+    // Refresh drops what was not saved.
+    w.cmdRefresh->click();
+    QCOMPARE(w.mshList->TextMatrix(3, 2), QString());
+}
+
+void tst_frmPositionLevel::failedRowSavesNothing()
+{
+    auto &w = open();
+    w.mshList->setTextMatrix(1, 2, QStringLiteral("A1"));
+    w.mshList->setTextMatrix(3, 2, QStringLiteral("C1"));
+    // Another clerk's change took position 2 away meanwhile.
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = '2'"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
+    QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("no longer in the list")));
+    QCOMPARE(levels(), (QList<QStringList>{{"1", ""}, {"10", ""}}));
+}
+
+void tst_frmPositionLevel::emptyList()
+{
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition"));
+    auto &w = open();
+    QCOMPARE(w.mshList->TextMatrix(0, 0), QStringLiteral("CODE"));
+    QVERIFY(!w.mshList->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
+}
+
+QTEST_MAIN(tst_frmPositionLevel)
+#include "tst_frmPositionLevel.moc"
