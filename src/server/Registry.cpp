@@ -5,6 +5,7 @@
 #include "server/AuthorizationProcedures.h"
 #include "server/BindoraProcedures.h"
 #include "server/CompanyProcedures.h"
+#include "server/CompensationProcedures.h"
 #include "server/EmployeeListProcedures.h"
 #include "server/EmployeeProcedures.h"
 #include "server/EmployeeSelectionProcedures.h"
@@ -106,6 +107,7 @@ void install()
         registerAuthorizationProcedures(registry);
         registerServiceRecordProcedures(registry);
         registerEmployeeSubListProcedures(registry);
+        registerCompensationProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();
