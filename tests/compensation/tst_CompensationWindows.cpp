@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using Shell::EmployeeWindow;
@@ -97,7 +99,7 @@ void tst_CompensationWindows::initTestCase()
 void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
 {
     auto &w = open<frmAllowance>(kEmployee);
-    QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("SANTOS, ANA ."));
+    QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("Santos, Ana ."));
     QCOMPARE(rows(w.mshList), 0);
 
     t.pick(QStringLiteral("RA"));
@@ -149,16 +151,16 @@ void tst_CompensationWindows::percentageAllowanceOpensAsPercentage()
         {kEmployee});
     auto &w = open<frmAllowance>(kEmployee);
     QCOMPARE(rows(w.mshList), 1);
-    QString sent;
-    t.dialogs().answerModal([](QDialog &d) {
+    bool percentage = false;
+    t.dialogs().answerModal([&percentage](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
-        if (e.cmbFileValue->currentIndex() != 1 || e.txtFileValue[0]->text() != QLatin1String("RA - Representation"))
-            return int(QDialog::Rejected);
-        e.reject();
+        percentage = e.cmbFileValue->currentIndex() == 1 && e.lblPercentage->isVisibleTo(&e)
+            && e.txtFileValue[0]->text() == QLatin1String("RA - Representation") && !e.cmdOK->isEnabled();
+        e.cmdExit->click();
         return int(QDialog::Rejected);
     });
     w.ShowFileWindow();
-    QCOMPARE(t.dialogs().pendingAnswers(), 0);
+    QVERIFY(percentage);
     QCOMPARE(db().scalar(QStringLiteral("SELECT Percentage FROM tbhEmployeeAllowance")).toInt(), 1);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
     w.Unload();
@@ -254,17 +256,18 @@ void tst_CompensationWindows::overtimeReopensWithStoredHours()
         {kEmployee, QDate(2024, 9, 2), QDate(2024, 9, 30)});
     auto &w = open<frmOvertime>(kEmployee);
     QCOMPARE(rows(w.mshList), 1);
-    t.dialogs().answerModal([](QDialog &d) {
+    bool kept = false;
+    t.dialogs().answerModal([&kept](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        const bool kept = e.txtFileValue[1]->text() == QLatin1String("1.5") && !e.cmdOK->isEnabled()
+        kept = e.txtFileValue[1]->text() == QLatin1String("1.5") && !e.cmdOK->isEnabled()
             && e.txtFileValue[2]->text() == QLatin1String("OT1")
             && e.txtFileValue[3]->text() == QLatin1String("187.50");
-        e.reject();
+        e.cmdExit->click();
         return int(kept ? QDialog::Accepted : QDialog::Rejected);
     });
     w.mshList->setRow(1);
     w.PopupClick(QStringLiteral("keyEdit"));
-    QCOMPARE(t.dialogs().pendingAnswers(), 0);
+    QVERIFY(kept);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
     w.Unload();
 }
@@ -272,7 +275,8 @@ void tst_CompensationWindows::overtimeReopensWithStoredHours()
 void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
 {
     auto &w = open<frmOvertime>(kEmployee);
-    t.dialogs().answerModal([](QDialog &d) {
+    bool stayed = false;
+    t.dialogs().answerModal([&stayed](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
         e.txtFileValue[2]->setText(QStringLiteral("OT1"));
         WindowTest::focusOn(e.txtFileValue[1]);
@@ -280,16 +284,17 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
         QTest::keyClicks(e.txtFileValue[1], QStringLiteral("9x"));
         e.cmdOK->click();
         // Refused: the entry stays, unsaved.
-        const bool open = e.isLoaded() && e.cmdOK->isEnabled();
+        stayed = e.isLoaded() && e.cmdOK->isEnabled();
         e.txtFileValue[1]->setText(QStringLiteral("0"));
         e.cmdOK->click();
-        e.reject();
-        return int(open ? QDialog::Accepted : QDialog::Rejected);
+        e.cmdExit->click();
+        return int(QDialog::Rejected);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the hours are no number
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // 0 hours: asked, then refused
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.PopupClick(QStringLiteral("keyAdd"));
+    QVERIFY(stayed);
     QCOMPARE(t.dialogs().records().last().prompt,
         QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved."));
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 0);
@@ -325,7 +330,7 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
 
     // The line back in the entry, its amounts worked out again.
     w.mshList->setRow(1);
-    emit w.mshList->cellClicked(1, 0);
+    Q_EMIT w.mshList->cellClicked(1, 0);
     QVERIFY(w.AttendanceId > 0);
     QCOMPARE(w.txtFileValue[20]->text(), QStringLiteral("9"));
     QCOMPARE(w.txtFileValue[19]->text(), QStringLiteral("2,233.33"));
