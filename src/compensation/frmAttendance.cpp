@@ -238,14 +238,12 @@ void frmAttendance::buildContent(QWidget *area)
 
 void frmAttendance::onLoad()
 {
-    // The attendance date sets the pay date of a new line and the calendar days.
+    // The attendance date sets the pay date of a new line and the calendar days; today
+    // stands in for a missing one (New says so).
     m_attendanceDate = QDate::fromString(gCompanySetup().AttendanceDate(), QStringLiteral("MM/dd/yyyy"));
-    if (!m_attendanceDate.isValid()) {
+    m_attendanceDateSet = m_attendanceDate.isValid();
+    if (!m_attendanceDateSet)
         m_attendanceDate = Core::Clock::today();
-        ShowMessage(QStringLiteral("The company's attendance date is not set or is not a date. Today's date is used "
-                                   "instead; please check the company profile."),
-            Ui::Msg::Exclamation, kTitle);
-    }
     AttendanceId = 0;
     form().setSaveButton(cmdSave);
     connect(mshList, &Ui::FlexGrid::currentCellChanged, this, [this](int row, int, int previous, int) {
@@ -402,6 +400,11 @@ void frmAttendance::NewLine()
 {
     if (!isLoaded() || number().trimmed().isEmpty())
         return;
+    if (!m_attendanceDateSet) {
+        ShowMessage(QStringLiteral("The company's attendance date is not set or is not a date. Today's date is used "
+                                   "instead; please check the company profile."),
+            Ui::Msg::Exclamation, kTitle);
+    }
     AttendanceId = 0;
     ClearDataEntry();
     cmdRemove->setEnabled(false);

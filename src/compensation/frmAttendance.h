@@ -56,5 +56,6 @@ private:
     void setBox(int index, const QString &text);
 
     QDate m_attendanceDate;
+    bool m_attendanceDateSet = false;
     bool m_computing = false;
 };

@@ -54,15 +54,18 @@ Shell::RecordFrameSettings declared()
     return s;
 }
 
-// The company's payroll date; today, after a warning, when it is missing or no date.
-QDate payrollDate()
+// The company's payroll date; today when it is missing or no date, after a warning
+// when the date goes into a new line.
+QDate payrollDate(bool warn)
 {
     const QDate date = QDate::fromString(gCompanySetup().PayrollDate(), QStringLiteral("MM/dd/yyyy"));
     if (date.isValid())
         return date;
-    ShowMessage(QStringLiteral("The company's payroll date is not set or is not a date. Today's date is used "
-                               "instead; please check the company profile."),
-        Ui::Msg::Exclamation, kTitle);
+    if (warn) {
+        ShowMessage(QStringLiteral("The company's payroll date is not set or is not a date. Today's date is used "
+                                   "instead; please check the company profile."),
+            Ui::Msg::Exclamation, kTitle);
+    }
     return Core::Clock::today();
 }
 
@@ -103,7 +106,7 @@ void frmOvertime::onLoad()
     RecordFrame::onLoad();
     if (!isLoaded() && !dtpPayrollDate)
         return;
-    Shell::RunCommand(QStringLiteral("Reading the payroll date"), [&] { dtpPayrollDate->setDate(payrollDate()); });
+    Shell::RunCommand(QStringLiteral("Reading the payroll date"), [&] { dtpPayrollDate->setDate(payrollDate(false)); });
 }
 
 void frmOvertime::LoadNewDate()
@@ -168,7 +171,7 @@ void frmOvertime::fillEntry(bool currentRow)
         entry.PayrollDate = dtpPayrollDate->date().toString(QStringLiteral("MM/dd/yyyy"));
         QString payroll;
         Shell::RunCommand(QStringLiteral("Reading the payroll date"),
-            [&] { payroll = payrollDate().toString(QStringLiteral("MM/dd/yyyy")); });
+            [&] { payroll = payrollDate(true).toString(QStringLiteral("MM/dd/yyyy")); });
         if (!payroll.isEmpty())
             entry.PayrollDate = payroll;
         entry.Status = QStringLiteral("1");

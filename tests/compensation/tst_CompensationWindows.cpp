@@ -6,6 +6,7 @@
 #include "compensation/frmDeleteAllowance.h"
 #include "compensation/frmOvertime.h"
 #include "compensation/frmOvertimeFile.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void overtimeReopensWithStoredHours();
     void overtimeRefusesHoursThatAreNoNumber();
     void absenceIsComputedSavedAndReloaded();
+    void missingAttendanceDateIsToday();
     void absenceRefusesMonthOutOfRange_data();
     void absenceRefusesMonthOutOfRange();
 };
@@ -393,6 +395,22 @@ void tst_CompensationWindows::absenceRefusesMonthOutOfRange()
     QCOMPARE(t.dialogs().records().last().prompt, refusal);
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAttendance")).toInt(), 0);
     w.Unload();
+}
+
+void tst_CompensationWindows::missingAttendanceDateIsToday()
+{
+    gCompanySetup().setAttendanceDate(QString());
+    auto &w = open<frmAttendance>(kEmployee);
+    QVERIFY(t.dialogs().records().isEmpty());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdAdd->click();
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("The company's attendance date is not set or is not a date. Today's date is used "
+                               "instead; please check the company profile."),
+            48, QStringLiteral("Employee Absences")));
+    QCOMPARE(w.form().dtpFileValue[1]->value(), Core::Clock::today().toString(QStringLiteral("MM/dd/yyyy")));
+    w.Unload();
+    gCompanySetup().setAttendanceDate(QStringLiteral("09/15/2024"));
 }
 
 QTEST_MAIN(tst_CompensationWindows)
