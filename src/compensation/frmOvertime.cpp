@@ -104,7 +104,7 @@ void frmOvertime::buildContent(QWidget *area)
 void frmOvertime::onLoad()
 {
     RecordFrame::onLoad();
-    if (!isLoaded() && !dtpPayrollDate)
+    if (!body())
         return;
     Shell::RunCommand(QStringLiteral("Reading the payroll date"), [&] { dtpPayrollDate->setDate(payrollDate(false)); });
 }

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void allowanceIsAddedShownAndRemoved();
     void percentageAllowanceOpensAsPercentage();
     void allowanceForAllEmployees();
+    void failedSaveKeepsTheEntry();
     void nothingToAddWithoutEmployee();
     void overtimeIsEnteredAndNarrowed();
     void overtimeReopensWithStoredHours();
@@ -185,6 +186,39 @@ void tst_CompensationWindows::allowanceForAllEmployees()
         t.dialogs().records().last().prompt, QStringLiteral("Changes has been succesfully applied to ALL EMPLOYEES."));
     // The two active employees; the resigned one is left out.
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAllowance")).toInt(), 2);
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::failedSaveKeepsTheEntry()
+{
+    // An allowance whose code has left the code table: the save is refused.
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount) VALUES (?, 'XX', 5)"),
+        {kEmployee});
+    auto &w = open<frmAllowance>(kEmployee);
+    bool kept = false;
+    t.dialogs().answerModal([&kept](QDialog &d) {
+        auto &e = static_cast<frmAllowanceFile &>(d);
+        e.txtFileValue[1]->setText(QStringLiteral("10"));
+        e.cmdOK->click();
+        kept = e.isLoaded() && e.cmdOK->isEnabled();
+        e.cmdExit->click();
+        return int(QDialog::Rejected);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the failure
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
+    w.ShowFileWindow();
+    QVERIFY(kept);
+    QList<ScriptedDialogs::Record> records;
+    for (const auto &r : t.dialogs().records()) {
+        if (r.kind == ScriptedDialogs::Kind::Message)
+            records << r;
+    }
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].title, QStringLiteral("Calvor Program"));
+    QVERIFY(records[0].prompt.contains(QStringLiteral("no allowance with the code XX")));
+    QCOMPARE(records[1].prompt, QStringLiteral("File has not been saved. Do you wish to exit?"));
+    QCOMPARE(db().scalar(QStringLiteral("SELECT Amount FROM tbhEmployeeAllowance")).toDouble(), 5.0);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
     w.Unload();
 }
