@@ -2,11 +2,24 @@
 
 #include "shell/RecordFrame.h"
 
-// The allowances of one employee.
-// (The window's contents are still to come; its frame is complete.)
+// The allowances of one employee: New picks an allowance code and opens the entry,
+// Enter or a double-click opens the current row, the popup's Delete opens the removal.
 class frmAllowance : public Shell::RecordFrame {
     Q_OBJECT
 
 public:
     frmAllowance();
+
+    // Opens the current row in the entry window.
+    Q_INVOKABLE void ShowFileWindow();
+
+protected:
+    void recordAction(const QString &key) override;
+
+private:
+    void addNew();
+    void removeCurrent();
+    // Shows a dialog modal with the list hidden, then the list again, read anew.
+    void runModal(Shell::MirraneWindow &dialog);
+    bool hasRow() const;
 };

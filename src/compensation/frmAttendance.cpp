@@ -1,14 +1,108 @@
 #include "compensation/frmAttendance.h"
 
+#include "compensation/AbsenceDeduction.h"
+#include "compensation/CompensationKit.h"
 #include "employee/ProfileHeader.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/db/Call.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "setup/clsCompanySetup.h"
+#include "setup/frmSalaryList.h"
+#include "shell/CommandGuard.h"
+#include "shell/WindowRegistry.h"
+#include "shell/modGridFunctions.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
+
+const QString kTitle = QStringLiteral("Employee Absences");
+const QString kVisible = QStringLiteral("(0)(1)(8)(20)");
+const QString kFormats = QStringLiteral("(8)(20)");
+
+// Boxes of the entry.
+enum Box {
+    HourRate = 7,
+    DayRate = 8,
+    PERA = 9,
+    Subsistence = 10,
+    HazardPay = 11,
+    Laundry = 12,
+    MonthRate = 13,
+    Longevity = 14,
+    AddCom = 15,
+    Leaves = 16,
+    Basic = 17,
+    Allowance = 18,
+    Total = 19,
+    Month = 20,
+    Day = 21,
+    CalendarDays = 22,
+    WDays = 23,
+    WHours = 24,
+    WMinutes = 25,
+    WODays = 26,
+    WOHours = 27,
+    WOMinutes = 28,
+};
+
+// The list's columns that fill each box (LoadAttendanceLine), and the call's order of
+// the 17 numbers after the five quoted values.
+const int kLineColumns[][2] = {{Month, 0}, {Day, 1}, {WDays, 2}, {WHours, 3}, {WMinutes, 4}, {WODays, 5}, {WOHours, 6},
+    {WOMinutes, 7}, {MonthRate, 8}, {DayRate, 11}, {HourRate, 12}, {Longevity, 13}, {Subsistence, 14}, {PERA, 15},
+    {AddCom, 16}, {Laundry, 17}, {HazardPay, 18}};
+const int kCallNumbers[] = {WDays, WHours, WMinutes, WODays, WOHours, WOMinutes, MonthRate, Basic, Allowance, DayRate,
+    HourRate, Longevity, Subsistence, PERA, AddCom, Laundry, HazardPay};
+constexpr int kIdColumn = 19;
+constexpr int kPayDateColumn = 20;
+
+std::vector<Ui::Field> fields()
+{
+    struct Def {
+        int index;
+        const char *caption;
+        bool locked;
+    };
+    const Def defs[]
+        = {{MonthRate, "Monthly Rate", false}, {DayRate, "Daily Rate", false}, {HourRate, "Hourly Rate", false},
+            {Laundry, "Laundry Allowance", false}, {Subsistence, "Subsistence Allowance", false},
+            {PERA, "P.E.R.A.", false}, {AddCom, "Additional Compensation", false}, {HazardPay, "Hazard Pay", false},
+            {Longevity, "Longevity Pay", false}, {Month, "Month", false}, {Day, "Day", false},
+            {CalendarDays, "Calendar Days", true}, {WDays, "Day(s)", false}, {WHours, "Hour(s)", false},
+            {WMinutes, "Minute(s)", false}, {WODays, "Day(s)", false}, {WOHours, "Hour(s)", false},
+            {WOMinutes, "Minute(s)", false}, {Leaves, "Leaves Available", false}, {Basic, "Basic LP+HP", true},
+            {Allowance, "Allowance (PASL)", true}, {Total, "Total Amount", true}};
+    std::vector<Ui::Field> list;
+    for (const Def &d : defs) {
+        Ui::Field f = Ui::Field::text(d.index, QStringLiteral(" ") + QLatin1String(d.caption), nullptr, nullptr);
+        if (d.locked)
+            f.readOnly();
+        list.push_back(f);
+    }
+    list.push_back(Ui::Field::date(1, QStringLiteral(" Pay Date"), nullptr, nullptr));
+    return list;
+}
 
 Shell::RecordFrameSettings declared()
 {
     Shell::RecordFrameSettings s;
     s.caption = QStringLiteral(" Attendance");
-    s.title = QStringLiteral("Employee Absences");
+    s.title = kTitle;
     s.emptyMessage = QStringLiteral("There are no registered employees for this department.");
     s.topDivisor = 2;
     s.individualKey = QStringLiteral("keyEmployeesAttendanceIndividual");
@@ -16,14 +110,406 @@ Shell::RecordFrameSettings declared()
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
     s.walkKeys = Shell::WalkKeys::F3F4;
     s.walksEveryone = true;
+    s.listCaption = QStringLiteral(" List of Absences (");
+    s.records = [](const QString &number) { return gEmployeeProfile().GetAttendance(number, QString()); };
+    s.visibleColumns = kVisible;
+    s.formatColumns = kFormats;
     s.header = ProfileHeaderOf;
-    s.contents = QStringLiteral("The employee's absences and their deductions will be here.");
     return s;
+}
+
+QString mdy(const QDate &date)
+{
+    return date.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+// An amount box's value: its full number, grouping commas understood, to two decimals.
+double amount(const QString &text)
+{
+    return Core::toNumber(Compensation::Plain(text)).value_or(0);
+}
+
+// A whole number within [low, high], or nothing.
+std::optional<int> whole(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
 
 frmAttendance::frmAttendance()
-    : RecordFrame(declared())
+    : RecordFrame(declared(), fields())
 {
+}
+
+QString frmAttendance::number() const
+{
+    return txtFileValue.empty() ? QString() : txtFileValue[0]->text();
+}
+
+void frmAttendance::setBox(int index, const QString &text)
+{
+    txtFileValue[std::size_t(index)]->setText(text);
+}
+
+void frmAttendance::buildContent(QWidget *area)
+{
+    Ui::FieldForm &f = form();
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    sstFileValue = new QTabWidget(area);
+    sstFileValue->setObjectName(QStringLiteral("sstFileValue"));
+    layout->addWidget(sstFileValue);
+
+    auto *list = new QWidget;
+    auto *listRow = new QHBoxLayout(list);
+    cmdAdd = new QPushButton(QStringLiteral("&New"), list);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdRemove = new QPushButton(QStringLiteral("Delete"), list);
+    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
+    dtpPayrollDate = new QDateEdit(list);
+    dtpPayrollDate->setObjectName(QStringLiteral("dtpPayrollDate"));
+    dtpPayrollDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpPayrollDate->setCalendarPopup(true);
+    cmdLoadNewDate = new QPushButton(QStringLiteral("Refresh"), list);
+    cmdLoadNewDate->setObjectName(QStringLiteral("cmdLoadNewDate"));
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             cmdAdd, cmdRemove, new QLabel(QStringLiteral("Pay Date"), list), dtpPayrollDate, cmdLoadNewDate})
+        listRow->addWidget(w);
+    listRow->addStretch(1);
+    listRow->addWidget(new QLabel(QStringLiteral("<font color=red>( F6 - Switch Tabs )</font>"), list));
+    sstFileValue->addTab(list, QStringLiteral("List of Absences"));
+
+    auto group = [&](QWidget *parent, const QString &caption, std::initializer_list<int> boxes) {
+        auto *box = new QGroupBox(caption, parent);
+        auto *grid = new QGridLayout(box);
+        int row = 0;
+        for (int i : boxes) {
+            f.row(grid, row++, Ui::Field::Kind::Text, i);
+            f.txtFileValue[std::size_t(i)]->setAlignment(Qt::AlignRight);
+        }
+        return box;
+    };
+    auto *details = new QWidget;
+    auto *dgrid = new QGridLayout(details);
+    dgrid->addWidget(group(details, QStringLiteral(" Date Rendered "), {Month, Day, CalendarDays}), 0, 0);
+    dgrid->addWidget(group(details, QStringLiteral(" With Pay "), {WDays, WHours, WMinutes}), 0, 1);
+    dgrid->addWidget(group(details, QStringLiteral(" Without Pay "), {WODays, WOHours, WOMinutes}), 0, 2);
+    QGroupBox *computed = group(details, QStringLiteral(" Computed Amounts "), {Basic, Allowance, Total});
+    f.row(static_cast<QGridLayout *>(computed->layout()), 3, Ui::Field::Kind::Date, 1);
+    dgrid->addWidget(computed, 1, 0, 1, 2);
+    dgrid->addWidget(group(details, QStringLiteral(" Additional Information "), {Leaves}), 1, 2);
+    cmdSave = new QPushButton(QStringLiteral("F2 - Save"), details);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    dgrid->addWidget(cmdSave, 2, 2, Qt::AlignRight);
+    sstFileValue->addTab(details, QStringLiteral("Details"));
+
+    auto *rates = new QWidget;
+    auto *rlayout = new QVBoxLayout(rates);
+    rlayout->addWidget(group(
+        rates, QString(), {MonthRate, DayRate, HourRate, Laundry, Subsistence, PERA, AddCom, HazardPay, Longevity}));
+    cmdLoadHistory = new QPushButton(QStringLiteral("Get Previous Rate"), rates);
+    cmdLoadHistory->setObjectName(QStringLiteral("cmdLoadHistory"));
+    rlayout->addWidget(cmdLoadHistory, 0, Qt::AlignRight);
+    sstFileValue->addTab(rates, QStringLiteral("Computation Data"));
+
+    for (QPushButton *b : {cmdAdd, cmdRemove, cmdLoadNewDate, cmdSave, cmdLoadHistory})
+        b->setAutoDefault(false);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAttendance::NewLine);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmAttendance::DeleteLine);
+    connect(cmdSave, &QPushButton::clicked, this, &frmAttendance::SaveLine);
+    connect(cmdLoadHistory, &QPushButton::clicked, this, &frmAttendance::LoadPreviousRate);
+    connect(
+        cmdLoadNewDate, &QPushButton::clicked, this, [this] { RefreshList(number(), mdy(dtpPayrollDate->date())); });
+    connect(&f, &Ui::FieldForm::saveRequested, this, &frmAttendance::SaveLine);
+    connect(&f, &Ui::FieldForm::closeRequested, this, &frmAttendance::CloseWindow);
+    for (int i = HourRate; i <= WOMinutes; ++i) {
+        Ui::EntryBox *box = f.txtFileValue[std::size_t(i)];
+        connect(box, &QLineEdit::textChanged, this, [this, i] { boxChanged(i); });
+        if (i != Month && i != Day && i != CalendarDays)
+            connect(box, &QLineEdit::editingFinished, this, &frmAttendance::FormatNumerics);
+    }
+    connect(f.dtpFileValue[1], &QLineEdit::textEdited, this, [this] { form().setChanged(true); });
+}
+
+void frmAttendance::onLoad()
+{
+    // The attendance date sets the pay date of a new line and the calendar days; today
+    // stands in for a missing one (New says so).
+    m_attendanceDate = QDate::fromString(gCompanySetup().AttendanceDate(), QStringLiteral("MM/dd/yyyy"));
+    m_attendanceDateSet = m_attendanceDate.isValid();
+    if (!m_attendanceDateSet)
+        m_attendanceDate = Core::Clock::today();
+    AttendanceId = 0;
+    form().setSaveButton(cmdSave);
+    connect(mshList, &Ui::FlexGrid::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (row != previous)
+            loadLine();
+    });
+    connect(mshList, &Ui::FlexGrid::cellClicked, this, [this] { loadLine(); });
+    ClearDataEntry();
+    RecordFrame::onLoad();
+    if (!body())
+        return;
+    dtpPayrollDate->setDate(m_attendanceDate);
+    form().setChanged(false);
+    sstFileValue->setCurrentIndex(0);
+}
+
+void frmAttendance::employeeLoaded(const QString &number)
+{
+    AttendanceId = 0;
+    if (!mshList->isEnabled()) {
+        cmdRemove->setEnabled(false);
+        ClearDataEntry();
+    }
+    AllowanceData(number);
+    form().setChanged(false);
+}
+
+bool frmAttendance::hasRow() const
+{
+    return isLoaded() && mshList && mshList->isEnabled() && mshList->Row() >= mshList->FixedRows();
+}
+
+void frmAttendance::RefreshList(const QString &number, const QString &payDate)
+{
+    if (!body())
+        return;
+    Shell::RunCommand(QStringLiteral("Reading the absences"), [&] {
+        Db::Recordset set = gEmployeeProfile().GetAttendance(number, payDate);
+        FillGrid(*mshList, set, kVisible, kFormats);
+        fmeList->setTitle(settings().listCaption + QString::number(set.recordCount()) + QLatin1Char(')'));
+    });
+    txtPointer->setText(QStringLiteral("%1 of %2").arg(CurrentIndex + 1).arg(EmployeeCount));
+    if (!mshList->isEnabled()) {
+        AttendanceId = 0;
+        cmdRemove->setEnabled(false);
+        ClearDataEntry();
+        form().setChanged(false);
+    }
+}
+
+void frmAttendance::AllowanceData(const QString &number)
+{
+    if (!body() || number.trimmed().isEmpty())
+        return;
+    Shell::RunCommand(QStringLiteral("Reading the current rates"), [&] {
+        clsEmployeeProfile &p = gEmployeeProfile();
+        p.GetEmployeeProfile(number);
+        p.GetAttendanceData(number);
+        const double days = DaysInMonth(quint8(m_attendanceDate.month()), mdy(m_attendanceDate));
+        const QString rate = p.MonthRate();
+        auto put = [this](int box, const QString &value) {
+            setBox(box, value.isEmpty() ? QString() : Compensation::Grouped(value));
+        };
+        put(MonthRate, rate);
+        put(DayRate, rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days));
+        put(HourRate, rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days / 8));
+        put(PERA, p.PERA());
+        put(AddCom, p.AdCom());
+        put(Subsistence, p.Subsistence());
+        put(Laundry, p.Laundry());
+        put(HazardPay, p.HazardPay());
+        put(Longevity, p.Longevity());
+    });
+    form().dtpFileValue[1]->setValue(mdy(m_attendanceDate));
+}
+
+void frmAttendance::ClearDataEntry()
+{
+    if (!body())
+        return;
+    for (int i = MonthRate; i <= WOMinutes; ++i)
+        setBox(i, QString());
+    form().dtpFileValue[1]->setValue(QString());
+}
+
+void frmAttendance::FormatNumerics()
+{
+    if (!body())
+        return;
+    for (int i = HourRate; i <= WOMinutes; ++i) {
+        if (i == Month || i == Day || i == CalendarDays)
+            continue;
+        setBox(i, Compensation::Grouped(txtFileValue[std::size_t(i)]->text()));
+    }
+}
+
+void frmAttendance::boxChanged(int index)
+{
+    if (m_computing || !body())
+        return;
+    if (index == Basic || index == Allowance || index == Total)
+        return;
+    form().setChanged(true);
+    if (index == MonthRate) {
+        const double days = DaysInMonth(quint8(m_attendanceDate.month()), mdy(m_attendanceDate));
+        const double rate = Compensation::LeadingCount(txtFileValue[MonthRate]->text());
+        setBox(DayRate, Core::formatAmountGrouped(rate / days));
+        setBox(HourRate, Core::formatAmountGrouped(rate / days / 8));
+    }
+    if (index == Month) {
+        const auto month = whole(txtFileValue[Month]->text(), 1, 12);
+        setBox(CalendarDays, QString::number(month ? DaysInMonth(quint8(*month), mdy(m_attendanceDate)) : 0));
+    }
+    UpdateComputation();
+}
+
+void frmAttendance::UpdateComputation()
+{
+    if (!body())
+        return;
+    using namespace Compensation;
+    auto count = [this](int box) { return LeadingCount(txtFileValue[std::size_t(box)]->text()); };
+    auto money = [this](int box) { return amount(txtFileValue[std::size_t(box)]->text()); };
+    const double total = count(WDays) + count(WODays);
+    const double days = double(qint64(count(CalendarDays)));
+    const double allowance = ComputeAllowanceAmount(
+        days, count(WODays), total, money(Subsistence), money(PERA), money(AddCom), money(Laundry));
+    const double basic = ComputeBasicAmount(days, count(WODays), count(WOHours), count(WOMinutes), total,
+        money(MonthRate), money(Longevity), money(HazardPay));
+    m_computing = true;
+    setBox(Allowance, Core::formatAmountGrouped(allowance));
+    setBox(Basic, Core::formatAmountGrouped(basic));
+    setBox(Total, Core::formatAmountGrouped(basic + allowance));
+    m_computing = false;
+}
+
+void frmAttendance::loadLine()
+{
+    if (!hasRow())
+        return;
+    const int row = mshList->Row();
+    AttendanceId = mshList->TextMatrix(row, kIdColumn).toLongLong();
+    for (const auto &pair : kLineColumns) {
+        const QString text = mshList->TextMatrix(row, pair[1]);
+        const bool isCount = pair[0] == Month || pair[0] == Day || (pair[0] >= WDays && pair[0] <= WOMinutes);
+        setBox(pair[0], isCount ? text : Compensation::Grouped(text));
+    }
+    form().dtpFileValue[1]->setValue(mshList->TextMatrix(row, kPayDateColumn));
+    cmdRemove->setEnabled(true);
+    form().setChanged(false);
+}
+
+void frmAttendance::NewLine()
+{
+    if (!isLoaded() || number().trimmed().isEmpty())
+        return;
+    if (!m_attendanceDateSet) {
+        ShowMessage(QStringLiteral("The company's attendance date is not set or is not a date. Today's date is used "
+                                   "instead; please check the company profile."),
+            Ui::Msg::Exclamation, kTitle);
+    }
+    AttendanceId = 0;
+    ClearDataEntry();
+    cmdRemove->setEnabled(false);
+    AllowanceData(number());
+    sstFileValue->setCurrentIndex(1);
+    txtFileValue[Month]->setFocus();
+}
+
+void frmAttendance::SaveLine()
+{
+    if (!isLoaded())
+        return;
+    if (number().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("There is no employee for this entry. Please load an employee first."),
+            Ui::Msg::Information, kTitle);
+        return;
+    }
+    const auto month = whole(txtFileValue[Month]->text(), 1, 12);
+    const auto day = whole(txtFileValue[Day]->text(), 1, 31);
+    if (!month || !day) {
+        ShowMessage(!month ? QStringLiteral("The Month must be a whole number from 1 to 12.")
+                           : QStringLiteral("The Day must be a whole number from 1 to 31."),
+            Ui::Msg::Information, kTitle);
+        sstFileValue->setCurrentIndex(1);
+        txtFileValue[!month ? Month : Day]->setFocus();
+        return;
+    }
+    if (Compensation::LeadingCount(txtFileValue[Total]->text()) == 0) {
+        ShowMessage(QStringLiteral("Can't save an empty entry. Please fill up the necessary fields."),
+            Ui::Msg::Information, kTitle);
+        sstFileValue->setCurrentIndex(1);
+        txtFileValue[Month]->setFocus();
+        return;
+    }
+    const auto payDate = form().dtpFileValue[1]->date();
+    if (!payDate) {
+        ShowMessage(QStringLiteral("Please enter a valid Pay Date."), Ui::Msg::Information, kTitle);
+        sstFileValue->setCurrentIndex(1);
+        form().dtpFileValue[1]->setFocus();
+        return;
+    }
+    if (ShowMessage(QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo, kTitle)
+        != Ui::Msg::AnswerYes)
+        return;
+    using Compensation::Text;
+    Db::Call call(QStringLiteral("sp_SaveEmployeeAttendance"),
+        {Text(number()), Text(mdy(*payDate)), Text(QString::number(AttendanceId)), Text(QString::number(*month)),
+            Text(QString::number(*day))});
+    for (int box : kCallNumbers) {
+        const QString text = txtFileValue[std::size_t(box)]->text();
+        call << (box >= WDays && box <= WOMinutes ? Db::Value::number(amount(text)) : Compensation::Money(text));
+    }
+    const bool saved = Compensation::RunWithWait(this, QStringLiteral("Please wait while updating attendance records"),
+        QStringLiteral("Saving the absence"), [&] { SessionConnection().execute(call); });
+    if (!saved)
+        return;
+    AttendanceId = 0;
+    dtpPayrollDate->setDate(*payDate);
+    RefreshList(number(), mdy(*payDate));
+    ClearDataEntry();
+    form().setChanged(false);
+    sstFileValue->setCurrentIndex(1);
+    txtFileValue[Month]->setFocus();
+}
+
+void frmAttendance::DeleteLine()
+{
+    if (!hasRow())
+        return;
+    if (ShowMessage(QStringLiteral("Are you sure you want to delete this record??"), Ui::Msg::YesNo, kTitle)
+        != Ui::Msg::AnswerYes)
+        return;
+    const qint64 id = mshList->TextMatrix(mshList->Row(), kIdColumn).toLongLong();
+    qint64 removed = -1;
+    Shell::RunCommand(QStringLiteral("Deleting the absence"), [&] {
+        Db::Recordset result = SessionConnection().execute(Db::Call(
+            QStringLiteral("sp_DeleteEmployeeAttendance"), {Compensation::Text(number()), Db::Value::integer(id)}));
+        removed = result.eof() ? 0 : result.integer("Deleted");
+    });
+    if (removed < 0)
+        return;
+    if (removed == 0)
+        ShowMessage(QStringLiteral("This attendance record was not found: another user may have deleted it already."),
+            Ui::Msg::Information, kTitle);
+    else
+        ShowMessage(QStringLiteral("Attendance record has been successfully deleted."), Ui::Msg::OkOnly, kTitle);
+    AttendanceId = 0;
+    RefreshList(number(), mdy(dtpPayrollDate->date()));
+}
+
+void frmAttendance::LoadPreviousRate()
+{
+    if (!isLoaded() || number().trimmed().isEmpty())
+        return;
+    auto &picker = Shell::Window<frmSalaryList>(QStringLiteral("frmSalaryList"));
+    picker.setEmpnum(number());
+    picker.ShowModal();
+    if (!picker.MonthRate().isEmpty()) {
+        setBox(MonthRate, Compensation::Plain(picker.MonthRate()));
+        setBox(Longevity, Compensation::Plain(picker.Longevity()));
+        setBox(HazardPay, Compensation::Plain(picker.HazardPay()));
+        setBox(PERA, Compensation::Plain(picker.PERA()));
+        setBox(AddCom, Compensation::Plain(picker.AddCom()));
+        setBox(Subsistence, Compensation::Plain(picker.Subsistence()));
+        setBox(Laundry, Compensation::Plain(picker.Laundry()));
+    }
+    FormatNumerics();
 }

@@ -2,11 +2,60 @@
 
 #include "shell/RecordFrame.h"
 
-// The absences of one employee, of a department's employees or of every employee.
-// (The window's contents are still to come; its frame is complete.)
+#include <QDate>
+
+class QDateEdit;
+class QPushButton;
+class QTabWidget;
+
+// The absences of one employee, of a department's employees or of every employee
+// (ViewMode 2): the lines of a pay date, the entry of one line with its deductions
+// worked out as it is typed, the current or a previous rate, save and delete.
 class frmAttendance : public Shell::RecordFrame {
     Q_OBJECT
 
 public:
     frmAttendance();
+
+    // The id of the line in the entry; 0 for a new line.
+    qint64 AttendanceId = 0;
+
+    QTabWidget *sstFileValue = nullptr;
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdRemove = nullptr;
+    QPushButton *cmdLoadNewDate = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdLoadHistory = nullptr;
+    QDateEdit *dtpPayrollDate = nullptr;
+
+    // The employee's lines of a pay date ("MM/dd/yyyy"; "" every line).
+    void RefreshList(const QString &number, const QString &payDate);
+    // The employee's current rates into the entry, and the attendance date as pay date.
+    void AllowanceData(const QString &number);
+    // Empties the entry (the rates of boxes 7 to 12 stay).
+    void ClearDataEntry();
+    // Every amount and count box as "#,##0.00".
+    void FormatNumerics();
+    // The deduction of the entry into boxes 17 to 19.
+    void UpdateComputation();
+    void NewLine();
+    void SaveLine();
+    void DeleteLine();
+    void LoadPreviousRate();
+
+protected:
+    void buildContent(QWidget *area) override;
+    void onLoad() override;
+    void employeeLoaded(const QString &number) override;
+
+private:
+    void boxChanged(int index);
+    void loadLine();
+    bool hasRow() const;
+    QString number() const;
+    void setBox(int index, const QString &text);
+
+    QDate m_attendanceDate;
+    bool m_attendanceDateSet = false;
+    bool m_computing = false;
 };

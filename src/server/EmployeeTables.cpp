@@ -26,6 +26,10 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbcEmployeeOffense"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeLeave"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeLeaveAdvance"), QStringLiteral("EmpNum")},
+        // Allowances, overtime and absence lines.
+        {QStringLiteral("tbhEmployeeAllowance"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhEmployeeOvertime"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhEmployeeAttendance"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "server/AuthorizationProcedures.h"
+#include "server/CompensationProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/PositionProcedures.h"
 #include "server/Schema.h"
@@ -134,6 +135,13 @@ const QList<Migration> &migrations()
             QStringLiteral("Positions: plantilla settings and level; the plantilla items and their holders"),
             positionTableStatements(),
             positionPostgresStatements(),
+            {},
+        },
+        {
+            15,
+            QStringLiteral("Allowances, overtime and absence lines of the employees"),
+            compensationTableStatements(),
+            {},
             {},
         },
     };

@@ -5,6 +5,7 @@
 #include "server/AuthorizationProcedures.h"
 #include "server/BindoraProcedures.h"
 #include "server/CompanyProcedures.h"
+#include "server/CompensationProcedures.h"
 #include "server/EmployeeListProcedures.h"
 #include "server/EmployeeProcedures.h"
 #include "server/EmployeeSelectionProcedures.h"
@@ -108,6 +109,7 @@ void install()
         registerServiceRecordProcedures(registry);
         registerEmployeeSubListProcedures(registry);
         registerPositionProcedures(registry);
+        registerCompensationProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

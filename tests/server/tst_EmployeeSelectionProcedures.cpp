@@ -76,6 +76,14 @@ const QHash<QString, QString> &recordFixtures()
         {QStringLiteral("tbcEmployeeLeaveAdvance"),
             QStringLiteral("INSERT INTO tbcEmployeeLeaveAdvance (EmpNum, LeaveCode, DateFrom, DateTo)"
                            " VALUES (?, '801', '2023-01-02', '2023-01-03')")},
+        {QStringLiteral("tbhEmployeeAllowance"),
+            QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode) VALUES (?, 'RA')")},
+        {QStringLiteral("tbhEmployeeOvertime"),
+            QStringLiteral("INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime, StopTime)"
+                           " VALUES (?, 'OT1', '2023-01-02', '08:00', '17:00')")},
+        {QStringLiteral("tbhEmployeeAttendance"),
+            QStringLiteral(
+                "INSERT INTO tbhEmployeeAttendance (EmpNum, PayDate, Month, Day) VALUES (?, '2023-01-15', 1, 2)")},
     };
     return fixtures;
 }

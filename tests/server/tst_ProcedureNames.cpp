@@ -26,9 +26,6 @@ const QStringList kOwnedByLaterWindows = {
     QStringLiteral("sp_GetEmployeeMedicalRecord"),
     QStringLiteral("sp_GetEmployeeMembership"),
     QStringLiteral("sp_GetEmployeeAccomp"),
-    QStringLiteral("sp_GetEmployeeAllowance"),
-    QStringLiteral("sp_GetEmployeeAttendance"),
-    QStringLiteral("sp_GetEmployeeOvertime"),
 };
 
 // Procedure names written in the client code (every folder of src/ but the server's),

@@ -1,0 +1,63 @@
+#include "compensation/CompensationKit.h"
+
+#include "platform/core/Currency.h"
+#include "shell/CommandGuard.h"
+#include "shell/ProgressWait.h"
+#include "shell/frmMainMDIMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace Compensation {
+
+QString Grouped(const QString &amount)
+{
+    QString text = amount;
+    text.remove(QLatin1Char(','));
+    return FormatAmount(text, 2);
+}
+
+QString Plain(const QString &amount)
+{
+    QString text = amount;
+    text.remove(QLatin1Char(','));
+    return FormatAmount(text, 1);
+}
+
+Db::Value Money(const QString &amount)
+{
+    return Db::Value::money(Core::Currency::parse(Plain(amount)).value_or(Core::Currency()));
+}
+
+bool RunWithWait(QWidget *form, const QString &waitText, const QString &command, const std::function<void()> &body)
+{
+    ShowProgressWait(form, waitText, false);
+    bool waiting = true;
+    const bool done = Shell::RunCommand(command, [&] {
+        try {
+            body();
+        } catch (...) {
+            HideProgressWait(form, false);
+            waiting = false;
+            throw;
+        }
+    });
+    if (waiting)
+        HideProgressWait(form, false);
+    return done;
+}
+
+void PlaceDialog(QWidget &dialog, int divisor)
+{
+    if (!frmMainMDIMirrane::exists())
+        return;
+    const QWidget &main = frmMainMDIMirrane::instance();
+    const QRect area = main.geometry();
+    dialog.adjustSize();
+    dialog.move(area.left() + std::max(0, (area.width() - dialog.width()) / 2),
+        area.top() + std::max(0, (area.height() - dialog.height()) / divisor));
+}
+
+} // namespace Compensation

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/ui/FieldForm.h"
+#include "shell/MirraneWindow.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// Grants an allowance to the employee, or to every active employee, or changes it: a
+// fixed amount or a percentage of the salary rate. The allowance list sets the
+// properties and shows it modal.
+class frmAllowanceFile : public Shell::MirraneWindow {
+    Q_OBJECT
+    Q_PROPERTY(QString AllowanceCode MEMBER AllowanceCode)
+    Q_PROPERTY(QString AllowanceTitle MEMBER AllowanceTitle)
+    Q_PROPERTY(QString Empnum MEMBER Empnum)
+    Q_PROPERTY(QString EmpName MEMBER EmpName)
+    Q_PROPERTY(QString Amount MEMBER Amount)
+    Q_PROPERTY(QString DateGranted MEMBER DateGranted)
+    Q_PROPERTY(QString Status MEMBER Status)
+    Q_PROPERTY(QString Calculation MEMBER Calculation)
+    Q_PROPERTY(QString ActionMade MEMBER ActionMade)
+
+public:
+    frmAllowanceFile();
+
+    QString AllowanceCode; // the code, sent as it is (trimmed)
+    QString AllowanceTitle; // code, " - " and description: shown only
+    QString Empnum;
+    QString EmpName;
+    QString Amount;
+    QString DateGranted;
+    QString Status; // its first character is the active digit
+    QString Calculation; // "02 ..." a salary percentage; anything else a fixed amount
+    QString ActionMade;
+
+    std::vector<Ui::EntryBox *> &txtFileValue;
+    std::vector<Ui::DateBox *> &dtpFileValue;
+    std::vector<QCheckBox *> &chkFileValue;
+    std::vector<QRadioButton *> &optFileValue;
+    QComboBox *cmbFileValue = nullptr;
+    QLabel *lblPercentage = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    bool hasUnsavedChanges() const override { return m_form.isChanged(); }
+    // OK: saves, reports and unloads; a failure leaves the window open with OK enabled.
+    void Save();
+
+protected:
+    void setupControls(QWidget *body) override;
+    void onLoad() override;
+    void onUnload() override;
+    QString messageTitle() const override;
+
+private:
+    Ui::FieldForm m_form;
+    QString m_active;
+    QString m_amount;
+    QString m_date;
+    QString m_onlyThis;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/FieldForm.h"
+#include "shell/MirraneWindow.h"
+
+class QPushButton;
+
+// Takes an allowance off the employee, or off every employee, optionally only where
+// the date granted and the status match. The allowance list sets the properties and
+// shows it modal.
+class frmDeleteAllowance : public Shell::MirraneWindow {
+    Q_OBJECT
+    Q_PROPERTY(QString AllowanceCode MEMBER AllowanceCode)
+    Q_PROPERTY(QString AllowanceTitle MEMBER AllowanceTitle)
+    Q_PROPERTY(QString Empnum MEMBER Empnum)
+    Q_PROPERTY(QString EmpName MEMBER EmpName)
+    Q_PROPERTY(QString DateGranted MEMBER DateGranted)
+    Q_PROPERTY(QString Status MEMBER Status)
+
+public:
+    frmDeleteAllowance();
+
+    QString AllowanceCode;
+    QString AllowanceTitle;
+    QString Empnum;
+    QString EmpName;
+    QString DateGranted;
+    QString Status;
+
+    std::vector<Ui::EntryBox *> &txtFileValue;
+    std::vector<QCheckBox *> &chkFileValue;
+    std::vector<QRadioButton *> &optFileValue;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    bool hasUnsavedChanges() const override { return m_form.isChanged(); }
+    // OK: removes, reports and unloads; a failure leaves the window open.
+    void Remove();
+
+protected:
+    void setupControls(QWidget *body) override;
+    void onLoad() override;
+    void onUnload() override;
+    QString messageTitle() const override;
+
+private:
+    Ui::FieldForm m_form;
+    QString m_dateMatch;
+    QString m_statusMatch;
+    QString m_onlyThis;
+};

@@ -1,0 +1,276 @@
+#include "compensation/frmOvertimeFile.h"
+
+#include "bindora/PickList.h"
+#include "bindora/clsBindora.h"
+#include "compensation/CompensationKit.h"
+#include "compensation/frmOvertime.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/core/Convert.h"
+#include "platform/db/Call.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "shell/CommandGuard.h"
+#include "shell/WindowKit.h"
+#include "shell/WindowRegistry.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Employee Overtime File");
+
+std::optional<QTime> timeOf(const QString &text)
+{
+    const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+QString mdy(const QString &text)
+{
+    const auto date = Core::toDate(text.trimmed());
+    return date ? date->toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+} // namespace
+
+frmOvertimeFile::frmOvertimeFile()
+    : MirraneWindow(Placement::TopLevel)
+    , txtFileValue(m_form.txtFileValue)
+    , dtpFileValue(m_form.dtpFileValue)
+    , m_form({
+          Ui::Field::date(
+              0, QStringLiteral("Payroll Date "), [this] { return m_payroll; },
+              [this](const QString &v) { m_payroll = v; }),
+          Ui::Field::text(
+              0, QStringLiteral("Daily Rate "), [this] { return m_dayRate; }, nullptr)
+              .readOnly(),
+          Ui::Field::text(
+              4, QStringLiteral("Hourly Rate "), [this] { return m_hourRate; }, nullptr)
+              .readOnly(),
+          Ui::Field::code(
+              2, 2, QStringLiteral("Attendance Code"),
+              Shell::PickerOf(&Bindora::clsBindora::objOTCode, Shell::PickDescription::Given, Shell::Unknown::Blank),
+              [this] { return m_code; }, [this](const QString &v) { m_code = v; }),
+          Ui::Field::date(
+              2, QStringLiteral("Date Rendered"), [this] { return m_rendered; },
+              [this](const QString &v) { m_rendered = v; }),
+          Ui::Field::text(
+              1, QStringLiteral("Hour(s) "), [this] { return m_hours; }, [this](const QString &v) { m_hours = v; })
+              .numeric(),
+          Ui::Field::text(
+              3, QStringLiteral("Projected Computation "), [] { return QStringLiteral("0.00"); }, nullptr)
+              .readOnly(),
+      })
+{
+    setWindowTitle(QStringLiteral("Overtimes"));
+}
+
+QString frmOvertimeFile::messageTitle() const
+{
+    return kTitle;
+}
+
+void frmOvertimeFile::setupControls(QWidget *body)
+{
+    m_form.build(body);
+    body->setStyleSheet(Ui::FieldForm::labelStyleSheet());
+    auto *layout = new QVBoxLayout(body);
+
+    auto *payroll = new QGroupBox(QStringLiteral(" Payroll Status "), body);
+    auto *top = new QGridLayout(payroll);
+    m_form.row(top, 0, Ui::Field::Kind::Date, 0);
+    m_form.row(top, 1, Ui::Field::Kind::Text, 0);
+    m_form.row(top, 2, Ui::Field::Kind::Text, 4);
+    layout->addWidget(payroll);
+
+    auto *entry = new QGroupBox(QStringLiteral(" Overtime Entry "), body);
+    auto *grid = new QGridLayout(entry);
+    m_form.row(grid, 0, Ui::Field::Kind::Code, 2);
+    m_form.row(grid, 1, Ui::Field::Kind::Date, 2);
+    txtStart = new QLineEdit(entry);
+    txtStart->setObjectName(QStringLiteral("dtpFileValue1"));
+    txtStop = new QLineEdit(entry);
+    txtStop->setObjectName(QStringLiteral("dtpFileValue3"));
+    for (QLineEdit *box : {txtStart, txtStop}) {
+        box->setInputMask(QStringLiteral("99:99;-"));
+        connect(box, &QLineEdit::textEdited, this, &frmOvertimeFile::timesEdited);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Start "), entry), 2, 0);
+    grid->addWidget(txtStart, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Stop "), entry), 3, 0);
+    grid->addWidget(txtStop, 3, 1);
+    m_form.row(grid, 4, Ui::Field::Kind::Text, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Type "), entry), 5, 0);
+    cmbFileValue = new QComboBox(entry);
+    cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
+    cmbFileValue->addItems({QStringLiteral("S - Scheduled"), QStringLiteral("E - Emergency")});
+    grid->addWidget(cmbFileValue, 5, 1);
+    m_form.row(grid, 6, Ui::Field::Kind::Text, 3);
+    for (int i : {0, 1, 3, 4})
+        txtFileValue[std::size_t(i)]->setAlignment(Qt::AlignRight);
+    QFont big = txtFileValue[3]->font();
+    big.setPointSizeF(14.25);
+    big.setBold(true);
+    txtFileValue[3]->setFont(big);
+    layout->addWidget(entry);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdOK = new QPushButton(QStringLiteral("          OK"), body);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdExit = new QPushButton(QStringLiteral("          Close"), body);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    for (QPushButton *b : {cmdOK, cmdExit}) {
+        b->setToolTip(QStringLiteral("Exit this window (Esc)"));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    m_form.attach(body);
+    m_form.setSaveButton(cmdOK);
+    m_form.keys()->setEntryOrder(
+        {dtpFileValue[0], txtFileValue[2], dtpFileValue[2], txtStart, txtStop, txtFileValue[1], cmbFileValue, cmdOK});
+    txtFileValue[1]->installEventFilter(this);
+    connect(txtFileValue[1], &QLineEdit::textChanged, this, &frmOvertimeFile::project);
+    connect(txtFileValue[2], &QLineEdit::textChanged, this, &frmOvertimeFile::project);
+    connect(cmdOK, &QPushButton::clicked, this, &frmOvertimeFile::Save);
+    connect(cmdExit, &QPushButton::clicked, this, &frmOvertimeFile::reject);
+    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmOvertimeFile::reject);
+    connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmOvertimeFile::Save);
+}
+
+void frmOvertimeFile::onLoad()
+{
+    Shell::RunCommand(QStringLiteral("Reading the employee's rates"), [&] {
+        gEmployeeProfile().GetEmployeeProfile(Empnum);
+        m_dayRate = gEmployeeProfile().DayRate();
+        m_hourRate = gEmployeeProfile().HourRate();
+    });
+    m_code = Code == QLatin1String("UNKNOWN") ? QString() : Code;
+    m_hours = Amount;
+    m_payroll = mdy(PayrollDate);
+    m_rendered = mdy(DateRendered);
+    m_form.load();
+    txtStart->setText(StartTime);
+    txtStop->setText(EndTime);
+    cmbFileValue->setCurrentIndex(TypeOFOT.trimmed().toUpper() == QLatin1String("S") ? 0 : 1);
+    project();
+    m_form.setChanged(false);
+    Compensation::PlaceDialog(*this, 3);
+    txtFileValue[2]->setFocus();
+}
+
+void frmOvertimeFile::onUnload()
+{
+    m_form.clear();
+}
+
+bool frmOvertimeFile::eventFilter(QObject *watched, QEvent *event)
+{
+    // "h" in the hours box reads what it holds as minutes and writes the hours.
+    if (event->type() == QEvent::KeyPress && txtFileValue.size() > 1 && watched == txtFileValue[1]) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_H && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const double minutes = Core::toNumber(txtFileValue[1]->text()).value_or(0);
+            txtFileValue[1]->setText(Core::numberToText(Core::roundTo(minutes / 60, 2, Core::Rounding::HalfEven)));
+            m_form.setChanged(true);
+            return true;
+        }
+    }
+    return MirraneWindow::eventFilter(watched, event);
+}
+
+std::optional<int> frmOvertimeFile::HoursBetween(const QString &start, const QString &stop)
+{
+    const auto from = timeOf(start);
+    const auto to = timeOf(stop);
+    if (!from || !to)
+        return std::nullopt;
+    int hours = to->hour() - from->hour();
+    if (*to < *from)
+        hours += 24;
+    return hours;
+}
+
+void frmOvertimeFile::timesEdited()
+{
+    m_form.setChanged(true);
+    if (const auto hours = HoursBetween(txtStart->text(), txtStop->text()))
+        txtFileValue[1]->setText(QString::number(*hours));
+}
+
+void frmOvertimeFile::project()
+{
+    if (txtFileValue.size() < 5 || !txtFileValue[3])
+        return;
+    const double rate = Core::toNumber(txtFileValue[4]->text()).value_or(0);
+    const double hours = Core::toNumber(txtFileValue[1]->text()).value_or(0);
+    txtFileValue[3]->setText(Core::formatAmountGrouped(rate * hours));
+}
+
+void frmOvertimeFile::Save()
+{
+    if (!isLoaded() || !cmdOK->isEnabled())
+        return;
+    if (!m_form.checkFields(kTitle))
+        return;
+    for (QLineEdit *box : {txtStart, txtStop}) {
+        const bool blank = box->text().remove(QLatin1Char(':')).trimmed().isEmpty();
+        if (!blank && !timeOf(box->text())) {
+            ShowMessage(QStringLiteral("Invalid Date. Please check."), Ui::Msg::Information, kTitle);
+            box->setFocus();
+            return;
+        }
+    }
+    QString description;
+    const QString code = txtFileValue[2]->text().trimmed();
+    Shell::RunCommand(QStringLiteral("Reading the overtime codes"),
+        [&] { description = code.isEmpty() ? QStringLiteral("UNKNOWN") : gBuild->objOTCode.GetItem(code); });
+    if (description == QLatin1String("UNKNOWN") || description.isEmpty()) {
+        ShowMessage(QStringLiteral("Invalid Overtime CODE. Please check."), Ui::Msg::Information, kTitle);
+        txtFileValue[2]->setFocus();
+        return;
+    }
+    if (Empnum.trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("There is no employee for this overtime. Please load an employee first."),
+            Ui::Msg::Information, kTitle);
+        return;
+    }
+    if (ShowMessage(QStringLiteral("Are you sure you want to save?"), Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
+        return;
+    m_form.store();
+    const auto hours = Core::toNumber(m_hours);
+    if (m_rendered.isEmpty() || !timeOf(txtStart->text()) || !timeOf(txtStop->text()) || m_hours.trimmed().isEmpty()
+        || !hours || *hours <= 0) {
+        m_form.setChanged(false);
+        ShowMessage(QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved."),
+            Ui::Msg::Information, kTitle);
+        return;
+    }
+    using Compensation::Text;
+    const Db::Call call(QStringLiteral("sp_SaveEmployeeOvertime"),
+        {Text(Empnum), Text(code), Text(m_rendered), Text(timeOf(txtStart->text())->toString(QStringLiteral("HH:mm"))),
+            Text(timeOf(txtStop->text())->toString(QStringLiteral("HH:mm"))), Text(cmbFileValue->currentText().left(1)),
+            Text(m_payroll), Db::Value::number(*hours), Text(QStringLiteral("1"))});
+    if (!Shell::RunCommand(QStringLiteral("Saving the overtime"), [&] { SessionConnection().execute(call); }))
+        return;
+    m_form.setChanged(false);
+    Shell::Form<frmOvertime>().RefreshList();
+    ShowMessage(QStringLiteral("Overtime File(s) has been successfully saved."), Ui::Msg::Information, kTitle);
+    Unload();
+}

@@ -1,0 +1,334 @@
+#include "server/CompensationProcedures.h"
+
+#include "platform/core/Convert.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "server/Registry.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace Server {
+
+QStringList compensationTableStatements()
+{
+    return {
+        // One row per employee and allowance code.
+        QStringLiteral("CREATE TABLE tbhEmployeeAllowance ("
+                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
+                       " AllowCode VARCHAR(20) NOT NULL,"
+                       " Amount {MONEY} NOT NULL DEFAULT 0,"
+                       " Percentage INTEGER NOT NULL DEFAULT 0,"
+                       " Active INTEGER NOT NULL DEFAULT 1,"
+                       " DateGranted {DATE},"
+                       " PRIMARY KEY (EmpNum, AllowCode))"),
+        QStringLiteral("CREATE INDEX ix_tbhEmployeeAllowance_Code ON tbhEmployeeAllowance (AllowCode)"),
+
+        // One overtime line per employee, overtime code and date rendered.
+        QStringLiteral("CREATE TABLE tbhEmployeeOvertime ("
+                       " OvertimeId {SERIAL},"
+                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
+                       " OTCode VARCHAR(20) NOT NULL,"
+                       " DateRendered {DATE} NOT NULL,"
+                       " StartTime VARCHAR(5) NOT NULL,"
+                       " StopTime VARCHAR(5) NOT NULL,"
+                       " TypeOfOT VARCHAR(1) NOT NULL DEFAULT 'S',"
+                       " PayrollDate {DATE},"
+                       " Hours {DOUBLE} NOT NULL DEFAULT 0,"
+                       " Status VARCHAR(1) NOT NULL DEFAULT '1',"
+                       " UNIQUE (EmpNum, OTCode, DateRendered))"),
+
+        // The absence lines: days, hours and minutes with and without pay, the rates of
+        // the time and the deductions worked out from them, per pay date.
+        QStringLiteral("CREATE TABLE tbhEmployeeAttendance ("
+                       " AttendanceId {SERIAL},"
+                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
+                       " PayDate {DATE} NOT NULL,"
+                       " Month INTEGER NOT NULL,"
+                       " Day INTEGER NOT NULL,"
+                       " WDays {DOUBLE} NOT NULL DEFAULT 0,"
+                       " WHours {DOUBLE} NOT NULL DEFAULT 0,"
+                       " WMinutes {DOUBLE} NOT NULL DEFAULT 0,"
+                       " WODays {DOUBLE} NOT NULL DEFAULT 0,"
+                       " WOHours {DOUBLE} NOT NULL DEFAULT 0,"
+                       " WOMinutes {DOUBLE} NOT NULL DEFAULT 0,"
+                       " MonthRate {MONEY} NOT NULL DEFAULT 0,"
+                       " BasicAmount {MONEY} NOT NULL DEFAULT 0,"
+                       " AllowanceAmount {MONEY} NOT NULL DEFAULT 0,"
+                       " DayRate {MONEY} NOT NULL DEFAULT 0,"
+                       " HourRate {MONEY} NOT NULL DEFAULT 0,"
+                       " Longevity {MONEY} NOT NULL DEFAULT 0,"
+                       " Subsistence {MONEY} NOT NULL DEFAULT 0,"
+                       " PERA {MONEY} NOT NULL DEFAULT 0,"
+                       " AdCom {MONEY} NOT NULL DEFAULT 0,"
+                       " Laundry {MONEY} NOT NULL DEFAULT 0,"
+                       " HazardPay {MONEY} NOT NULL DEFAULT 0)"),
+        QStringLiteral("CREATE INDEX ix_tbhEmployeeAttendance_Emp ON tbhEmployeeAttendance (EmpNum, PayDate)"),
+    };
+}
+
+namespace {
+
+// The employee code of an active employee.
+const QString kActive = QStringLiteral("1");
+
+[[noreturn]] void refuse(const QString &why)
+{
+    throw Db::Error(why);
+}
+
+void requireEmployee(Db::Connection &c, const QString &number)
+{
+    if (number.trimmed().isEmpty())
+        refuse(QStringLiteral("no employee is given; load an employee first."));
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ?"), {number}).toLongLong() == 0)
+        refuse(QStringLiteral("there is no employee with this number."));
+}
+
+// A flag string of `count` characters "0"/"1".
+QString flags(const Args &a, int i, int count)
+{
+    const QString f = a.text(i).trimmed();
+    if (f.size() != count)
+        refuse(QStringLiteral("argument %1 must hold %2 flags.").arg(i + 1).arg(count));
+    for (const QChar ch : f) {
+        if (ch != QLatin1Char('0') && ch != QLatin1Char('1'))
+            refuse(QStringLiteral("argument %1 must hold %2 flags.").arg(i + 1).arg(count));
+    }
+    return f;
+}
+
+// A date that must be given in full; "" when optional and blank gives a NULL date.
+QVariant dateArg(const Args &a, int i, bool required)
+{
+    const QString text = a.text(i).trimmed();
+    if (text.isEmpty() || text == Core::BlankDate) {
+        if (required)
+            refuse(QStringLiteral("argument %1 needs a date.").arg(i + 1));
+        return QVariant(QMetaType::fromType<QDate>());
+    }
+    const auto date = Core::toDate(text);
+    if (!date)
+        refuse(QStringLiteral("argument %1 is not a complete date.").arg(i + 1));
+    return *date;
+}
+
+QString timeArg(const Args &a, int i)
+{
+    const QTime time = QTime::fromString(a.text(i).trimmed(), QStringLiteral("HH:mm"));
+    if (!time.isValid())
+        refuse(QStringLiteral("argument %1 is not a time (hh:mm).").arg(i + 1));
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+// A whole number in [low, high].
+int wholeArg(const Args &a, int i, int low, int high)
+{
+    bool ok = false;
+    const int value = a.text(i).trimmed().toInt(&ok);
+    if (!ok || value < low || value > high)
+        refuse(QStringLiteral("argument %1 must be a whole number from %2 to %3.").arg(i + 1).arg(low).arg(high));
+    return value;
+}
+
+qint64 idArg(const Args &a, int i)
+{
+    bool ok = false;
+    const qint64 id = a.text(i).trimmed().toLongLong(&ok);
+    if (!ok || id < 0)
+        refuse(QStringLiteral("argument %1 is not a record id.").arg(i + 1));
+    return id;
+}
+
+Db::Recordset deleted(int count)
+{
+    return Db::Recordset({QStringLiteral("Deleted")}, {{count}});
+}
+
+void registerAllowances(Registry &registry)
+{
+    registry.addRead(QStringLiteral("sp_GetEmployeeAllowance"), 2, [](Db::Connection &c, const Args &a) {
+        return c.select(
+            QStringLiteral("SELECT a.AllowCode AS Code, COALESCE(d.Description, a.AllowCode) AS Description,"
+                           " a.Amount, mdy(a.DateGranted) AS DateGranted,"
+                           " CASE WHEN a.Active = 1 THEN '1 - ACTIVE' ELSE '0 - INACTIVE' END AS Status,"
+                           " CASE WHEN a.Percentage = 1 THEN '02 - Salary Percentage' ELSE '01 - Fixed Amount' END"
+                           " AS Calculation"
+                           " FROM tbhEmployeeAllowance a LEFT JOIN tbcAllowCode d ON d.Code = a.AllowCode"
+                           " WHERE a.EmpNum = ? ORDER BY a.AllowCode"),
+            {a.text(0)});
+    });
+
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeAllowance"), 5, [](Db::Connection &c, const Args &a) {
+        const QString f = flags(a, 0, 3);
+        const QString code = a.text(2).trimmed();
+        if (code.isEmpty())
+            refuse(QStringLiteral("no allowance code is given."));
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcAllowCode WHERE Code = ?"), {code}).toLongLong() == 0)
+            refuse(QStringLiteral("there is no allowance with the code %1.").arg(code));
+        const QVariant amount = a.money(3);
+        const QVariant granted = dateArg(a, 4, false);
+        const int percentage = f.at(1) == QLatin1Char('1') ? 1 : 0;
+        const int active = f.at(2) == QLatin1Char('1') ? 1 : 0;
+        const QString upsert = QStringLiteral(
+            " ON CONFLICT (EmpNum, AllowCode) DO UPDATE SET Amount = excluded.Amount,"
+            " Percentage = excluded.Percentage, Active = excluded.Active, DateGranted = excluded.DateGranted");
+        if (f.at(0) == QLatin1Char('1')) {
+            requireEmployee(c, a.text(1));
+            c.exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active,"
+                                  " DateGranted) VALUES (?, ?, ?, ?, ?, ?)")
+                    + upsert,
+                {a.text(1), code, amount, percentage, active, granted});
+        } else {
+            // Every active employee, in one statement.
+            c.exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active,"
+                                  " DateGranted) SELECT EmpNum, ?, ?, ?, ?, ? FROM tbcMaster"
+                                  " WHERE EmployeeStatusCode = ?")
+                    + upsert,
+                {code, amount, percentage, active, granted, kActive});
+        }
+        return Db::Recordset();
+    });
+
+    registry.addWrite(QStringLiteral("sp_DeleteEmployeeAllowance"), 5, [](Db::Connection &c, const Args &a) {
+        const QString f = flags(a, 0, 3);
+        const QString code = a.text(2).trimmed();
+        if (code.isEmpty())
+            refuse(QStringLiteral("no allowance code is given."));
+        QString sql = QStringLiteral("DELETE FROM tbhEmployeeAllowance WHERE AllowCode = ?");
+        QVariantList binds{code};
+        if (f.at(0) == QLatin1Char('1')) {
+            requireEmployee(c, a.text(1));
+            sql += QStringLiteral(" AND EmpNum = ?");
+            binds << a.text(1);
+        }
+        if (f.at(1) == QLatin1Char('1')) {
+            const QVariant granted = dateArg(a, 3, false);
+            if (granted.isNull()) {
+                sql += QStringLiteral(" AND DateGranted IS NULL");
+            } else {
+                sql += QStringLiteral(" AND DateGranted = ?");
+                binds << granted;
+            }
+        }
+        if (f.at(2) == QLatin1Char('1')) {
+            sql += QStringLiteral(" AND Active = ?");
+            binds << (a.text(4).trimmed().startsWith(QLatin1Char('1')) ? 1 : 0);
+        }
+        return deleted(c.exec(sql, binds));
+    });
+}
+
+void registerOvertime(Registry &registry)
+{
+    registry.addRead(QStringLiteral("sp_GetEmployeeOvertime"), 2, [](Db::Connection &c, const Args &a) {
+        const QString select = QStringLiteral(
+            "SELECT o.EmpNum, COALESCE(d.Description, o.OTCode) AS Description,"
+            " mdy(o.DateRendered) AS DateRendered, o.Hours, o.StartTime, o.StopTime, o.TypeOfOT,"
+            " mdy(o.PayrollDate) AS PayrollDate, o.Status, o.OvertimeId, o.OTCode"
+            " FROM tbhEmployeeOvertime o LEFT JOIN tbcAttendCode d ON d.Code = o.OTCode WHERE o.EmpNum = ?");
+        const QString order = QStringLiteral(" ORDER BY o.DateRendered DESC, o.StartTime, o.OvertimeId");
+        const QVariant payroll = dateArg(a, 1, false);
+        if (payroll.isNull())
+            return c.select(select + order, {a.text(0)});
+        return c.select(select + QStringLiteral(" AND o.PayrollDate = ?") + order, {a.text(0), payroll});
+    });
+
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeOvertime"), 9, [](Db::Connection &c, const Args &a) {
+        requireEmployee(c, a.text(0));
+        const QString code = a.text(1).trimmed();
+        if (code.isEmpty())
+            refuse(QStringLiteral("no overtime code is given."));
+        const QVariant rendered = dateArg(a, 2, true);
+        const QString start = timeArg(a, 3);
+        const QString stop = timeArg(a, 4);
+        const QString type
+            = a.text(5).trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("S");
+        const QVariant payroll = dateArg(a, 6, false);
+        const double hours = a.number(7).toDouble();
+        if (!(hours > 0))
+            refuse(QStringLiteral("the hours must be more than 0."));
+        c.exec(QStringLiteral("INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime, StopTime,"
+                              " TypeOfOT, PayrollDate, Hours, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                              " ON CONFLICT (EmpNum, OTCode, DateRendered) DO UPDATE SET"
+                              " StartTime = excluded.StartTime, StopTime = excluded.StopTime,"
+                              " TypeOfOT = excluded.TypeOfOT, PayrollDate = excluded.PayrollDate,"
+                              " Hours = excluded.Hours, Status = excluded.Status"),
+            {a.text(0), code, rendered, start, stop, type, payroll, hours, a.text(8).trimmed().left(1)});
+        return Db::Recordset();
+    });
+
+    registry.addWrite(QStringLiteral("sp_DeleteEmployeeOvertime"), 2, [](Db::Connection &c, const Args &a) {
+        return deleted(c.exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime WHERE EmpNum = ? AND OvertimeId = ?"),
+            {a.text(0), idArg(a, 1)}));
+    });
+}
+
+// The 17 numbers of an absence line, in the call's order (values 6 to 22).
+const char *const kAttendanceNumbers[]
+    = {"WDays", "WHours", "WMinutes", "WODays", "WOHours", "WOMinutes", "MonthRate", "BasicAmount", "AllowanceAmount",
+        "DayRate", "HourRate", "Longevity", "Subsistence", "PERA", "AdCom", "Laundry", "HazardPay"};
+constexpr int kFirstNumber = 5;
+constexpr int kCountColumns = 6; // the days, hours and minutes: plain numbers; the rest money
+
+void registerAttendance(Registry &registry)
+{
+    registry.addRead(QStringLiteral("sp_GetEmployeeAttendance"), 2, [](Db::Connection &c, const Args &a) {
+        QString select = QStringLiteral("SELECT Month, Day");
+        for (const char *column : kAttendanceNumbers)
+            select += QStringLiteral(", ") + QLatin1String(column);
+        select += QStringLiteral(", AttendanceId, mdy(PayDate) AS PayDate FROM tbhEmployeeAttendance WHERE EmpNum = ?");
+        const QString order = QStringLiteral(" ORDER BY PayDate DESC, Month, Day, AttendanceId");
+        const QVariant payDate = dateArg(a, 1, false);
+        if (payDate.isNull())
+            return c.select(select + order, {a.text(0)});
+        return c.select(select + QStringLiteral(" AND PayDate = ?") + order, {a.text(0), payDate});
+    });
+
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeAttendance"), 22, [](Db::Connection &c, const Args &a) {
+        requireEmployee(c, a.text(0));
+        const QVariant payDate = dateArg(a, 1, true);
+        const qint64 id = idArg(a, 2);
+        const int month = wholeArg(a, 3, 1, 12);
+        const int day = wholeArg(a, 4, 1, 31);
+        QVariantList values{payDate, month, day};
+        QStringList columns{QStringLiteral("PayDate"), QStringLiteral("Month"), QStringLiteral("Day")};
+        for (int i = 0; i < int(std::size(kAttendanceNumbers)); ++i) {
+            columns << QLatin1String(kAttendanceNumbers[i]);
+            values << (i < kCountColumns ? a.number(kFirstNumber + i) : a.money(kFirstNumber + i));
+        }
+        // A line is rewritten only when it is this employee's; any other id adds a line.
+        if (id > 0
+            && c.scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAttendance WHERE AttendanceId = ? AND EmpNum = ?"),
+                    {id, a.text(0)})
+                    .toLongLong()
+                > 0) {
+            c.exec(QStringLiteral("UPDATE tbhEmployeeAttendance SET ") + columns.join(QStringLiteral(" = ?, "))
+                    + QStringLiteral(" = ? WHERE AttendanceId = ? AND EmpNum = ?"),
+                values + QVariantList{id, a.text(0)});
+        } else {
+            c.exec(QStringLiteral("INSERT INTO tbhEmployeeAttendance (EmpNum, ") + columns.join(QStringLiteral(", "))
+                    + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(columns.size())
+                    + QStringLiteral(")"),
+                QVariantList{a.text(0)} + values);
+        }
+        return Db::Recordset();
+    });
+
+    registry.addWrite(QStringLiteral("sp_DeleteEmployeeAttendance"), 2, [](Db::Connection &c, const Args &a) {
+        return deleted(c.exec(QStringLiteral("DELETE FROM tbhEmployeeAttendance WHERE EmpNum = ? AND AttendanceId = ?"),
+            {a.text(0), idArg(a, 1)}));
+    });
+}
+
+} // namespace
+
+void registerCompensationProcedures(Registry &registry)
+{
+    registerAllowances(registry);
+    registerOvertime(registry);
+    registerAttendance(registry);
+}
+
+} // namespace Server

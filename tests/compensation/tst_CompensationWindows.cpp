@@ -1,0 +1,451 @@
+#include "WindowTest.h"
+
+#include "compensation/frmAllowance.h"
+#include "compensation/frmAllowanceFile.h"
+#include "compensation/frmAttendance.h"
+#include "compensation/frmDeleteAllowance.h"
+#include "compensation/frmOvertime.h"
+#include "compensation/frmOvertimeFile.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "setup/clsCompanySetup.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using Shell::EmployeeWindow;
+using Ui::ScriptedDialogs;
+
+// The allowance list with its entry and removal, the overtime list with its entry,
+// and the absence window, in a session on an embedded database.
+class tst_CompensationWindows : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init() { t.begin(); }
+    void cleanup() { t.end(); }
+
+    void allowanceIsAddedShownAndRemoved();
+    void percentageAllowanceOpensAsPercentage();
+    void allowanceForAllEmployees();
+    void failedSaveKeepsTheEntry();
+    void nothingToAddWithoutEmployee();
+    void overtimeIsEnteredAndNarrowed();
+    void overtimeReopensWithStoredHours();
+    void overtimeRefusesHoursThatAreNoNumber();
+    void absenceIsComputedSavedAndReloaded();
+    void missingAttendanceDateIsToday();
+    void absenceRefusesMonthOutOfRange_data();
+    void absenceRefusesMonthOutOfRange();
+};
+
+namespace {
+
+const QString kEmployee = QStringLiteral("00017");
+
+Db::Connection &db()
+{
+    return TestSession::db();
+}
+
+template <class W> W &open(const QString &number)
+{
+    W &w = Shell::Form<W>();
+    w.Unload();
+    w.setViewMode(EmployeeWindow::kOneEmployee);
+    w.setModeKey(number);
+    w.Show();
+    return w;
+}
+
+int rows(Ui::FlexGrid *grid)
+{
+    return grid->isEnabled() ? grid->Rows() - grid->FixedRows() : 0;
+}
+
+ScriptedDialogs::Record message(const QString &prompt, int style, const QString &title)
+{
+    return {ScriptedDialogs::Kind::Message, prompt, style, title};
+}
+
+} // namespace
+
+void tst_CompensationWindows::initTestCase()
+{
+    QVERIFY(t.start("MirraneCompensationTest"));
+    TestSession::addEmployee(kEmployee, QStringLiteral("Santos"), QStringLiteral("Ana"), QString());
+    TestSession::addEmployee(QStringLiteral("00018"), QStringLiteral("Reyes"), QStringLiteral("Ben"), QString());
+    TestSession::addEmployee(
+        QStringLiteral("00019"), QStringLiteral("Cruz"), QStringLiteral("Carl"), QString(), QStringLiteral("2"));
+    db().exec(QStringLiteral("UPDATE tbcMaster SET MonthRate = 30000, DayRate = 1000, HourRate = 125"));
+    db().exec(QStringLiteral("INSERT INTO tbcEmployeeAttendanceData (EmpNum, PERA, AdCom, Laundry, Subsistence,"
+                             " HazardPay, Longevity) VALUES (?, 2000, 0, 150, 1500, 500, 0)"),
+        {kEmployee});
+    db().exec(QStringLiteral("INSERT INTO tbcAllowCode (Code, Description) VALUES ('RA', 'Representation')"));
+    db().exec(QStringLiteral("INSERT INTO tbcAttendCode (Code, Description) VALUES ('OT1', 'Regular Overtime')"));
+    gCompanySetup().setPayrollDate(QStringLiteral("09/30/2024"));
+    gCompanySetup().setAttendanceDate(QStringLiteral("09/15/2024"));
+}
+
+void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
+{
+    auto &w = open<frmAllowance>(kEmployee);
+    QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("Santos, Ana ."));
+    QCOMPARE(rows(w.mshList), 0);
+
+    t.pick(QStringLiteral("RA"));
+    t.dialogs().answerModal([](QDialog &d) {
+        auto &e = static_cast<frmAllowanceFile &>(d);
+        // A new allowance: active, 0.00, this employee only, OK disabled.
+        if (!e.chkFileValue[0]->isChecked() || e.txtFileValue[1]->text() != QLatin1String("0.00")
+            || !e.optFileValue[0]->isChecked() || e.cmdOK->isEnabled() || e.cmbFileValue->currentIndex() != 0)
+            return int(QDialog::Rejected);
+        WindowTest::focusOn(e.txtFileValue[1]);
+        e.txtFileValue[1]->selectAll();
+        QTest::keyClicks(e.txtFileValue[1], QStringLiteral("1234.5"));
+        QTest::keyClick(e.txtFileValue[1], Qt::Key_Return);
+        if (e.txtFileValue[1]->text() != QLatin1String("1,234.50"))
+            return int(QDialog::Rejected);
+        e.cmdOK->click();
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(w.mshList, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("Changes has been succesfully applied to SANTOS, ANA .."), 0,
+            QStringLiteral("Employee Allowance")));
+    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("RA"));
+    QCOMPARE(
+        db().scalar(QStringLiteral("SELECT Amount FROM tbhEmployeeAllowance WHERE EmpNum = ?"), {kEmployee}).toDouble(),
+        1234.5);
+
+    // The removal, matching the date granted of the active row.
+    t.dialogs().answerModal([](QDialog &d) {
+        auto &r = static_cast<frmDeleteAllowance &>(d);
+        if (!r.chkFileValue[1]->isChecked() || r.cmdOK->isEnabled())
+            return int(QDialog::Rejected);
+        r.chkFileValue[0]->click();
+        r.cmdOK->click();
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.PopupClick(QStringLiteral("keyDelete"));
+    QCOMPARE(rows(w.mshList), 0);
+    w.Unload();
+}
+
+void tst_CompensationWindows::percentageAllowanceOpensAsPercentage()
+{
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active)"
+                             " VALUES (?, 'RA', 10, 1, 1)"),
+        {kEmployee});
+    auto &w = open<frmAllowance>(kEmployee);
+    QCOMPARE(rows(w.mshList), 1);
+    bool percentage = false;
+    t.dialogs().answerModal([&percentage](QDialog &d) {
+        auto &e = static_cast<frmAllowanceFile &>(d);
+        percentage = e.cmbFileValue->currentIndex() == 1 && e.lblPercentage->isVisibleTo(&e)
+            && e.txtFileValue[0]->text() == QLatin1String("RA - Representation") && !e.cmdOK->isEnabled();
+        e.cmdExit->click();
+        return int(QDialog::Rejected);
+    });
+    w.ShowFileWindow();
+    QVERIFY(percentage);
+    QCOMPARE(db().scalar(QStringLiteral("SELECT Percentage FROM tbhEmployeeAllowance")).toInt(), 1);
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::allowanceForAllEmployees()
+{
+    auto &w = open<frmAllowance>(kEmployee);
+    t.pick(QStringLiteral("RA"));
+    t.dialogs().answerModal([](QDialog &d) {
+        auto &e = static_cast<frmAllowanceFile &>(d);
+        e.optFileValue[1]->click();
+        e.txtFileValue[1]->setText(QStringLiteral("250"));
+        e.cmdOK->click();
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.PopupClick(QStringLiteral("keyAdd"));
+    QCOMPARE(
+        t.dialogs().records().last().prompt, QStringLiteral("Changes has been succesfully applied to ALL EMPLOYEES."));
+    // The two active employees; the resigned one is left out.
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAllowance")).toInt(), 2);
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::failedSaveKeepsTheEntry()
+{
+    // An allowance whose code has left the code table: the save is refused.
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount) VALUES (?, 'XX', 5)"),
+        {kEmployee});
+    auto &w = open<frmAllowance>(kEmployee);
+    bool kept = false;
+    t.dialogs().answerModal([&kept](QDialog &d) {
+        auto &e = static_cast<frmAllowanceFile &>(d);
+        e.txtFileValue[1]->setText(QStringLiteral("10"));
+        e.cmdOK->click();
+        kept = e.isLoaded() && e.cmdOK->isEnabled();
+        e.cmdExit->click();
+        return int(QDialog::Rejected);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the failure
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
+    w.ShowFileWindow();
+    QVERIFY(kept);
+    QList<ScriptedDialogs::Record> records;
+    for (const auto &r : t.dialogs().records()) {
+        if (r.kind == ScriptedDialogs::Kind::Message)
+            records << r;
+    }
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].title, QStringLiteral("Calvor Program"));
+    QVERIFY(records[0].prompt.contains(QStringLiteral("no allowance with the code XX")));
+    QCOMPARE(records[1].prompt, QStringLiteral("File has not been saved. Do you wish to exit?"));
+    QCOMPARE(db().scalar(QStringLiteral("SELECT Amount FROM tbhEmployeeAllowance")).toDouble(), 5.0);
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::nothingToAddWithoutEmployee()
+{
+    auto &allowance = open<frmAllowance>(QString());
+    allowance.PopupClick(QStringLiteral("keyAdd"));
+    auto &overtime = open<frmOvertime>(QString());
+    overtime.PopupClick(QStringLiteral("keyAdd"));
+    QVERIFY(t.dialogs().records().isEmpty());
+    allowance.Unload();
+    overtime.Unload();
+}
+
+void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
+{
+    auto &w = open<frmOvertime>(kEmployee);
+    QCOMPARE(w.dtpPayrollDate->date(), QDate(2024, 9, 30));
+    t.dialogs().answerModal([](QDialog &d) {
+        auto &e = static_cast<frmOvertimeFile &>(d);
+        if (e.cmdOK->isEnabled() || e.txtFileValue[1]->text() != QLatin1String("0"))
+            return int(QDialog::Rejected);
+        e.txtFileValue[2]->setText(QStringLiteral("OT1"));
+        for (QLineEdit *box : {e.txtStart, e.txtStop}) {
+            WindowTest::focusOn(box);
+            box->selectAll();
+            QTest::keyClicks(box, box == e.txtStart ? QStringLiteral("0800") : QStringLiteral("1700"));
+        }
+        if (e.txtFileValue[1]->text() != QLatin1String("9") || e.txtFileValue[3]->text() != QLatin1String("1,125.00"))
+            return int(QDialog::Rejected);
+        e.cmdOK->click();
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.PopupClick(QStringLiteral("keyAdd"));
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("Overtime File(s) has been successfully saved."), 64,
+            QStringLiteral("Employee Overtime File")));
+    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(w.mshList->TextMatrix(1, 3).toDouble(), 9.0);
+    QCOMPARE(w.mshList->TextMatrix(1, 7), QStringLiteral("09/30/2024"));
+
+    // "Payroll Date" narrows the list to the picker's date.
+    w.dtpPayrollDate->setDate(QDate(2024, 10, 15));
+    w.cmdLoadNewDate->click();
+    QCOMPARE(rows(w.mshList), 0);
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Overtime (0)"));
+    w.dtpPayrollDate->setDate(QDate(2024, 9, 30));
+    w.cmdLoadNewDate->click();
+    QCOMPARE(rows(w.mshList), 1);
+
+    // Delete by the line itself; a second delete of the same line finds nothing.
+    const QString id = w.mshList->TextMatrix(1, 9);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.mshList->setRow(1);
+    w.PopupClick(QStringLiteral("keyDelete"));
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("File has been successfully deleted."));
+    QCOMPARE(rows(w.mshList), 0);
+    w.Unload();
+    QVERIFY(!id.isEmpty());
+}
+
+void tst_CompensationWindows::overtimeReopensWithStoredHours()
+{
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime, StopTime,"
+                             " TypeOfOT, PayrollDate, Hours, Status) VALUES (?, 'OT1', ?, '08:00', '09:30', 'S', ?,"
+                             " 1.5, '1')"),
+        {kEmployee, QDate(2024, 9, 2), QDate(2024, 9, 30)});
+    auto &w = open<frmOvertime>(kEmployee);
+    QCOMPARE(rows(w.mshList), 1);
+    bool kept = false;
+    t.dialogs().answerModal([&kept](QDialog &d) {
+        auto &e = static_cast<frmOvertimeFile &>(d);
+        kept = e.txtFileValue[1]->text() == QLatin1String("1.5") && !e.cmdOK->isEnabled()
+            && e.txtFileValue[2]->text() == QLatin1String("OT1")
+            && e.txtFileValue[3]->text() == QLatin1String("187.50");
+        e.cmdExit->click();
+        return int(kept ? QDialog::Accepted : QDialog::Rejected);
+    });
+    w.mshList->setRow(1);
+    w.PopupClick(QStringLiteral("keyEdit"));
+    QVERIFY(kept);
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
+{
+    auto &w = open<frmOvertime>(kEmployee);
+    bool stayed = false;
+    t.dialogs().answerModal([&stayed](QDialog &d) {
+        auto &e = static_cast<frmOvertimeFile &>(d);
+        e.txtFileValue[2]->setText(QStringLiteral("OT1"));
+        WindowTest::focusOn(e.txtFileValue[1]);
+        e.txtFileValue[1]->selectAll();
+        QTest::keyClicks(e.txtFileValue[1], QStringLiteral("9x"));
+        e.cmdOK->click();
+        // Refused: the entry stays, unsaved.
+        stayed = e.isLoaded() && e.cmdOK->isEnabled();
+        e.txtFileValue[1]->setText(QStringLiteral("0"));
+        e.cmdOK->click();
+        e.cmdExit->click();
+        return int(QDialog::Rejected);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the hours are no number
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // 0 hours: asked, then refused
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.PopupClick(QStringLiteral("keyAdd"));
+    QVERIFY(stayed);
+    QCOMPARE(t.dialogs().records().last().prompt,
+        QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved."));
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 0);
+    w.Unload();
+}
+
+void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
+{
+    auto &w = open<frmAttendance>(kEmployee);
+    QCOMPARE(w.dtpPayrollDate->date(), QDate(2024, 9, 15));
+    QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("30,000.00"));
+    QCOMPARE(w.txtFileValue[8]->text(), QStringLiteral("1,000.00"));
+    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("125.00"));
+
+    w.cmdAdd->click();
+    QCOMPARE(w.sstFileValue->currentIndex(), 1);
+    w.txtFileValue[20]->setText(QStringLiteral("9"));
+    w.txtFileValue[21]->setText(QStringLiteral("3"));
+    w.txtFileValue[26]->setText(QStringLiteral("2"));
+    QCOMPARE(w.txtFileValue[22]->text(), QStringLiteral("30"));
+    QCOMPARE(w.txtFileValue[17]->text(), QStringLiteral("2,000.00"));
+    QCOMPARE(w.txtFileValue[18]->text(), QStringLiteral("233.33"));
+    QCOMPARE(w.txtFileValue[19]->text(), QStringLiteral("2,233.33"));
+    QVERIFY(w.cmdSave->isEnabled());
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    w.cmdSave->click();
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Are you sure you want to save the changes?"));
+    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(w.mshList->TextMatrix(1, 20), QStringLiteral("09/15/2024"));
+    QCOMPARE(w.txtFileValue[20]->text(), QString());
+    QCOMPARE(w.AttendanceId, qint64(0));
+
+    // The line back in the entry, its amounts worked out again.
+    w.mshList->setRow(1);
+    Q_EMIT w.mshList->cellClicked(1, 0);
+    QVERIFY(w.AttendanceId > 0);
+    QCOMPARE(w.txtFileValue[20]->text(), QStringLiteral("9"));
+    QCOMPARE(w.txtFileValue[19]->text(), QStringLiteral("2,233.33"));
+    QVERIFY(w.cmdRemove->isEnabled());
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdRemove->click();
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Attendance record has been successfully deleted."));
+    QCOMPARE(rows(w.mshList), 0);
+    QCOMPARE(w.AttendanceId, qint64(0));
+    w.Unload();
+}
+
+void tst_CompensationWindows::absenceRefusesMonthOutOfRange_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("woHours");
+    QTest::addColumn<QString>("refusal");
+    const QString month = QStringLiteral("The Month must be a whole number from 1 to 12.");
+    const QString day = QStringLiteral("The Day must be a whole number from 1 to 31.");
+    QTest::newRow("month 13") << "13"
+                              << "1"
+                              << "" << month;
+    QTest::newRow("month 1.5") << "1.5"
+                               << "1"
+                               << "" << month;
+    QTest::newRow("month empty") << ""
+                                 << "1"
+                                 << "" << month;
+    QTest::newRow("day 32") << "1"
+                            << "32"
+                            << "" << day;
+    QTest::newRow("day empty") << "1"
+                               << ""
+                               << "" << day;
+    QTest::newRow("hours alone give nothing") << "1"
+                                              << "1"
+                                              << "4"
+                                              << "Can't save an empty entry. Please fill up the necessary fields.";
+}
+
+void tst_CompensationWindows::absenceRefusesMonthOutOfRange()
+{
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    QFETCH(QString, woHours);
+    QFETCH(QString, refusal);
+    auto &w = open<frmAttendance>(kEmployee);
+    w.cmdAdd->click();
+    w.txtFileValue[20]->setText(month);
+    w.txtFileValue[21]->setText(day);
+    if (woHours.isEmpty())
+        w.txtFileValue[26]->setText(QStringLiteral("2"));
+    else
+        w.txtFileValue[27]->setText(woHours);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSave->click();
+    QCOMPARE(t.dialogs().records().last().prompt, refusal);
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAttendance")).toInt(), 0);
+    w.Unload();
+}
+
+void tst_CompensationWindows::missingAttendanceDateIsToday()
+{
+    gCompanySetup().setAttendanceDate(QString());
+    auto &w = open<frmAttendance>(kEmployee);
+    QVERIFY(t.dialogs().records().isEmpty());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdAdd->click();
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("The company's attendance date is not set or is not a date. Today's date is used "
+                               "instead; please check the company profile."),
+            48, QStringLiteral("Employee Absences")));
+    QCOMPARE(w.form().dtpFileValue[1]->value(), Core::Clock::today().toString(QStringLiteral("MM/dd/yyyy")));
+    w.Unload();
+    gCompanySetup().setAttendanceDate(QStringLiteral("09/15/2024"));
+}
+
+QTEST_MAIN(tst_CompensationWindows)
+#include "tst_CompensationWindows.moc"

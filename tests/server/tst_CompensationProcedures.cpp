@@ -1,0 +1,249 @@
+#include "TestDatabase.h"
+
+#include "platform/db/Error.h"
+
+#include <QTest>
+
+using Db::Call;
+using Db::Value;
+
+// The allowance, overtime and absence procedures, on both engines.
+class tst_CompensationProcedures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void allowances_data() { TestDatabase::addEngineColumn(); }
+    void allowances();
+    void allowanceRemovalByFlags_data() { TestDatabase::addEngineColumn(); }
+    void allowanceRemovalByFlags();
+    void overtime_data() { TestDatabase::addEngineColumn(); }
+    void overtime();
+    void attendance_data() { TestDatabase::addEngineColumn(); }
+    void attendance();
+    void refusalsWriteNothing_data();
+    void refusalsWriteNothing();
+};
+
+namespace {
+
+Value T(const QString &text)
+{
+    return Value::text(text);
+}
+
+void seed(Db::Connection &c)
+{
+    const char *const rows[][2] = {{"00001", "1"}, {"00002", "1"}, {"00003", "2"}};
+    for (const auto &row : rows)
+        c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, EmployeeStatusCode)"
+                              " VALUES (?, 'CRUZ', 'ANA', ?)"),
+            {QString::fromLatin1(row[0]), QString::fromLatin1(row[1])});
+    c.exec(QStringLiteral("INSERT INTO tbcAllowCode (Code, Description) VALUES ('RA', 'Representation')"));
+    c.exec(QStringLiteral("INSERT INTO tbcAllowCode (Code, Description) VALUES ('TA', 'Transportation')"));
+    c.exec(QStringLiteral("INSERT INTO tbcAttendCode (Code, Description) VALUES ('OT1', 'Regular Overtime')"));
+}
+
+Call saveAllowance(const QString &flags, const QString &number, const QString &code, double amount, const QString &date)
+{
+    return Call("sp_SaveEmployeeAllowance", {T(flags), T(number), T(code), Value::number(amount), T(date)});
+}
+
+QList<QStringList> allowanceRows(Db::Connection &c, const QString &number)
+{
+    return TestDatabase::rows(c.open(Call("sp_GetEmployeeAllowance", {T(number), T("")})));
+}
+
+qint64 count(Db::Connection &c, const QString &table)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong();
+}
+
+Call saveOvertime(const QString &number, const QString &date, const QString &start, const QString &stop,
+    const Value &hours, const QString &payroll = QStringLiteral("01/15/2024"))
+{
+    return Call("sp_SaveEmployeeOvertime",
+        {T(number), T("OT1"), T(date), T(start), T(stop), T("E"), T(payroll), hours, T("1")});
+}
+
+// An absence line: number, pay date, id, month, day, then the 17 numbers (all 1 but
+// the days without pay, 2, and the monthly rate).
+Call saveAbsence(const QString &number, const QString &payDate, qint64 id, const QString &month, const QString &day,
+    double monthRate = 30000)
+{
+    Call call("sp_SaveEmployeeAttendance", {T(number), T(payDate), T(QString::number(id)), T(month), T(day)});
+    for (int i = 0; i < 17; ++i)
+        call << Value::number(i == 3 ? 2 : i == 6 ? monthRate : 1);
+    return call;
+}
+
+qint64 deleted(Db::Recordset set)
+{
+    return set.eof() ? -1 : set.integer("Deleted");
+}
+
+} // namespace
+
+void tst_CompensationProcedures::allowances()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    seed(c);
+
+    c.execute(saveAllowance("101", "00001", " RA ", 1234.5, "03/15/2024"));
+    QList<QStringList> rows = allowanceRows(c, "00001");
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].mid(0, 2), (QStringList{"RA", "Representation"}));
+    QCOMPARE(rows[0][2].toDouble(), 1234.5);
+    QCOMPARE(rows[0].mid(3), (QStringList{"03/15/2024", "1 - ACTIVE", "01 - Fixed Amount"}));
+
+    // The same code again: the row's values change, no second row; a percentage stays one.
+    c.execute(saveAllowance("110", "00001", "RA", 12, ""));
+    rows = allowanceRows(c, "00001");
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][2].toDouble(), 12.0);
+    QCOMPARE(rows[0].mid(3), (QStringList{"", "0 - INACTIVE", "02 - Salary Percentage"}));
+
+    // All employees: every active employee, the inactive one left out.
+    c.execute(saveAllowance("001", "", "TA", 500, "01/02/2024"));
+    QCOMPARE(allowanceRows(c, "00001").size(), 2);
+    QCOMPARE(allowanceRows(c, "00002").size(), 1);
+    QCOMPARE(allowanceRows(c, "00003").size(), 0);
+}
+
+void tst_CompensationProcedures::allowanceRemovalByFlags()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    seed(c);
+    c.execute(saveAllowance("001", "", "TA", 500, "01/02/2024"));
+    c.execute(saveAllowance("101", "00001", "RA", 100, "03/15/2024"));
+
+    auto remove = [&](const QString &flags, const QString &number, const QString &code, const QString &date,
+                      const QString &status) {
+        return deleted(
+            c.execute(Call("sp_DeleteEmployeeAllowance", {T(flags), T(number), T(code), T(date), T(status)})));
+    };
+    // Another date granted, another status: nothing matches.
+    QCOMPARE(remove("110", "00001", "RA", "03/16/2024", "1"), 0);
+    QCOMPARE(remove("111", "00001", "RA", "03/15/2024", "0"), 0);
+    QCOMPARE(remove("111", "00001", "RA", "03/15/2024", "1"), 1);
+    QCOMPARE(allowanceRows(c, "00001").size(), 1);
+    // All employees: the code goes from everyone.
+    QCOMPARE(remove("000", "00001", "TA", "", "1"), 2);
+    QCOMPARE(count(c, "tbhEmployeeAllowance"), 0);
+}
+
+void tst_CompensationProcedures::overtime()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    seed(c);
+
+    c.execute(saveOvertime("00001", "01/10/2024", "08:00", "17:00", Value::number(9)));
+    c.execute(saveOvertime("00001", "01/20/2024", "22:00", "06:00", Value::number(8), "01/31/2024"));
+    QList<QStringList> rows = TestDatabase::rows(c.open(Call("sp_GetEmployeeOvertime", {T("00001"), T("")})));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1].mid(0, 3), (QStringList{"00001", "Regular Overtime", "01/10/2024"}));
+    QCOMPARE(rows[1][3].toDouble(), 9.0);
+    QCOMPARE(rows[1].mid(4, 5), (QStringList{"08:00", "17:00", "E", "01/15/2024", "1"}));
+    QCOMPARE(rows[1][10], QStringLiteral("OT1"));
+
+    // The payroll date narrows the list.
+    rows = TestDatabase::rows(c.open(Call("sp_GetEmployeeOvertime", {T("00001"), T("01/31/2024")})));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][2], QStringLiteral("01/20/2024"));
+
+    // Saved again for the same code and day: changed, not doubled.
+    c.execute(saveOvertime("00001", "01/10/2024", "08:00", "12:00", Value::number(4)));
+    QCOMPARE(count(c, "tbhEmployeeOvertime"), 2);
+
+    // Deleted by the line's id, and only the employee's own line.
+    const qint64 id = rows[0][9].toLongLong();
+    QCOMPARE(deleted(c.execute(Call("sp_DeleteEmployeeOvertime", {T("00002"), Value::integer(id)}))), 0);
+    QCOMPARE(deleted(c.execute(Call("sp_DeleteEmployeeOvertime", {T("00001"), Value::integer(id)}))), 1);
+    QCOMPARE(deleted(c.execute(Call("sp_DeleteEmployeeOvertime", {T("00001"), Value::integer(id)}))), 0);
+    QCOMPARE(count(c, "tbhEmployeeOvertime"), 1);
+}
+
+void tst_CompensationProcedures::attendance()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    seed(c);
+
+    c.execute(saveAbsence("00001", "01/15/2024", 0, "1", "12"));
+    c.execute(saveAbsence("00002", "01/15/2024", 0, "2", "3"));
+    QList<QStringList> rows
+        = TestDatabase::rows(c.open(Call("sp_GetEmployeeAttendance", {T("00001"), T("01/15/2024")})));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].size(), 21);
+    QCOMPARE(rows[0].mid(0, 2), (QStringList{"1", "12"}));
+    QCOMPARE(rows[0][5].toDouble(), 2.0);
+    QCOMPARE(rows[0][8].toDouble(), 30000.0);
+    QCOMPARE(rows[0][20], QStringLiteral("01/15/2024"));
+    const qint64 id = rows[0][19].toLongLong();
+    QVERIFY(id > 0);
+    QCOMPARE(TestDatabase::rows(c.open(Call("sp_GetEmployeeAttendance", {T("00001"), T("01/31/2024")}))).size(), 0);
+    QCOMPARE(TestDatabase::rows(c.open(Call("sp_GetEmployeeAttendance", {T("00001"), T("")}))).size(), 1);
+
+    // Its own id rewrites the line; another employee's id adds a line and leaves that one.
+    c.execute(saveAbsence("00001", "01/15/2024", id, "1", "13", 31000));
+    rows = TestDatabase::rows(c.open(Call("sp_GetEmployeeAttendance", {T("00001"), T("")})));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][1], QStringLiteral("13"));
+    QCOMPARE(rows[0][8].toDouble(), 31000.0);
+    c.execute(saveAbsence("00002", "01/15/2024", id, "2", "4"));
+    QCOMPARE(
+        TestDatabase::rows(c.open(Call("sp_GetEmployeeAttendance", {T("00001"), T("")})))[0][1], QStringLiteral("13"));
+    QCOMPARE(TestDatabase::rows(c.open(Call("sp_GetEmployeeAttendance", {T("00002"), T("")}))).size(), 2);
+
+    QCOMPARE(deleted(c.execute(Call("sp_DeleteEmployeeAttendance", {T("00002"), Value::integer(id)}))), 0);
+    QCOMPARE(deleted(c.execute(Call("sp_DeleteEmployeeAttendance", {T("00001"), Value::integer(id)}))), 1);
+    QCOMPARE(count(c, "tbhEmployeeAttendance"), 2);
+}
+
+void tst_CompensationProcedures::refusalsWriteNothing_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("which");
+    const char *const cases[] = {"allowance without employee", "allowance of an unknown code", "allowance bad flags",
+        "overtime hours not a number", "overtime hours 0", "overtime bad time", "overtime without date",
+        "absence month 13", "absence day 0", "absence month 1.5", "absence without pay date",
+        "absence without employee"};
+    for (const QString &engine : TestDatabase::engines()) {
+        for (int i = 0; i < int(std::size(cases)); ++i)
+            QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(cases[i]))) << engine << i;
+    }
+}
+
+void tst_CompensationProcedures::refusalsWriteNothing()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, which);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    seed(c);
+    const Call calls[] = {
+        saveAllowance("101", "", "RA", 1, ""),
+        saveAllowance("101", "00001", "RA'", 1, ""),
+        saveAllowance("1x1", "00001", "RA", 1, ""),
+        saveOvertime("00001", "01/10/2024", "08:00", "17:00", T("9 hours")),
+        saveOvertime("00001", "01/10/2024", "08:00", "08:00", Value::number(0)),
+        saveOvertime("00001", "01/10/2024", "25:00", "17:00", Value::number(1)),
+        saveOvertime("00001", "", "08:00", "17:00", Value::number(9)),
+        saveAbsence("00001", "01/15/2024", 0, "13", "1"),
+        saveAbsence("00001", "01/15/2024", 0, "1", "0"),
+        saveAbsence("00001", "01/15/2024", 0, "1.5", "1"),
+        saveAbsence("00001", "", 0, "1", "1"),
+        saveAbsence("", "01/15/2024", 0, "1", "1"),
+    };
+    QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(calls[which]));
+    QCOMPARE(count(c, "tbhEmployeeAllowance") + count(c, "tbhEmployeeOvertime") + count(c, "tbhEmployeeAttendance"), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_CompensationProcedures)
+#include "tst_CompensationProcedures.moc"
