@@ -26,6 +26,11 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbcEmployeeOffense"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeLeave"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeLeaveAdvance"), QStringLiteral("EmpNum")},
+        // Education, memberships, accomplishments and memos.
+        {QStringLiteral("tbhEmployeeEducation"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhEmployeeMembership"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhEmployeeMemo"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

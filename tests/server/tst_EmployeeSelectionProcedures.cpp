@@ -76,6 +76,15 @@ const QHash<QString, QString> &recordFixtures()
         {QStringLiteral("tbcEmployeeLeaveAdvance"),
             QStringLiteral("INSERT INTO tbcEmployeeLeaveAdvance (EmpNum, LeaveCode, DateFrom, DateTo)"
                            " VALUES (?, '801', '2023-01-02', '2023-01-03')")},
+        {QStringLiteral("tbhEmployeeEducation"),
+            QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode) VALUES (?, '01')")},
+        {QStringLiteral("tbhEmployeeMembership"),
+            QStringLiteral("INSERT INTO tbhEmployeeMembership (EmpNum, ClubCode) VALUES (?, 'A1')")},
+        {QStringLiteral("tbhEmployeeAccomp"),
+            QStringLiteral("INSERT INTO tbhEmployeeAccomp (EmpNum, AccompCode) VALUES (?, 'AC1')")},
+        {QStringLiteral("tbhEmployeeMemo"),
+            QStringLiteral("INSERT INTO tbhEmployeeMemo (EmpNum, Remarks, DatePosted) VALUES (?, 'Memo', "
+                           "'2023-01-03T08:00:00')")},
     };
     return fixtures;
 }
