@@ -7,6 +7,7 @@
 #include "records/frmMembership.h"
 #include "records/frmMessage.h"
 #include "records/frmServiceRecord.h"
+#include "records/frmServiceRecordFile.h"
 #include "records/frmTraining.h"
 #include "shell/WindowRegistry.h"
 
@@ -20,4 +21,7 @@ void registerRecordsWindows()
     Shell::registerWindow<frmMembership>();
     Shell::registerWindow<frmAccomp>();
     Shell::registerWindow<frmMessage>();
+
+    // The service record's entry window.
+    Shell::registerWindow<frmServiceRecordFile>();
 }

@@ -1,29 +1,128 @@
 #include "records/frmAccomp.h"
 
+#include "bindora/clsBindora.h"
 #include "employee/ProfileHeader.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "shell/WindowKit.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
+
+const QString kTitle = QStringLiteral("Employee Profile");
+const QString kListCaption = QStringLiteral(" List of Accomplishments");
 
 Shell::RecordFrameSettings declared()
 {
     Shell::RecordFrameSettings s;
     s.caption = QStringLiteral(" Accomplishments");
-    s.title = QStringLiteral("Employee Profile");
+    s.title = kTitle;
     s.emptyMessage = QStringLiteral("There are no registered employees for this Department.");
     s.topDivisor = 4;
     s.individualKey = QStringLiteral("keyEmployeesAccomplishmentIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesAccomplishmentDepartment");
     s.walkKeys = Shell::WalkKeys::CtrlPage;
+    s.records = [](const QString &number) { return gEmployeeProfile().GetAccomp(number); };
+    s.visibleColumns = QStringLiteral("(0)(1)");
     s.header = ProfileHeaderOf;
     s.actionKeys
         = {{Qt::CTRL | Qt::Key_A, QStringLiteral("keyAdd")}, {Qt::CTRL | Qt::Key_D, QStringLiteral("keyDelete")}};
-    s.contents = QStringLiteral("The employee's accomplishments and their editor will be here.");
     return s;
+}
+
+std::vector<Ui::Field> fields()
+{
+    using Ui::Field;
+    return {
+        Field::code(
+            7, 7, QStringLiteral("Accomplishment Code "), Shell::PickerOf(&Bindora::clsBindora::objAccomp), {}, {})
+            .maxLength(20),
+        Field::date(0, QStringLiteral("Date Granted "), {}, {}),
+    };
+}
+
+InlineSheetTexts texts()
+{
+    InlineSheetTexts t;
+    t.entry = QStringLiteral("accomplishment");
+    t.required = QStringLiteral("Please enter the NAME and valid DATE of the Accomplishment.");
+    t.saved = QStringLiteral("Accomplishment has been successfully saved.");
+    t.removeQuestion = QStringLiteral("Are you sure you want to remove this Accomplishment?");
+    t.removed = QStringLiteral("Accomplishment has been successfully removed.");
+    t.removeProcedure = QStringLiteral("sp_DeleteEmployeeAccomp");
+    t.keyColumns = {QStringLiteral("AccompCode"), QStringLiteral("DateGranted")};
+    t.buttonNames = {QStringLiteral("cmdFileValue0"), QStringLiteral("cmdFileValue1"), QStringLiteral("cmdFileValue3")};
+    t.buttonCaptions = {QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("Save")};
+    t.walkMarksChanged = false;
+    return t;
 }
 
 } // namespace
 
 frmAccomp::frmAccomp()
-    : RecordFrame(declared())
+    : InlineSheet(declared(), fields(), texts())
 {
+}
+
+void frmAccomp::setupControls(QWidget *body)
+{
+    InlineSheet::setupControls(body);
+    fmeList->setTitle(kListCaption);
+    form().keys()->setEntryOrder({txtFileValue[7], form().dtpFileValue[0], cmdSave});
+}
+
+void frmAccomp::employeeLoaded(const QString &number)
+{
+    InlineSheet::employeeLoaded(number);
+    if (fmeList)
+        fmeList->setTitle(kListCaption + QLatin1Char(' '));
+}
+
+void frmAccomp::layoutEditor(QGridLayout *grid)
+{
+    using Kind = Ui::Field::Kind;
+    form().row(grid, 0, Kind::Code, 7);
+    form().row(grid, 1, Kind::Date, 0);
+}
+
+void frmAccomp::readRow(int row)
+{
+    txtFileValue[7]->setText(cell(row, QStringLiteral("AccompCode")));
+    form().lblDescription[7]->setText(cell(row, QStringLiteral("Accomplishment")));
+    form().dtpFileValue[0]->setValue(cell(row, QStringLiteral("DateGranted")));
+}
+
+void frmAccomp::clearEditor()
+{
+    txtFileValue[7]->clear();
+    form().lblDescription[7]->clear();
+    form().dtpFileValue[0]->setValue(Core::formatDate(Core::Clock::today()));
+}
+
+bool frmAccomp::checkEntry()
+{
+    // The code, and a date that is empty or whole and possible.
+    if (code().isEmpty() || form().invalidField()) {
+        ShowMessage(
+            QStringLiteral("Please enter the NAME and valid DATE of the Accomplishment."), Ui::Msg::OkOnly, kTitle);
+        focusCode();
+        return false;
+    }
+    return true;
+}
+
+Db::Call frmAccomp::saveCall(const QString &number)
+{
+    return Db::Call(QStringLiteral("sp_SaveEmployeeAccomp"),
+        {Db::Value::text(number), Db::Value::text(txtFileValue[7]->text()),
+            Db::Value::date(form().dtpFileValue[0]->value())});
 }

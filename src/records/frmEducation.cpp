@@ -1,30 +1,182 @@
 #include "records/frmEducation.h"
 
+#include "bindora/clsBindora.h"
 #include "employee/ProfileHeader.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "shell/WindowKit.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace {
+
+const QString kTitle = QStringLiteral("Employee Profile");
 
 Shell::RecordFrameSettings declared()
 {
     Shell::RecordFrameSettings s;
     s.caption = QStringLiteral(" Educational Background");
-    s.title = QStringLiteral("Employee Profile");
+    s.title = kTitle;
     s.emptyMessage = QStringLiteral("There are no registered employees for this Department.");
     s.topDivisor = 4;
     s.individualKey = QStringLiteral("keyEmployeesEducationIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesEducationDepartment");
     s.walkKeys = Shell::WalkKeys::CtrlPage;
     s.listCaption = QStringLiteral(" List of Educ (");
+    s.records = [](const QString &number) { return gEmployeeProfile().GetEducation(number); };
+    s.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
     s.header = ProfileHeaderOf;
     s.actionKeys
         = {{Qt::CTRL | Qt::Key_A, QStringLiteral("keyAdd")}, {Qt::CTRL | Qt::Key_D, QStringLiteral("keyDelete")}};
-    s.contents = QStringLiteral("The employee's education entries and their editor will be here.");
     return s;
+}
+
+std::vector<Ui::Field> fields()
+{
+    using Bindora::clsBindora;
+    using Ui::Field;
+    return {
+        Field::code(7, 7, QStringLiteral("Level "), Shell::PickerOf(&clsBindora::objEducCode), {}, {}).maxLength(20),
+        Field::code(8, 8, QStringLiteral("Course "), Shell::PickerOf(&clsBindora::objCourse), {}, {}).maxLength(20),
+        Field::code(9, 9, QStringLiteral("School "), Shell::PickerOf(&clsBindora::objSchool), {}, {}).maxLength(20),
+        Field::text(10, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+    };
+}
+
+InlineSheetTexts texts()
+{
+    InlineSheetTexts t;
+    t.entry = QStringLiteral("education entry");
+    t.required = QStringLiteral("Please enter the LEVEL of the Education entry.");
+    t.saved = QStringLiteral("Education entry has been successfully saved.");
+    t.removeQuestion = QStringLiteral("Are you sure you want to remove this Education?");
+    t.removed = QStringLiteral("Education has been successfully removed.");
+    t.removeProcedure = QStringLiteral("sp_DeleteEmployeeEducation");
+    t.keyColumns = {QStringLiteral("EducCode"), QStringLiteral("YearFrom")};
+    t.buttonNames
+        = {QStringLiteral("cmdAddEducation"), QStringLiteral("cmdRemoveEducation"), QStringLiteral("cmdSaveEducation")};
+    t.buttonCaptions = {QStringLiteral("Add"), QStringLiteral("Remove"), QStringLiteral("&Save")};
+    return t;
+}
+
+// A year as the boxes show it: four digits ("0000" formatted), else as it stands.
+QString year(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value >= 0 && value <= 9999 ? QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'))
+                                             : text.trimmed();
 }
 
 } // namespace
 
 frmEducation::frmEducation()
-    : RecordFrame(declared())
+    : InlineSheet(declared(), fields(), texts())
 {
+}
+
+void frmEducation::setupControls(QWidget *body)
+{
+    InlineSheet::setupControls(body);
+    form().keys()->setEntryOrder({txtFileValue[7], txtFileValue[8], txtFileValue[9], dtpFileValue[0], dtpFileValue[1],
+        txtFileValue[10], cmdSave});
+}
+
+void frmEducation::onUnload()
+{
+    dtpFileValue.clear();
+    InlineSheet::onUnload();
+}
+
+void frmEducation::layoutEditor(QGridLayout *grid)
+{
+    using Kind = Ui::Field::Kind;
+    form().row(grid, 0, Kind::Code, 7);
+    form().row(grid, 1, Kind::Code, 8);
+    form().row(grid, 2, Kind::Code, 9);
+
+    QWidget *parent = grid->parentWidget();
+    dtpFileValue.assign(2, nullptr);
+    auto *years = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto *box = new QLineEdit(parent);
+        box->setObjectName(QStringLiteral("dtpFileValue%1").arg(i));
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), box));
+        box->setMaxLength(4);
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
+        box->setAlignment(Qt::AlignCenter);
+        connect(box, &QLineEdit::textEdited, this, [this] { form().setChanged(true); });
+        dtpFileValue[std::size_t(i)] = box;
+        if (i == 1)
+            years->addWidget(new QLabel(QStringLiteral("To"), parent));
+        years->addWidget(box);
+    }
+    years->addStretch(1);
+    auto *scope = new QLabel(QStringLiteral("Scope  From "), parent);
+    scope->setProperty("kind", QStringLiteral("caption"));
+    scope->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    scope->setBuddy(dtpFileValue[0]);
+    grid->addWidget(scope, 3, 0);
+    grid->addLayout(years, 3, 1, 1, 3);
+    form().row(grid, 4, Kind::Text, 10, 3);
+}
+
+void frmEducation::readRow(int row)
+{
+    const struct {
+        int box;
+        const char *code;
+        const char *description;
+    } codes[] = {{7, "EducCode", "Level"}, {8, "CourseCode", "Course"}, {9, "SchoolCode", "School"}};
+    for (const auto &c : codes) {
+        txtFileValue[std::size_t(c.box)]->setText(cell(row, QLatin1String(c.code)));
+        form().lblDescription[std::size_t(c.box)]->setText(cell(row, QLatin1String(c.description)));
+    }
+    txtFileValue[10]->setText(cell(row, QStringLiteral("Remarks")));
+    dtpFileValue[0]->setText(year(cell(row, QStringLiteral("YearFrom"))));
+    dtpFileValue[1]->setText(year(cell(row, QStringLiteral("YearTo"))));
+}
+
+void frmEducation::clearEditor()
+{
+    for (int box : {7, 8, 9}) {
+        txtFileValue[std::size_t(box)]->clear();
+        form().lblDescription[std::size_t(box)]->clear();
+    }
+    txtFileValue[10]->clear();
+    const QString current = year(QString::number(Core::Clock::today().year()));
+    for (QLineEdit *box : dtpFileValue)
+        box->setText(current);
+}
+
+bool frmEducation::checkEntry()
+{
+    if (!InlineSheet::checkEntry())
+        return false;
+    // A year half typed would be stored as typed.
+    for (QLineEdit *box : dtpFileValue) {
+        if (!box->text().isEmpty() && box->text().size() != 4) {
+            ShowMessage(
+                QStringLiteral("Please enter the year with four digits, or leave it empty."), Ui::Msg::OkOnly, kTitle);
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+Db::Call frmEducation::saveCall(const QString &number)
+{
+    return Db::Call(QStringLiteral("sp_SaveEmployeeEducation"),
+        {Db::Value::text(number), Db::Value::text(txtFileValue[7]->text()), Db::Value::text(txtFileValue[9]->text()),
+            Db::Value::text(txtFileValue[8]->text()), Db::Value::text(dtpFileValue[0]->text()),
+            Db::Value::text(dtpFileValue[1]->text()), Db::Value::text(txtFileValue[10]->text())});
 }

@@ -1,12 +1,20 @@
 #pragma once
 
-#include "shell/RecordFrame.h"
+#include "records/InlineSheet.h"
 
-// The memberships of one employee, or of a department's employees.
-// (The window's contents are still to come; its frame is complete.)
-class frmMembership : public Shell::RecordFrame {
+// The memberships of one employee, or of a department's employees: one entry per
+// association, with the position held, the period and remarks.
+class frmMembership : public InlineSheet {
     Q_OBJECT
 
 public:
     frmMembership();
+
+protected:
+    void setupControls(QWidget *body) override;
+    void layoutEditor(QGridLayout *grid) override;
+    void readRow(int row) override;
+    void clearEditor() override;
+    bool checkEntry() override;
+    Db::Call saveCall(const QString &number) override;
 };

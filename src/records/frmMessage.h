@@ -2,11 +2,31 @@
 
 #include "shell/RecordFrame.h"
 
-// The memo of one employee (a window of its own, outside the main window).
-// (The window's contents are still to come; its frame is complete.)
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The memo of one employee (a window of its own, outside the main window): the memo
+// last posted, who posted it and when, and the post of a new one.
 class frmMessage : public Shell::RecordFrame {
     Q_OBJECT
 
 public:
     frmMessage();
+
+    // Posts the memo text (blanks around it removed) in the name of the user, then closes.
+    void Save();
+
+    QPlainTextEdit *txtMessage = nullptr;
+    QLabel *lblPostedby = nullptr;
+    std::vector<QPushButton *> cmdFileValue;
+
+protected:
+    void setupControls(QWidget *body) override;
+    void buildContent(QWidget *area) override;
+    void onUnload() override;
+    void employeeLoaded(const QString &number) override;
+
+private:
+    void readMemo(const QString &number);
 };

@@ -30,6 +30,11 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbhEmployeeAllowance"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbhEmployeeOvertime"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbhEmployeeAttendance"), QStringLiteral("EmpNum")},
+        // Education, memberships, accomplishments and memos.
+        {QStringLiteral("tbhEmployeeEducation"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhEmployeeMembership"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhEmployeeMemo"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

@@ -7,6 +7,7 @@
 #include "server/CompensationProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/PositionProcedures.h"
+#include "server/HistorySheetProcedures.h"
 #include "server/Schema.h"
 #include "server/ServiceRecordProcedures.h"
 
@@ -141,6 +142,13 @@ const QList<Migration> &migrations()
             15,
             QStringLiteral("Allowances, overtime and absence lines of the employees"),
             compensationTableStatements(),
+            {},
+            {},
+        },
+        {
+            16,
+            QStringLiteral("Education, memberships, accomplishments and memos of the employees"),
+            historySheetTableStatements(),
             {},
             {},
         },

@@ -10,6 +10,7 @@
 #include "server/EmployeeProcedures.h"
 #include "server/EmployeeSelectionProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
+#include "server/HistorySheetProcedures.h"
 #include "server/Migrations.h"
 #include "server/PositionProcedures.h"
 #include "server/SalaryTaxProcedures.h"
@@ -110,6 +111,7 @@ void install()
         registerEmployeeSubListProcedures(registry);
         registerPositionProcedures(registry);
         registerCompensationProcedures(registry);
+        registerHistorySheetProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

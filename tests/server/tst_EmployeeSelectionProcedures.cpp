@@ -84,6 +84,15 @@ const QHash<QString, QString> &recordFixtures()
         {QStringLiteral("tbhEmployeeAttendance"),
             QStringLiteral(
                 "INSERT INTO tbhEmployeeAttendance (EmpNum, PayDate, Month, Day) VALUES (?, '2023-01-15', 1, 2)")},
+        {QStringLiteral("tbhEmployeeEducation"),
+            QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode) VALUES (?, '01')")},
+        {QStringLiteral("tbhEmployeeMembership"),
+            QStringLiteral("INSERT INTO tbhEmployeeMembership (EmpNum, ClubCode) VALUES (?, 'A1')")},
+        {QStringLiteral("tbhEmployeeAccomp"),
+            QStringLiteral("INSERT INTO tbhEmployeeAccomp (EmpNum, AccompCode) VALUES (?, 'AC1')")},
+        {QStringLiteral("tbhEmployeeMemo"),
+            QStringLiteral("INSERT INTO tbhEmployeeMemo (EmpNum, Remarks, DatePosted) VALUES (?, 'Memo', "
+                           "'2023-01-03T08:00:00')")},
     };
     return fixtures;
 }

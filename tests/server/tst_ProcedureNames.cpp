@@ -22,10 +22,7 @@ namespace {
 const QStringList kOwnedByLaterWindows = {
     QStringLiteral("sp_GetEmployeeTraining"),
     QStringLiteral("sp_GetEmployeeExamination"),
-    QStringLiteral("sp_GetEmployeeEducation"),
     QStringLiteral("sp_GetEmployeeMedicalRecord"),
-    QStringLiteral("sp_GetEmployeeMembership"),
-    QStringLiteral("sp_GetEmployeeAccomp"),
 };
 
 // Procedure names written in the client code (every folder of src/ but the server's),

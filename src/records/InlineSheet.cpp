@@ -1,0 +1,234 @@
+#include "records/InlineSheet.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/CommandGuard.h"
+#include "shell/modGridFunctions.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+InlineSheet::InlineSheet(Shell::RecordFrameSettings settings, std::vector<Ui::Field> fields, InlineSheetTexts texts)
+    : RecordFrame(std::move(settings), std::move(fields))
+    , m_texts(std::move(texts))
+{
+}
+
+void InlineSheet::buildContent(QWidget *area)
+{
+    auto *editor = new QGroupBox(QStringLiteral(" Modification Details "), area);
+    editor->setObjectName(QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(editor);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    layoutEditor(grid);
+    grid->setColumnStretch(3, 1);
+
+    auto *buttons = new QHBoxLayout;
+    QPushButton **made[] = {&cmdAdd, &cmdRemove, &cmdSave};
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new QPushButton(m_texts.buttonCaptions.value(i), editor);
+        button->setObjectName(m_texts.buttonNames.value(i));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        *made[i] = button;
+    }
+    buttons->addStretch(1);
+    grid->addLayout(buttons, grid->rowCount(), 0, 1, 4);
+    connect(cmdAdd, &QPushButton::clicked, this, &InlineSheet::Add);
+    connect(cmdRemove, &QPushButton::clicked, this, &InlineSheet::Remove);
+    connect(cmdSave, &QPushButton::clicked, this, &InlineSheet::Save);
+
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(editor);
+}
+
+void InlineSheet::setupControls(QWidget *body)
+{
+    RecordFrame::setupControls(body);
+    form().setSaveButton(cmdSave);
+    connect(mshList, &Ui::FlexGrid::cellClicked, this, [this] { LoadRow(); });
+}
+
+void InlineSheet::onLoad()
+{
+    RecordFrame::onLoad();
+    if (!cmdSave)
+        return;
+    form().setChanged(false);
+    cmdRemove->setEnabled(false);
+}
+
+void InlineSheet::onUnload()
+{
+    cmdAdd = cmdRemove = cmdSave = nullptr;
+    RecordFrame::onUnload();
+}
+
+void InlineSheet::recordAction(const QString &key)
+{
+    if (key == QLatin1String("keyAdd"))
+        Add();
+    else if (key == QLatin1String("keyDelete"))
+        Remove();
+    else if (key == QLatin1String("keyEdit"))
+        LoadRow();
+}
+
+void InlineSheet::employeeLoaded(const QString &)
+{
+    // The entry loaded before belongs to the employee shown before: it is not removed
+    // for this one. The editor's values stay and may be saved for this employee.
+    forgetLoadedRow();
+    if (m_texts.walkMarksChanged && cmdSave && !code().isEmpty())
+        form().setChanged(true);
+}
+
+void InlineSheet::forgetLoadedRow()
+{
+    SelectedCode.clear();
+    m_loadedNumber.clear();
+    m_loadedKey.clear();
+    if (cmdRemove)
+        cmdRemove->setEnabled(false);
+}
+
+QString InlineSheet::cell(int row, const QString &column) const
+{
+    for (int c = 0; mshList && c < mshList->Cols(); ++c) {
+        if (mshList->TextMatrix(0, c).compare(column, Qt::CaseInsensitive) == 0)
+            return mshList->TextMatrix(row, c);
+    }
+    return QString();
+}
+
+QString InlineSheet::code() const
+{
+    return txtFileValue.size() > 7 && txtFileValue[7] ? txtFileValue[7]->text() : QString();
+}
+
+void InlineSheet::focusCode()
+{
+    if (txtFileValue.size() > 7 && txtFileValue[7])
+        txtFileValue[7]->setFocus(Qt::OtherFocusReason);
+}
+
+bool InlineSheet::checkEntry()
+{
+    if (code().isEmpty()) {
+        ShowMessage(m_texts.required, Ui::Msg::OkOnly, settings().title);
+        focusCode();
+        return false;
+    }
+    return true;
+}
+
+void InlineSheet::LoadRow()
+{
+    if (!mshList || !cmdSave || !mshList->isEnabled() || mshList->Rows() <= 1 || AddingNew)
+        return;
+    const int row = mshList->Row();
+    const QString number = txtFileValue[0]->text();
+    // Only a row of the employee on screen.
+    if (row < 1 || cell(row, QStringLiteral("EmpNum")) != number)
+        return;
+    readRow(row);
+    m_loadedNumber = number;
+    m_loadedKey.clear();
+    for (const QString &column : std::as_const(m_texts.keyColumns))
+        m_loadedKey << cell(row, column);
+    SelectedCode = m_loadedKey.value(0);
+    form().setChanged(false);
+    cmdRemove->setEnabled(true);
+}
+
+void InlineSheet::ClearEntry()
+{
+    clearEditor();
+    form().setChanged(true);
+}
+
+void InlineSheet::Add()
+{
+    if (!cmdSave)
+        return;
+    AddingNew = true;
+    forgetLoadedRow();
+    ClearEntry();
+    focusCode();
+}
+
+void InlineSheet::Save()
+{
+    if (!cmdSave || !checkEntry())
+        return;
+    const QString number = txtFileValue[0]->text();
+    if (number.isEmpty())
+        return;
+    const bool wasAdding = AddingNew;
+    form().setChanged(false);
+    AddingNew = false;
+    const Db::Call call = saveCall(number);
+    SqlText = call.text();
+    const bool saved = Shell::RunCommand(
+        QStringLiteral("Saving the %1").arg(m_texts.entry), [&call] { SessionConnection().execute(call); });
+    if (!saved) {
+        AddingNew = wasAdding;
+        if (cmdSave)
+            form().setChanged(true);
+        return;
+    }
+    ShowMessage(m_texts.saved, Ui::Msg::OkOnly, settings().title);
+    refillList(number);
+    if (mshList)
+        mshList->setFocus(Qt::OtherFocusReason);
+}
+
+void InlineSheet::Remove()
+{
+    // Only the entry loaded for the employee on screen (Remove enabled) is removed.
+    if (!cmdRemove || !cmdRemove->isEnabled() || m_loadedNumber.isEmpty())
+        return;
+    if (ShowMessage(m_texts.removeQuestion, Ui::Msg::YesNo, settings().title) != Ui::Msg::AnswerYes)
+        return;
+    Db::Call call(m_texts.removeProcedure);
+    call << Db::Value::text(m_loadedNumber);
+    for (const QString &value : std::as_const(m_loadedKey))
+        call << Db::Value::text(value);
+    SqlText = call.text();
+    const QString number = m_loadedNumber;
+    const bool removed = Shell::RunCommand(
+        QStringLiteral("Removing the %1").arg(m_texts.entry), [&call] { SessionConnection().execute(call); });
+    if (!removed || !cmdSave)
+        return;
+    ShowMessage(m_texts.removed, Ui::Msg::OkOnly, settings().title);
+    forgetLoadedRow();
+    refillList(number);
+    if (mshList && mshList->isEnabled() && mshList->Rows() > 1) {
+        LoadRow();
+    } else {
+        ClearEntry();
+    }
+}
+
+void InlineSheet::refillList(const QString &number)
+{
+    Shell::RunCommand(QStringLiteral("Reading the list"), [this, &number] {
+        if (!mshList || !settings().records)
+            return;
+        Db::Recordset set = settings().records(number);
+        FillGrid(*mshList, set, settings().visibleColumns, settings().formatColumns);
+        if (fmeList && !settings().listCaption.isEmpty())
+            fmeList->setTitle(settings().listCaption
+                + QString::number(mshList->isEnabled() ? mshList->Rows() - mshList->FixedRows() : 0)
+                + QLatin1Char(')'));
+    });
+}

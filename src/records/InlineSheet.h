@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/db/Call.h"
+#include "shell/RecordFrame.h"
+
+#include <QStringList>
+
+class QGridLayout;
+class QPushButton;
+
+// What differs between the inline sheets besides the frame's settings.
+struct InlineSheetTexts {
+    QString entry; // "education entry": names the entry in failure messages
+    QString required; // the code box is empty
+    QString saved;
+    QString removeQuestion;
+    QString removed;
+    QString removeProcedure; // named by the employee number and the loaded row's key
+    QStringList keyColumns; // the list's columns of that key, in the delete's order
+    // The buttons' names and captions: add, remove, save.
+    QStringList buttonNames;
+    QStringList buttonCaptions;
+    // Walking to another employee with a code in the editor marks the entry changed,
+    // so that it can be saved for the employee now shown.
+    bool walkMarksChanged = true;
+};
+
+// An inline sheet of the record frame: the employee's entries in the list, and an
+// editor that shows the clicked entry, takes a new one, saves it and removes it.
+// The entry's code box is txtFileValue(7).
+class InlineSheet : public Shell::RecordFrame {
+    Q_OBJECT
+
+public:
+    // An entry is being added: a click on the list loads nothing until it is saved.
+    // Kept when the window closes.
+    bool AddingNew = false;
+    // The code of the entry loaded from the list for the employee on screen; empty when
+    // none is (Remove is then disabled).
+    QString SelectedCode;
+    // The last save or delete sent, in its statement form.
+    QString SqlText;
+
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdRemove = nullptr;
+    QPushButton *cmdSave = nullptr;
+
+    void Add();
+    void Save();
+    void Remove();
+    // Loads the list's current row into the editor (a click on it).
+    void LoadRow();
+    void ClearEntry();
+
+protected:
+    InlineSheet(Shell::RecordFrameSettings settings, std::vector<Ui::Field> fields, InlineSheetTexts texts);
+
+    // Lays the editor's controls out in `grid` (the buttons come below it).
+    virtual void layoutEditor(QGridLayout *grid) = 0;
+    // Fills the editor from a grid row.
+    virtual void readRow(int row) = 0;
+    virtual void clearEditor() = 0;
+    // Checks the editor before a save; tells the user and returns false when it cannot be saved.
+    virtual bool checkEntry();
+    // The save of the editor's entry for the employee `number`.
+    virtual Db::Call saveCall(const QString &number) = 0;
+
+    // A cell of the list by its column name ("" when there is no such column).
+    QString cell(int row, const QString &column) const;
+    QString code() const;
+    void focusCode();
+
+    void setupControls(QWidget *body) override;
+    void buildContent(QWidget *area) override;
+    void onLoad() override;
+    void onUnload() override;
+    void recordAction(const QString &key) override;
+    void employeeLoaded(const QString &number) override;
+
+private:
+    void refillList(const QString &number);
+    void forgetLoadedRow();
+
+    InlineSheetTexts m_texts;
+    QString m_loadedNumber;
+    QStringList m_loadedKey;
+};

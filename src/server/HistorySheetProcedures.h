@@ -1,0 +1,25 @@
+#pragma once
+
+#include "server/TableDeclaration.h"
+
+#include <QStringList>
+
+namespace Server {
+
+class Registry;
+
+// The employee's education entries: one per level of schooling.
+TableDeclaration educationTable();
+// The employee's memberships: one per association.
+TableDeclaration membershipTable();
+// The employee's accomplishments: one per accomplishment.
+TableDeclaration accompTable();
+
+// The schema step of the three sheets and of the employee memos.
+QStringList historySheetTableStatements();
+
+// The get, save and delete of education, memberships and accomplishments, and the
+// memo's read and post (MIRRANE_Message_GetMemo, MIRRANE_Message_SaveMemo).
+void registerHistorySheetProcedures(Registry &registry);
+
+} // namespace Server

@@ -1,0 +1,173 @@
+#include "SheetTest.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "records/frmAccomp.h"
+#include "records/frmMembership.h"
+#include "shell/WindowKit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace SheetTest;
+
+// The accomplishment and membership sheets: what they send, and the dates they refuse.
+class tst_frmAccomp : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init();
+    void cleanup() { t.end(); }
+
+    void accompSavesAndDeletes();
+    void accompDates_data();
+    void accompDates();
+    void membershipSavesAndRemoves();
+    void membershipRefusesAnImpossibleDate();
+
+private:
+    WindowTest t;
+};
+
+const QString kAccompRefused = QStringLiteral("Please enter the NAME and valid DATE of the Accomplishment.");
+
+void tst_frmAccomp::initTestCase()
+{
+    QVERIFY(t.start("MirraneAccompTest"));
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addEmployee(
+        QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"), QStringLiteral("NUR"));
+    exec(QStringLiteral("INSERT INTO tbcAccomp (Code, Description) VALUES ('AC1', 'Best Nurse')"));
+    exec(QStringLiteral("INSERT INTO tbcClubs (Code, Description) VALUES ('A1', 'Nurses Association')"));
+}
+
+void tst_frmAccomp::init()
+{
+    t.begin();
+    exec(QStringLiteral("DELETE FROM tbhEmployeeAccomp"));
+    exec(QStringLiteral("DELETE FROM tbhEmployeeMembership"));
+    Shell::Form<frmAccomp>().AddingNew = false;
+    Shell::Form<frmMembership>().AddingNew = false;
+}
+
+void tst_frmAccomp::accompSavesAndDeletes()
+{
+    open(QStringLiteral("frmAccomp"), QStringLiteral("00012"));
+    auto &w = Shell::Form<frmAccomp>();
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Accomplishments "));
+    press(w.cmdExit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w.form().dtpFileValue[0]->value(), Core::formatDate(Core::Clock::today()));
+    type(w.txtFileValue[7], QStringLiteral("AC1"));
+    type(w.form().dtpFileValue[0], QStringLiteral("03012019"));
+    // F2 does nothing here; the button saves.
+    press(w.txtFileValue[7], Qt::Key_F2);
+    QVERIFY(t.dialogs().records().isEmpty());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QCOMPARE(w.SqlText, QStringLiteral("sp_SaveEmployeeAccomp '00012','AC1','03/01/2019'"));
+    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("Best Nurse"));
+    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("03/01/2019"));
+
+    clickRow(w.mshList, 1);
+    type(w.txtFileValue[7], QStringLiteral("AC9"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeAccomp '00012','AC1','03/01/2019'"));
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Accomplishment has been successfully removed."));
+    QVERIFY(!w.cmdRemove->isEnabled());
+}
+
+void tst_frmAccomp::accompDates_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("impossible") << "AC1"
+                                << "02302019" << false;
+    QTest::newRow("half typed") << "AC1"
+                                << "0301" << false;
+    QTest::newRow("no code") << ""
+                             << "03012019" << false;
+    QTest::newRow("no date") << "AC1"
+                             << "" << true;
+    QTest::newRow("leap day") << "AC1"
+                              << "02292020" << true;
+}
+
+void tst_frmAccomp::accompDates()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, typed);
+    QFETCH(bool, saved);
+    open(QStringLiteral("frmAccomp"), QStringLiteral("00012"));
+    auto &w = Shell::Form<frmAccomp>();
+    w.Add();
+    type(w.txtFileValue[7], code);
+    type(w.form().dtpFileValue[0], typed);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.Save();
+    const Record said = t.dialogs().records().value(0);
+    QCOMPARE(said.prompt, saved ? QStringLiteral("Accomplishment has been successfully saved.") : kAccompRefused);
+    QCOMPARE(said.title, QStringLiteral("Employee Profile"));
+    QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAccomp")).toInt(), saved ? 1 : 0);
+}
+
+void tst_frmAccomp::membershipSavesAndRemoves()
+{
+    open(QStringLiteral("frmMembership"), QStringLiteral("00012"));
+    auto &w = Shell::Form<frmMembership>();
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Mem (0)"));
+    w.Add();
+    type(w.txtFileValue[7], QStringLiteral("A1"));
+    type(w.txtFileValue[8], QStringLiteral("PRESIDENT"));
+    type(w.form().dtpFileValue[0], QStringLiteral("01152020"));
+    type(w.form().dtpFileValue[1], QStringLiteral("12312021"));
+    type(w.txtFileValue[10], QStringLiteral("X"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.Save();
+    QCOMPARE(
+        w.SqlText, QStringLiteral("sp_SaveEmployeeMembership '00012','A1','PRESIDENT','01/15/2020','12/31/2021','X'"));
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(
+            QStringLiteral("Membership entry has been successfully saved."), 0, QStringLiteral("Membership Profile"))});
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Mem (1)"));
+    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("Nurses Association"));
+    QCOMPARE(w.mshList->TextMatrix(1, 2), QStringLiteral("01/15/2020"));
+
+    clickRow(w.mshList, 1);
+    QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Nurses Association"));
+    QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("12/31/2021"));
+    type(w.form().dtpFileValue[0], QStringLiteral("02012020"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.Remove();
+    QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeMembership '00012','A1','01/15/2020'"));
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Membership has been successfully removed."));
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Mem (0)"));
+    QCOMPARE(w.form().dtpFileValue[0]->value(), Core::formatDate(Core::Clock::today()));
+}
+
+void tst_frmAccomp::membershipRefusesAnImpossibleDate()
+{
+    open(QStringLiteral("frmMembership"), QStringLiteral("00012"));
+    auto &w = Shell::Form<frmMembership>();
+    w.Add();
+    type(w.txtFileValue[7], QStringLiteral("A1"));
+    type(w.form().dtpFileValue[1], QStringLiteral("02302019"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.Save();
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QCOMPARE(t.dialogs().records().at(0).title, QStringLiteral("Membership Profile"));
+    QVERIFY(t.dialogs().records().at(0).prompt.contains(QLatin1String("not a complete, valid date")));
+    QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeMembership")).toInt(), 0);
+    QVERIFY(w.cmdSave->isEnabled());
+}
+
+QTEST_MAIN(tst_frmAccomp)
+#include "tst_frmAccomp.moc"

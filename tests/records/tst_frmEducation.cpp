@@ -1,0 +1,275 @@
+#include "SheetTest.h"
+
+#include "platform/core/Clock.h"
+#include "platform/ui/EntryBox.h"
+#include "records/frmEducation.h"
+#include "shell/WindowKit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace SheetTest;
+
+// The education sheet, and with it what the three inline sheets share: adding, saving,
+// loading a row and removing the row loaded for the employee on screen.
+class tst_frmEducation : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init();
+    void cleanup() { t.end(); }
+
+    void savesANewEntry();
+    void emptyLevelIsRefused();
+    void removesTheLoadedRow();
+    void addingNewIgnoresClicks();
+    void walkForgetsTheLoadedRow();
+    void failuresSayWhyAndKeepSave();
+
+private:
+    static frmEducation &open(const QString &number)
+    {
+        SheetTest::open(QStringLiteral("frmEducation"), number);
+        return Shell::Form<frmEducation>();
+    }
+    static int entries(const QString &number)
+    {
+        return TestSession::db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeEducation WHERE EmpNum = ?"), {number})
+            .toInt();
+    }
+
+    WindowTest t;
+};
+
+const QString kTitle = QStringLiteral("Employee Profile");
+
+void tst_frmEducation::initTestCase()
+{
+    QVERIFY(t.start("MirraneEducationTest"));
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addEmployee(
+        QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+    for (const auto &[table, code, description] :
+        {std::tuple("tbcEducCode", "01", "College"), std::tuple("tbcEducCode", "02", "High School"),
+            std::tuple("tbcSchool", "S1", "State University"), std::tuple("tbcCourse", "C1", "Nursing")}) {
+        exec(QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
+            {QLatin1String(code), QLatin1String(description)});
+    }
+}
+
+void tst_frmEducation::init()
+{
+    t.begin();
+    exec(QStringLiteral("DELETE FROM tbhEmployeeEducation"));
+    Shell::Form<frmEducation>().AddingNew = false;
+}
+
+void tst_frmEducation::savesANewEntry()
+{
+    frmEducation &w = open(QStringLiteral("00012"));
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Educ (0)"));
+    QVERIFY(!w.cmdSave->isEnabled());
+    QVERIFY(!w.cmdRemove->isEnabled());
+
+    press(w.cmdExit, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(w.AddingNew);
+    const QString year = QString::number(Core::Clock::today().year());
+    QCOMPARE(w.dtpFileValue[0]->text(), year);
+    QCOMPARE(w.dtpFileValue[1]->text(), year);
+    QVERIFY(w.cmdSave->isEnabled());
+
+    type(w.txtFileValue[7], QStringLiteral("01"));
+    type(w.txtFileValue[9], QStringLiteral("S1"));
+    type(w.txtFileValue[8], QStringLiteral("C1"));
+    type(w.dtpFileValue[0], QStringLiteral("1990"));
+    type(w.dtpFileValue[1], QStringLiteral("1994"));
+    type(w.txtFileValue[10], QStringLiteral("X"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+
+    QCOMPARE(w.SqlText, QStringLiteral("sp_SaveEmployeeEducation '00012','01','S1','C1','1990','1994','X'"));
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Education entry has been successfully saved."), 0, kTitle)});
+    QVERIFY(!w.AddingNew);
+    QVERIFY(!w.cmdSave->isEnabled());
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Educ (1)"));
+    QCOMPARE(w.mshList->Rows(), 2);
+    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("College"));
+    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("State University"));
+    QCOMPARE(w.mshList->TextMatrix(1, 2), QStringLiteral("Nursing"));
+    QCOMPARE(w.mshList->ColWidth(7), 0); // the key columns are not shown
+
+    // Changing the loaded entry's school and a typed quote.
+    clickRow(w.mshList, 1);
+    QCOMPARE(w.SelectedCode, QStringLiteral("01"));
+    QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("College"));
+    type(w.txtFileValue[10], QStringLiteral("Dean's list"));
+    QCOMPARE(w.txtFileValue[10]->text(), QStringLiteral("Dean`s list"));
+    type(w.dtpFileValue[1], QString());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QCOMPARE(w.SqlText, QStringLiteral("sp_SaveEmployeeEducation '00012','01','S1','C1','1990','','Dean`s list'"));
+    QCOMPARE(entries(QStringLiteral("00012")), 1);
+    QCOMPARE(w.mshList->TextMatrix(1, 5), QStringLiteral("Dean`s list"));
+    QVERIFY(w.cmdRemove->isEnabled());
+}
+
+void tst_frmEducation::emptyLevelIsRefused()
+{
+    frmEducation &w = open(QStringLiteral("00012"));
+    w.Add();
+    type(w.txtFileValue[10], QStringLiteral("no level"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Please enter the LEVEL of the Education entry."), 0, kTitle)});
+    QVERIFY(w.AddingNew);
+    QCOMPARE(entries(QStringLiteral("00012")), 0);
+
+    // A year half typed is not stored as typed.
+    type(w.txtFileValue[7], QStringLiteral("01"));
+    type(w.dtpFileValue[0], QStringLiteral("19"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QCOMPARE(entries(QStringLiteral("00012")), 0);
+}
+
+void tst_frmEducation::removesTheLoadedRow()
+{
+    for (const QString &number : {QStringLiteral("00012"), QStringLiteral("00017")}) {
+        exec(QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom, YearTo) VALUES (?, '01', "
+                            "'1990', '1994')"),
+            {number});
+    }
+    exec(
+        QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom) VALUES ('00012', '02', '1986')"));
+    frmEducation &w = open(QStringLiteral("00012"));
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Educ (2)"));
+    QCOMPARE(w.mshList->TextMatrix(2, 0), QStringLiteral("College"));
+
+    // Nothing loaded: Ctrl+D does nothing.
+    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(t.dialogs().records().isEmpty());
+
+    clickRow(w.mshList, 2);
+    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
+    QCOMPARE(w.dtpFileValue[0]->text(), QStringLiteral("1990"));
+    QVERIFY(w.cmdRemove->isEnabled());
+    QVERIFY(!w.cmdSave->isEnabled());
+    // The loaded row is removed, whatever was typed since.
+    type(w.dtpFileValue[0], QStringLiteral("1991"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(entries(QStringLiteral("00012")), 2);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdRemove, Qt::LeftButton);
+    QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeEducation '00012','01','1990'"));
+    const Record ask = message(QStringLiteral("Are you sure you want to remove this Education?"), 4, kTitle);
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{ask, ask, message(QStringLiteral("Education has been successfully removed."), 0, kTitle)}));
+    QCOMPARE(entries(QStringLiteral("00017")), 1);
+
+    // The row left is loaded; removing it leaves the editor cleared and Remove disabled.
+    QCOMPARE(w.SelectedCode, QStringLiteral("02"));
+    QCOMPARE(w.dtpFileValue[0]->text(), QStringLiteral("1986"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdRemove, Qt::LeftButton);
+    QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeEducation '00012','02','1986'"));
+    QVERIFY(!w.mshList->isEnabled());
+    QCOMPARE(w.txtFileValue[7]->text(), QString());
+    QCOMPARE(w.dtpFileValue[0]->text(), QString::number(Core::Clock::today().year()));
+    QVERIFY(!w.cmdRemove->isEnabled());
+    QVERIFY(w.SelectedCode.isEmpty());
+}
+
+void tst_frmEducation::addingNewIgnoresClicks()
+{
+    exec(
+        QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom) VALUES ('00012', '01', '1990')"));
+    frmEducation &w = open(QStringLiteral("00012"));
+    w.Add();
+    clickRow(w.mshList, 1);
+    QCOMPARE(w.txtFileValue[7]->text(), QString());
+    QVERIFY(!w.cmdRemove->isEnabled());
+    // Closing and opening again does not end the adding.
+    w.CloseWindow();
+    open(QStringLiteral("00012"));
+    clickRow(w.mshList, 1);
+    QCOMPARE(w.txtFileValue[7]->text(), QString());
+    type(w.txtFileValue[7], QStringLiteral("02"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.Save();
+    clickRow(w.mshList, 2);
+    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
+}
+
+void tst_frmEducation::walkForgetsTheLoadedRow()
+{
+    exec(
+        QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom) VALUES ('00012', '01', '1990')"));
+    exec(
+        QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom) VALUES ('00017', '01', '1990')"));
+    frmEducation &w = Shell::Form<frmEducation>();
+    w.Unload();
+    w.setViewMode(Shell::EmployeeWindow::kDepartment);
+    w.setModeKey(QStringLiteral("NUR"));
+    w.Show();
+    WindowTest::activateMain();
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
+    clickRow(w.mshList, 1);
+    QVERIFY(w.cmdRemove->isEnabled());
+
+    press(w.mshList, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00017"));
+    // The entry stays in the editor and may be saved for this employee, but the row
+    // loaded for the first employee is not removed for this one.
+    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
+    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(!w.cmdRemove->isEnabled());
+    QVERIFY(w.SelectedCode.isEmpty());
+    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(t.dialogs().records().isEmpty());
+    QCOMPARE(entries(QStringLiteral("00017")), 1);
+    QCOMPARE(entries(QStringLiteral("00012")), 1);
+}
+
+void tst_frmEducation::failuresSayWhyAndKeepSave()
+{
+    TestSession::addEmployee(
+        QStringLiteral("00055"), QStringLiteral("Reyes"), QStringLiteral("Ana"), QStringLiteral("NUR"));
+    exec(
+        QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom) VALUES ('00055', '01', '1990')"));
+    frmEducation &w = open(QStringLiteral("00055"));
+    clickRow(w.mshList, 1);
+
+    // Another clerk removed the entry meanwhile: no success message.
+    exec(QStringLiteral("DELETE FROM tbhEmployeeEducation WHERE EmpNum = '00055'"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.Remove();
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QCOMPARE(t.dialogs().records().at(1).title, QStringLiteral("Calvor Program"));
+    QVERIFY(t.dialogs().records().at(1).prompt.contains(QLatin1String("was not found")));
+
+    // ... and the employee too: the save fails, says so, and Save stays enabled.
+    exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00055'"));
+    type(w.txtFileValue[10], QStringLiteral("again"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.Save();
+    QCOMPARE(t.dialogs().records().size(), 3);
+    QVERIFY(t.dialogs().records().at(2).prompt.startsWith(QLatin1String("Saving the education entry could not")));
+    QVERIFY(w.cmdSave->isEnabled());
+}
+
+QTEST_MAIN(tst_frmEducation)
+#include "tst_frmEducation.moc"

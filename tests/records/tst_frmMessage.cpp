@@ -1,0 +1,91 @@
+#include "SheetTest.h"
+
+#include "platform/core/Clock.h"
+#include "platform/ui/EntryBox.h"
+#include "records/frmMessage.h"
+#include "shell/WindowKit.h"
+#include "shell/modMirrane.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace SheetTest;
+
+// The employee memo: read the last memo posted, post a new one.
+class tst_frmMessage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init() { t.begin(); }
+    void cleanup() { t.end(); }
+
+    void postsAndShowsTheMemo();
+    void closingSavesNothing();
+
+private:
+    static frmMessage &open(const QString &number)
+    {
+        Shell::OpenForEmployee(QStringLiteral("frmMessage"), number);
+        return Shell::Form<frmMessage>();
+    }
+    WindowTest t;
+};
+
+void tst_frmMessage::initTestCase()
+{
+    QVERIFY(t.start("MirraneMessageTest"));
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addEmployee(
+        QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+}
+
+void tst_frmMessage::postsAndShowsTheMemo()
+{
+    frmMessage &w = open(QStringLiteral("00012"));
+    QVERIFY(w.isWindow());
+    QCOMPARE(w.txtMessage->toPlainText(), QString());
+    QCOMPARE(w.lblPostedby->text(), QString());
+
+    WindowTest::focusOn(w.txtMessage);
+    QTest::keyClicks(w.txtMessage, QStringLiteral("  It's due.  "));
+    QTest::keyClick(w.txtMessage, Qt::Key_Return);
+    QTest::keyClicks(w.txtMessage, QStringLiteral("See HR.  "));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    Core::Clock::setFixed(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    QTest::mouseClick(w.cmdFileValue[3], Qt::LeftButton);
+    Core::Clock::reset();
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{
+            message(QStringLiteral("Message has been successfully saved."), 0, QStringLiteral("Employee Absences"))});
+    QVERIFY(!w.isLoaded());
+
+    // Opened again: the memo as posted, blanks around it removed, by the user.
+    open(QStringLiteral("00012"));
+    QCOMPARE(w.txtMessage->toPlainText(), QStringLiteral("It's due.  \nSee HR."));
+    QCOMPARE(w.lblPostedby->text(), QStringLiteral("Posted on : 12/14/2026 by: ") + gEmployeeCode);
+    QCOMPARE(gEmployeeCode, QStringLiteral("00001"));
+
+    // Another employee has no memo.
+    open(QStringLiteral("00017"));
+    QCOMPARE(w.txtMessage->toPlainText(), QString());
+    QCOMPARE(w.lblPostedby->text(), QString());
+}
+
+void tst_frmMessage::closingSavesNothing()
+{
+    frmMessage &w = open(QStringLiteral("00017"));
+    QTest::keyClicks(w.txtMessage, QStringLiteral("not kept"));
+    QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(
+        TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeMemo WHERE EmpNum = '00017'")).toInt(),
+        0);
+}
+
+QTEST_MAIN(tst_frmMessage)
+#include "tst_frmMessage.moc"

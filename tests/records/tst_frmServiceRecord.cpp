@@ -1,0 +1,230 @@
+#include "SheetTest.h"
+
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "records/frmServiceRecord.h"
+#include "records/frmServiceRecordFile.h"
+#include "shell/modMirrane.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace SheetTest;
+
+// The service record list and its entry window.
+class tst_frmServiceRecord : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init();
+    void cleanup() { t.end(); }
+
+    void addsALineInTheEntryWindow();
+    void opensAndDeletesTheCurrentLine();
+    void emptyListOpensAndDeletesNothing();
+    void employeeFileLineLandsInTheList();
+    void closingAsksWhileUnsaved();
+
+private:
+    static frmServiceRecord &list() { return Shell::Form<frmServiceRecord>(); }
+    static frmServiceRecordFile &entry() { return Shell::Form<frmServiceRecordFile>(); }
+    static void saveLine(const QStringList &values)
+    {
+        Db::Call call(QStringLiteral("sp_SaveEmployeeServiceRecord"));
+        for (const QString &v : values)
+            call << Db::Value::text(v);
+        TestSession::db().execute(call);
+    }
+    static int lines()
+    {
+        return TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcEmployeeServiceRecord")).toInt();
+    }
+
+    WindowTest t;
+};
+
+const QString kEntryTitle = QStringLiteral("Employee Service Record File");
+const QString kListTitle = QStringLiteral("Employee Service Record");
+
+void tst_frmServiceRecord::initTestCase()
+{
+    QVERIFY(t.start("MirraneServiceRecordTest"));
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addEmployee(
+        QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"), QStringLiteral("NUR"));
+    for (const auto &[table, code, description] : {std::tuple("tbcPosition", "P1", "Staff Nurse"),
+             std::tuple("tbcCompany", "C1", "City Hospital"), std::tuple("tbcEmployType", "T1", "Permanent"),
+             std::tuple("tbcSerRemarks", "R1", "Promotion"), std::tuple("tbcSerRemarks", "R9", "OTHERS")}) {
+        exec(QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
+            {QLatin1String(code), QLatin1String(description)});
+    }
+}
+
+void tst_frmServiceRecord::init()
+{
+    t.begin();
+    exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord"));
+}
+
+void tst_frmServiceRecord::addsALineInTheEntryWindow()
+{
+    open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
+    frmServiceRecord &w = list();
+    QVERIFY(!w.mshList->isEnabled());
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    QVERIFY(!w.isShown());
+    frmServiceRecordFile &e = entry();
+    QVERIFY(e.isShown());
+    QCOMPARE(e.ActionMade, 0);
+    QCOMPARE(e.txtFileValue[0]->text(), QStringLiteral("00012"));
+    QCOMPARE(e.txtFileValue[4]->text(), QStringLiteral("0.00"));
+    QCOMPARE(e.form().lblDescription[1]->text(), QString());
+    QVERIFY(!e.cmdSave->isEnabled());
+    QVERIFY(e.txtFileValue[17]->isEnabled());
+    QVERIFY(!e.txtFileValue[19]->isVisibleTo(e.Frame3->parentWidget()));
+
+    type(e.form().dtpFileValue[0], QStringLiteral("01152020"));
+    type(e.txtFileValue[1], QStringLiteral("zz"));
+    QCOMPARE(e.txtFileValue[1]->text(), QStringLiteral("ZZ"));
+    type(e.txtFileValue[2], QStringLiteral("C1"));
+    type(e.txtFileValue[3], QStringLiteral("T1"));
+    type(e.txtFileValue[4], QStringLiteral("12,345.5"));
+    type(e.txtFileValue[5], QStringLiteral("A"));
+    type(e.txtFileValue[6], QStringLiteral("1500"));
+    type(e.txtFileValue[7], QStringLiteral("M"));
+    type(e.txtFileValue[8], QStringLiteral("R9"));
+    QVERIFY(e.txtFileValue[19]->isVisibleTo(e.Frame3->parentWidget()));
+    type(e.txtFileValue[19], QStringLiteral("detail's"));
+    type(e.txtFileValue[17], QStringLiteral("on leave"));
+    type(e.txtFileValue[12], QStringLiteral("2000"));
+
+    // The unknown position is refused, nothing is asked or sent.
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Invalid Position Code. Please check."), 64, kEntryTitle)});
+    QCOMPARE(lines(), 0);
+
+    type(e.txtFileValue[1], QStringLiteral("P1"));
+    QCOMPARE(e.SaveCall().text(),
+        QStringLiteral("sp_SaveEmployeeServiceRecord '00012','01/15/2020','','P1',12345.50,'A',1500.00,'M','T1','C1',"
+                       "'R9',0.00,0.00,0.00,2000.00,0.00,0.00,0.00,0.00,'E','")
+            + gEmployeeCode + QStringLiteral("','','DETAIL`S','ON LEAVE'"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(e.txtFileValue[1], Qt::Key_F2);
+    QCOMPARE(t.dialogs().records().mid(1),
+        (QList<Record>{message(QStringLiteral("Are you sure you want to save?"), 4, kEntryTitle),
+            message(QStringLiteral("ServiceRecord File has been successfully saved."), 64, kEntryTitle)}));
+    QVERIFY(!e.cmdSave->isEnabled());
+    QVERIFY(e.isShown());
+
+    // Closed: the list shows the line, read afresh.
+    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
+    QVERIFY(!e.isLoaded());
+    QVERIFY(w.isShown());
+    QCOMPARE(w.mshList->Rows(), 2);
+    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("01/15/2020"));
+    QCOMPARE(w.mshList->TextMatrix(1, 2), QString());
+    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("12,345.50"));
+    QCOMPARE(w.mshList->TextMatrix(1, 6), QStringLiteral("1,500.00"));
+    QCOMPARE(w.mshList->TextMatrix(1, 21), QStringLiteral("Staff Nurse"));
+    QCOMPARE(w.mshList->TextMatrix(1, 23), QStringLiteral("DETAIL`S"));
+    QCOMPARE(w.mshList->ColWidth(4), 0);
+}
+
+void tst_frmServiceRecord::opensAndDeletesTheCurrentLine()
+{
+    const QString user = gEmployeeCode;
+    for (const char *rate : {"1500", "2000"}) {
+        saveLine({"00012", "03/01/2021", "", "P1", QLatin1String(rate), "A", "250", "M", "T1", "C1", "R1", "0", "0",
+            "0", "0", "0", "0", "0", "0", "E", user, "NUR", "", ""});
+    }
+    open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
+    frmServiceRecord &w = list();
+    QCOMPARE(w.mshList->Rows(), 3);
+    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("1,500.00"));
+
+    // View/Edit hands the row over: descriptions, amounts as numbers.
+    w.mshList->setRow(2);
+    press(w.mshList, Qt::Key_E, Qt::ControlModifier);
+    frmServiceRecordFile &e = entry();
+    QVERIFY(e.isShown());
+    QCOMPARE(e.ActionMade, 1);
+    QCOMPARE(e.ServiceRecordSalary, 2000.0);
+    QCOMPARE(e.ServiceRecordPositionCode, QStringLiteral("Staff Nurse"));
+    QCOMPARE(e.txtFileValue[1]->text(), QStringLiteral("P1"));
+    QCOMPARE(e.txtFileValue[4]->text(), QStringLiteral("2,000.00"));
+    QCOMPARE(e.form().dtpFileValue[0]->value(), QStringLiteral("03/01/2021"));
+    QCOMPARE(e.form().lblDescription[0]->text(), QStringLiteral("Nursing Service"));
+    QVERIFY(!e.cmdSave->isEnabled());
+    e.ConfirmExit();
+    QVERIFY(w.isShown());
+
+    // The line shown as 1,500.00 is the one deleted.
+    w.mshList->setRow(1);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeServiceRecord '00012','03/01/2021',1500.00"));
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{message(QStringLiteral("Are you sure you want to ERASE this file?"), 4, kListTitle),
+            message(QStringLiteral("File has been successfully deleted."), 64, kListTitle)}));
+    QCOMPARE(w.mshList->Rows(), 2);
+    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("2,000.00"));
+    QCOMPARE(w.mshList->ColWidth(4), 0);
+}
+
+void tst_frmServiceRecord::emptyListOpensAndDeletesNothing()
+{
+    open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
+    frmServiceRecord &w = list();
+    press(w.cmdExit, Qt::Key_E, Qt::ControlModifier);
+    press(w.cmdExit, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(t.dialogs().records().isEmpty());
+    QVERIFY(!entry().isLoaded());
+    QVERIFY(w.isShown());
+}
+
+void tst_frmServiceRecord::employeeFileLineLandsInTheList()
+{
+    // The employee file's short form: no free-text remark, no end status.
+    saveLine({"00012", "06/01/2022", "", "P1", "30000", "A", "0", "M", "T1", "2", "R1", "0", "0", "0", "0", "0", "0",
+        "0", "0", "S", gEmployeeCode, "NUR"});
+    open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
+    frmServiceRecord &w = list();
+    QCOMPARE(w.mshList->Rows(), 2);
+    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("06/01/2022"));
+    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("30,000.00"));
+    QCOMPARE(w.mshList->TextMatrix(1, 23), QString());
+}
+
+void tst_frmServiceRecord::closingAsksWhileUnsaved()
+{
+    open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
+    list().PopupClick(QStringLiteral("keyAdd"));
+    frmServiceRecordFile &e = entry();
+    type(e.form().dtpFileValue[1], QStringLiteral("12312022"));
+    QVERIFY(!e.txtFileValue[17]->isEnabled());
+    QVERIFY(e.cmdSave->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    QTest::keyClick(e.txtFileValue[1], Qt::Key_Escape);
+    QVERIFY(e.isLoaded());
+    // F7 empties the boxes but the employee number.
+    QTest::keyClick(e.txtFileValue[1], Qt::Key_F7);
+    QCOMPARE(e.form().dtpFileValue[1]->value(), QStringLiteral("--/--/----"));
+    QVERIFY(e.txtFileValue[17]->isEnabled());
+    QCOMPARE(e.txtFileValue[0]->text(), QStringLiteral("00012"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    e.ConfirmExit();
+    QVERIFY(!e.isLoaded());
+    QVERIFY(list().isShown());
+    const Record ask = message(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, kEntryTitle);
+    QCOMPARE(t.dialogs().records(), (QList<Record>{ask, ask}));
+}
+
+QTEST_MAIN(tst_frmServiceRecord)
+#include "tst_frmServiceRecord.moc"

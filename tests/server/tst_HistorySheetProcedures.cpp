@@ -1,0 +1,170 @@
+#include "TableContract.h"
+#include "TestDatabase.h"
+#include "platform/core/Clock.h"
+#include "platform/db/Error.h"
+#include "server/HistorySheetProcedures.h"
+
+#include <QTest>
+
+// The procedures of the education, membership and accomplishment sheets and of the
+// employee memo.
+class tst_HistorySheetProcedures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void contract_data();
+    void contract();
+    void listsShowDescriptionsAndKeys_data() { TestDatabase::addEngineColumn(); }
+    void listsShowDescriptionsAndKeys();
+    void deleteNamesOneRow_data() { TestDatabase::addEngineColumn(); }
+    void deleteNamesOneRow();
+    void memoKeepsEveryPost_data() { TestDatabase::addEngineColumn(); }
+    void memoKeepsEveryPost();
+};
+
+namespace {
+
+void addEmployee(Db::Connection &c, const QString &number)
+{
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname) VALUES (?, 'Abad', 'Luis')"), {number});
+}
+
+Db::Call call(const QString &procedure, const QStringList &values)
+{
+    Db::Call c(procedure);
+    for (const QString &v : values)
+        c << Db::Value::text(v);
+    return c;
+}
+
+QList<QStringList> get(Db::Connection &c, const QString &procedure, const QString &number)
+{
+    return TestDatabase::rows(c.open(call(procedure, {number})));
+}
+
+} // namespace
+
+void tst_HistorySheetProcedures::contract_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("table");
+    for (const QString &engine : {QStringLiteral("sqlite"), QStringLiteral("postgres")}) {
+        for (int table : {0, 1, 2})
+            QTest::addRow("%s-%d", qPrintable(engine), table) << engine << table;
+    }
+}
+
+void tst_HistorySheetProcedures::contract()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, table);
+    TestDatabase db(engine);
+    addEmployee(db.connection(), QStringLiteral("00012"));
+    const Server::TableDeclaration t = table == 0 ? Server::educationTable()
+        : table == 1                              ? Server::membershipTable()
+                                                  : Server::accompTable();
+    TableContract::check(db.connection(), t, QStringLiteral("00012"));
+}
+
+void tst_HistorySheetProcedures::listsShowDescriptionsAndKeys()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    addEmployee(c, QStringLiteral("00012"));
+    for (const auto &[table, code, description] : {std::tuple("tbcEducCode", "01", "College"),
+             std::tuple("tbcSchool", "S1", "State University"), std::tuple("tbcCourse", "C1", "Nursing"),
+             std::tuple("tbcClubs", "A1", "Nurses Association"), std::tuple("tbcAccomp", "AC1", "Best Nurse")}) {
+        c.exec(QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
+            {QLatin1String(code), QLatin1String(description)});
+    }
+
+    QCOMPARE(call(QStringLiteral("sp_SaveEmployeeEducation"), {"00012", "01", "S1", "C1", "1990", "1994", "X"}).text(),
+        QStringLiteral("sp_SaveEmployeeEducation '00012','01','S1','C1','1990','1994','X'"));
+    c.execute(call(QStringLiteral("sp_SaveEmployeeEducation"), {"00012", "01", "S1", "C1", "1990", "1994", "X"}));
+    // A code without a description shows as the code; empty years stay empty.
+    c.execute(call(QStringLiteral("sp_SaveEmployeeEducation"), {"00012", "09", "", "", "", "", "Nurse's aide"}));
+    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeEducation"), QStringLiteral("00012")),
+        (QList<QStringList>{
+            {"09", "", "", "", "", "Nurse's aide", "00012", "09", "", "", "", ""},
+            {"College", "State University", "Nursing", "1990", "1994", "X", "00012", "01", "S1", "C1", "1990", "1994"},
+        }));
+
+    c.execute(call(
+        QStringLiteral("sp_SaveEmployeeMembership"), {"00012", "A1", "PRESIDENT", "01/15/2020", "12/31/2021", "X"}));
+    // One entry per association: a second save of it replaces the first.
+    c.execute(call(QStringLiteral("sp_SaveEmployeeMembership"), {"00012", "A1", "MEMBER", "01/15/2020", "", "Y"}));
+    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeMembership"), QStringLiteral("00012")),
+        (QList<QStringList>{{"Nurses Association", "MEMBER", "01/15/2020", "", "Y", "00012", "A1", "01/15/2020", ""}}));
+
+    c.execute(call(QStringLiteral("sp_SaveEmployeeAccomp"), {"00012", "AC1", "03/01/2019"}));
+    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00012")),
+        (QList<QStringList>{{"Best Nurse", "03/01/2019", "00012", "AC1", "03/01/2019"}}));
+    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00099")), QList<QStringList>());
+
+    // An employee another clerk removed meanwhile: the program's own words.
+    try {
+        c.execute(call(QStringLiteral("sp_SaveEmployeeAccomp"), {"00099", "AC1", ""}));
+        QFAIL("saved for an employee that does not exist");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+    }
+}
+
+void tst_HistorySheetProcedures::deleteNamesOneRow()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    addEmployee(c, QStringLiteral("00012"));
+    addEmployee(c, QStringLiteral("00013"));
+    c.execute(call(QStringLiteral("sp_SaveEmployeeAccomp"), {"00012", "AC1", "03/01/2019"}));
+    c.execute(call(QStringLiteral("sp_SaveEmployeeAccomp"), {"00013", "AC1", "03/01/2019"}));
+    c.execute(call(QStringLiteral("sp_SaveEmployeeMembership"), {"00012", "A1", "", "", "", ""}));
+
+    // Nothing matches: another date, another employee's code, a row already gone.
+    for (const QStringList &values : {QStringList{"00012", "AC1", "03/02/2019"}, QStringList{"00012", "AC2", ""},
+             QStringList{"00014", "AC1", "03/01/2019"}}) {
+        try {
+            c.execute(call(QStringLiteral("sp_DeleteEmployeeAccomp"), values));
+            QFAIL(qPrintable(values.join(QLatin1Char(','))));
+        } catch (const Db::Error &e) {
+            QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+            QVERIFY(e.message().contains(QLatin1String("accomplishment was not found")));
+        }
+    }
+    QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAccomp")).toInt(), 2);
+
+    c.execute(call(QStringLiteral("sp_DeleteEmployeeAccomp"), {"00012", "AC1", "03/01/2019"}));
+    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00012")), QList<QStringList>());
+    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00013")).size(), 1);
+
+    // A blank date names the row without one.
+    c.execute(call(QStringLiteral("sp_DeleteEmployeeMembership"), {"00012", "A1", ""}));
+    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeMembership"), QStringLiteral("00012")), QList<QStringList>());
+    QVERIFY_THROWS_EXCEPTION(
+        Db::Error, c.execute(call(QStringLiteral("sp_DeleteEmployeeEducation"), {"00012", "01", "1990"})));
+}
+
+void tst_HistorySheetProcedures::memoKeepsEveryPost()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    addEmployee(c, QStringLiteral("00012"));
+    QCOMPARE(get(c, QStringLiteral("MIRRANE_Message_GetMemo"), QStringLiteral("00012")), QList<QStringList>());
+
+    Core::Clock::setFixed(QDateTime(QDate(2024, 3, 4), QTime(9, 30)));
+    c.execute(call(QStringLiteral("MIRRANE_Message_SaveMemo"), {"00012", "First", "00001"}));
+    Core::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
+    c.execute(call(QStringLiteral("MIRRANE_Message_SaveMemo"), {"00012", "\nIt's the second\n", "00002"}));
+    Core::Clock::reset();
+    QCOMPARE(get(c, QStringLiteral("MIRRANE_Message_GetMemo"), QStringLiteral("00012")),
+        (QList<QStringList>{{"\nIt's the second\n", "03/05/2024", "00002"}, {"First", "03/04/2024", "00001"}}));
+
+    QVERIFY_THROWS_EXCEPTION(
+        Db::Error, c.execute(call(QStringLiteral("MIRRANE_Message_SaveMemo"), {" ", "Memo", "00001"})));
+}
+
+QTEST_GUILESS_MAIN(tst_HistorySheetProcedures)
+#include "tst_HistorySheetProcedures.moc"
