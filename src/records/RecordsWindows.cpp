@@ -3,11 +3,13 @@
 #include "records/frmAccomp.h"
 #include "records/frmEducation.h"
 #include "records/frmExamination.h"
+#include "records/frmExaminationFile.h"
 #include "records/frmMedicalRecord.h"
 #include "records/frmMembership.h"
 #include "records/frmMessage.h"
 #include "records/frmServiceRecord.h"
 #include "records/frmTraining.h"
+#include "records/frmTrainingFile.h"
 #include "shell/WindowRegistry.h"
 
 void registerRecordsWindows()
@@ -20,4 +22,8 @@ void registerRecordsWindows()
     Shell::registerWindow<frmMembership>();
     Shell::registerWindow<frmAccomp>();
     Shell::registerWindow<frmMessage>();
+
+    // The entry windows of the training and examination lists.
+    Shell::registerWindow<frmTrainingFile>();
+    Shell::registerWindow<frmExaminationFile>();
 }

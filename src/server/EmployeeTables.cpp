@@ -26,6 +26,10 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbcEmployeeOffense"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeLeave"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeLeaveAdvance"), QStringLiteral("EmpNum")},
+        // Medical records, trainings and examinations.
+        {QStringLiteral("tbhMedicalRecord"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhTraining"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhExamination"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "server/AuthorizationProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
+#include "server/HistoryRecordProcedures.h"
 #include "server/Schema.h"
 #include "server/ServiceRecordProcedures.h"
 
@@ -125,6 +126,13 @@ const QList<Migration> &migrations()
             QStringLiteral("Employee dependents, skills, offenses, leave ledger and advance leaves; the leave usage "
                            "comes from the ledger"),
             employeeSubListTableStatements() + QStringList{QStringLiteral("DROP TABLE tbcEmployeeLeaveUsage")},
+            {},
+            {},
+        },
+        {
+            14,
+            QStringLiteral("Medical records, trainings and examinations"),
+            historyRecordTableStatements(),
             {},
             {},
         },

@@ -9,6 +9,7 @@
 #include "server/EmployeeProcedures.h"
 #include "server/EmployeeSelectionProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
+#include "server/HistoryRecordProcedures.h"
 #include "server/Migrations.h"
 #include "server/SalaryTaxProcedures.h"
 #include "server/ServiceRecordProcedures.h"
@@ -106,6 +107,7 @@ void install()
         registerAuthorizationProcedures(registry);
         registerServiceRecordProcedures(registry);
         registerEmployeeSubListProcedures(registry);
+        registerHistoryRecordProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

@@ -310,7 +310,8 @@ void RecordFrame::LoadEmployee(const QString &number)
     if (mshList) {
         Db::Recordset set = m_settings.records ? m_settings.records(number) : Db::Recordset();
         FillGrid(*mshList, set, m_settings.visibleColumns, m_settings.formatColumns);
-        count = set.recordCount();
+        // The grid holds the rows now (FillGrid may take them from the set).
+        count = mshList->isEnabled() ? mshList->Rows() - mshList->FixedRows() : 0;
     }
     if (m_settings.profileHeader) {
         const ProfileHeader header = m_settings.header ? m_settings.header(number) : ProfileHeader{};

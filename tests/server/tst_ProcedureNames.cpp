@@ -20,10 +20,7 @@ namespace {
 // Called by the employee record for windows still to come; each of them registers its
 // procedures as it lands, and its names leave this list.
 const QStringList kOwnedByLaterWindows = {
-    QStringLiteral("sp_GetEmployeeTraining"),
-    QStringLiteral("sp_GetEmployeeExamination"),
     QStringLiteral("sp_GetEmployeeEducation"),
-    QStringLiteral("sp_GetEmployeeMedicalRecord"),
     QStringLiteral("sp_GetEmployeeMembership"),
     QStringLiteral("sp_GetEmployeeAccomp"),
     QStringLiteral("sp_GetEmployeeAllowance"),
