@@ -25,6 +25,10 @@ void TrainingExaminationFile::setupControls(QWidget *body)
     m_form.build(body);
     body->setStyleSheet(Ui::FieldForm::labelStyleSheet());
     layoutFields(body);
+    for (QLabel *label : m_form.lblDescription) {
+        if (label)
+            label->setMinimumWidth(180);
+    }
     auto *keys = new Ui::KeyboardMovement(body);
     keys->setKeyPreview([this](QKeyEvent *event) {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -65,6 +65,8 @@ frmTrainingFile::frmTrainingFile()
     : TrainingExaminationFile(Placement::Child, fields(), kTitle)
 {
     setWindowTitle(QStringLiteral(" Training File Details"));
+    // A fixed dialog border: no minimise or maximise box.
+    setFrameFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void frmTrainingFile::layoutFields(QWidget *body)
