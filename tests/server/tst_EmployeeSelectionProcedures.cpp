@@ -76,6 +76,12 @@ const QHash<QString, QString> &recordFixtures()
         {QStringLiteral("tbcEmployeeLeaveAdvance"),
             QStringLiteral("INSERT INTO tbcEmployeeLeaveAdvance (EmpNum, LeaveCode, DateFrom, DateTo)"
                            " VALUES (?, '801', '2023-01-02', '2023-01-03')")},
+        {QStringLiteral("tbhMedicalRecord"),
+            QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode) VALUES (?, 'AP')")},
+        {QStringLiteral("tbhTraining"),
+            QStringLiteral("INSERT INTO tbhTraining (EmpNum, StartDate, TitleCode) VALUES (?, '2023-01-02', 'BLS')")},
+        {QStringLiteral("tbhExamination"),
+            QStringLiteral("INSERT INTO tbhExamination (EmpNum, ExamDate, ExamCode) VALUES (?, '2023-01-02', 'NLE')")},
     };
     return fixtures;
 }
