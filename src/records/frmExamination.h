@@ -2,11 +2,35 @@
 
 #include "shell/RecordFrame.h"
 
-// The examinations of one employee, or of a department's employees.
-// (The window's contents are still to come; its frame is complete.)
+class QPushButton;
+
+// The examinations of one employee, or of a department's employees. Add and View/Edit
+// open the modal entry window frmExaminationFile; Delete removes the current row's
+// examination.
 class frmExamination : public Shell::RecordFrame {
     Q_OBJECT
 
 public:
     frmExamination();
+
+    QPushButton *cmdAdd = nullptr;
+
+    // Fills the entry window's properties: 0 a new examination, 1 the current row.
+    void FillExaminationFile(qint32 mode);
+    // Hides this window, shows the entry window modally, then shows this one again.
+    Q_INVOKABLE void ShowFileWindow();
+    void AddNewRecord();
+    // The list again for the employee `number` (after a save of the entry window).
+    void FillList(const QString &number);
+    // True when the list's current row is an examination (not the no-items line).
+    bool hasRow() const;
+
+protected:
+    void buildContent(QWidget *area) override;
+    void setupControls(QWidget *body) override;
+    void recordAction(const QString &key) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void deleteExamination();
 };

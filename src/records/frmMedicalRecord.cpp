@@ -1,14 +1,41 @@
 #include "records/frmMedicalRecord.h"
 
+#include "bindora/clsBindora.h"
 #include "employee/ProfileHeader.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/db/Call.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/CommandGuard.h"
+#include "shell/WindowKit.h"
+#include "shell/modGridFunctions.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
+
+const QString kTitle = QStringLiteral("Medical Record Profile");
+const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+
+// The columns of the list that the editor reads.
+enum Column { RecordType = 0, Description = 1, DateFrom = 2, DateTo = 3, Status = 4, MedCode = 5 };
 
 Shell::RecordFrameSettings declared()
 {
     Shell::RecordFrameSettings s;
     s.caption = QStringLiteral(" Medical Record");
-    s.title = QStringLiteral("Medical Record Profile");
+    s.title = kTitle;
     s.emptyMessage = QStringLiteral("There are no registered employees for this Department.");
     s.topDivisor = 4;
     s.individualKey = QStringLiteral("keyEmployeesMedicalRecordIndividual");
@@ -16,16 +43,232 @@ Shell::RecordFrameSettings declared()
     s.individualButton = 3;
     s.departmentButton = 2;
     s.walkKeys = Shell::WalkKeys::CtrlPage;
+    s.records = [](const QString &number) { return gEmployeeProfile().GetMedicalRecord(number); };
+    s.visibleColumns = kAllColumns;
+    s.listCaption = QStringLiteral(" List of MedRec (");
     s.header = ProfileHeaderOf;
     s.actionKeys
         = {{Qt::CTRL | Qt::Key_A, QStringLiteral("keyAdd")}, {Qt::CTRL | Qt::Key_D, QStringLiteral("keyDelete")}};
-    s.contents = QStringLiteral("The employee's medical records and their editor will be here.");
     return s;
+}
+
+std::vector<Ui::Field> fields()
+{
+    using Ui::Field;
+    return {
+        Field::code(7, 7, QStringLiteral("Record Code "),
+            Shell::PickerOf(&Bindora::clsBindora::objMedType, Shell::PickDescription::Given, Shell::Unknown::Blank), {},
+            {})
+            .maxLength(20),
+        Field::text(8, QStringLiteral("Description "), {}, {}).maxLength(250),
+        Field::date(0, QStringLiteral("From"), {}, {}),
+        Field::date(1, QStringLiteral("To"), {}, {}),
+        Field::text(10, QStringLiteral("Status "), {}, {}).maxLength(250),
+    };
 }
 
 } // namespace
 
 frmMedicalRecord::frmMedicalRecord()
-    : RecordFrame(declared())
+    : RecordFrame(declared(), fields())
 {
+}
+
+void frmMedicalRecord::buildContent(QWidget *area)
+{
+    auto *layout = new QHBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *commands = new QVBoxLayout;
+    cmdAddMedicalRecord = new QPushButton(QStringLiteral("Add"), area);
+    cmdAddMedicalRecord->setObjectName(QStringLiteral("cmdAddMedicalRecord"));
+    cmdRemoveMedicalRecord = new QPushButton(QStringLiteral("Remove"), area);
+    cmdRemoveMedicalRecord->setObjectName(QStringLiteral("cmdRemoveMedicalRecord"));
+    for (QPushButton *button : {cmdAddMedicalRecord, cmdRemoveMedicalRecord}) {
+        button->setAutoDefault(false);
+        commands->addWidget(button);
+    }
+    commands->addStretch(1);
+    connect(cmdAddMedicalRecord, &QPushButton::clicked, this, [this] { PopupClick(QStringLiteral("keyAdd")); });
+    connect(cmdRemoveMedicalRecord, &QPushButton::clicked, this, [this] { PopupClick(QStringLiteral("keyDelete")); });
+
+    auto *editor = new QGroupBox(QStringLiteral(" Modification Details "), area);
+    editor->setObjectName(QStringLiteral("Frame1"));
+    auto *grid = new QGridLayout(editor);
+    grid->setVerticalSpacing(3);
+    Ui::FieldForm &f = form();
+    using Kind = Ui::Field::Kind;
+    f.row(grid, 0, Kind::Code, 7);
+    f.row(grid, 1, Kind::Text, 8, 3);
+    auto *scope = new QHBoxLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Scope "), editor), 2, 0, Qt::AlignRight);
+    for (int i : {0, 1}) {
+        QWidget *box = f.control(Kind::Date, i);
+        box->setParent(editor);
+        scope->addWidget(f.caption(Kind::Date, i, editor));
+        scope->addWidget(box);
+    }
+    scope->addStretch(1);
+    grid->addLayout(scope, 2, 1, 1, 3);
+    f.row(grid, 3, Kind::Text, 10, 3);
+    cmdSaveMedicalRecord = new QPushButton(QStringLiteral("&Save"), editor);
+    cmdSaveMedicalRecord->setObjectName(QStringLiteral("cmdSaveMedicalRecord"));
+    cmdSaveMedicalRecord->setAutoDefault(false);
+    connect(cmdSaveMedicalRecord, &QPushButton::clicked, this, &frmMedicalRecord::SaveRecord);
+    grid->addWidget(cmdSaveMedicalRecord, 4, 3, Qt::AlignRight);
+    grid->setColumnStretch(3, 1);
+
+    layout->addLayout(commands);
+    layout->addWidget(editor, 1);
+
+    f.setSaveButton(cmdSaveMedicalRecord);
+}
+
+void frmMedicalRecord::onLoad()
+{
+    // The editor starts empty with Save and Remove disabled; the list's clicks load rows.
+    connect(mshList, &Ui::FlexGrid::cellClicked, this, [this] { LoadRow(); });
+    RecordFrame::onLoad();
+    // The keyboard of the window is made after its content: the entry order goes now.
+    Ui::FieldForm &f = form();
+    f.keys()->setEntryOrder({f.txtFileValue[7], f.txtFileValue[8], f.dtpFileValue[0], f.dtpFileValue[1],
+        f.txtFileValue[10], cmdSaveMedicalRecord});
+    f.setChanged(false);
+    cmdRemoveMedicalRecord->setEnabled(false);
+}
+
+void frmMedicalRecord::employeeLoaded(const QString &)
+{
+    // Another employee: nothing of the previous one's editor may be saved or removed
+    // under this one.
+    for (int i : {7, 8, 10})
+        txtFileValue[std::size_t(i)]->clear();
+    form().lblDescription[7]->clear();
+    for (int i : {0, 1})
+        form().dtpFileValue[std::size_t(i)]->setValue(QString());
+    IsNewEntry = false;
+    forgetRow();
+    form().setChanged(false);
+}
+
+void frmMedicalRecord::forgetRow()
+{
+    LoadedCode.clear();
+    LoadedDate.clear();
+    if (cmdRemoveMedicalRecord)
+        cmdRemoveMedicalRecord->setEnabled(false);
+}
+
+void frmMedicalRecord::recordAction(const QString &key)
+{
+    if (key == QLatin1String("keyAdd"))
+        AddRecord();
+    else if (key == QLatin1String("keyDelete"))
+        RemoveRecord();
+}
+
+void frmMedicalRecord::fillList()
+{
+    FillGrid(*mshList, gEmployeeProfile().GetMedicalRecord(txtFileValue[0]->text()), kAllColumns, QString());
+}
+
+void frmMedicalRecord::LoadRow()
+{
+    if (!isLoaded() || IsNewEntry || !mshList->isEnabled() || mshList->Rows() < 2)
+        return;
+    const int row = mshList->Row();
+    if (row < 1)
+        return;
+    Ui::FieldForm &f = form();
+    const auto cell = [&](int column) { return mshList->TextMatrix(row, column); };
+    txtFileValue[7]->setText(cell(MedCode));
+    f.lblDescription[7]->setText(cell(RecordType));
+    txtFileValue[8]->setText(cell(Description));
+    txtFileValue[10]->setText(cell(Status));
+    f.dtpFileValue[0]->setValue(cell(DateFrom));
+    f.dtpFileValue[1]->setValue(cell(DateTo));
+    LoadedCode = cell(MedCode);
+    LoadedDate = cell(DateFrom);
+    f.setChanged(false);
+    cmdRemoveMedicalRecord->setEnabled(true);
+}
+
+void frmMedicalRecord::ClearEntry()
+{
+    Ui::FieldForm &f = form();
+    for (int i : {7, 8, 10})
+        txtFileValue[std::size_t(i)]->clear();
+    f.lblDescription[7]->clear();
+    const QString today = Core::formatDate(Core::Clock::today());
+    for (int i : {0, 1})
+        f.dtpFileValue[std::size_t(i)]->setValue(today);
+}
+
+void frmMedicalRecord::AddRecord()
+{
+    if (!isLoaded())
+        return;
+    IsNewEntry = true;
+    // The editor no longer shows the row that Remove would delete.
+    forgetRow();
+    ClearEntry();
+    form().setChanged(true);
+    txtFileValue[7]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMedicalRecord::SaveRecord()
+{
+    if (!isLoaded())
+        return;
+    Ui::FieldForm &f = form();
+    if (txtFileValue[7]->text().isEmpty()) {
+        ShowMessage(QStringLiteral("Please enter the LEVEL of the Medical Record entry."), Ui::Msg::OkOnly, kTitle);
+        txtFileValue[7]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A date half typed or impossible is refused; a blank one is saved as none.
+    if (!f.checkFields(kTitle))
+        return;
+    const QString number = txtFileValue[0]->text();
+    const QString code = txtFileValue[7]->text();
+    const QString from = f.dtpFileValue[0]->date() ? f.dtpFileValue[0]->value() : QString();
+    const QString to = f.dtpFileValue[1]->date() ? f.dtpFileValue[1]->value() : QString();
+    const Db::Call call(QStringLiteral("sp_SaveEmployeeMedicalRecord"),
+        {Db::Value::text(number), Db::Value::text(code), Db::Value::text(txtFileValue[8]->text()),
+            Db::Value::text(from), Db::Value::text(to), Db::Value::text(txtFileValue[10]->text())});
+    if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
+        return;
+    f.setChanged(false);
+    IsNewEntry = false;
+    // The editor now shows the record just saved: Remove deletes that one.
+    LoadedCode = code;
+    LoadedDate = from;
+    cmdRemoveMedicalRecord->setEnabled(true);
+    ShowMessage(QStringLiteral("MedicalRecord entry has been successfully saved."), Ui::Msg::OkOnly, kTitle);
+    Shell::RunCommand(kTitle, [this] { fillList(); });
+    mshList->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMedicalRecord::RemoveRecord()
+{
+    // Only a row loaded into the editor is removed, by the key it was loaded with.
+    if (!isLoaded() || LoadedCode.isEmpty())
+        return;
+    if (ShowMessage(QStringLiteral("Are you sure you want to remove this MedicalRecord?"), Ui::Msg::YesNo, kTitle)
+        != Ui::Msg::AnswerYes)
+        return;
+    const Db::Call call(QStringLiteral("sp_DeleteEmployeeMedicalRecord"),
+        {Db::Value::text(txtFileValue[0]->text()), Db::Value::text(LoadedCode), Db::Value::text(LoadedDate)});
+    if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
+        return;
+    ShowMessage(QStringLiteral("MedicalRecord has been successfully removed."), Ui::Msg::OkOnly, kTitle);
+    forgetRow();
+    Shell::RunCommand(kTitle, [this] { fillList(); });
+    if (mshList->isEnabled() && mshList->Rows() > 1) {
+        IsNewEntry = false;
+        LoadRow();
+    } else {
+        ClearEntry();
+        form().setChanged(false);
+    }
 }

@@ -2,11 +2,44 @@
 
 #include "shell/RecordFrame.h"
 
-// The medical records of one employee, or of a department's employees.
-// (The window's contents are still to come; its frame is complete.)
+class QPushButton;
+
+// The medical records of one employee, or of a department's employees, with the
+// editor "Modification Details" beside the list: a click on a row loads it, Add starts
+// a new record, Save writes the editor, Remove deletes the row loaded.
 class frmMedicalRecord : public Shell::RecordFrame {
     Q_OBJECT
 
 public:
     frmMedicalRecord();
+
+    // Add is under way: clicks on the list do not load a row until Save.
+    bool IsNewEntry = false;
+    // The key of the row loaded into the editor (code and From date, "MM/dd/yyyy" or
+    // ""); Remove deletes by it. LoadedCode is empty while no row is loaded.
+    QString LoadedCode;
+    QString LoadedDate;
+
+    QPushButton *cmdAddMedicalRecord = nullptr;
+    QPushButton *cmdRemoveMedicalRecord = nullptr;
+    QPushButton *cmdSaveMedicalRecord = nullptr;
+
+    void AddRecord();
+    void SaveRecord();
+    void RemoveRecord();
+    // Loads the list's current row into the editor (nothing on the no-items line or
+    // while a new record is being added).
+    void LoadRow();
+    // Empties the editor; both dates become today's.
+    void ClearEntry();
+
+protected:
+    void buildContent(QWidget *area) override;
+    void recordAction(const QString &key) override;
+    void employeeLoaded(const QString &number) override;
+    void onLoad() override;
+
+private:
+    void fillList();
+    void forgetRow();
 };

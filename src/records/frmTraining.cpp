@@ -1,26 +1,71 @@
 #include "records/frmTraining.h"
 
 #include "employee/ProfileHeader.h"
+#include "employee/clsEmployeeProfile.h"
+#include "platform/db/Call.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "records/frmTrainingFile.h"
+#include "shell/CommandGuard.h"
+#include "shell/WindowRegistry.h"
+#include "shell/modGridFunctions.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
 
 namespace {
+
+const QString kTitle = QStringLiteral("Employee Training");
+const QString kVisible = QStringLiteral("(3)(4)(5)(6)");
+const QString kFormat = QStringLiteral("(3)(4)");
+
+// The list's columns (sp_GetEmployeeTraining).
+enum Column {
+    EmpNum = 0,
+    SONumber = 1,
+    SOYear = 2,
+    StartDate = 3,
+    EndDate = 4,
+    Title = 5,
+    ConductedBy = 6,
+    Hours = 7,
+    Basic = 8,
+    Common = 9,
+    Paid = 10,
+    Venue = 11,
+    Remarks = 12,
+    Advance = 13,
+    TitleCode = 14,
+};
 
 Shell::RecordFrameSettings declared()
 {
     Shell::RecordFrameSettings s;
     s.caption = QStringLiteral(" Employee Trainings");
-    s.title = QStringLiteral("Employee Training");
+    s.title = kTitle;
     s.emptyMessage = QStringLiteral("There are no registered employees for this department.");
     s.topDivisor = 4;
     s.individualKey = QStringLiteral("keyEmployeesTrainingIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesTrainingDepartment");
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
     s.walkKeys = Shell::WalkKeys::F3F4;
+    s.records = [](const QString &number) { return gEmployeeProfile().GetTraining(number); };
+    s.visibleColumns = kVisible;
+    s.formatColumns = kFormat;
     s.header = ProfileHeaderOf;
     s.popup = true;
     s.actionKeys = {{Qt::CTRL | Qt::Key_N, QStringLiteral("keyAdd")}, {Qt::CTRL | Qt::Key_E, QStringLiteral("keyEdit")},
         {Qt::CTRL | Qt::Key_D, QStringLiteral("keyDelete")}};
-    s.contents = QStringLiteral("The employee's trainings will be here.");
     return s;
+}
+
+// A flag cell begins with its digit.
+QString flagOf(const QString &cell)
+{
+    return cell.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 } // namespace
@@ -28,4 +73,110 @@ Shell::RecordFrameSettings declared()
 frmTraining::frmTraining()
     : RecordFrame(declared())
 {
+}
+
+void frmTraining::buildContent(QWidget *area)
+{
+    auto *layout = new QHBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    cmdNew = new QPushButton(QStringLiteral("Ctrl+N - Add"), area);
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    cmdNew->setAutoDefault(false);
+    connect(cmdNew, &QPushButton::clicked, this, [this] { PopupClick(QStringLiteral("keyAdd")); });
+    layout->addWidget(cmdNew);
+    layout->addStretch(1);
+}
+
+void frmTraining::setupControls(QWidget *body)
+{
+    RecordFrame::setupControls(body);
+    cmdExit->setText(QStringLiteral(" ESC - Close"));
+}
+
+bool frmTraining::hasRow() const
+{
+    return isLoaded() && mshList && mshList->isEnabled() && mshList->Row() >= 1;
+}
+
+void frmTraining::recordAction(const QString &key)
+{
+    if (key == QLatin1String("keyAdd")) {
+        FillTrainingFile(0);
+        Shell::RunCommand(kTitle, [this] { ShowFileWindow(); });
+    } else if (key == QLatin1String("keyEdit")) {
+        // The no-items line names no training.
+        if (!hasRow())
+            return;
+        FillTrainingFile(1);
+        Shell::RunCommand(kTitle, [this] { ShowFileWindow(); });
+    } else if (key == QLatin1String("keyDelete")) {
+        if (hasRow())
+            removeTraining();
+    }
+}
+
+void frmTraining::FillTrainingFile(qint32 mode)
+{
+    if (!isLoaded())
+        return;
+    auto &file = Shell::Form<frmTrainingFile>();
+    if (mode == 0) {
+        file.TrainingEmpnum = txtFileValue[0]->text();
+        for (QString *value : {&file.TrainingStartDate, &file.TrainingEndDate, &file.TrainingTitle, &file.TrainingVenue,
+                 &file.TrainingConductedBy, &file.TrainingSONumber, &file.TrainingSOYear, &file.TrainingHours,
+                 &file.TrainingRemarks})
+            value->clear();
+        for (QString *flag :
+            {&file.TrainingRequired, &file.TrainingCompleted, &file.TrainingPaid, &file.AdvanceTraining})
+            *flag = QStringLiteral("0");
+    } else if (mode == 1) {
+        const int row = mshList->Row();
+        const auto cell = [&](int column) { return mshList->TextMatrix(row, column); };
+        file.TrainingEmpnum = txtFileValue[0]->text();
+        file.TrainingStartDate = cell(StartDate);
+        file.TrainingEndDate = cell(EndDate);
+        file.TrainingTitle = cell(Title);
+        file.TrainingVenue = cell(Venue);
+        file.TrainingConductedBy = cell(ConductedBy);
+        file.TrainingSONumber = cell(SONumber);
+        file.TrainingSOYear = cell(SOYear);
+        file.TrainingHours = cell(Hours);
+        file.TrainingRemarks = cell(Remarks);
+        file.TrainingRequired = flagOf(cell(Common));
+        file.TrainingCompleted = flagOf(cell(Basic));
+        file.TrainingPaid = flagOf(cell(Paid));
+        file.AdvanceTraining = flagOf(cell(Advance));
+    }
+}
+
+void frmTraining::ShowFileWindow()
+{
+    auto &file = Shell::Form<frmTrainingFile>();
+    // Unloading an open entry window shows this one: unload it first.
+    file.Unload();
+    Hide();
+    file.Show();
+}
+
+void frmTraining::FillList(const QString &number)
+{
+    if (!isLoaded())
+        return;
+    FillGrid(*mshList, gEmployeeProfile().GetTraining(number), kVisible, kFormat);
+}
+
+void frmTraining::removeTraining()
+{
+    if (ShowMessage(QStringLiteral("Are you sure you want to ERASE this file?"), Ui::Msg::YesNo, kTitle)
+        != Ui::Msg::AnswerYes)
+        return;
+    // The row's own key: the date as the list shows it and the title's code.
+    const int row = mshList->Row();
+    const Db::Call call(QStringLiteral("sp_DeleteEmployeeTraining"),
+        {Db::Value::text(mshList->TextMatrix(row, EmpNum)), Db::Value::text(mshList->TextMatrix(row, StartDate)),
+            Db::Value::text(mshList->TextMatrix(row, TitleCode))});
+    if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
+        return;
+    ShowMessage(QStringLiteral("File has been successfully deleted."), Ui::Msg::Information, kTitle);
+    Shell::RunCommand(kTitle, [this] { FillList(txtFileValue[0]->text()); });
 }

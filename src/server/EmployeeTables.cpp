@@ -35,6 +35,10 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbhEmployeeMembership"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbhEmployeeMemo"), QStringLiteral("EmpNum")},
+        // Medical records, trainings and examinations.
+        {QStringLiteral("tbhMedicalRecord"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhTraining"), QStringLiteral("EmpNum")},
+        {QStringLiteral("tbhExamination"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

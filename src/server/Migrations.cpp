@@ -8,6 +8,7 @@
 #include "server/EmployeeSubListProcedures.h"
 #include "server/PositionProcedures.h"
 #include "server/HistorySheetProcedures.h"
+#include "server/HistoryRecordProcedures.h"
 #include "server/Schema.h"
 #include "server/ServiceRecordProcedures.h"
 
@@ -149,6 +150,13 @@ const QList<Migration> &migrations()
             16,
             QStringLiteral("Education, memberships, accomplishments and memos of the employees"),
             historySheetTableStatements(),
+            {},
+            {},
+        },
+        {
+            17,
+            QStringLiteral("Medical records, trainings and examinations"),
+            historyRecordTableStatements(),
             {},
             {},
         },

@@ -11,6 +11,7 @@
 #include "server/EmployeeSelectionProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/HistorySheetProcedures.h"
+#include "server/HistoryRecordProcedures.h"
 #include "server/Migrations.h"
 #include "server/PositionProcedures.h"
 #include "server/SalaryTaxProcedures.h"
@@ -112,6 +113,7 @@ void install()
         registerPositionProcedures(registry);
         registerCompensationProcedures(registry);
         registerHistorySheetProcedures(registry);
+        registerHistoryRecordProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

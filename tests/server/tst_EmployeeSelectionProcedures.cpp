@@ -93,6 +93,12 @@ const QHash<QString, QString> &recordFixtures()
         {QStringLiteral("tbhEmployeeMemo"),
             QStringLiteral("INSERT INTO tbhEmployeeMemo (EmpNum, Remarks, DatePosted) VALUES (?, 'Memo', "
                            "'2023-01-03T08:00:00')")},
+        {QStringLiteral("tbhMedicalRecord"),
+            QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode) VALUES (?, 'AP')")},
+        {QStringLiteral("tbhTraining"),
+            QStringLiteral("INSERT INTO tbhTraining (EmpNum, StartDate, TitleCode) VALUES (?, '2023-01-02', 'BLS')")},
+        {QStringLiteral("tbhExamination"),
+            QStringLiteral("INSERT INTO tbhExamination (EmpNum, ExamDate, ExamCode) VALUES (?, '2023-01-02', 'NLE')")},
     };
     return fixtures;
 }

@@ -20,9 +20,6 @@ namespace {
 // Called by the employee record for windows still to come; each of them registers its
 // procedures as it lands, and its names leave this list.
 const QStringList kOwnedByLaterWindows = {
-    QStringLiteral("sp_GetEmployeeTraining"),
-    QStringLiteral("sp_GetEmployeeExamination"),
-    QStringLiteral("sp_GetEmployeeMedicalRecord"),
 };
 
 // Procedure names written in the client code (every folder of src/ but the server's),

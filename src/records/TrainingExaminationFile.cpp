@@ -1,0 +1,134 @@
+#include "records/TrainingExaminationFile.h"
+
+#include "bindora/PickList.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FocusColours.h"
+#include "platform/ui/KeyboardMovement.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+TrainingExaminationFile::TrainingExaminationFile(Placement placement, std::vector<Ui::Field> fields, QString title)
+    : MirraneWindow(placement)
+    , m_form(std::move(fields))
+    , m_title(std::move(title))
+{
+}
+
+void TrainingExaminationFile::setupControls(QWidget *body)
+{
+    m_form.build(body);
+    body->setStyleSheet(Ui::FieldForm::labelStyleSheet());
+    layoutFields(body);
+    for (QLabel *label : m_form.lblDescription) {
+        if (label)
+            label->setMinimumWidth(180);
+    }
+    auto *keys = new Ui::KeyboardMovement(body);
+    keys->setKeyPreview([this](QKeyEvent *event) {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            ConfirmExit();
+            return true;
+        }
+        return windowKey(event);
+    });
+    m_form.attach(body, keys);
+    m_form.setSaveButton(cmdSave);
+}
+
+bool TrainingExaminationFile::windowKey(QKeyEvent *)
+{
+    return false;
+}
+
+void TrainingExaminationFile::onUnload()
+{
+    m_form.clear();
+    cmdSave = nullptr;
+    cmdClear = nullptr;
+}
+
+bool TrainingExaminationFile::hasUnsavedChanges() const
+{
+    return cmdSave && cmdSave->isEnabled();
+}
+
+void TrainingExaminationFile::ConfirmExit()
+{
+    if (isLoaded() && confirmDiscard())
+        Unload();
+}
+
+void TrainingExaminationFile::ClearFields()
+{
+    if (!isLoaded())
+        return;
+    for (std::size_t i = 1; i < m_form.txtFileValue.size(); ++i) {
+        if (Ui::EntryBox *box = m_form.txtFileValue[i]) {
+            box->clear();
+            Ui::FocusColours::paint(box, false);
+        }
+    }
+    for (Ui::DateBox *box : m_form.dtpFileValue) {
+        if (box) {
+            box->setValue(QString());
+            Ui::FocusColours::paint(box, false);
+        }
+    }
+    for (QLabel *label : m_form.lblDescription) {
+        if (label)
+            label->clear();
+    }
+}
+
+void TrainingExaminationFile::refuse(const QString &message, QWidget *box)
+{
+    ShowMessage(message, Ui::Msg::Information, m_title);
+    if (box)
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+bool TrainingExaminationFile::checkDate(int index)
+{
+    Ui::DateBox *box = m_form.dtpFileValue[std::size_t(index)];
+    if (box->date())
+        return true;
+    refuse(QStringLiteral("Invalid Date. Please check."), box);
+    return false;
+}
+
+bool TrainingExaminationFile::checkCode(int index, Bindora::PickList &list, const QString &message)
+{
+    Ui::EntryBox *box = m_form.txtFileValue[std::size_t(index)];
+    if (list.GetItem(box->text()) != QLatin1String("UNKNOWN"))
+        return true;
+    refuse(message, box);
+    return false;
+}
+
+QString TrainingExaminationFile::codeOf(Bindora::PickList &list, const QString &description)
+{
+    return description.isEmpty() ? QString() : list.GetItem(description, 2);
+}
+
+void TrainingExaminationFile::setCode(int index, const QString &code, const QString &description)
+{
+    m_form.txtFileValue[std::size_t(index)]->setText(code);
+    if (QLabel *label = m_form.lblDescription[std::size_t(index)])
+        label->setText(description);
+}
+
+QString TrainingExaminationFile::text(int index) const
+{
+    return m_form.txtFileValue[std::size_t(index)]->text();
+}
+
+QString TrainingExaminationFile::dateText(int index) const
+{
+    return m_form.dtpFileValue[std::size_t(index)]->value();
+}

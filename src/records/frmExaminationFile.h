@@ -1,0 +1,36 @@
+#pragma once
+
+#include "records/TrainingExaminationFile.h"
+
+#include <QString>
+
+// The modal entry window of one examination of one employee. The examination list sets
+// the properties and shows it; Save writes the examination and refills the list; the
+// window stays open until it is closed.
+class frmExaminationFile : public TrainingExaminationFile {
+    Q_OBJECT
+    Q_PROPERTY(QString ExaminationEmpnum MEMBER ExaminationEmpnum)
+    Q_PROPERTY(QString ExaminationExamDate MEMBER ExaminationExamDate)
+    Q_PROPERTY(QString ExaminationTitle MEMBER ExaminationTitle)
+    Q_PROPERTY(QString ExaminationVenue MEMBER ExaminationVenue)
+    Q_PROPERTY(QString ExaminationRating MEMBER ExaminationRating)
+    Q_PROPERTY(QString ExaminationRemarks MEMBER ExaminationRemarks)
+
+public:
+    frmExaminationFile();
+
+    // Title and Venue are the descriptions the list shows.
+    QString ExaminationEmpnum, ExaminationExamDate, ExaminationTitle, ExaminationVenue, ExaminationRating,
+        ExaminationRemarks;
+
+    QPushButton *cmdClose = nullptr;
+
+    // Checks the date, the examination code and the venue code, in that order.
+    bool ValidateExamination();
+    void Save();
+
+protected:
+    void layoutFields(QWidget *body) override;
+    void onLoad() override;
+    void onUnload() override;
+};

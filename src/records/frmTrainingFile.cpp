@@ -1,0 +1,330 @@
+#include "records/frmTrainingFile.h"
+
+#include "bindora/clsBindora.h"
+#include "employee/clsEmployeeProfile.h"
+#include "employee/frmEmployeeList.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/KeyboardMovement.h"
+#include "records/frmTraining.h"
+#include "shell/CommandGuard.h"
+#include "shell/ProgressWait.h"
+#include "shell/WindowKit.h"
+#include "shell/WindowRegistry.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Employee Training File");
+
+std::vector<Ui::Field> fields()
+{
+    using Shell::PickerOf;
+    using Ui::Field;
+    const auto picker = [](Bindora::PickList Bindora::clsBindora::*list) {
+        return PickerOf(list, Shell::PickDescription::Given, Shell::Unknown::Blank);
+    };
+    return {
+        Field::text(0, QStringLiteral("Employee # "), {}, {}).readOnly(),
+        Field::date(0, QStringLiteral("Start Date "), {}, {}),
+        Field::date(1, QStringLiteral("End Date "), {}, {}),
+        Field::code(
+            1, 1, QStringLiteral("Title / Course Description "), picker(&Bindora::clsBindora::objTrainingTitle), {}, {})
+            .maxLength(20),
+        Field::code(2, 2, QStringLiteral("Venue "), picker(&Bindora::clsBindora::objTrainingVenue), {}, {})
+            .maxLength(20),
+        Field::code(3, 3, QStringLiteral("Conducted by "), picker(&Bindora::clsBindora::objTrainingCon), {}, {})
+            .maxLength(20),
+        Field::text(4, QStringLiteral("SO Number "), {}, {}).maxLength(30),
+        Field::text(5, QStringLiteral("SO Year "), {}, {}).maxLength(10),
+        Field::text(6, QStringLiteral("Training Hours "), {}, {}).maxLength(20),
+        Field::text(7, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+    };
+}
+
+QString flag(const QCheckBox *box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+frmTrainingFile::frmTrainingFile()
+    : TrainingExaminationFile(Placement::Child, fields(), kTitle)
+{
+    setWindowTitle(QStringLiteral(" Training File Details"));
+    // A fixed dialog border: no minimise or maximise box.
+    setFrameFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
+void frmTrainingFile::layoutFields(QWidget *body)
+{
+    using Kind = Ui::Field::Kind;
+    Ui::FieldForm &f = m_form;
+    auto *outer = new QVBoxLayout(body);
+    auto *top = new QHBoxLayout;
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(3);
+    f.row(grid, 0, Kind::Text, 0);
+    f.row(grid, 1, Kind::Date, 0);
+    f.row(grid, 2, Kind::Date, 1);
+    f.row(grid, 3, Kind::Code, 1);
+    f.row(grid, 4, Kind::Code, 2);
+    f.row(grid, 5, Kind::Code, 3);
+    f.row(grid, 6, Kind::Text, 4);
+    f.row(grid, 7, Kind::Text, 5);
+    f.row(grid, 8, Kind::Text, 6);
+    f.row(grid, 9, Kind::Text, 7, 3);
+    grid->setColumnStretch(3, 1);
+    // The S.O. number travels with the training but is not shown.
+    f.txtFileValue[4]->hide();
+    if (auto *label = qobject_cast<QLabel *>(grid->itemAtPosition(6, 0)->widget()))
+        label->hide();
+    f.txtFileValue[0]->setFocusPolicy(Qt::NoFocus);
+    top->addLayout(grid, 1);
+
+    auto *flags = new QGroupBox(body);
+    flags->setObjectName(QStringLiteral("fmeIndicator"));
+    auto *flagsLayout = new QVBoxLayout(flags);
+    chkIndicator.assign(4, nullptr);
+    const char *captions[]
+        = {"COMMON Training", "BASIC Departmental Training", "Company Paid Training", "Advance Departmental Training"};
+    for (int i = 0; i < 4; ++i) {
+        auto *check = new QCheckBox(QLatin1String(captions[i]), flags);
+        check->setObjectName(QStringLiteral("chkIndicator%1").arg(i));
+        connect(check, &QCheckBox::clicked, this, [this] { enableSave(true); });
+        chkIndicator[std::size_t(i)] = check;
+    }
+    // "Advance Departmental Training" stands third.
+    for (int i : {0, 1, 3, 2})
+        flagsLayout->addWidget(chkIndicator[std::size_t(i)]);
+    flagsLayout->addStretch(1);
+    top->addWidget(flags, 0, Qt::AlignTop);
+    outer->addLayout(top, 1);
+
+    auto *buttons = new QHBoxLayout;
+    cmdClear = new QPushButton(QStringLiteral(" F7 - Clear"), body);
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    cmdMultipleSave = new QPushButton(QStringLiteral("F4 - Multiple Save"), body);
+    cmdMultipleSave->setObjectName(QStringLiteral("cmdMultipleSave"));
+    cmdSave = new QPushButton(QStringLiteral("   F2 - Save"), body);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdCancel = new QPushButton(QStringLiteral(" ESC - Close"), body);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addWidget(cmdClear);
+    buttons->addStretch(1);
+    for (QPushButton *b : {cmdMultipleSave, cmdSave, cmdCancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    cmdClear->setAutoDefault(false);
+    outer->addLayout(buttons);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmTrainingFile::Save);
+    connect(cmdMultipleSave, &QPushButton::clicked, this, &frmTrainingFile::MultipleSave);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTrainingFile::ConfirmExit);
+    connect(cmdClear, &QPushButton::clicked, this, [this] {
+        ClearFields();
+        m_form.txtFileValue[0]->setFocus(Qt::OtherFocusReason);
+    });
+    // Multiple Save is enabled and disabled with Save.
+    connect(&m_form, &Ui::FieldForm::changed, this, [this] { enableSave(true); });
+    body->setMinimumWidth(560);
+}
+
+bool frmTrainingFile::windowKey(QKeyEvent *event)
+{
+    if (event->modifiers() != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_F2:
+        Save();
+        return true;
+    case Qt::Key_F4:
+        MultipleSave();
+        return true;
+    case Qt::Key_F7:
+        ClearFields();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmTrainingFile::onLoad()
+{
+    Ui::FieldForm &f = m_form;
+    f.txtFileValue[0]->setText(TrainingEmpnum);
+    // The list gives descriptions: the codes are looked up from them.
+    Shell::RunCommand(kTitle, [&] {
+        setCode(1, codeOf(gBuild->objTrainingTitle, TrainingTitle), TrainingTitle);
+        setCode(2, codeOf(gBuild->objTrainingVenue, TrainingVenue), TrainingVenue);
+        setCode(3, codeOf(gBuild->objTrainingCon, TrainingConductedBy), TrainingConductedBy);
+    });
+    f.txtFileValue[4]->setText(TrainingSONumber);
+    f.txtFileValue[5]->setText(TrainingSOYear);
+    f.txtFileValue[6]->setText(TrainingHours);
+    f.txtFileValue[7]->setText(TrainingRemarks);
+    f.dtpFileValue[0]->setValue(TrainingStartDate);
+    f.dtpFileValue[1]->setValue(TrainingEndDate);
+    const QString *flags[] = {&TrainingRequired, &TrainingCompleted, &TrainingPaid, &AdvanceTraining};
+    for (int i = 0; i < 4; ++i)
+        chkIndicator[std::size_t(i)]->setChecked(flags[i]->trimmed() == QLatin1String("1"));
+    f.keys()->setEntryOrder({f.dtpFileValue[0], f.dtpFileValue[1], f.txtFileValue[1], f.txtFileValue[2],
+        f.txtFileValue[3], f.txtFileValue[5], f.txtFileValue[6], f.txtFileValue[7], chkIndicator[0], chkIndicator[1],
+        chkIndicator[2], cmdSave});
+    enableSave(false);
+}
+
+void frmTrainingFile::onActivate()
+{
+    Shell::PlaceOnMainWindow(*this, 4);
+}
+
+void frmTrainingFile::onUnload()
+{
+    chkIndicator.clear();
+    cmdMultipleSave = nullptr;
+    cmdCancel = nullptr;
+    TrainingExaminationFile::onUnload();
+    // Whatever closes the entry window brings the list back.
+    auto &list = Shell::Form<frmTraining>();
+    if (list.isLoaded())
+        list.Show();
+}
+
+void frmTrainingFile::enableSave(bool on)
+{
+    if (!cmdSave)
+        return;
+    m_form.setChanged(on);
+    cmdMultipleSave->setEnabled(on);
+}
+
+void frmTrainingFile::ClearFields()
+{
+    TrainingExaminationFile::ClearFields();
+    for (QCheckBox *check : chkIndicator) {
+        if (check->isChecked()) {
+            check->setChecked(false);
+            enableSave(true);
+        }
+    }
+}
+
+bool frmTrainingFile::ValidateTraining()
+{
+    return checkDate(0) && checkDate(1)
+        && checkCode(1, gBuild->objTrainingTitle, QStringLiteral("Invalid Training Code. Please check."))
+        && checkCode(2, gBuild->objTrainingVenue, QStringLiteral("Invalid Venue Code. Please check."))
+        && checkCode(3, gBuild->objTrainingCon, QStringLiteral("Invalid Conductor Code. Please check."));
+}
+
+Db::Call frmTrainingFile::saveCall(const QString &number) const
+{
+    return Db::Call(QStringLiteral("sp_SaveEmployeeTraining"),
+        {Db::Value::text(number), Db::Value::text(dateText(0)), Db::Value::text(dateText(1)), Db::Value::text(text(1)),
+            Db::Value::text(flag(chkIndicator[1])), Db::Value::text(flag(chkIndicator[0])),
+            Db::Value::text(flag(chkIndicator[2])), Db::Value::text(text(2)), Db::Value::text(text(3)),
+            Db::Value::text(text(6)), Db::Value::text(text(4)), Db::Value::text(text(5)), Db::Value::text(text(7)),
+            Db::Value::text(flag(chkIndicator[3]))});
+}
+
+void frmTrainingFile::fillList()
+{
+    Shell::Form<frmTraining>().FillList(text(0));
+}
+
+void frmTrainingFile::Save()
+{
+    if (!isLoaded())
+        return;
+    bool valid = false;
+    Shell::RunCommand(kTitle, [&] { valid = ValidateTraining(); });
+    if (!valid)
+        return;
+    if (ShowMessage(QStringLiteral("Are you sure you want to save?"), Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
+        return;
+    const bool wasChanged = m_form.isChanged();
+    enableSave(false);
+    const Db::Call call = saveCall(text(0));
+    if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); })) {
+        // Nothing was saved: the entry keeps its unsaved state.
+        enableSave(wasChanged);
+        return;
+    }
+    Shell::RunCommand(kTitle, [this] { fillList(); });
+    ShowMessage(QStringLiteral("Training File has been successfully saved."), Ui::Msg::Information, kTitle);
+}
+
+void frmTrainingFile::MultipleSave()
+{
+    if (!isLoaded())
+        return;
+    enableSave(false);
+    Shell::RunCommand(kTitle, [this] { runMultipleSave(); });
+}
+
+void frmTrainingFile::runMultipleSave()
+{
+    if (!ValidateTraining())
+        return;
+
+    // The employees to save it for, picked in the employee selection list.
+    auto &picker = Shell::Form<frmEmployeeList>();
+    Hide();
+    {
+        ShowProgressWait(this, QStringLiteral("Please wait while refreshing employee list"), false);
+        const auto hide = qScopeGuard([this] { HideProgressWait(this, false); });
+        picker.Load();
+        picker.RefreshList();
+        picker.setShowSelectedOnly(false);
+    }
+    picker.setSourceForm(this);
+    picker.setMode(frmEmployeeList::kPicker);
+    // "Close" leaves no selection behind: nothing to save.
+    picker.setSelections({});
+    picker.ShowModal();
+    Show();
+    const QStringList picked = picker.Selections();
+    if (picked.isEmpty())
+        return;
+    if (ShowMessage(QStringLiteral("Are you sure you want to save?"), Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
+        return;
+
+    // The employee on screen first, without a question, and only once.
+    const QString onScreen = text(0);
+    SessionConnection().execute(saveCall(onScreen));
+    {
+        ShowProgressWait(this, QStringLiteral("Please wait while saving this employee batch"), true);
+        const auto hide = qScopeGuard([this] { HideProgressWait(this, true); });
+        for (const QString &number : picked) {
+            if (number == onScreen)
+                continue;
+            const Db::Call call = saveCall(number);
+            clsEmployeeProfile &profile = gEmployeeProfile();
+            profile.GetEmployeeProfile(number);
+            const QString name = profile.Lastname() + QStringLiteral(", ") + profile.Firstname();
+            if (ShowMessage(QStringLiteral("Do you wish to save this training to ") + name,
+                    Ui::Msg::Information + Ui::Msg::YesNo, QStringLiteral("Calvor Program"))
+                != Ui::Msg::AnswerYes)
+                continue;
+            SetProgressText(QStringLiteral("Saving training record for employee ") + name + QStringLiteral("..."));
+            SessionConnection().execute(call);
+        }
+    }
+    ShowMessage(QStringLiteral("Training File has been successfully saved."), Ui::Msg::Information, kTitle);
+    fillList();
+}

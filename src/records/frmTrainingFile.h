@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/db/Call.h"
+#include "records/TrainingExaminationFile.h"
+
+#include <QString>
+#include <vector>
+
+class QCheckBox;
+
+// The entry window of one training of one employee. The training list sets the
+// properties and opens it; Save (F2) writes the training for the employee on screen,
+// Multiple Save (F4) also for employees picked from the employee selection list.
+// Closing it shows the training list again.
+class frmTrainingFile : public TrainingExaminationFile {
+    Q_OBJECT
+    Q_PROPERTY(QString TrainingEmpnum MEMBER TrainingEmpnum)
+    Q_PROPERTY(QString TrainingStartDate MEMBER TrainingStartDate)
+    Q_PROPERTY(QString TrainingEndDate MEMBER TrainingEndDate)
+    Q_PROPERTY(QString TrainingTitle MEMBER TrainingTitle)
+    Q_PROPERTY(QString TrainingVenue MEMBER TrainingVenue)
+    Q_PROPERTY(QString TrainingConductedBy MEMBER TrainingConductedBy)
+    Q_PROPERTY(QString TrainingSONumber MEMBER TrainingSONumber)
+    Q_PROPERTY(QString TrainingSOYear MEMBER TrainingSOYear)
+    Q_PROPERTY(QString TrainingHours MEMBER TrainingHours)
+    Q_PROPERTY(QString TrainingRemarks MEMBER TrainingRemarks)
+    Q_PROPERTY(QString TrainingRequired MEMBER TrainingRequired)
+    Q_PROPERTY(QString TrainingCompleted MEMBER TrainingCompleted)
+    Q_PROPERTY(QString TrainingPaid MEMBER TrainingPaid)
+    Q_PROPERTY(QString AdvanceTraining MEMBER AdvanceTraining)
+
+public:
+    frmTrainingFile();
+
+    // Set by the list before each opening; Title, Venue and ConductedBy are the
+    // descriptions the list shows. The flags are "0" or "1".
+    QString TrainingEmpnum, TrainingStartDate, TrainingEndDate, TrainingTitle, TrainingVenue, TrainingConductedBy,
+        TrainingSONumber, TrainingSOYear, TrainingHours, TrainingRemarks;
+    QString TrainingRequired, TrainingCompleted, TrainingPaid, AdvanceTraining;
+
+    // "COMMON Training", "BASIC Departmental Training", "Company Paid Training",
+    // "Advance Departmental Training".
+    std::vector<QCheckBox *> chkIndicator;
+    QPushButton *cmdMultipleSave = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+    // Checks the dates and the three codes, in that order.
+    bool ValidateTraining();
+    void Save();
+    // The training for the employee on screen and the employees picked in the
+    // employee selection list.
+    void MultipleSave();
+    void ClearFields() override;
+
+protected:
+    void layoutFields(QWidget *body) override;
+    bool windowKey(QKeyEvent *event) override;
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload() override;
+
+private:
+    // The save statement for employee `number`, with the other 13 values from the boxes.
+    Db::Call saveCall(const QString &number) const;
+    void enableSave(bool on);
+    void fillList();
+    void runMultipleSave();
+};

@@ -1,0 +1,169 @@
+#include "server/HistoryRecordProcedures.h"
+
+#include "server/Registry.h"
+
+namespace Server {
+
+namespace {
+
+using T = Column::Type;
+
+// The declaration without its get: the save and delete come from it, the get is the
+// table's own (it joins the code tables for their descriptions).
+void registerWrites(Registry &registry, TableDeclaration table)
+{
+    table.get.name.clear();
+    table.registerProcedures(registry);
+}
+
+// "Column = ?" for a date that may be NULL (a blank date matches the rows without one).
+QString dateTest(const QString &column, const QVariant &value)
+{
+    return value.isNull() ? column + QStringLiteral(" IS NULL") : column + QStringLiteral(" = ?");
+}
+
+QVariantList withoutNull(const QVariantList &values)
+{
+    QVariantList kept;
+    for (const QVariant &v : values) {
+        if (!v.isNull())
+            kept << v;
+    }
+    return kept;
+}
+
+} // namespace
+
+TableDeclaration medicalRecordTable()
+{
+    TableDeclaration t;
+    t.table = QStringLiteral("tbhMedicalRecord");
+    t.columns = {{QStringLiteral("EmpNum"), T::Text, 20}, {QStringLiteral("MedCode"), T::Text, 20},
+        {QStringLiteral("Description"), T::Text, 250}, {QStringLiteral("DateFrom"), T::Date},
+        {QStringLiteral("DateTo"), T::Date}, {QStringLiteral("Status"), T::Text, 250}};
+    t.key = {QStringLiteral("EmpNum"), QStringLiteral("MedCode"), QStringLiteral("DateFrom")};
+    t.get = {QStringLiteral("sp_GetEmployeeMedicalRecord"), {QStringLiteral("EmpNum")}, {}};
+    t.save = {QStringLiteral("sp_SaveEmployeeMedicalRecord"),
+        {QStringLiteral("EmpNum"), QStringLiteral("MedCode"), QStringLiteral("Description"), QStringLiteral("DateFrom"),
+            QStringLiteral("DateTo"), QStringLiteral("Status")},
+        {}};
+    t.remove = {QStringLiteral("sp_DeleteEmployeeMedicalRecord"),
+        {QStringLiteral("EmpNum"), QStringLiteral("MedCode"), QStringLiteral("DateFrom")}, {}};
+    return t;
+}
+
+TableDeclaration trainingTable()
+{
+    TableDeclaration t;
+    t.table = QStringLiteral("tbhTraining");
+    t.columns = {{QStringLiteral("EmpNum"), T::Text, 20}, {QStringLiteral("StartDate"), T::Date},
+        {QStringLiteral("EndDate"), T::Date}, {QStringLiteral("TitleCode"), T::Text, 20},
+        {QStringLiteral("Basic"), T::Flag}, {QStringLiteral("Common"), T::Flag}, {QStringLiteral("Paid"), T::Flag},
+        {QStringLiteral("VenueCode"), T::Text, 20}, {QStringLiteral("ConCode"), T::Text, 20},
+        {QStringLiteral("Hours"), T::Text, 20}, {QStringLiteral("SONumber"), T::Text, 30},
+        {QStringLiteral("SOYear"), T::Text, 10}, {QStringLiteral("Remarks"), T::Text, 250},
+        {QStringLiteral("Advance"), T::Flag}};
+    t.key = {QStringLiteral("EmpNum"), QStringLiteral("StartDate"), QStringLiteral("TitleCode")};
+    t.get = {QStringLiteral("sp_GetEmployeeTraining"), {QStringLiteral("EmpNum")}, {}};
+    QStringList saved;
+    for (const Column &c : t.columns)
+        saved << c.name;
+    t.save = {QStringLiteral("sp_SaveEmployeeTraining"), saved, {}};
+    t.remove = {QStringLiteral("sp_DeleteEmployeeTraining"), t.key, {}};
+    return t;
+}
+
+TableDeclaration examinationTable()
+{
+    TableDeclaration t;
+    t.table = QStringLiteral("tbhExamination");
+    t.columns = {{QStringLiteral("EmpNum"), T::Text, 20}, {QStringLiteral("ExamCode"), T::Text, 20},
+        {QStringLiteral("ExamDate"), T::Date}, {QStringLiteral("Rating"), T::Text, 20},
+        {QStringLiteral("VenueCode"), T::Text, 20}, {QStringLiteral("Remarks"), T::Text, 250}};
+    t.key = {QStringLiteral("EmpNum"), QStringLiteral("ExamDate"), QStringLiteral("ExamCode")};
+    t.get = {QStringLiteral("sp_GetEmployeeExamination"), {QStringLiteral("EmpNum")}, {}};
+    QStringList saved;
+    for (const Column &c : t.columns)
+        saved << c.name;
+    t.save = {QStringLiteral("sp_SaveEmployeeExamination"), saved, {}};
+    t.remove = {QStringLiteral("sp_DeleteEmployeeExamination"), t.key, {}};
+    return t;
+}
+
+QStringList historyRecordTableStatements()
+{
+    // A medical record may have no From date, so its key cannot be a primary key: the
+    // save replaces the record of the same employee, code and From date itself.
+    return {
+        QStringLiteral("CREATE TABLE tbhMedicalRecord ("
+                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
+                       " MedCode VARCHAR(20) NOT NULL, Description VARCHAR(250), DateFrom {DATE}, DateTo {DATE},"
+                       " Status VARCHAR(250))"),
+        QStringLiteral("CREATE INDEX ixMedicalRecordEmpNum ON tbhMedicalRecord (EmpNum, MedCode)"),
+        trainingTable().createStatement(),
+        examinationTable().createStatement(),
+    };
+}
+
+void registerHistoryRecordProcedures(Registry &registry)
+{
+    const TableDeclaration medical = medicalRecordTable();
+    registry.addRead(medical.get.name, 1, [](Db::Connection &c, const Args &a) {
+        return c.select(
+            QStringLiteral("SELECT COALESCE(t.Description, '') AS RecordType, m.Description,"
+                           " mdy(m.DateFrom) AS DateFrom, mdy(m.DateTo) AS DateTo, m.Status, m.MedCode, m.EmpNum"
+                           " FROM tbhMedicalRecord m LEFT JOIN tbcMedType t ON t.Code = m.MedCode"
+                           " WHERE m.EmpNum = ? ORDER BY m.DateFrom, m.MedCode"),
+            {a.text(0)});
+    });
+    registry.addWrite(
+        medical.save.name, int(medical.save.arguments.size()), [medical](Db::Connection &c, const Args &a) {
+            const QVariantList values = medical.bind(medical.save, a);
+            const QVariant from = values.at(3);
+            c.exec(QStringLiteral("DELETE FROM tbhMedicalRecord WHERE EmpNum = ? AND MedCode = ? AND ")
+                    + dateTest(QStringLiteral("DateFrom"), from),
+                withoutNull({values.at(0), values.at(1), from}));
+            c.exec(QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode, Description, DateFrom, DateTo,"
+                                  " Status) VALUES (?, ?, ?, ?, ?, ?)"),
+                values);
+            return Db::Recordset();
+        });
+    registry.addWrite(
+        medical.remove.name, int(medical.remove.arguments.size()), [medical](Db::Connection &c, const Args &a) {
+            const QVariantList values = medical.bind(medical.remove, a);
+            c.exec(QStringLiteral("DELETE FROM tbhMedicalRecord WHERE EmpNum = ? AND MedCode = ? AND ")
+                    + dateTest(QStringLiteral("DateFrom"), values.at(2)),
+                withoutNull(values));
+            return Db::Recordset();
+        });
+
+    const TableDeclaration training = trainingTable();
+    registry.addRead(training.get.name, 1, [](Db::Connection &c, const Args &a) {
+        return c.select(
+            QStringLiteral("SELECT r.EmpNum, r.SONumber, r.SOYear, mdy(r.StartDate) AS StartDate,"
+                           " mdy(r.EndDate) AS EndDate, COALESCE(t.Description, '') AS Title,"
+                           " COALESCE(k.Description, '') AS ConductedBy, r.Hours, r.Basic, r.Common, r.Paid,"
+                           " COALESCE(v.Description, '') AS Venue, r.Remarks, r.Advance,"
+                           " r.TitleCode, r.VenueCode, r.ConCode"
+                           " FROM tbhTraining r LEFT JOIN tbcTrainingTitle t ON t.Code = r.TitleCode"
+                           " LEFT JOIN tbcTrainingCon k ON k.Code = r.ConCode"
+                           " LEFT JOIN tbcTrainingVenue v ON v.Code = r.VenueCode"
+                           " WHERE r.EmpNum = ? ORDER BY r.StartDate, r.TitleCode"),
+            {a.text(0)});
+    });
+    registerWrites(registry, training);
+
+    const TableDeclaration examination = examinationTable();
+    registry.addRead(examination.get.name, 1, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT r.EmpNum, COALESCE(t.Description, '') AS Examination,"
+                                       " mdy(r.ExamDate) AS ExamDate, r.Rating, COALESCE(v.Description, '') AS Venue,"
+                                       " r.Remarks, r.ExamCode, r.VenueCode"
+                                       " FROM tbhExamination r LEFT JOIN tbcExamTitle t ON t.Code = r.ExamCode"
+                                       " LEFT JOIN tbcExamVenue v ON v.Code = r.VenueCode"
+                                       " WHERE r.EmpNum = ? ORDER BY r.ExamDate, r.ExamCode"),
+            {a.text(0)});
+    });
+    registerWrites(registry, examination);
+}
+
+} // namespace Server

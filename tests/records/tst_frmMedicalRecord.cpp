@@ -1,0 +1,330 @@
+#include "WindowTest.h"
+
+#include "platform/core/Clock.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "records/frmMedicalRecord.h"
+#include "shell/WindowKit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using Record = Ui::ScriptedDialogs::Record;
+using Kind = Ui::ScriptedDialogs::Kind;
+
+// The medical records window: the editor's Add, Save and Remove on a real database,
+// its refusals, and an editor that never outlives the employee it was filled for.
+class tst_frmMedicalRecord : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init();
+    void cleanup() { t.end(); }
+
+    void addSaveAndRemove();
+    void saveRefusals_data();
+    void saveRefusals();
+    void removeTakesTheLoadedKey();
+    void walkClearsTheEditor();
+    void repickOpensAnotherEmployee();
+
+private:
+    static frmMedicalRecord &window() { return Shell::Form<frmMedicalRecord>(); }
+    static Record message(const QString &prompt, int style)
+    {
+        return {Kind::Message, prompt, style, QStringLiteral("Medical Record Profile")};
+    }
+    static void open(const QString &number)
+    {
+        QVERIFY(Shell::OpenForEmployee(QStringLiteral("frmMedicalRecord"), number));
+        WindowTest::activateMain();
+    }
+    static QStringList records(const QString &number);
+    // The messages asked (the pick lists left out).
+    QList<Record> messages() const
+    {
+        QList<Record> out;
+        for (const Record &r : t.dialogs().records()) {
+            if (r.kind == Kind::Message)
+                out << r;
+        }
+        return out;
+    }
+    static void type(QWidget *box, const QString &text)
+    {
+        WindowTest::activateMain();
+        WindowTest::focusOn(box);
+        QTest::keyClicks(box, text);
+    }
+    // Saves a record through the editor: Add, the code, the description, Save.
+    void addRecord(const QString &code, const QString &description, const QString &from);
+
+    mutable WindowTest t;
+};
+
+const QString kSaved = QStringLiteral("MedicalRecord entry has been successfully saved.");
+const QString kAskRemove = QStringLiteral("Are you sure you want to remove this MedicalRecord?");
+const QString kRemoved = QStringLiteral("MedicalRecord has been successfully removed.");
+
+void tst_frmMedicalRecord::initTestCase()
+{
+    QVERIFY(t.start("MirraneMedicalRecordTest"));
+    Core::Clock::setFixed(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00020"), QStringLiteral("Lim"), QStringLiteral("Paolo"), QStringLiteral("ER"));
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbcMedType (Code, Description) VALUES (?, ?), (?, ?)"),
+        {QStringLiteral("AP"), QStringLiteral("Annual Physical"), QStringLiteral("DT"), QStringLiteral("Dental")});
+}
+
+void tst_frmMedicalRecord::init()
+{
+    t.begin();
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbhMedicalRecord"));
+}
+
+QStringList tst_frmMedicalRecord::records(const QString &number)
+{
+    QStringList out;
+    Db::Recordset rows = TestSession::db().select(
+        QStringLiteral("SELECT MedCode, Description, mdy(DateFrom) AS DateFrom FROM tbhMedicalRecord"
+                       " WHERE EmpNum = ? ORDER BY MedCode, DateFrom"),
+        {number});
+    for (; !rows.eof(); rows.moveNext())
+        out << rows.text("MedCode") + QLatin1Char('|') + rows.text("Description") + QLatin1Char('|')
+                + rows.text("DateFrom");
+    return out;
+}
+
+void tst_frmMedicalRecord::addRecord(const QString &code, const QString &description, const QString &from)
+{
+    frmMedicalRecord &w = window();
+    w.cmdAddMedicalRecord->click();
+    QVERIFY(w.IsNewEntry);
+    t.pick(code);
+    w.form().cmdShowList[7]->click();
+    type(w.txtFileValue[8], description);
+    w.form().dtpFileValue[0]->setValue(from);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveMedicalRecord->click();
+}
+
+// Done when: Add, the code from objMedType, Save: the message and the row; Remove with
+// Yes deletes it; the last one removed leaves the no-items line and Remove disabled.
+void tst_frmMedicalRecord::addSaveAndRemove()
+{
+    open(QStringLiteral("00017"));
+    frmMedicalRecord &w = window();
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (0)"));
+    QVERIFY(!w.mshList->isEnabled());
+    QVERIFY(!w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(!w.cmdRemoveMedicalRecord->isEnabled());
+
+    // Add: today's dates, Save enabled.
+    w.cmdAddMedicalRecord->click();
+    QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("05/06/2024"));
+    QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("05/06/2024"));
+    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
+    t.pick(QStringLiteral("AP"));
+    w.form().cmdShowList[7]->click();
+    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
+    QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Annual Physical"));
+    type(w.txtFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
+    w.form().dtpFileValue[1]->setValue(QString());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveMedicalRecord->click();
+
+    QCOMPARE(messages(), QList<Record>{message(kSaved, Ui::Msg::OkOnly)});
+    QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP|Chest X-ray, O`Neil|05/06/2024")});
+    QVERIFY(w.mshList->isEnabled());
+    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("Annual Physical"));
+    QCOMPARE(w.mshList->TextMatrix(1, 3), QString());
+    QVERIFY(!w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(!w.IsNewEntry);
+
+    // A second record; a click loads the first row, Remove with Yes deletes it.
+    addRecord(QStringLiteral("DT"), QStringLiteral("Cleaning"), QStringLiteral("02/01/2024"));
+    QCOMPARE(records(QStringLiteral("00017")).size(), 2);
+    w.mshList->setRow(1);
+    Q_EMIT w.mshList->cellClicked(0, 0);
+    const QString first = w.txtFileValue[7]->text();
+    QVERIFY(w.cmdRemoveMedicalRecord->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdRemoveMedicalRecord->click();
+    QCOMPARE(records(QStringLiteral("00017")).size(), 1);
+    QVERIFY(!records(QStringLiteral("00017")).first().startsWith(first));
+    // The remaining record is in the editor.
+    QVERIFY(w.cmdRemoveMedicalRecord->isEnabled());
+    QCOMPARE(w.txtFileValue[7]->text() + QLatin1Char('|') + w.txtFileValue[8]->text() + QLatin1Char('|')
+            + w.form().dtpFileValue[0]->value(),
+        records(QStringLiteral("00017")).first());
+
+    // The last one: Ctrl+D, Yes; the no-items line, the editor cleared, Remove disabled.
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::activateMain();
+    WindowTest::focusOn(w.mshList);
+    QTest::keyClick(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(records(QStringLiteral("00017")).isEmpty());
+    QVERIFY(!w.mshList->isEnabled());
+    QCOMPARE(w.mshList->TextMatrix(0, 0), QStringLiteral("There are no items in this view."));
+    QVERIFY(!w.cmdRemoveMedicalRecord->isEnabled());
+    QCOMPARE(w.txtFileValue[7]->text(), QString());
+    QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("05/06/2024"));
+
+    // Nothing loaded: Ctrl+D asks nothing and removes nothing.
+    QTest::keyClick(w.cmdExit, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(messages().size(), 6);
+}
+
+void tst_frmMedicalRecord::saveRefusals_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("no code") << ""
+                             << "05/06/2024"
+                             << ""
+                             << "Please enter the LEVEL of the Medical Record entry."
+                             << "txtFileValue7";
+    QTest::newRow("From half typed")
+        << "AP"
+        << "12/3"
+        << ""
+        << "\"From\" is not a complete, valid date. Please type it as mm/dd/yyyy, or clear it."
+        << "dtpFileValue0";
+    QTest::newRow("To impossible") << "AP"
+                                   << ""
+                                   << "02/30/2024"
+                                   << "\"To\" is not a complete, valid date. Please type it as mm/dd/yyyy, or clear it."
+                                   << "dtpFileValue1";
+}
+
+// Nothing is saved without a code or with a date that is no date; a blank date is none.
+void tst_frmMedicalRecord::saveRefusals()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, refusal);
+    QFETCH(QString, focus);
+
+    open(QStringLiteral("00017"));
+    frmMedicalRecord &w = window();
+    w.cmdAddMedicalRecord->click();
+    w.txtFileValue[7]->setText(code);
+    for (int i : {0, 1}) {
+        Ui::DateBox *box = w.form().dtpFileValue[std::size_t(i)];
+        box->clear();
+        type(box, QString(i == 0 ? from : to).remove(QLatin1Char('/')));
+    }
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveMedicalRecord->click();
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(messages().first().prompt, refusal);
+    QVERIFY(w.focusWidget());
+    QCOMPARE(w.focusWidget()->objectName(), focus);
+    QVERIFY(records(QStringLiteral("00017")).isEmpty());
+    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
+
+    // Put right, the record saves; a blank date is saved as none.
+    w.txtFileValue[7]->setText(QStringLiteral("AP"));
+    w.form().dtpFileValue[0]->setValue(QStringLiteral("01/02/2024"));
+    w.form().dtpFileValue[1]->setValue(QString());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveMedicalRecord->click();
+    QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP||01/02/2024")});
+}
+
+// Remove deletes the row that was loaded, even when the editor's From date or code was
+// changed meanwhile.
+void tst_frmMedicalRecord::removeTakesTheLoadedKey()
+{
+    open(QStringLiteral("00017"));
+    frmMedicalRecord &w = window();
+    addRecord(QStringLiteral("AP"), QStringLiteral("Yearly"), QStringLiteral("01/15/2024"));
+    addRecord(QStringLiteral("AP"), QStringLiteral("Follow-up"), QStringLiteral("03/15/2024"));
+    w.mshList->setRow(1);
+    Q_EMIT w.mshList->cellClicked(0, 0);
+    QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("01/15/2024"));
+    w.form().dtpFileValue[0]->setValue(QStringLiteral("03/15/2024"));
+    w.txtFileValue[7]->setText(QStringLiteral("DT"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdRemoveMedicalRecord->click();
+    QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP|Follow-up|03/15/2024")});
+}
+
+// Walking to the next employee empties the editor: nothing of the previous employee is
+// saved or removed under this one.
+void tst_frmMedicalRecord::walkClearsTheEditor()
+{
+    open(QStringLiteral("00012"));
+    addRecord(QStringLiteral("AP"), QStringLiteral("Abad's"), QStringLiteral("01/15/2024"));
+    window().Unload();
+
+    frmMedicalRecord &w = window();
+    w.setViewMode(Shell::EmployeeWindow::kDepartment);
+    w.setModeKey(QStringLiteral("NUR"));
+    w.Show();
+    WindowTest::activateMain();
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (1)"));
+    Q_EMIT w.mshList->cellClicked(0, 0);
+    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
+    w.txtFileValue[8]->setText(QStringLiteral("edited"));
+    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
+
+    WindowTest::activateMain();
+    WindowTest::focusOn(w.cmdExit);
+    QTest::keyClick(w.cmdExit, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00017"));
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("2 of 2"));
+    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (0)"));
+    QCOMPARE(w.txtFileValue[7]->text(), QString());
+    QCOMPARE(w.txtFileValue[8]->text(), QString());
+    QVERIFY(w.LoadedCode.isEmpty());
+    QVERIFY(!w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(!w.cmdRemoveMedicalRecord->isEnabled());
+    QTest::keyClick(w.cmdExit, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(messages().size() == 1); // the save of the set-up only
+    QCOMPARE(records(QStringLiteral("00012")).size(), 1);
+    QVERIFY(records(QStringLiteral("00017")).isEmpty());
+
+    // Back, and past the first: the FIRST message.
+    QTest::keyClick(w.cmdExit, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(w.cmdExit, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(messages().last(),
+        message(QStringLiteral("You are at the FIRST Employee of this Department."), Ui::Msg::Information));
+}
+
+// The re-pick buttons go through the dispatcher and open the window on the pick.
+void tst_frmMedicalRecord::repickOpensAnotherEmployee()
+{
+    open(QStringLiteral("00017"));
+    frmMedicalRecord &w = window();
+    t.pick(QStringLiteral("00020"));
+    w.cmdDepartment[3]->click();
+    QVERIFY(w.isShown());
+    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
+    QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("Lim, Paolo ."));
+}
+
+QTEST_MAIN(tst_frmMedicalRecord)
+#include "tst_frmMedicalRecord.moc"
