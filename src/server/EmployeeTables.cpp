@@ -26,6 +26,8 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbcEmployeeOffense"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeLeave"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeLeaveAdvance"), QStringLiteral("EmpNum")},
+        // The notices of step increment.
+        {QStringLiteral("tbhStepIncrement"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

@@ -7,6 +7,7 @@
 #include "server/EmployeeSubListProcedures.h"
 #include "server/Schema.h"
 #include "server/ServiceRecordProcedures.h"
+#include "server/StepIncrementProcedures.h"
 
 namespace Server {
 
@@ -125,6 +126,13 @@ const QList<Migration> &migrations()
             QStringLiteral("Employee dependents, skills, offenses, leave ledger and advance leaves; the leave usage "
                            "comes from the ledger"),
             employeeSubListTableStatements() + QStringList{QStringLiteral("DROP TABLE tbcEmployeeLeaveUsage")},
+            {},
+            {},
+        },
+        {
+            14,
+            QStringLiteral("Notices of step increment"),
+            stepIncrementTableStatements(),
             {},
             {},
         },

@@ -12,6 +12,7 @@
 #include "server/Migrations.h"
 #include "server/SalaryTaxProcedures.h"
 #include "server/ServiceRecordProcedures.h"
+#include "server/StepIncrementProcedures.h"
 #include "server/UserProcedures.h"
 
 namespace Server {
@@ -106,6 +107,7 @@ void install()
         registerAuthorizationProcedures(registry);
         registerServiceRecordProcedures(registry);
         registerEmployeeSubListProcedures(registry);
+        registerStepIncrementProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();
