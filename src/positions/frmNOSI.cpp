@@ -226,6 +226,7 @@ void frmNOSI::setupControls(QWidget *body)
                                "R.A. No. 6758, your salary as"),
             body, Qt::AlignCenter);
     pursuant->setWordWrap(true);
+    pursuant->setMinimumHeight(pursuant->fontMetrics().lineSpacing() * 3 + 4);
     grid->addWidget(pursuant, row++, 0, 1, 6);
     grid->addWidget(txtField[39], row++, 1, 1, 4);
 
@@ -276,6 +277,7 @@ void frmNOSI::setupControls(QWidget *body)
                                "order."),
             body, Qt::AlignCenter);
     subject->setWordWrap(true);
+    subject->setMinimumHeight(subject->fontMetrics().lineSpacing() * 2 + 4);
     grid->addWidget(subject, row++, 0, 1, 6);
     grid->addWidget(label(QStringLiteral("Date of Last Promotion / Entrance to Duty:"), body), row, 0, 1, 3);
     grid->addWidget(dtpField[48], row, 4);

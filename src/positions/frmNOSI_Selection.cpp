@@ -17,13 +17,17 @@
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +92,8 @@ frmNOSI_Selection::frmNOSI_Selection()
     : MirraneWindow(Placement::Child)
 {
     setWindowTitle(QStringLiteral("Mirrane Reports"));
+    // Fixed single border, no minimise or maximise button.
+    setFrameFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void frmNOSI_Selection::setupControls(QWidget *body)
@@ -217,7 +223,13 @@ void frmNOSI_Selection::LoadListNOSI()
         grdEmployees->setColWidth(0, grdEmployees->Width());
         return;
     }
-    const int widths[] = {930, 2760, 2145, 7200};
+    int widths[] = {930, 2760, 2145, 7200};
+    // The date and its heading whole, in the grid's own fonts.
+    const QFontMetrics header(grdEmployees->horizontalHeader()->font());
+    const int dateWidth = std::max(grdEmployees->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")),
+                              header.horizontalAdvance(grdEmployees->TextMatrix(0, 0).trimmed()))
+        + 16;
+    widths[0] = std::max(widths[0], int(dateWidth * grdEmployees->TwipsPerPixelX()));
     for (int c = 0; c < 4 && c < grdEmployees->Cols(); ++c)
         grdEmployees->setColWidth(c, widths[c]);
     grdEmployees->setScrollBars(2);
