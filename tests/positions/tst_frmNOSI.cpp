@@ -14,6 +14,7 @@
 #include "setup/clsCompanySetup.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -82,6 +83,8 @@ int notices()
 void tst_frmNOSI::initTestCase()
 {
     QVERIFY(t.start("MirraneNoticeTest"));
+    // The report files are the program's, whatever the working folder.
+    QVERIFY(QDir::setCurrent(m_dir.path()));
     Core::Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
     TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
     exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('N2', 'Nurse II')"));

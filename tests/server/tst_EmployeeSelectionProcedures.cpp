@@ -76,6 +76,8 @@ const QHash<QString, QString> &recordFixtures()
         {QStringLiteral("tbcEmployeeLeaveAdvance"),
             QStringLiteral("INSERT INTO tbcEmployeeLeaveAdvance (EmpNum, LeaveCode, DateFrom, DateTo)"
                            " VALUES (?, '801', '2023-01-02', '2023-01-03')")},
+        {QStringLiteral("tbhStepIncrement"),
+            QStringLiteral("INSERT INTO tbhStepIncrement (Effectivity, EmpNum) VALUES ('2027-01-01', ?)")},
     };
     return fixtures;
 }

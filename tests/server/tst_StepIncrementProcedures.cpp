@@ -1,8 +1,14 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Error.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/modReports.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "server/StepIncrementProcedures.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 // The notices of step increment: save (add and replace), load, list by date, remove,
@@ -19,6 +25,8 @@ private Q_SLOTS:
     void refusals();
     void executiveDirector_data() { TestDatabase::addEngineColumn(); }
     void executiveDirector();
+    void printouts_data() { TestDatabase::addEngineColumn(); }
+    void printouts();
 };
 
 namespace {
@@ -199,5 +207,67 @@ void tst_StepIncrementProcedures::executiveDirector()
     QCOMPARE(TestDatabase::rows(rs), (QList<QStringList>{{"Reyes", "Ana", "B"}}));
 }
 
-QTEST_GUILESS_MAIN(tst_StepIncrementProcedures)
+void tst_StepIncrementProcedures::printouts()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    addEmployee(
+        c, QStringLiteral("00017"), QStringLiteral("Dela Cruz"), QStringLiteral("Juan"), QStringLiteral("Protacio"));
+    addEmployee(c, QStringLiteral("00018"), QStringLiteral("Abad"), QStringLiteral("Maria"), QString());
+    c.execute(save(QStringLiteral("00017"), QStringLiteral("01/01/2027")));
+    c.execute(save(QStringLiteral("00018"), QStringLiteral("01/01/2027"), "15000.00"));
+    c.execute(save(QStringLiteral("00018"), QStringLiteral("02/01/2027"), "99999.00"));
+
+    QTemporaryDir dir;
+    Ui::ScriptedDialogs dialogs;
+    Ui::ScriptedDialogs::Install installed(dialogs);
+    const auto print = [&](const QString &file, const QStringList &values, int *pages) {
+        if (!PrepareReport(QStringLiteral("REPORTS\\") + file, values)) {
+            QTest::qFail(qPrintable(dialogs.records().value(0).prompt), __FILE__, __LINE__);
+            return QString();
+        }
+        try {
+            const Report::Document document = gReport->render(c);
+            *pages = document.pageCount();
+            const QString pdf = dir.filePath(QStringLiteral("notice.pdf"));
+            document.writePdf(pdf, file);
+            return pdfText(pdf);
+        } catch (const Report::ReportError &e) {
+            QTest::qFail(qPrintable(e.message()), __FILE__, __LINE__);
+            return QString();
+        }
+    };
+
+    // One notice: the window's values, and the saved new rate.
+    QStringList values(50);
+    values[0] = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
+    values[2] = QStringLiteral("NOTICE FOR CHANGE OF SALARY");
+    values[4] = values[39] = QStringLiteral("January 01, 2027");
+    values[10] = values[48] = QStringLiteral("00017");
+    values[36] = QStringLiteral("Juan P. Dela Cruz");
+    values[41] = QStringLiteral("19,000.00");
+    values[46] = QStringLiteral("Ana B. Reyes, M.D.");
+    int pages = 0;
+    QString text = print(QStringLiteral("NOSI.RPT"), values, &pages);
+    QCOMPARE(pages, 1);
+    for (const char *expected : {"ST. CALVOR GENERAL HOSPITAL", "NOTICE FOR CHANGE OF SALARY", "Juan P. Dela Cruz",
+             "P 19,000.00", "P 20,250.00", "Ana B. Reyes, M.D."})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    QVERIFY(!text.contains(QLatin1String("15,000.00")));
+
+    // Every notice of the date, one to a page.
+    QStringList multiple(50);
+    multiple[2] = QStringLiteral("NOTICE FOR CHANGE OF SALARY");
+    multiple[4] = QStringLiteral("01/01/2027");
+    text = print(QStringLiteral("NOSI_Multiple.RPT"), multiple, &pages);
+    QCOMPARE(pages, 2);
+    for (const char *expected : {"Juan P. Dela Cruz", "Maria Abad", "P 20,250.00", "P 15,000.00", "Nurse II",
+             "Ana B. Reyes M.D.", "January 1, 2027"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    QVERIFY(!text.contains(QLatin1String("99,999.00")));
+    gReport.reset();
+}
+
+QTEST_MAIN(tst_StepIncrementProcedures)
 #include "tst_StepIncrementProcedures.moc"
