@@ -1,6 +1,7 @@
 #include "positions/PositionsWindows.h"
 
 #include "positions/frmBuildPosition.h"
+#include "positions/frmNOSI.h"
 #include "positions/frmNOSI_Selection.h"
 #include "positions/frmPositionItemManager.h"
 #include "positions/frmPositionLevel.h"
@@ -12,4 +13,5 @@ void registerPositionsWindows()
     Shell::registerWindow<frmPositionItemManager>();
     Shell::registerWindow<frmPositionLevel>();
     Shell::registerWindow<frmNOSI_Selection>();
+    Shell::registerWindow<frmNOSI>();
 }

@@ -2,14 +2,73 @@
 
 #include "shell/MirraneWindow.h"
 
-// The list of notices of step increment.
-// (The window's contents are still to come; its protocol is complete.)
+#include <vector>
+
+class QAction;
+class QMenu;
+class QPushButton;
+namespace Db {
+class Recordset;
+}
+namespace Ui {
+class DateBox;
+class EntryBox;
+class FlexGrid;
+} // namespace Ui
+
+// The list of notices of step increment of one effectivity date, a child window of the
+// main window. Search lists the date's notices; the list's popup opens (Edit...) or
+// removes a notice, New Employee... starts a new one, and Multiple Print prints every
+// notice of the listed date.
+//
+// The list remembers the date it was loaded for: Edit and Remove act on the current
+// row's own notice, and Multiple Print prints the listed date's notices, whatever the
+// date box shows meanwhile. On an empty list they do nothing (Multiple Print says so).
 class frmNOSI_Selection : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:
     frmNOSI_Selection();
 
+    // Fills the grid with the notices of the date box's date.
+    void LoadListNOSI();
+    // The list call of the date box's date, closed with its rows kept for the grid.
+    Db::Recordset GetListNOSI();
+
+    // The popup's and the buttons' handlers.
+    void Search();
+    void EditNotice();
+    void RemoveNotice();
+    void NewNotice();
+    void MultiplePrint();
+
+    // True when the grid holds no notice.
+    bool listIsEmpty() const;
+    // The effectivity date the list was loaded for ("" before the first Search).
+    QString listedDate() const { return m_listedDate; }
+
+    // The controls, by their established names.
+    Ui::EntryBox *txtLastname = nullptr;
+    Ui::DateBox *dtpEffectivityDate = nullptr;
+    std::vector<QPushButton *> cmdSearch;
+    Ui::FlexGrid *grdEmployees = nullptr;
+    QPushButton *cmdAddNew = nullptr;
+    QPushButton *cmdMultiplePrint = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QMenu *mnuPopup = nullptr;
+    QAction *mnuEdit = nullptr;
+    QAction *mnuRemove = nullptr;
+
 protected:
     void setupControls(QWidget *body) override;
+    void onLoad() override;
+
+private:
+    // The row's notice: its effectivity date (column 0) and employee number (the last
+    // 10 characters of column 1).
+    QString rowDate(int row) const;
+    QString rowNumber(int row) const;
+    void findRow(const QString &text);
+
+    QString m_listedDate;
 };

@@ -39,6 +39,8 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbhMedicalRecord"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbhTraining"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbhExamination"), QStringLiteral("EmpNum")},
+        // The notices of step increment.
+        {QStringLiteral("tbhStepIncrement"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

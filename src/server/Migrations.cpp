@@ -6,11 +6,12 @@
 #include "server/AuthorizationProcedures.h"
 #include "server/CompensationProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
-#include "server/PositionProcedures.h"
-#include "server/HistorySheetProcedures.h"
 #include "server/HistoryRecordProcedures.h"
+#include "server/HistorySheetProcedures.h"
+#include "server/PositionProcedures.h"
 #include "server/Schema.h"
 #include "server/ServiceRecordProcedures.h"
+#include "server/StepIncrementProcedures.h"
 
 namespace Server {
 
@@ -157,6 +158,13 @@ const QList<Migration> &migrations()
             17,
             QStringLiteral("Medical records, trainings and examinations"),
             historyRecordTableStatements(),
+            {},
+            {},
+        },
+        {
+            18,
+            QStringLiteral("Notices of step increment"),
+            stepIncrementTableStatements(),
             {},
             {},
         },

@@ -10,12 +10,13 @@
 #include "server/EmployeeProcedures.h"
 #include "server/EmployeeSelectionProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
-#include "server/HistorySheetProcedures.h"
 #include "server/HistoryRecordProcedures.h"
+#include "server/HistorySheetProcedures.h"
 #include "server/Migrations.h"
 #include "server/PositionProcedures.h"
 #include "server/SalaryTaxProcedures.h"
 #include "server/ServiceRecordProcedures.h"
+#include "server/StepIncrementProcedures.h"
 #include "server/UserProcedures.h"
 
 namespace Server {
@@ -114,6 +115,7 @@ void install()
         registerCompensationProcedures(registry);
         registerHistorySheetProcedures(registry);
         registerHistoryRecordProcedures(registry);
+        registerStepIncrementProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

@@ -99,6 +99,8 @@ const QHash<QString, QString> &recordFixtures()
             QStringLiteral("INSERT INTO tbhTraining (EmpNum, StartDate, TitleCode) VALUES (?, '2023-01-02', 'BLS')")},
         {QStringLiteral("tbhExamination"),
             QStringLiteral("INSERT INTO tbhExamination (EmpNum, ExamDate, ExamCode) VALUES (?, '2023-01-02', 'NLE')")},
+        {QStringLiteral("tbhStepIncrement"),
+            QStringLiteral("INSERT INTO tbhStepIncrement (Effectivity, EmpNum) VALUES ('2027-01-01', ?)")},
     };
     return fixtures;
 }

@@ -19,8 +19,7 @@ namespace {
 
 // Called by the employee record for windows still to come; each of them registers its
 // procedures as it lands, and its names leave this list.
-const QStringList kOwnedByLaterWindows = {
-};
+const QStringList kOwnedByLaterWindows = {};
 
 // Procedure names written in the client code (every folder of src/ but the server's),
 // with the files that name them.

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/db/Call.h"
+#include "shell/MirraneWindow.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+namespace Ui {
+class DateBox;
+class EntryBox;
+} // namespace Ui
+
+// The notice of step increment of one employee: a window of its own, shown modal by the
+// list of notices. Mode "EDIT" (exactly) opens the saved notice of EffectivityDate and
+// Empnum; any other mode opens a new notice, whose boxes stay disabled until an employee
+// is picked. "Save and Print" saves the notice and, once the save went through, prints it.
+class frmNOSI : public Shell::MirraneWindow {
+    Q_OBJECT
+    Q_PROPERTY(QString Mode READ Mode WRITE setMode)
+    Q_PROPERTY(QString EffectivityDate READ EffectivityDate WRITE setEffectivityDate)
+    Q_PROPERTY(QString Empnum READ Empnum WRITE setEmpnum)
+
+public:
+    frmNOSI();
+
+    QString Mode() const { return m_mode; }
+    void setMode(const QString &value) { m_mode = value; }
+    // "MM/dd/yyyy".
+    QString EffectivityDate() const { return m_effectivityDate; }
+    void setEffectivityDate(const QString &value) { m_effectivityDate = value; }
+    QString Empnum() const { return m_empnum; }
+    void setEmpnum(const QString &value) { m_empnum = value; }
+
+    // Empties every text box and date box.
+    void ClearAllFields();
+    // Enables or disables every box and button, except the employee name, its pick
+    // button and Close, which stay enabled.
+    void EnableFields(bool state);
+    // The employee-derived boxes for the employee number in txtEmpnum.
+    void LoadDetails();
+    // The default signatory: the active holder of plantilla item 1, else the company's
+    // administrator.
+    void GetExecutiveDirector();
+    // The saved notice of EffectivityDate and Empnum.
+    void LoadNotice();
+    // Save and Print.
+    void SaveAndPrint();
+
+    // The save as the boxes stand, and the printout's 50 values.
+    Db::Call saveCall() const;
+    QStringList printValues() const;
+    // The date of employment kept at the last employee pick ("" when none).
+    QString keptDateEmployed() const { return m_dateEmployed; }
+
+    // The controls, by their established names and indexes; numbers without a control
+    // hold nullptr.
+    std::vector<Ui::EntryBox *> txtField; // 0, 37, 38, 39, 42 to 47
+    std::vector<Ui::DateBox *> dtpField; // 36, 40, 41, 48
+    std::vector<Ui::EntryBox *> txtFileValue; // 50: the reason-for-change code
+    std::vector<QLineEdit *> lblDescription; // 50: the reason's description
+    std::vector<QPushButton *> cmdShowList; // 0 employee, 1 department, 2 and 3 grades, 50 reason
+    Ui::EntryBox *txtGradeCurrent = nullptr;
+    Ui::EntryBox *txtStepCurrent = nullptr;
+    Ui::EntryBox *txtGradeNew = nullptr;
+    Ui::EntryBox *txtStepNew = nullptr;
+    Ui::EntryBox *txtEmpnum = nullptr; // hidden
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    // The pick buttons.
+    void pickEmployee();
+    void pickDepartment();
+    // The salary-grade picker for the current side (false) or the new side (true).
+    void pickGrade(bool newSide);
+    void pickReason();
+
+protected:
+    void setupControls(QWidget *body) override;
+    void onLoad() override;
+    void onUnload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The window has no keys of its own: Esc does nothing.
+    void reject() override { }
+
+private:
+    // The checks before a save; the first failing one tells the user and takes the focus.
+    bool checkBeforeSave();
+    void place();
+
+    QString m_mode;
+    QString m_effectivityDate;
+    QString m_empnum;
+    QString m_dateEmployed;
+};
