@@ -17,10 +17,6 @@ private Q_SLOTS:
 
 namespace {
 
-// Called by the employee record for windows still to come; each of them registers its
-// procedures as it lands, and its names leave this list.
-const QStringList kOwnedByLaterWindows = {};
-
 // Procedure names written in the client code (every folder of src/ but the server's),
 // with the files that name them.
 QMap<QString, QStringList> calledProcedures()
@@ -58,24 +54,11 @@ void tst_ProcedureNames::everyCalledProcedureIsRegistered()
     QVERIFY2(called.size() > 40, "the scan of the client code found too few procedure names");
 
     QStringList missing;
-    QStringList registeredButListed;
     for (auto it = called.cbegin(); it != called.cend(); ++it) {
-        const bool registered = registry.contains(it.key());
-        const bool later = kOwnedByLaterWindows.contains(it.key());
-        if (!registered && !later)
+        if (!registry.contains(it.key()))
             missing << QStringLiteral("%1 (%2)").arg(it.key(), it.value().join(QStringLiteral(", ")));
-        if (registered && later)
-            registeredButListed << it.key();
-    }
-    QStringList stale;
-    for (const QString &later : kOwnedByLaterWindows) {
-        if (!called.contains(later))
-            stale << later;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not registered: ") + missing.join(QStringLiteral("; "))));
-    QVERIFY2(registeredButListed.isEmpty(),
-        qPrintable(QStringLiteral("registered now, take them off the list: ") + registeredButListed.join(", ")));
-    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("no longer called: ") + stale.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(tst_ProcedureNames)
