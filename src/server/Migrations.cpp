@@ -9,6 +9,7 @@
 #include "server/HistoryRecordProcedures.h"
 #include "server/HistorySheetProcedures.h"
 #include "server/PositionProcedures.h"
+#include "server/EmployeeFileProcedures.h"
 #include "server/Schema.h"
 #include "server/ServiceRecordProcedures.h"
 #include "server/StepIncrementProcedures.h"
@@ -165,6 +166,13 @@ const QList<Migration> &migrations()
             18,
             QStringLiteral("Notices of step increment"),
             stepIncrementTableStatements(),
+            {},
+            {},
+        },
+        {
+            19,
+            QStringLiteral("Save history of the employee master record"),
+            employeeFileTableStatements(),
             {},
             {},
         },

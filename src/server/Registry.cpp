@@ -6,6 +6,7 @@
 #include "server/BindoraProcedures.h"
 #include "server/CompanyProcedures.h"
 #include "server/CompensationProcedures.h"
+#include "server/EmployeeFileProcedures.h"
 #include "server/EmployeeListProcedures.h"
 #include "server/EmployeeProcedures.h"
 #include "server/EmployeeSelectionProcedures.h"
@@ -116,6 +117,7 @@ void install()
         registerHistorySheetProcedures(registry);
         registerHistoryRecordProcedures(registry);
         registerStepIncrementProcedures(registry);
+        registerEmployeeFileProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

@@ -104,6 +104,11 @@ void RecordFrame::employeeLoaded(const QString &)
 {
 }
 
+bool RecordFrame::windowKey(QKeyEvent *)
+{
+    return false;
+}
+
 void RecordFrame::setupControls(QWidget *body)
 {
     m_form.build(body);
@@ -389,6 +394,8 @@ void RecordFrame::CloseWindow()
 
 bool RecordFrame::previewKey(QKeyEvent *event)
 {
+    if (windowKey(event))
+        return true;
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (key == Qt::Key_Escape && m_settings.escapeCloses && !(modifiers & Qt::ControlModifier)) {

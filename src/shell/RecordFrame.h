@@ -148,6 +148,9 @@ protected:
     virtual void recordAction(const QString &key);
     // After LoadEmployee (e.g. the window's counts); the default does nothing.
     virtual void employeeLoaded(const QString &number);
+    // A key of the window, seen before the frame's own keys and the focused control;
+    // true when the window took it. The default takes none.
+    virtual bool windowKey(QKeyEvent *event);
 
     void setupControls(QWidget *body) override;
     void onLoad() override;

@@ -1,0 +1,210 @@
+#include "employee_file/EmployeeFileState.h"
+#include "employee_file/RateConversion.h"
+
+#include <QTest>
+
+using EmployeeFile::EmployeeFileState;
+using EmployeeFile::RateBasis;
+
+// The employee file's edit rules as sequences of events, and its rate conversions with
+// the office's worked examples.
+class tst_EmployeeFileLogic : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void events_data();
+    void events();
+    void conversions_data();
+    void conversions();
+    void masteral_data();
+    void masteral();
+    void basisNeedsBothFigures_data();
+    void basisNeedsBothFigures();
+};
+
+namespace {
+
+// One event per word: "view", "add", "edit" (the mode switches), "text:n", "date:n",
+// "load:n" (a load whose last changed box is n; -1 none), "save", "saveLine".
+void run(EmployeeFileState &s, const QString &events)
+{
+    for (const QString &event : events.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString name = event.section(QLatin1Char(':'), 0, 0);
+        const int n = event.section(QLatin1Char(':'), 1, 1).toInt();
+        if (name == QLatin1String("view"))
+            s.setMode(EmployeeFileState::View);
+        else if (name == QLatin1String("add"))
+            s.setMode(EmployeeFileState::Add);
+        else if (name == QLatin1String("edit"))
+            s.setMode(EmployeeFileState::Edit);
+        else if (name == QLatin1String("text"))
+            s.textChanged(n);
+        else if (name == QLatin1String("date"))
+            s.dateKeyReleased(n);
+        else if (name == QLatin1String("load"))
+            s.loaded(n);
+        else if (name == QLatin1String("save"))
+            s.saved(QStringLiteral("00017"), false);
+        else if (name == QLatin1String("saveLine"))
+            s.saved(QStringLiteral("00017"), true);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown event ") + event));
+    }
+}
+
+QString pressed(EmployeeFileState::AddCancel a)
+{
+    switch (a) {
+    case EmployeeFileState::AddCancel::AskIgnoreChanges:
+        return QStringLiteral("ask");
+    case EmployeeFileState::AddCancel::Cancel:
+        return QStringLiteral("cancel");
+    case EmployeeFileState::AddCancel::StartAdd:
+        return QStringLiteral("add");
+    }
+    return {};
+}
+
+} // namespace
+
+void tst_EmployeeFileLogic::events_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("serviceRecord");
+    QTest::addColumn<bool>("newEmployee");
+    QTest::addColumn<QString>("addCancel");
+
+    // Opening: view, then edit at the first activation.
+    QTest::newRow("opened") << "view edit" << 2 << false << false << false << "cancel";
+    QTest::newRow("view: Add offered") << "view" << 0 << false << false << false << "add";
+    QTest::newRow("typing in view enters edit") << "view text:1" << 2 << false << false << false << "cancel";
+    QTest::newRow("master edits cancel without a question")
+        << "view edit text:1 text:40" << 2 << false << false << false << "cancel";
+    QTest::newRow("a dependent's name asks") << "view edit text:36" << 2 << true << false << false << "ask";
+    QTest::newRow("a master edit after it does not")
+        << "view edit text:36 text:1" << 2 << false << false << false << "cancel";
+    QTest::newRow("monthly rate marks the service record") << "edit text:35" << 2 << false << true << false << "cancel";
+    QTest::newRow("then the street clears it") << "edit text:35 text:40" << 2 << false << false << false << "cancel";
+    QTest::newRow("a sub-list box after a rate") << "edit text:35 text:66" << 2 << true << false << false << "ask";
+    QTest::newRow("each service-record box") << "edit text:3 text:32 text:33 text:34 text:50 text:51 text:52 text:63"
+                                             << 2 << false << true << false << "cancel";
+    QTest::newRow("leave entry switches the mode") << "view text:87" << 2 << false << false << false << "cancel";
+    QTest::newRow("date key in view enters edit") << "view date:1" << 2 << false << false << false << "cancel";
+    QTest::newRow("dependent and offense dates do not")
+        << "view date:4 date:5 date:6" << 0 << false << false << false << "add";
+    // Add mode: typing never changes the mode; every edit counts.
+    QTest::newRow("add") << "view add" << 1 << false << false << true << "cancel";
+    QTest::newRow("add, typed") << "view add text:1 text:35" << 1 << true << false << true << "ask";
+    QTest::newRow("add, date key") << "view add date:1" << 1 << false << false << true << "cancel";
+    QTest::newRow("add, cancelled") << "view add text:1 view" << 0 << true << false << false << "add";
+    // Loads: a changed box leaves view for edit; service-record flag by the last box.
+    QTest::newRow("load changes nothing") << "view load:-1" << 0 << false << false << false << "add";
+    QTest::newRow("walk step from view") << "view load:92" << 2 << false << false << false << "cancel";
+    QTest::newRow("load ending in a rate box") << "view load:35" << 2 << false << true << false << "cancel";
+    QTest::newRow("load clears the flag first") << "edit text:35 load:-1" << 2 << false << false << false << "cancel";
+    QTest::newRow("load in add mode stays add") << "add load:1" << 1 << true << false << false << "ask";
+    // Saves.
+    QTest::newRow("save of a new employee") << "add text:1 save" << 1 << true << false << false << "ask";
+    QTest::newRow("service-record line written") << "edit text:35 saveLine" << 2 << false << false << false << "cancel";
+    QTest::newRow("line not written keeps the flag") << "edit text:35 save" << 2 << false << true << false << "cancel";
+}
+
+void tst_EmployeeFileLogic::events()
+{
+    QFETCH(QString, events);
+    EmployeeFileState s;
+    run(s, events);
+    QTEST(int(s.FileMode), "mode");
+    QTEST(s.IsChanged, "changed");
+    QTEST(s.ServiceRecordChanged, "serviceRecord");
+    QTEST(s.IsNewEmployee, "newEmployee");
+    QTEST(pressed(s.addCancelPressed()), "addCancel");
+    QCOMPARE(s.asksOnExit(), s.FileMode != EmployeeFileState::View);
+    QCOMPARE(s.asksServiceRecord(), s.ServiceRecordChanged || s.IsNewEmployee);
+}
+
+void tst_EmployeeFileLogic::conversions_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QStringList>("rates"); // monthly, daily, hourly, per minute
+
+    // A company year of 261 days and a day of 8 hours.
+    QTest::newRow("monthly 20,000") << "20,000" << 1 << QStringList{"20000.00", "919.54", "114.94", "1.92"};
+    QTest::newRow("daily 1,000") << "1,000" << 2 << QStringList{"21750.00", "1000.00", "125.00", "2.08"};
+    QTest::newRow("hourly 250") << "250" << 3 << QStringList{"43500.00", "2000.00", "250.00", "4.17"};
+    QTest::newRow("per minute 2.5") << "2.5" << 4 << QStringList{"26100.00", "1200.00", "150.00", "2.50"};
+    QTest::newRow("half of 12,345") << "6,172.50" << 1 << QStringList{"6172.50", "283.79", "35.47", "0.59"};
+    QTest::newRow("12,345") << "12345" << 1 << QStringList{"12345.00", "567.59", "70.95", "1.18"};
+    QTest::newRow("empty") << "" << 1 << QStringList{"", "", "", ""};
+    QTest::newRow("zero") << "0.00" << 2 << QStringList{"", "", "", ""};
+    QTest::newRow("negative") << "-5" << 3 << QStringList{"", "", "", ""};
+    QTest::newRow("no number") << "abc" << 1 << QStringList{"", "", "", ""};
+    QTest::newRow("unit outside 1 to 4") << "100" << 5 << QStringList{"", "", "", ""};
+}
+
+void tst_EmployeeFileLogic::conversions()
+{
+    QFETCH(QString, amount);
+    QFETCH(int, unit);
+    const RateBasis basis{261, 8};
+    const QStringList got{basis.convert(amount, unit, RateBasis::Monthly),
+        basis.convert(amount, unit, RateBasis::Daily), basis.convert(amount, unit, RateBasis::Hourly),
+        basis.convert(amount, unit, RateBasis::PerMinute)};
+    QTEST(got, "rates");
+}
+
+void tst_EmployeeFileLogic::masteral_data()
+{
+    QTest::addColumn<QString>("monthly");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<double>("result");
+
+    // A masteral rate of ten per cent.
+    QTest::newRow("add to 20,000") << "20,000.00" << true << 22000.0;
+    QTest::newRow("take off 22,000") << "22,000.00" << false << 20000.0;
+    QTest::newRow("add to 12,345.67") << "12,345.67" << true << 13580.24;
+    QTest::newRow("take off 13,580.24") << "13,580.24" << false << 12345.64;
+    QTest::newRow("take off a loaded 20,000") << "20,000.00" << false << 18181.80;
+}
+
+void tst_EmployeeFileLogic::masteral()
+{
+    QFETCH(QString, monthly);
+    QFETCH(bool, add);
+    QFETCH(double, result);
+    const auto got = EmployeeFile::masteralRate(monthly, 0.1, add);
+    QVERIFY(got.has_value());
+    QCOMPARE(qRound64(*got * 100), qRound64(result * 100));
+    QVERIFY(!EmployeeFile::masteralRate(QString(), 0.1, true));
+    QVERIFY(!EmployeeFile::masteralRate(QStringLiteral("x"), 0.1, false));
+}
+
+void tst_EmployeeFileLogic::basisNeedsBothFigures_data()
+{
+    QTest::addColumn<QString>("yearDays");
+    QTest::addColumn<QString>("dayHours");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("both") << "261"
+                          << "8" << true;
+    QTest::newRow("no year") << ""
+                             << "8" << false;
+    QTest::newRow("zero hours") << "261"
+                                << "0" << false;
+    QTest::newRow("no number") << "261"
+                               << "eight" << false;
+    QTest::newRow("negative") << "-261"
+                              << "8" << false;
+}
+
+void tst_EmployeeFileLogic::basisNeedsBothFigures()
+{
+    QFETCH(QString, yearDays);
+    QFETCH(QString, dayHours);
+    QTEST(RateBasis::from(yearDays, dayHours).has_value(), "usable");
+}
+
+QTEST_APPLESS_MAIN(tst_EmployeeFileLogic)
+#include "tst_EmployeeFileLogic.moc"

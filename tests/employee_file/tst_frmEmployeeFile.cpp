@@ -1,0 +1,512 @@
+#include "WindowTest.h"
+
+#include "bindora/clsBindora.h"
+#include "employee/clsEmployeeProfile.h"
+#include "employee_file/frmEmployeeFile.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "setup/clsCompanySetup.h"
+#include "setup/clsPayrollSetup.h"
+#include "shell/EmployeeWindow.h"
+#include "shell/modMirrane.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryFile>
+#include <QToolButton>
+
+using Shell::EmployeeWindow;
+using Record = Ui::ScriptedDialogs::Record;
+using Kind = Ui::ScriptedDialogs::Kind;
+using State = EmployeeFile::EmployeeFileState;
+
+// The employee file in a session: opening, the load of every tab, the modes, Save All
+// with its checks and its one transaction, the department walk, the picks and rates,
+// and the photo.
+class tst_frmEmployeeFile : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init();
+    void cleanup();
+
+    void loadsEveryTab();
+    void cancelAndAddSwitchModes();
+    void saveAllWritesTheRecord();
+    void serviceRecordLine();
+    void addRefusesADuplicateNumber_data();
+    void addRefusesADuplicateNumber();
+    void addRefusesATakenEmployeeNumber();
+    void numberChangeStillChecks();
+    void failedSaveWritesNothing();
+    void walksADepartment();
+    void emptyDepartmentLeavesNoWindow();
+    void ratesAndPicks();
+    void photo();
+};
+
+namespace {
+
+const QString kTitle = QStringLiteral("Employee Profile");
+
+Record message(const QString &prompt, int style, const QString &title)
+{
+    return Record{Kind::Message, prompt, style, title};
+}
+
+frmEmployeeFile &open(qint32 mode, const QString &key)
+{
+    auto &w = Shell::Form<frmEmployeeFile>();
+    w.Unload();
+    w.setViewMode(mode);
+    w.setModeKey(key);
+    w.Show();
+    WindowTest::activateMain();
+    return w;
+}
+
+QString box(frmEmployeeFile &w, int n)
+{
+    return w.txtFileValue[std::size_t(n)]->text();
+}
+
+int historyLines(const QString &number)
+{
+    return TestSession::db()
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM tbcEmployeeHistory WHERE EmpNum = ?"), {number})
+        .toInt();
+}
+
+QString stored(const QString &column, const QString &number)
+{
+    return TestSession::db()
+        .scalar(QStringLiteral("SELECT %1 FROM tbcMaster WHERE EmpNum = ?").arg(column), {number})
+        .toString();
+}
+
+// Every mandatory box of a new employee, with a TIN.
+void fillNewEmployee(frmEmployeeFile &w, const QString &number, const QString &tin)
+{
+    const std::pair<int, QString> values[] = {{0, number}, {1, QStringLiteral("LIM")}, {2, QStringLiteral("ROSA")},
+        {3, QStringLiteral("TAN")}, {24, QStringLiteral("ER")}, {25, QStringLiteral("P1")}, {52, QStringLiteral("11")},
+        {45, QStringLiteral("33-0000001-1")}, {46, QStringLiteral("PH-1")}, {47, QStringLiteral("PG-1")}, {5, tin},
+        {35, QStringLiteral("20,000.00")}};
+    for (const auto &[n, text] : values)
+        w.txtFileValue[std::size_t(n)]->setText(text);
+    w.dtpFileValue[0]->setValue(QStringLiteral("02/03/1995"));
+}
+
+} // namespace
+
+void tst_frmEmployeeFile::initTestCase()
+{
+    QVERIFY(t.start("MirraneEmployeeFileTest"));
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("NURSING"));
+    TestSession::addDepartment(QStringLiteral("ER"), QStringLiteral("EMERGENCY"));
+    TestSession::addDepartment(QStringLiteral("X"), QStringLiteral("NOBODY"));
+    TestSession::addEmployee(
+        QStringLiteral("00012"), QStringLiteral("ABAD"), QStringLiteral("ZENY"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00015"), QStringLiteral("REYES"), QStringLiteral("JOSE"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("SANTOS"), QStringLiteral("ANA"), QStringLiteral("NUR"));
+    TestSession::addEmployee(
+        QStringLiteral("00020"), QStringLiteral("CRUZ"), QStringLiteral("LEA"), QStringLiteral("ER"));
+    TestSession::db().exec(
+        QStringLiteral("UPDATE tbcMaster SET Middlename = ?, BirthDate = ?, GenderCode = ?, CivilStatusCode = ?,"
+                       " MonthRate = ?, DayRate = ?, HourRate = ?, MinuteRate = ?, NextRate = ?, PrevRate = ?,"
+                       " TIN = ?, GSNumber = ?, PHICNumber = ?, PagNumber = ?, Street = ?, PositionCode = ?,"
+                       " EmploymentTypeCode = ?, EmploymentMode = ?, ReportGroupCode = ?, NatureCode = ?,"
+                       " SalarySchemeCode = ?, TaxStatus = ?, SalaryGrade = ?, DateEmployed = ?, VacationLeave = ?"
+                       " WHERE EmpNum = ?"),
+        {QStringLiteral("DELA"), QDate(1990, 5, 10), QStringLiteral("F"), QStringLiteral("S"), 20000, 919.54, 114.94,
+            1.92, 21000, 18000, QStringLiteral("123456789"), QStringLiteral("33-1"), QStringLiteral("PH-17"),
+            QStringLiteral("PG-17"), QStringLiteral("RIZAL ST"), QStringLiteral("P1"), QStringLiteral("V"),
+            QStringLiteral("P"), QStringLiteral("R"), QStringLiteral("OR"), QStringLiteral("M"), QStringLiteral("S"),
+            QStringLiteral("11"), QDate(2015, 6, 1), 15, QStringLiteral("00017")});
+}
+
+void tst_frmEmployeeFile::init()
+{
+    t.begin();
+    gCompanySetup().setYearDays(QStringLiteral("261"));
+    gCompanySetup().setDayHours(QStringLiteral("8"));
+    gCompanySetup().setMasteralRate(0.1);
+}
+
+void tst_frmEmployeeFile::cleanup()
+{
+    Core::Clock::reset();
+    t.end();
+}
+
+// One employee from the menu's protocol: every tab filled, the window in edit mode
+// after its first activation, Save enabled and the record buttons off.
+void tst_frmEmployeeFile::loadsEveryTab()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    QVERIFY(w.isShown());
+    QCOMPARE(w.windowTitle(), QStringLiteral(" Employee File"));
+    QCOMPARE(box(w, 0), QStringLiteral("00017"));
+    QCOMPARE(box(w, 1), QStringLiteral("SANTOS"));
+    QCOMPARE(box(w, 3), QStringLiteral("DELA"));
+    QCOMPARE(box(w, 35), QStringLiteral("20,000.00"));
+    QCOMPARE(box(w, 34), QStringLiteral("919.54"));
+    QCOMPARE(box(w, 72), QStringLiteral("21000.00"));
+    QCOMPARE(box(w, 73), QStringLiteral("18000.00"));
+    QCOMPARE(box(w, 75), QStringLiteral("0.00"));
+    QCOMPARE(box(w, 85), QStringLiteral("15"));
+    QCOMPARE(box(w, 90), QStringLiteral("0"));
+    QCOMPARE(box(w, 40), QStringLiteral("RIZAL ST"));
+    QCOMPARE(w.dtpFileValue[0]->value(), QStringLiteral("05/10/1990"));
+    QCOMPARE(w.dtpFileValue[1]->value(), QStringLiteral("06/01/2015"));
+    QCOMPARE(w.dtpFileValue[2]->value(), QStringLiteral("--/--/----"));
+    QCOMPARE(w.lblDescription[24]->text(), QStringLiteral("NURSING"));
+    QCOMPARE(w.lblDescription[9]->text(), gBuild->objGender.GetItem(QStringLiteral("F")));
+    QVERIFY(w.txtAge[0]->text().toInt() >= 30);
+    QVERIFY(!w.pointerShown());
+    QCOMPARE(w.sstEmployeeFile->count(), 10);
+    QCOMPARE(w.sstEmployeeFile->tabText(3), QStringLiteral("Wage && Tax"));
+    for (int n : {5, 7, 8})
+        QVERIFY(w.mshList[std::size_t(n)]);
+    QVERIFY(w.mshLeaves && w.cmdFileAdvanceLeave && w.cmdSaveDependent && w.cmdRemoveOffense);
+    // The client edition masks and locks the basic rates.
+    QCOMPARE(w.txtFileValue[35]->echoMode(), QLineEdit::Password);
+    QVERIFY(w.txtFileValue[35]->isReadOnly());
+    QVERIFY(!w.cmdShowList[35]->isEnabled());
+
+    QCOMPARE(int(w.State.FileMode), int(State::Edit));
+    QVERIFY(w.cmdSaveAll->isEnabled());
+    QCOMPARE(w.cmdAddCancel->text(), QStringLiteral("Cancel"));
+    for (QPushButton *b : w.cmdFile)
+        QVERIFY(!b->isEnabled());
+    QVERIFY(t.dialogs().records().isEmpty());
+}
+
+void tst_frmEmployeeFile::cancelAndAddSwitchModes()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    gPayrollSetup().setAutoNumber(QStringLiteral("1"));
+    // Cancel: view mode, record buttons on.
+    w.AddCancel();
+    QCOMPARE(int(w.State.FileMode), int(State::View));
+    QVERIFY(!w.cmdSaveAll->isEnabled());
+    QVERIFY(w.cmdFile[0]->isEnabled());
+    QCOMPARE(w.cmdAddCancel->text(), QStringLiteral("[F5]                     Add Employee"));
+
+    // Add: the window emptied, the proposed number and the defaults.
+    w.AddCancel();
+    QCOMPARE(int(w.State.FileMode), int(State::Add));
+    QVERIFY(w.State.IsNewEmployee);
+    gPayrollSetup().PayrollSetup();
+    const QString proposed = gPayrollSetup().AutoNumber().toInt() == 1 ? gCompanySetup().GetLastEmpnum() : QString();
+    QCOMPARE(box(w, 0), proposed);
+    QCOMPARE(box(w, 83), proposed);
+    QCOMPARE(box(w, 1), QString());
+    QCOMPARE(box(w, 9), QStringLiteral("M"));
+    QCOMPARE(box(w, 50), QStringLiteral("OR"));
+    QCOMPARE(box(w, 72), QStringLiteral("0"));
+    QCOMPARE(w.dtpFileValue[0]->value(), Core::formatDate(Core::Clock::today()));
+    QCOMPARE(w.dtpFileValue[2]->value(), QStringLiteral("--/--/----"));
+
+    // The defaults count as entries: the next press asks; No keeps the new entry.
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    w.AddCancel();
+    QCOMPARE(int(w.State.FileMode), int(State::Add));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    w.AddCancel();
+    QCOMPARE(int(w.State.FileMode), int(State::View));
+    QCOMPARE(box(w, 0), QStringLiteral("00017"));
+    QVERIFY(!w.State.IsNewEmployee);
+    const Record ask = message(
+        QStringLiteral("File has not been saved. Do you wish to ignore the changes?"), Ui::Msg::YesNo, kTitle);
+    QCOMPARE(t.dialogs().records(), (QList<Record>{ask, ask}));
+}
+
+// Edit, F2, Yes: the history line and the five saves land; no service-record question
+// after a street edit; the window reloads in view mode and shows the edit.
+void tst_frmEmployeeFile::saveAllWritesTheRecord()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    const int before = historyLines(QStringLiteral("00017"));
+    WindowTest::focusOn(w.txtFileValue[40]);
+    w.txtFileValue[40]->selectAll();
+    QTest::keyClicks(w.txtFileValue[40], QStringLiteral("mabini's st"));
+    QCOMPARE(box(w, 40), QStringLiteral("MABINI`S ST"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(w.txtFileValue[40], Qt::Key_F2);
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{message(QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo,
+                           QStringLiteral("Calvor Program")),
+            message(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly, kTitle)}));
+    QCOMPARE(historyLines(QStringLiteral("00017")), before + 1);
+    QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")), QStringLiteral("MABINI`S ST"));
+    QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00017")), QStringLiteral("SANTOS"));
+    QCOMPARE(Core::toNumber(stored(QStringLiteral("MonthRate"), QStringLiteral("00017"))).value_or(0), 20000.0);
+    QCOMPARE(int(w.State.FileMode), int(State::View));
+    QCOMPARE(box(w, 40), QStringLiteral("MABINI`S ST"));
+    QVERIFY(!w.cmdSaveAll->isEnabled());
+}
+
+void tst_frmEmployeeFile::serviceRecordLine()
+{
+    Core::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    w.txtFileValue[24]->setText(QStringLiteral("NUR"));
+    QCOMPARE(w.serviceRecordLine().text(),
+        QStringLiteral("sp_SaveEmployeeServiceRecord '00017','03/05/2024','','P1',20000.00,'A',0,'M','V','2','OR',"
+                       "0,0,0,0,0,0,0,0,'S','")
+            + gEmployeeCode + QStringLiteral("','NUR'"));
+    // A monthly rate edit marks the service record.
+    w.txtFileValue[51]->setText(QStringLiteral("2"));
+    QVERIFY(w.State.ServiceRecordChanged);
+}
+
+void tst_frmEmployeeFile::addRefusesADuplicateNumber_data()
+{
+    QTest::addColumn<QString>("tin");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("dashes") << "123-456-789" << true;
+    QTest::newRow("blanks") << "123 456 789" << true;
+    QTest::newRow("another") << "999-000-111" << false;
+}
+
+// A new employee whose TIN another employee holds, written with other separators, is
+// refused with the warning, and nothing is written.
+void tst_frmEmployeeFile::addRefusesADuplicateNumber()
+{
+    QFETCH(QString, tin);
+    QFETCH(bool, refused);
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    w.AddCancel(); // Cancel
+    w.AddCancel(); // Add
+    const QString number = refused ? QStringLiteral("00101") : QStringLiteral("00102");
+    fillNewEmployee(w, number, tin);
+    if (refused) {
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        w.SaveAll();
+        QCOMPARE(t.dialogs().records(),
+            QList<Record>{message(QStringLiteral("TIN entered is already in used by (00017) SANTOS ANA."),
+                Ui::Msg::OkOnly + Ui::Msg::Exclamation, QStringLiteral("Warning!"))});
+        QCOMPARE(historyLines(number), 0);
+        QCOMPARE(stored(QStringLiteral("EmpNum"), number), QString());
+        QVERIFY(w.cmdSaveAll->isEnabled());
+        return;
+    }
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    // A new employee is always asked about the service record.
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    w.SaveAll();
+    QCOMPARE(t.dialogs().records().size(), 3);
+    QCOMPARE(t.dialogs().records().at(2).title, QStringLiteral("ALERT: Service Record"));
+    QCOMPARE(stored(QStringLiteral("Lastname"), number), QStringLiteral("LIM"));
+    QCOMPARE(stored(QStringLiteral("TIN"), number), tin);
+    QCOMPARE(historyLines(number), 1);
+    QCOMPARE(int(w.State.FileMode), int(State::View));
+    QCOMPARE(box(w, 0), number);
+}
+
+// In add mode a number that belongs to an employee is refused: the other employee's
+// master record is never saved over.
+void tst_frmEmployeeFile::addRefusesATakenEmployeeNumber()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    w.AddCancel();
+    w.AddCancel();
+    fillNewEmployee(w, QStringLiteral("00012"), QString());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.SaveAll();
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{
+            message(QStringLiteral("WARNING! The employee number number you entered is already in use by ABAD, ZENY."),
+                Ui::Msg::OkOnly, QStringLiteral("Mirrane"))});
+    QCOMPARE(box(w, 0), QString());
+    QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00012")), QStringLiteral("ABAD"));
+    QCOMPARE(historyLines(QStringLiteral("00012")), 0);
+}
+
+// After Yes to a number change the mandatory fields are still checked.
+void tst_frmEmployeeFile::numberChangeStillChecks()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
+    w.txtFileValue[0]->setText(QStringLiteral("00920"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.SaveAll();
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{
+            message(QStringLiteral("Employee # has been changed from 00020 to 00920. Do you want to proceed? "),
+                Ui::Msg::YesNo + Ui::Msg::Question, kTitle),
+            message(QStringLiteral("Middlename is empty. Please check"), Ui::Msg::OkOnly, kTitle)}));
+    QCOMPARE(stored(QStringLiteral("EmpNum"), QStringLiteral("00920")), QString());
+}
+
+// A save that fails half-way writes nothing: no history line, no success message, Save
+// still enabled, the window not reloaded.
+void tst_frmEmployeeFile::failedSaveWritesNothing()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    const int before = historyLines(QStringLiteral("00017"));
+    w.txtFileValue[40]->setText(QStringLiteral("NEW STREET"));
+    w.txtFileValue[71]->setText(QStringLiteral("TWO"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the error
+    w.SaveAll();
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QVERIFY2(t.dialogs().records().at(1).prompt.contains(QLatin1String("children")),
+        qPrintable(t.dialogs().records().at(1).prompt));
+    QCOMPARE(historyLines(QStringLiteral("00017")), before);
+    QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")) == QLatin1String("NEW STREET"), false);
+    QVERIFY(w.cmdSaveAll->isEnabled());
+    QCOMPARE(box(w, 71), QStringLiteral("TWO"));
+}
+
+void tst_frmEmployeeFile::walksADepartment()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
+    QVERIFY(w.pointerShown());
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    QCOMPARE(box(w, 0), QStringLiteral("00012"));
+    w.cmdPosition[0]->click();
+    w.cmdPosition[0]->click();
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
+    QCOMPARE(box(w, 0), QStringLiteral("00017"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdPosition[0]->click();
+    QCOMPARE(box(w, 0), QStringLiteral("00017"));
+    w.cmdPosition[1]->click();
+    w.cmdPosition[1]->click();
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdPosition[1]->click();
+    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    QCOMPARE(int(w.State.FileMode), int(State::Edit));
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{
+            message(QStringLiteral("You are at the LAST Employee of this Department."), Ui::Msg::Information, kTitle),
+            message(
+                QStringLiteral("You are at the FIRST Employee of this Department."), Ui::Msg::Information, kTitle)}));
+    // Esc outside view mode asks; No keeps the window.
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    WindowTest::focusOn(w.txtFileValue[1]);
+    QTest::keyClick(w.txtFileValue[1], Qt::Key_Escape);
+    QVERIFY(w.isLoaded());
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
+    // PgDn walks the tabs; on Dependents the Save frame hides.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(w.txtFileValue[1], Qt::Key_PageDown);
+    QCOMPARE(w.sstEmployeeFile->currentIndex(), 5);
+    QVERIFY(!w.fmeButton2->isVisibleTo(&w));
+    QVERIFY(!w.cmdSaveDependent->isEnabled());
+}
+
+void tst_frmEmployeeFile::emptyDepartmentLeavesNoWindow()
+{
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("X"));
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(
+            QStringLiteral("There are no registered employees for this department."), Ui::Msg::OkOnly, kTitle)});
+    QTRY_VERIFY(!w.isShown());
+}
+
+void tst_frmEmployeeFile::ratesAndPicks()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    // The lecture calculator: two-decimal texts, no grouping.
+    w.txtFileValue[77]->setText(QStringLiteral("250"));
+    w.ComputeClick(77);
+    QCOMPARE((QStringList{box(w, 75), box(w, 76), box(w, 77), box(w, 78)}),
+        (QStringList{"43500.00", "2000.00", "250.00", "4.17"}));
+    // The basic calculator ends with thousands separators.
+    w.txtFileValue[34]->setText(QStringLiteral("1,000"));
+    w.ComputeClick(34);
+    QCOMPARE((QStringList{box(w, 35), box(w, 34), box(w, 33), box(w, 32)}),
+        (QStringList{"21,750.00", "1,000.00", "125.00", "2.08"}));
+    // The masteral tick raises the monthly rate and the next rate.
+    w.chkFileValue[1]->setEnabled(true);
+    w.txtFileValue[35]->setText(QStringLiteral("20,000.00"));
+    w.chkFileValue[1]->click();
+    QCOMPARE(box(w, 35), QStringLiteral("22,000.00"));
+    QCOMPARE(box(w, 72), QStringLiteral("22,000.00"));
+    QCOMPARE(box(w, 34), QStringLiteral("1011.49"));
+    w.chkFileValue[1]->click();
+    QCOMPARE(box(w, 35), QStringLiteral("20,000.00"));
+
+    // Without the company's days and hours the rates stay and a message says why.
+    gCompanySetup().setDayHours(QString());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.ComputeClick(77);
+    QCOMPARE(box(w, 76), QStringLiteral("2000.00"));
+    QCOMPARE(t.dialogs().records().size(), 1);
+
+    // A cancelled Next Rate pick leaves the box as it was.
+    const QString next = box(w, 72);
+    t.closePick();
+    w.ShowListClick(72);
+    QCOMPARE(box(w, 72), next);
+    // In the client edition F3 in the monthly rate opens nothing.
+    WindowTest::focusOn(w.txtFileValue[35]);
+    QTest::keyClick(w.txtFileValue[35], Qt::Key_F3);
+    QCOMPARE(t.dialogs().records().size(), 2);
+
+    // A code pick writes the code and the table's description; a closed list changes nothing.
+    t.pick(QStringLiteral("ER"));
+    w.ShowListClick(24);
+    QCOMPARE(box(w, 24), QStringLiteral("ER"));
+    QCOMPARE(w.lblDescription[24]->text(), QStringLiteral("EMERGENCY"));
+    t.closePick();
+    w.ShowListClick(24);
+    QCOMPARE(box(w, 24), QStringLiteral("ER"));
+}
+
+// A chosen picture is kept only when it reads as one; Save All stores it once and
+// forgets it.
+void tst_frmEmployeeFile::photo()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
+    QTemporaryFile notAPicture(QDir::tempPath() + QStringLiteral("/XXXXXX.jpg"));
+    QVERIFY(notAPicture.open());
+    notAPicture.write("not a picture");
+    notAPicture.close();
+    t.dialogs().answerFile(notAPicture.fileName());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.AddPicture();
+    QVERIFY(w.PhotoFileName.isEmpty());
+    QCOMPARE(t.dialogs().records().last().prompt.left(7), QStringLiteral("ERROR: "));
+
+    QTemporaryFile picture(QDir::tempPath() + QStringLiteral("/XXXXXX.jpg"));
+    QVERIFY(picture.open());
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(&picture, "JPG"));
+    picture.close();
+    t.dialogs().answerFile(picture.fileName());
+    w.AddPicture();
+    QCOMPARE(w.PhotoFileName, picture.fileName());
+    QVERIFY(!w.imgPhoto->pixmap().isNull());
+
+    // The cancel drops the chosen picture.
+    w.AddCancel();
+    QVERIFY(w.PhotoFileName.isEmpty());
+    QVERIFY(gEmployeeProfile().GetPhoto(QStringLiteral("00020"), QStringLiteral("1")).isNull());
+
+    // A stored photo that does not decode shows an empty picture, without a message.
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Photo = ? WHERE EmpNum = ?"),
+        {QByteArray("garbage"), QStringLiteral("00020")});
+    w.LoadEmployeeProfile(QStringLiteral("00020"), false);
+    QVERIFY(w.imgPhoto->pixmap().isNull());
+}
+
+QTEST_MAIN(tst_frmEmployeeFile)
+#include "tst_frmEmployeeFile.moc"
