@@ -3,6 +3,7 @@
 #include "employee/frmEvaluation.h"
 #include "employee_file/frmEmployeeFile.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/EntryBox.h"
 #include "records/frmTraining.h"
 #include "reports/frmReportOption.h"
 #include "shell/AlertBadges.h"
@@ -203,10 +204,10 @@ void tst_WindowProtocol::unloadResetsControlsButKeepsProperties()
     file.setViewMode(EmployeeWindow::kOneEmployee);
     file.setModeKey(QStringLiteral("00017"));
     file.Show();
-    QCOMPARE(file.findChild<QLabel *>(QStringLiteral("lblShown"))->text(), QStringLiteral("Employee 00017"));
+    QCOMPARE(file.txtFileValue[0]->text(), QStringLiteral("00017"));
     // Setting a property of an open window does not reload it.
     file.setModeKey(QStringLiteral("00012"));
-    QCOMPARE(file.findChild<QLabel *>(QStringLiteral("lblShown"))->text(), QStringLiteral("Employee 00017"));
+    QCOMPARE(file.txtFileValue[0]->text(), QStringLiteral("00017"));
     file.Unload();
     QCOMPARE(file.ModeKey(), QString());
     QCOMPARE(file.ViewMode(), EmployeeWindow::kOneEmployee);
