@@ -42,6 +42,7 @@ private Q_SLOTS:
     void cancelAndAddSwitchModes();
     void saveAllWritesTheRecord();
     void serviceRecordLine();
+    void serviceRecordLineLands();
     void addRefusesADuplicateNumber_data();
     void addRefusesADuplicateNumber();
     void addRefusesATakenEmployeeNumber();
@@ -269,6 +270,55 @@ void tst_frmEmployeeFile::serviceRecordLine()
     // A monthly rate edit marks the service record.
     w.txtFileValue[51]->setText(QStringLiteral("2"));
     QVERIFY(w.State.ServiceRecordChanged);
+}
+
+// A rate edit, F2, Yes to the service-record question: the line lands with the
+// employee file's values, the service record opens, and the window keeps what it shows.
+void tst_frmEmployeeFile::serviceRecordLineLands()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00015"));
+    for (const auto &[n, text] :
+        {std::pair(3, QStringLiteral("LUNA")), std::pair(8, QStringLiteral("S")), std::pair(9, QStringLiteral("M")),
+            std::pair(25, QStringLiteral("P1")), std::pair(26, QStringLiteral("V")), std::pair(27, QStringLiteral("1")),
+            std::pair(28, QStringLiteral("P")), std::pair(29, QStringLiteral("R")), std::pair(50, QStringLiteral("OR")),
+            std::pair(38, QStringLiteral("M")), std::pair(39, QStringLiteral("S")), std::pair(52, QStringLiteral("9")),
+            std::pair(45, QStringLiteral("SSS-15")), std::pair(46, QStringLiteral("PH-15")),
+            std::pair(47, QStringLiteral("PG-15")), std::pair(35, QStringLiteral("15,000.00"))})
+        w.txtFileValue[std::size_t(n)]->setText(text);
+    w.dtpFileValue[0]->setValue(QStringLiteral("01/02/1980"));
+    QVERIFY(w.State.ServiceRecordChanged);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.SaveAll();
+    QCOMPARE(t.dialogs().records().size(), 4);
+    QCOMPARE(t.dialogs().records().at(2),
+        message(QStringLiteral("Update to Service Record has been detected. Do you wish to update the changes direct "
+                               "to the Employee's SERVICE RECORD?"),
+            Ui::Msg::YesNo, QStringLiteral("ALERT: Service Record")));
+    QCOMPARE(t.dialogs().records().at(3),
+        message(QStringLiteral("Service Record File has been updated. Please enter additional details on the Service "
+                               "Record."),
+            Ui::Msg::OkOnly + Ui::Msg::Information, kTitle));
+    Db::Recordset line = TestSession::db().select(
+        QStringLiteral("SELECT PositionCode, AnnualRate, SalaryCycleCode, SourceMark, DepartmentCode, EncodedBy"
+                       " FROM tbcEmployeeServiceRecord WHERE EmpNum = ?"),
+        {QStringLiteral("00015")});
+    QVERIFY(!line.eof());
+    QCOMPARE(line.text(0), QStringLiteral("P1"));
+    QCOMPARE(Core::toNumber(line.text(1)).value_or(0), 15000.0);
+    QCOMPARE(line.text(2), QStringLiteral("A"));
+    QCOMPARE(line.text(3), QStringLiteral("S"));
+    QCOMPARE(line.text(4), QStringLiteral("NUR"));
+    QCOMPARE(line.text(5), gEmployeeCode);
+    QVERIFY(!w.State.ServiceRecordChanged);
+    QVERIFY(!w.cmdSaveAll->isEnabled());
+    QCOMPARE(int(w.State.FileMode), int(State::Edit));
+    auto &record = Shell::Window<EmployeeWindow>(QStringLiteral("frmServiceRecord"));
+    QVERIFY(record.isShown());
+    QCOMPARE(record.ModeKey(), QStringLiteral("00015"));
+    record.Unload();
 }
 
 void tst_frmEmployeeFile::addRefusesADuplicateNumber_data()
