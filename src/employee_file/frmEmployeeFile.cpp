@@ -1124,6 +1124,10 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
     txtPointer->setText(QStringLiteral("%1 of %2").arg(CurrentIndex + 1).arg(EmployeeCount));
 
     m_loading = false;
+    // The number the window holds is the one just loaded (a walk step included), so
+    // neither leaving box 0 nor Save All takes it for a changed number.
+    if (!keepNumber)
+        State.CurrentEmpnum = box(0);
     if (State.loaded(m_lastLoadedChange))
         applyMode();
 }
