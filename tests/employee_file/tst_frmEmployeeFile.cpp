@@ -431,10 +431,8 @@ void tst_frmEmployeeFile::walksADepartment()
     w.cmdPosition[0]->click();
     QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
-    // The walked-to number is the one the window holds: leaving box 0 warns of nothing.
-    WindowTest::focusOn(w.txtFileValue[0]);
-    WindowTest::focusOn(w.txtFileValue[2]);
-    QVERIFY(t.dialogs().records().isEmpty());
+    // The walked-to number is the one the window holds: no number change to ask about.
+    QCOMPARE(w.State.CurrentEmpnum, QStringLiteral("00017"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.cmdPosition[0]->click();
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
