@@ -13,7 +13,6 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
-#include "server/Registry.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/CommandGuard.h"
@@ -1136,15 +1135,8 @@ namespace {
 
 const QString kVisible = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
 
-// A sub-list whose table the database does not have yet shows its no-items line.
-void fillList(Ui::FlexGrid &grid, const char *procedure, Db::Recordset &(clsEmployeeProfile::*getter)(const QString &),
-    const QString &number)
+void fillList(Ui::FlexGrid &grid, Db::Recordset &(clsEmployeeProfile::*getter)(const QString &), const QString &number)
 {
-    if (!Server::Registry::instance().contains(QLatin1String(procedure))) {
-        Db::Recordset none;
-        FillGrid(grid, none, kVisible, QString());
-        return;
-    }
     FillGrid(grid, (gEmployeeProfile().*getter)(number), kVisible, QString());
 }
 
@@ -1152,13 +1144,13 @@ void fillList(Ui::FlexGrid &grid, const char *procedure, Db::Recordset &(clsEmpl
 
 void frmEmployeeFile::fillSubLists(const QString &number)
 {
-    fillList(*mshList[5], "sp_GetEmployeeDependents", &clsEmployeeProfile::GetDependents, number);
-    fillList(*mshLeaves, "sp_GetEmployeeLeave", &clsEmployeeProfile::GetLeave, number);
+    fillList(*mshList[5], &clsEmployeeProfile::GetDependents, number);
+    fillList(*mshLeaves, &clsEmployeeProfile::GetLeave, number);
     const auto usage = gEmployeeProfile().LoadLeaveUsage(number);
     setBox(90, usage.VLDays);
     setBox(89, usage.SLDays);
-    fillList(*mshList[7], "sp_GetEmployeeSkill", &clsEmployeeProfile::GetSkill, number);
-    fillList(*mshList[8], "sp_GetEmployeeOffense", &clsEmployeeProfile::GetOffense, number);
+    fillList(*mshList[7], &clsEmployeeProfile::GetSkill, number);
+    fillList(*mshList[8], &clsEmployeeProfile::GetOffense, number);
 }
 
 void frmEmployeeFile::Refresh_LeaveList()
@@ -1166,7 +1158,7 @@ void frmEmployeeFile::Refresh_LeaveList()
     if (!body())
         return;
     const QString number = box(0);
-    fillList(*mshLeaves, "sp_GetEmployeeLeave", &clsEmployeeProfile::GetLeave, number);
+    fillList(*mshLeaves, &clsEmployeeProfile::GetLeave, number);
     const auto usage = gEmployeeProfile().LoadLeaveUsage(number);
     setBox(90, usage.VLDays);
     setBox(89, usage.SLDays);
