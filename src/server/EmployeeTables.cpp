@@ -41,6 +41,8 @@ const QList<EmployeeTable> &employeeRecordTables()
         {QStringLiteral("tbhExamination"), QStringLiteral("EmpNum")},
         // The notices of step increment.
         {QStringLiteral("tbhStepIncrement"), QStringLiteral("EmpNum")},
+        // The save history of the employee file.
+        {QStringLiteral("tbcEmployeeHistory"), QStringLiteral("EmpNum")},
     };
     return tables;
 }

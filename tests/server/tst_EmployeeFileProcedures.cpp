@@ -64,7 +64,9 @@ void tst_EmployeeFileProcedures::historyLine()
         QCOMPARE(rs.text(1), QStringLiteral("00001"));
         QCOMPARE(rs.text(2), QString());
         QCOMPARE(rs.text(3), QStringLiteral("1"));
-        QVERIFY2(rs.text(4).startsWith(QLatin1String("2024-03-05")), qPrintable(rs.text(4)));
+        // The stamp as each engine's driver gives it.
+        QVERIFY2(rs.text(4).startsWith(QLatin1String("2024-03-05")) || rs.text(4) == QLatin1String("03/05/2024"),
+            qPrintable(rs.text(4)));
     }
     QCOMPARE(rows, 2);
 }
