@@ -101,6 +101,8 @@ const QHash<QString, QString> &recordFixtures()
             QStringLiteral("INSERT INTO tbhExamination (EmpNum, ExamDate, ExamCode) VALUES (?, '2023-01-02', 'NLE')")},
         {QStringLiteral("tbhStepIncrement"),
             QStringLiteral("INSERT INTO tbhStepIncrement (Effectivity, EmpNum) VALUES ('2027-01-01', ?)")},
+        {QStringLiteral("tbcEmployeeHistory"),
+            QStringLiteral("INSERT INTO tbcEmployeeHistory (EmpNum, SavedOn) VALUES (?, '2023-01-02 08:00:00')")},
     };
     return fixtures;
 }
