@@ -3,6 +3,7 @@
 #include "bindora/clsBindora.h"
 #include "employee/clsAge.h"
 #include "employee/clsEmployeeProfile.h"
+#include "employee_file/EmployeeSubLists.h"
 #include "employee_file/RateConversion.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
@@ -397,31 +398,38 @@ void frmEmployeeFile::setupControls(QWidget *body)
                 showAge(dtpFileValue[0], txtAge[0], txtAge[1], txtAge[2]);
                 break;
             case 4:
-                if (!m_loading && cmdSaveDependent)
-                    cmdSaveDependent->setEnabled(true);
                 showAge(dtpFileValue[4], txtFileValue[64], txtFileValue[70], txtFileValue[69]);
-                break;
-            case 5:
-            case 6:
-                if (!m_loading && cmdSaveOffense)
-                    cmdSaveOffense->setEnabled(true);
-                break;
-            case 12:
-            case 13:
-                if (!m_loading && cmdSaveLeave)
-                    cmdSaveLeave->setEnabled(true);
                 break;
             default:
                 break;
             }
         });
     }
-    connect(chkFileValue[0], &QCheckBox::clicked, this, [this] {
-        if (!box(36).isEmpty() && cmdSaveDependent)
-            cmdSaveDependent->setEnabled(true);
-    });
     connect(chkFileValue[1], &QCheckBox::clicked, this, [this](bool on) { ComputeMasteral(on ? 1 : 0); });
     body->setMinimumSize(900, 0);
+
+    // The sub-lists' entries write at once; they enable their own Save buttons.
+    EmployeeFile::SubListControls c;
+    c.form = &form();
+    c.dependents = mshList[5];
+    c.skills = mshList[7];
+    c.offenses = mshList[8];
+    c.leaves = mshLeaves;
+    c.cmdAddDependent = cmdAddDependent;
+    c.cmdSaveDependent = cmdSaveDependent;
+    c.cmdRemoveDependent = cmdRemoveDependent;
+    c.cmdAddSkill = cmdAddSkill;
+    c.cmdSaveSkill = cmdSaveSkill;
+    c.cmdRemoveSkill = cmdRemoveSkill;
+    c.cmdAddOffense = cmdAddOffense;
+    c.cmdSaveOffense = cmdSaveOffense;
+    c.cmdRemoveOffense = cmdRemoveOffense;
+    c.cmdAddLeave = cmdAddLeave;
+    c.cmdSaveLeave = cmdSaveLeave;
+    c.cmdRemoveLeave = cmdRemoveLeave;
+    c.employeeNumber = [this] { return box(0); };
+    m_subLists = new EmployeeFile::SubLists(c, body);
+    connect(cmdFileAdvanceLeave, &QPushButton::clicked, this, &frmEmployeeFile::AdvanceLeaveClick);
 }
 
 void frmEmployeeFile::buildContent(QWidget *area)
@@ -1119,6 +1127,8 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
 
     p.GetPhoto(number, QStringLiteral("1"), *imgPhoto);
     fillSubLists(box(0));
+    if (m_subLists)
+        m_subLists->EmployeeLoaded();
     showAge(dtpFileValue[0], txtAge[0], txtAge[1], txtAge[2]);
     txtPointer->setText(QStringLiteral("%1 of %2").arg(CurrentIndex + 1).arg(EmployeeCount));
 
@@ -1155,13 +1165,8 @@ void frmEmployeeFile::fillSubLists(const QString &number)
 
 void frmEmployeeFile::Refresh_LeaveList()
 {
-    if (!body())
-        return;
-    const QString number = box(0);
-    fillList(*mshLeaves, &clsEmployeeProfile::GetLeave, number);
-    const auto usage = gEmployeeProfile().LoadLeaveUsage(number);
-    setBox(90, usage.VLDays);
-    setBox(89, usage.SLDays);
+    if (m_subLists)
+        m_subLists->Refresh_LeaveList();
 }
 
 void frmEmployeeFile::showAge(Ui::DateBox *date, QLineEdit *years, QLineEdit *months, QLineEdit *days)
@@ -1508,6 +1513,15 @@ void frmEmployeeFile::ProvAddressClick()
     Shell::MirraneWindow &address = Shell::Window(QStringLiteral("frmProvAddress"));
     address.setProtocolProperty("Empnum", box(0));
     address.ShowModal();
+}
+
+void frmEmployeeFile::AdvanceLeaveClick()
+{
+    if (!body())
+        return;
+    Shell::MirraneWindow &advance = Shell::Window(QStringLiteral("frmLeavesAdvance"));
+    advance.setProtocolProperty("GetEmpnum", box(0));
+    advance.ShowModal();
 }
 
 // ---- Save All ----------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "platform/db/Call.h"
 #include "shell/RecordFrame.h"
 
+#include <QPointer>
+
 #include <optional>
 #include <vector>
 
@@ -23,7 +25,8 @@ class FlexGrid;
 
 namespace EmployeeFile {
 struct RateBasis;
-}
+class SubLists;
+} // namespace EmployeeFile
 
 // The employee master file: one employee's whole master record on ten tabs, opened for
 // one employee or walking the employees of a department. It opens in view mode and
@@ -52,8 +55,9 @@ public:
     QString ComputeMinute(const QString &amount, int unit) const;
     // 1 adds the masteral raise to the basic monthly rate, 0 takes it off.
     void ComputeMasteral(int mode);
-    // The leave grid and the leave usage of the employee in box 0 again.
-    void Refresh_LeaveList();
+    // The leave grid and the leave usage of the employee in box 0 again (the
+    // advance-leave dialog calls it by name when it closes).
+    Q_INVOKABLE void Refresh_LeaveList();
     // Boxes 35, 34, 32, 33, 73 and 72 as "#,##0.00".
     void FormatNumerics();
 
@@ -64,6 +68,7 @@ public:
     void ComputeClick(int index);
     void FileClick(int index);
     void ProvAddressClick();
+    void AdvanceLeaveClick();
     void AddPicture();
     void LoadEmployeeProfile(const QString &number, bool keepNumber);
     void SetFileMode(quint8 mode);
@@ -145,6 +150,8 @@ private:
     void setBox(int index, const QString &text);
     void fillSubLists(const QString &number);
 
+    // The entries of the dependents, skills, offenses and leaves, over this load's controls.
+    QPointer<EmployeeFile::SubLists> m_subLists;
     bool m_loading = false;
     bool m_activatePending = false;
     int m_lastLoadedChange = -1;

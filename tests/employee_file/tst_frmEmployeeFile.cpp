@@ -3,6 +3,7 @@
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
 #include "employee_file/frmEmployeeFile.h"
+#include "employee_file/frmLeavesAdvance.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
 #include "platform/ui/DateBox.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void emptyDepartmentLeavesNoWindow();
     void ratesAndPicks();
     void photo();
+    void subListsWriteForTheEmployeeOnScreen();
 };
 
 namespace {
@@ -558,6 +560,63 @@ void tst_frmEmployeeFile::photo()
         {QByteArray("garbage"), QStringLiteral("00020")});
     w.LoadEmployeeProfile(QStringLiteral("00020"), false);
     QVERIFY(w.imgPhoto->pixmap().isNull());
+}
+
+// The sub-lists work on the window's own boxes and grids: a dependent added for the
+// employee on screen lands under that employee, a walk step empties the entry and
+// locks Save, and the advance-leave button opens the dialog for box 0's employee,
+// which refreshes the ledger when it closes.
+void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
+    QCOMPARE(box(w, 0), QStringLiteral("00012"));
+    QVERIFY(!w.cmdSaveDependent->isEnabled());
+    w.cmdAddDependent->click();
+    w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
+    w.dtpFileValue[4]->setValue(QStringLiteral("04/05/2015"));
+    QVERIFY(!box(w, 64).isEmpty());
+    QVERIFY(w.cmdSaveDependent->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.cmdSaveDependent->click();
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("Dependent has been successfully saved."), Ui::Msg::OkOnly, kTitle));
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT EmpNum FROM tbcEmployeeDependent WHERE DependentName = ?"),
+                     {QStringLiteral("ABAD, LUIS")})
+                 .toString(),
+        QStringLiteral("00012"));
+    QCOMPARE(w.mshList[5]->TextMatrix(w.mshList[5]->FixedRows(), 0), QStringLiteral("ABAD, LUIS"));
+
+    // The next employee (leaving the typed entry unsaved, as asked): nothing of the
+    // first one's entry is left to save.
+    w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    w.cmdPosition[0]->click();
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
+    QCOMPARE(box(w, 0), QStringLiteral("00015"));
+    QCOMPARE(box(w, 36), QString());
+    QVERIFY(!w.cmdSaveDependent->isEnabled());
+    QVERIFY(!w.cmdRemoveDependent->isEnabled());
+    QVERIFY(!w.mshList[5]->isEnabled());
+
+    // A leave filed in advance and moved to the ledger shows in the window's ledger.
+    TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeLeave"),
+        {Db::Value::text(QStringLiteral("00015")), Db::Value::text(QStringLiteral("807")),
+            Db::Value::text(QStringLiteral("03/10/2024")), Db::Value::text(QStringLiteral("03/11/2024")),
+            Db::Value::text(QStringLiteral("1")), Db::Value::text(QString()), Db::Value::text(QStringLiteral("0")),
+            Db::Value::text(QStringLiteral("0"))}));
+    QString shownFor;
+    t.dialogs().answerModal([&](QDialog &) {
+        auto &advance = Shell::Form<frmLeavesAdvance>();
+        shownFor = advance.GetEmpnum().toString();
+        advance.cmdExit->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdFileAdvanceLeave->click();
+    QCOMPARE(shownFor, QStringLiteral("00015"));
+    QVERIFY(w.mshLeaves->isEnabled());
+    QCOMPARE(w.mshLeaves->TextMatrix(w.mshLeaves->FixedRows(), 0), QStringLiteral("807"));
 }
 
 QTEST_MAIN(tst_frmEmployeeFile)
