@@ -6,6 +6,10 @@
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -58,6 +62,30 @@ void PlaceDialog(QWidget &dialog, int divisor)
     dialog.adjustSize();
     dialog.move(area.left() + std::max(0, (area.width() - dialog.width()) / 2),
         area.top() + std::max(0, (area.height() - dialog.height()) / divisor));
+}
+
+void AddScopeAndButtons(QWidget *body, QBoxLayout *layout, QRadioButton *oneEmployee, QRadioButton *allEmployees,
+    QPushButton *&cmdOK, QPushButton *&cmdExit)
+{
+    auto *scope = new QGroupBox(QStringLiteral(" Scope "), body);
+    auto *scopeLayout = new QVBoxLayout(scope);
+    scopeLayout->addWidget(oneEmployee);
+    scopeLayout->addWidget(allEmployees);
+    layout->addWidget(scope);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const auto button = [body](const QString &text, const QString &name) {
+        auto *b = new QPushButton(text, body);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdOK = button(QStringLiteral("OK"), QStringLiteral("cmdOK"));
+    cmdExit = button(QStringLiteral("Close"), QStringLiteral("cmdExit"));
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
 }
 
 } // namespace Compensation

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+class QBoxLayout;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
 // Small helpers shared by the time and compensation windows.
@@ -23,6 +26,10 @@ inline Db::Value Text(const QString &text)
 }
 // Places a dialog across the main window: left (W - w) / 2, top (H - h) / divisor.
 void PlaceDialog(QWidget &dialog, int divisor);
+// The allowance dialogs' lower part, added to `layout`: the " Scope " frame with the
+// two options (one employee, all employees) and the row of OK and Close buttons.
+void AddScopeAndButtons(QWidget *body, QBoxLayout *layout, QRadioButton *oneEmployee, QRadioButton *allEmployees,
+    QPushButton *&cmdOK, QPushButton *&cmdExit);
 // Runs a database command behind the please-wait window: a failure takes the
 // please-wait window away before its message. True when the command went through.
 bool RunWithWait(QWidget *form, const QString &waitText, const QString &command, const std::function<void()> &body);

@@ -81,23 +81,7 @@ void frmAllowanceFile::setupControls(QWidget *body)
     m_form.row(grid, 3, Ui::Field::Kind::Date, 0);
     layout->addWidget(details);
 
-    auto *scope = new QGroupBox(QStringLiteral(" Scope "), body);
-    auto *scopeLayout = new QVBoxLayout(scope);
-    scopeLayout->addWidget(optFileValue[0]);
-    scopeLayout->addWidget(optFileValue[1]);
-    layout->addWidget(scope);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("OK"), body);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(false);
-    cmdExit = new QPushButton(QStringLiteral("Close"), body);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setAutoDefault(false);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdExit);
-    layout->addLayout(buttons);
+    Compensation::AddScopeAndButtons(body, layout, optFileValue[0], optFileValue[1], cmdOK, cmdExit);
 
     m_form.attach(body);
     m_form.setSaveButton(cmdOK);
