@@ -1,0 +1,612 @@
+// The employee file window on 10,000 generated employees, each case beside its bare
+// floor in the same run (the same SQL through bare prepared QSqlQuery statements), on
+// SQLite and, when MIRRANE_PG_TEST names a server, on PostgreSQL (a session logged in
+// to that server):
+//   Open       one employee into the window: the record, 17 descriptions, the four
+//              grids (dependents, leaves, skills, offenses), leave usage, photo, age
+//   WalkStep   one step through a department of 1,000 employees
+//   SaveAll    Save All with a service-record change, "No" to the service-record
+//              question: the duplicate-number checks, the history line and the five
+//              saves in one transaction, and the reload in view mode
+// Targets: Open and WalkStep under 50 ms and at most 3x their floor; SaveAll at most 3x.
+// Every employee has 3 dependents, 2 skills, 1 offense, its generated leaves and a photo.
+//
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
+//   cmake --build build-bench --target bench_employeefile
+//   build-bench/bench/bench_employeefile      (MIRRANE_PG_TEST=postgresql://... for both)
+
+#include "TestSession.h"
+
+#include "employee_file/frmEmployeeFile.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "server/EmployeeProcedures.h"
+#include "server/EmployeeSubListProcedures.h"
+#include "server/ListDefinitions.h"
+#include "server/SampleData.h"
+#include "shell/EmployeeWindow.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kEmployees = 10000;
+constexpr int kDepartment = 1000;
+const QString kDepartmentCode = QStringLiteral("BNCH");
+
+// The code columns of the window's descriptions and the pick list of each.
+const char *const kDescriptions[][2] = {
+    {"GenderCode", "objGender"},
+    {"CivilStatusCode", "objCivilStatus"},
+    {"NationalityCode", "objNationality"},
+    {"ReligionCode", "objReligion"},
+    {"PositionCode", "objPosition"},
+    {"DepartmentCode", "objDepartment"},
+    {"EmploymentTypeCode", "objEmployType"},
+    {"EmploymentMode", "objEmployMode"},
+    {"BloodTypeCode", "objBloodType"},
+    {"IQRatingCode", "objIQRating"},
+    {"EmployeeStatusCode", "objEmployeeStatus"},
+    {"ReportGroupCode", "objRepGroup"},
+    {"SectionCode", "objSectionCode"},
+    {"ZIPCode", "objZIPCode"},
+    {"TaxStatus", "objTaxCode"},
+    {"NatureCode", "objPayCycle"},
+    {"SalarySchemeCode", "objCompany"},
+};
+constexpr int kDescriptionCount = int(std::size(kDescriptions));
+
+// The grids' queries, as their procedures run them.
+const char *const kGridQueries[] = {
+    "SELECT d.DependentName, d.Age, mdy(d.BirthDate) AS BirthDate,"
+    " COALESCE(s.Description, d.CivilStatusCode) AS CivilStatus,"
+    " COALESCE(r.Description, d.RelationshipCode) AS Relationship, d.Qualified,"
+    " d.CivilStatusCode, d.RelationshipCode, d.EmpNum FROM tbcEmployeeDependent d"
+    " LEFT JOIN tbcCivilStatus s ON s.Code = d.CivilStatusCode"
+    " LEFT JOIN tbcRelationship r ON r.Code = d.RelationshipCode"
+    " WHERE d.EmpNum = ? ORDER BY d.DependentName",
+    "SELECT l.LeaveCode, COALESCE(k.Description, l.LeaveCode) AS Leave,"
+    " mdy(l.DateFrom) AS DateFrom, mdy(l.DateTo) AS DateTo, l.LeaveStatus, l.Remarks,"
+    " l.HalfDay, l.WithoutPay, l.Days, l.EmpNum FROM tbcEmployeeLeave l"
+    " LEFT JOIN tbcLeaveCode k ON k.Code = l.LeaveCode WHERE l.EmpNum = ?"
+    " ORDER BY l.DateFrom, l.LeaveCode",
+    "SELECT COALESCE(k.Description, s.SkillCode) AS Skill, s.SkillCode, s.EmpNum"
+    " FROM tbcEmployeeSkill s LEFT JOIN tbcSkill k ON k.Code = s.SkillCode"
+    " WHERE s.EmpNum = ? ORDER BY Skill",
+    "SELECT COALESCE(k.Description, o.OffenseCode) AS Offense, o.Penalty,"
+    " mdy(o.DateFrom) AS DateFrom, mdy(o.DateTo) AS DateTo, o.OffenseCode, o.EmpNum"
+    " FROM tbcEmployeeOffense o LEFT JOIN tbcOffense k ON k.Code = o.OffenseCode"
+    " WHERE o.EmpNum = ? ORDER BY o.DateFrom DESC, o.OffenseCode",
+};
+
+// The number columns Save All checks for duplicates.
+const char *const kNumberColumns[]
+    = {"TIN", "GSNumber", "PHICNumber", "PagNumber", "PRCNumber", "BankAccount", "PeraaNumber"};
+
+// The columns of the five saves (the first is the number), as their procedures write them.
+const QStringList kSaves[] = {
+    {"EmpNum", "Lastname", "Firstname", "Middlename", "BirthPlace", "BirthDate", "NationalityCode", "ReligionCode",
+        "CivilStatusCode", "GenderCode", "BloodTypeCode", "IQRatingCode", "MaidenName", "DMark", "Height", "Weight",
+        "LinkNum", "MI", "SavedBy", "MachineNum", "NameTitle", "PositionTitle", "SavedOn"},
+    {"EmpNum", "SpouseName", "Children", "SpouseJob", "FatherName", "FatherJob", "FatherBirthPlace", "FatherAddress",
+        "MotherName", "MotherJob", "MotherBirthPlace", "MotherAddress"},
+    {"EmpNum", "DepartmentCode", "SectionCode", "PositionCode", "EmploymentTypeCode", "EmployeeStatusCode",
+        "EmploymentMode", "ReportGroupCode", "DateEmployed", "DateResigned", "ReasonResigned", "Commendation",
+        "NatureCode", "LongevityDate", "MasteralDate", "SalStepDate", "ContractStart", "ContractEnd", "PRCExpiryDate",
+        "CasualDate", "ProbationaryDate", "RegularizationDate"},
+    {"EmpNum", "MinuteRate", "HourRate", "DayRate", "MonthRate", "SalaryGrade", "SalGradeStep", "SalarySchemeCode",
+        "TaxStatus", "GSNumber", "TIN", "PHICNumber", "PRCNumber", "PagNumber", "BankAccount", "Page",
+        "EffectivityDate", "Item", "NextRate", "PrevRate", "MinuteRate2", "HourRate2", "DayRate2", "MonthRate2",
+        "MinuteRate3", "HourRate3", "DayRate3", "MonthRate3", "Masteral", "PeraaNumber"},
+    {"EmpNum", "Street", "Barangay", "ZIPCode", "HomeNum", "BusinessNum", "MobileNum", "FaxNum", "EmailAdd", "Website",
+        "OtherNum", "PersonName", "PersonNum"},
+};
+
+QString upsert(const QStringList &columns)
+{
+    QStringList updates;
+    for (const QString &column : columns.mid(1))
+        updates << column + QStringLiteral(" = excluded.") + column;
+    return QStringLiteral("INSERT INTO tbcMaster (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+        + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+        + QStringLiteral(") ON CONFLICT (EmpNum) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
+}
+
+QSqlQuery prepared(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return q;
+}
+
+void run(QSqlQuery &q)
+{
+    if (!q.exec())
+        qFatal("%s", qPrintable(q.lastError().text()));
+}
+
+// The bare floor: every statement prepared once, every value read as text.
+struct BareStatements {
+    QSqlDatabase db;
+    QSqlQuery record;
+    QSqlQuery descriptions[kDescriptionCount];
+    QSqlQuery photo;
+    QSqlQuery grids[std::size(kGridQueries)];
+    QSqlQuery usage;
+    QSqlQuery duplicates[std::size(kNumberColumns)];
+    QSqlQuery history;
+    QSqlQuery saves[std::size(kSaves)];
+
+    explicit BareStatements(const QSqlDatabase &database)
+        : db(database)
+    {
+        record = prepared(db, Server::allFieldsSelect());
+        for (int d = 0; d < kDescriptionCount; ++d) {
+            const Server::ListDefinition *list = Server::findList(QLatin1String(kDescriptions[d][1]));
+            descriptions[d] = prepared(db,
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(list->nameColumn, list->table, list->codeColumn));
+        }
+        photo = prepared(db, QStringLiteral("SELECT Photo FROM tbcMaster WHERE EmpNum = ?"));
+        for (std::size_t g = 0; g < std::size(kGridQueries); ++g)
+            grids[g] = prepared(db, QLatin1String(kGridQueries[g]));
+        usage = prepared(db,
+            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN LeaveCode = ? THEN Days ELSE 0 END), 0) AS VLDays,"
+                           " COALESCE(SUM(CASE WHEN LeaveCode = ? THEN Days ELSE 0 END), 0) AS SLDays"
+                           " FROM tbcEmployeeLeave WHERE EmpNum = ? AND WithoutPay = 0"));
+        for (std::size_t n = 0; n < std::size(kNumberColumns); ++n) {
+            duplicates[n] = prepared(db,
+                QStringLiteral("SELECT COALESCE(EmpNum, '') AS \"Empnum\","
+                               " COALESCE(Lastname, '') || ' ' || COALESCE(Firstname, '') AS \"EmployeeName\","
+                               " COALESCE(TIN, '') AS \"TIN\", COALESCE(GSNumber, '') AS \"GSNumber\","
+                               " COALESCE(PagNumber, '') AS \"PagNumber\", COALESCE(PRCNumber, '') AS \"PRCNumber\","
+                               " COALESCE(BankAccount, '') AS \"BankAccount\","
+                               " COALESCE(PeraaNumber, '') AS \"PeraaNumber\" FROM tbcMaster"
+                               " WHERE EmpNum <> ? AND REPLACE(REPLACE(COALESCE(%1, ''), '-', ''), ' ', '') = ?"
+                               " ORDER BY EmpNum")
+                    .arg(QLatin1String(kNumberColumns[n])));
+        }
+        history = prepared(db,
+            QStringLiteral("INSERT INTO tbcEmployeeHistory (EmpNum, UserCode, Remark, Mode, SavedOn)"
+                           " VALUES (?, ?, ?, ?, ?)"));
+        for (std::size_t s = 0; s < std::size(kSaves); ++s)
+            saves[s] = prepared(db, upsert(kSaves[s]));
+    }
+
+    static qint64 readRows(QSqlQuery &q)
+    {
+        qint64 n = 0;
+        QList<QStringList> rows;
+        const int width = q.record().count();
+        while (q.next()) {
+            QStringList row;
+            for (int c = 0; c < width; ++c)
+                row << q.value(c).toString();
+            n += row.size();
+            rows << std::move(row);
+        }
+        q.finish();
+        return n;
+    }
+
+    // What opening one employee reads.
+    qint64 open(const QString &number)
+    {
+        record.bindValue(0, number);
+        run(record);
+        QStringList fields;
+        const QSqlRecord columns = record.record();
+        if (record.next()) {
+            for (int c = 0; c < columns.count(); ++c)
+                fields << record.value(c).toString();
+        }
+        record.finish();
+        qint64 n = fields.size();
+        for (int d = 0; d < kDescriptionCount; ++d) {
+            descriptions[d].bindValue(0, fields.value(columns.indexOf(QLatin1String(kDescriptions[d][0]))));
+            run(descriptions[d]);
+            if (descriptions[d].next())
+                n += descriptions[d].value(0).toString().size();
+            descriptions[d].finish();
+        }
+        photo.bindValue(0, number);
+        run(photo);
+        if (photo.next() && !photo.value(0).isNull())
+            n += QImage::fromData(photo.value(0).toByteArray()).width();
+        photo.finish();
+        for (QSqlQuery &grid : grids) {
+            grid.bindValue(0, number);
+            run(grid);
+            n += readRows(grid);
+        }
+        usage.bindValue(0, QString::fromLatin1(Server::kVacationLeaveCode));
+        usage.bindValue(1, QString::fromLatin1(Server::kSickLeaveCode));
+        usage.bindValue(2, number);
+        run(usage);
+        if (usage.next())
+            n += usage.value(0).toLongLong() + usage.value(1).toLongLong();
+        usage.finish();
+        return n;
+    }
+
+    // The duplicate-number checks of Save All.
+    qint64 checkNumbers(const QString &number, const QVariantList &numbers)
+    {
+        qint64 n = 0;
+        for (std::size_t i = 0; i < std::size(kNumberColumns); ++i) {
+            QString bare = numbers.at(qsizetype(i)).toString();
+            bare.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+            if (bare.isEmpty())
+                continue;
+            duplicates[i].bindValue(0, number);
+            duplicates[i].bindValue(1, bare);
+            run(duplicates[i]);
+            n += readRows(duplicates[i]);
+        }
+        return n;
+    }
+
+    // The history line and the five saves in one transaction.
+    void write(const QString &number, const QList<QVariantList> &values)
+    {
+        if (!db.transaction())
+            qFatal("no transaction");
+        history.bindValue(0, number);
+        history.bindValue(1, gUserCode);
+        history.bindValue(2, QStringLiteral(""));
+        history.bindValue(3, QStringLiteral("1"));
+        history.bindValue(4, Core::Clock::now().toString(Qt::ISODate));
+        run(history);
+        for (std::size_t s = 0; s < std::size(kSaves); ++s) {
+            const QVariantList &v = values.at(qsizetype(s));
+            for (int i = 0; i < v.size(); ++i)
+                saves[s].bindValue(i, v.at(i));
+            run(saves[s]);
+        }
+        if (!db.commit())
+            qFatal("no commit");
+    }
+};
+
+// ---- The session, on either engine --------------------------------------------------
+
+void fillIfThere(QDialog &dialog, const char *name, const QString &text)
+{
+    if (auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name)))
+        edit->setText(text);
+}
+
+// Logs in to the embedded database (empty server) or to a server, creating the account.
+bool startSession(const QString &server, const QString &user, const QString &password)
+{
+    Ui::ScriptedDialogs dialogs;
+    Ui::ScriptedDialogs::Install installed(dialogs);
+    dialogs.answerModal([&](QDialog &d) {
+        fillIfThere(d, "txtServer", server);
+        fillIfThere(d, "txtUser", user);
+        fillIfThere(d, "txtPassword", password);
+        return int(QDialog::Accepted);
+    });
+    dialogs.answerModal([&](QDialog &d) {
+        fillIfThere(d, "txtEmployeeCode", QStringLiteral("00001"));
+        fillIfThere(d, "txtEmployeeName", QStringLiteral("Bench Clerk"));
+        fillIfThere(d, "txtPassword", password);
+        fillIfThere(d, "txtConfirm", password);
+        return int(QDialog::Accepted);
+    });
+    const bool running = App::Main() == App::StartupResult::Running;
+    if (!dialogs.unexpected().isEmpty())
+        qWarning() << dialogs.unexpected();
+    return running;
+}
+
+// A fresh database of the session's name on the server of MIRRANE_PG_TEST.
+void freshServerDatabase(const QUrl &url)
+{
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-admin"));
+        admin.setHostName(url.host());
+        admin.setPort(url.port(5432));
+        admin.setUserName(url.userName());
+        admin.setPassword(url.password());
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open())
+            qFatal("%s", qPrintable(admin.lastError().text()));
+        const QString name = TestSession::endpoint().database;
+        QSqlQuery q(admin);
+        q.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
+        if (!q.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(name)))
+            qFatal("%s", qPrintable(q.lastError().text()));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
+}
+
+QByteArray samplePhoto()
+{
+    QImage image(160, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 160, 200);
+    gradient.setColorAt(0, QColor(200, 210, 230));
+    gradient.setColorAt(1, QColor(60, 80, 120));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(230, 190, 160));
+    painter.drawEllipse(45, 30, 70, 90);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return bytes;
+}
+
+struct Fixture {
+    bool postgres = false;
+    QStringList numbers; // every employee
+    QStringList department; // the walk's employees
+    std::unique_ptr<BareStatements> bare;
+    std::unique_ptr<Ui::ScriptedDialogs> dialogs;
+    std::unique_ptr<Ui::ScriptedDialogs::Install> installed;
+
+    explicit Fixture(bool pg)
+        : postgres(pg)
+    {
+        TestSession::prepare(pg ? "MirraneEmployeeFileBenchPg" : "MirraneEmployeeFileBench");
+        bool started = false;
+        if (pg) {
+            const QUrl url(qEnvironmentVariable("MIRRANE_PG_TEST"));
+            freshServerDatabase(url);
+            started = startSession(
+                url.host() + QLatin1Char(':') + QString::number(url.port(5432)), url.userName(), url.password());
+        } else {
+            started = startSession(QString(), TestSession::kUser, TestSession::kPassword);
+        }
+        if (!started)
+            qFatal("The session does not start.");
+        Db::Connection &c = TestSession::db();
+        Server::generateSampleEmployees(c, kEmployees, 20240601);
+        TestSession::addDepartment(kDepartmentCode, QStringLiteral("Benchmark Ward"));
+        {
+            Db::Connection::Transaction t(c);
+            c.exec(
+                QStringLiteral("INSERT INTO tbcEmployeeDependent (EmpNum, DependentName, BirthDate, CivilStatusCode,"
+                               " RelationshipCode, Age, Qualified) SELECT EmpNum, ?, ?, 'S', 'C', ?, 1 FROM tbcMaster"),
+                {QStringLiteral("DELA CRUZ, ANA"), QDate(2014, 3, 1), 10});
+            c.exec(
+                QStringLiteral("INSERT INTO tbcEmployeeDependent (EmpNum, DependentName, BirthDate, CivilStatusCode,"
+                               " RelationshipCode, Age, Qualified) SELECT EmpNum, ?, ?, 'S', 'C', ?, 1 FROM tbcMaster"),
+                {QStringLiteral("DELA CRUZ, JUAN"), QDate(2017, 8, 12), 7});
+            c.exec(
+                QStringLiteral("INSERT INTO tbcEmployeeDependent (EmpNum, DependentName, BirthDate, CivilStatusCode,"
+                               " RelationshipCode, Age, Qualified) SELECT EmpNum, ?, ?, 'M', 'S', ?, 0 FROM tbcMaster"),
+                {QStringLiteral("DELA CRUZ, PEDRO"), QDate(1985, 1, 20), 39});
+            for (const char *skill : {"S01", "S02"})
+                c.exec(
+                    QStringLiteral("INSERT INTO tbcEmployeeSkill (EmpNum, SkillCode) SELECT EmpNum, ? FROM tbcMaster"),
+                    {QLatin1String(skill)});
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeOffense (EmpNum, OffenseCode, DateFrom, DateTo, Penalty)"
+                                  " SELECT EmpNum, 'O01', ?, ?, ? FROM tbcMaster"),
+                {QDate(2022, 2, 1), QDate(2022, 2, 3), QStringLiteral("REPRIMAND")});
+            c.exec(QStringLiteral("UPDATE tbcMaster SET Photo = ?"), {samplePhoto()});
+            for (Db::Recordset rs = c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster ORDER BY EmpNum")); !rs.eof();
+                 rs.moveNext())
+                numbers << rs.text(0);
+            // Every tenth employee walks in the department.
+            for (int i = 0; i < kDepartment; ++i) {
+                department << numbers.at(i * (kEmployees / kDepartment));
+                c.exec(QStringLiteral("UPDATE tbcMaster SET DepartmentCode = ? WHERE EmpNum = ?"),
+                    {kDepartmentCode, department.last()});
+            }
+            t.commit();
+        }
+        if (pg)
+            c.exec(QStringLiteral("ANALYZE"));
+        bare = std::make_unique<BareStatements>(c.database());
+
+        dialogs = std::make_unique<Ui::ScriptedDialogs>();
+        installed = std::make_unique<Ui::ScriptedDialogs::Install>(*dialogs);
+        frmEmployeeFile &w = window();
+        w.setViewMode(Shell::EmployeeWindow::kDepartment);
+        w.setModeKey(kDepartmentCode);
+        w.Show();
+        if (w.EmployeeCount != kDepartment)
+            qFatal("The department does not hold %d employees.", kDepartment);
+    }
+
+    ~Fixture()
+    {
+        bare.reset();
+        installed.reset();
+        dialogs.reset();
+        TestSession::stop();
+    }
+
+    static frmEmployeeFile &window() { return Shell::Form<frmEmployeeFile>(); }
+
+    // What went wrong with the dialogs, or "".
+    QString dialogTrouble() const
+    {
+        if (!dialogs->unexpected().isEmpty())
+            return dialogs->unexpected().join(QLatin1Char('\n'));
+        if (dialogs->pendingAnswers() != 0)
+            return QStringLiteral("answers left over");
+        return QString();
+    }
+};
+
+std::unique_ptr<Fixture> g_fixture;
+
+// One session at a time: the engine's benchmarks run together.
+Fixture &fixture(bool postgres)
+{
+    if (!g_fixture || g_fixture->postgres != postgres) {
+        g_fixture.reset();
+        g_fixture = std::make_unique<Fixture>(postgres);
+    }
+    return *g_fixture;
+}
+
+// ---- The cases --------------------------------------------------------------------------
+
+void openWindow(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    frmEmployeeFile &w = Fixture::window();
+    qsizetype i = 0;
+    for (auto _ : state) {
+        w.LoadEmployeeProfile(f.numbers.at(i), false);
+        i = (i + 7919) % f.numbers.size();
+    }
+    if (w.mshList[5]->Rows() != 4 || w.txtAge[0]->text() == QLatin1String("NA") || w.imgPhoto->pixmap().isNull())
+        state.SkipWithError("the window does not show the whole employee");
+}
+
+void openBare(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    qsizetype i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.bare->open(f.numbers.at(i)));
+        i = (i + 7919) % f.numbers.size();
+    }
+}
+
+void walkWindow(benchmark::State &state, bool postgres)
+{
+    fixture(postgres);
+    frmEmployeeFile &w = Fixture::window();
+    for (auto _ : state) {
+        if (w.CurrentIndex >= w.EmployeeCount - 1)
+            w.CurrentIndex = -1;
+        w.MovePointer(0);
+    }
+    if (w.txtFileValue[0]->text() != w.EmployeeList.at(w.CurrentIndex))
+        state.SkipWithError("the walk does not show the employee it points at");
+}
+
+void walkBare(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    qsizetype i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.bare->open(f.department.at(i)));
+        i = (i + 1) % f.department.size();
+    }
+}
+
+void saveWindow(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    frmEmployeeFile &w = Fixture::window();
+    w.LoadEmployeeProfile(f.department.first(), false);
+    const qsizetype asked = f.dialogs->records().size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.SetFileMode(EmployeeFile::EmployeeFileState::Edit);
+        // A step change marks the service record: the question comes, "No" answers it.
+        w.txtFileValue[51]->setText(
+            w.txtFileValue[51]->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        f.dialogs->answerMessage(Ui::Msg::AnswerYes);
+        f.dialogs->answerMessage(Ui::Msg::AnswerOk);
+        f.dialogs->answerMessage(Ui::Msg::AnswerNo);
+        state.ResumeTiming();
+        w.SaveAll();
+    }
+    const QString trouble = f.dialogTrouble();
+    if (!trouble.isEmpty()) {
+        for (const auto &r : f.dialogs->records())
+            qWarning() << r.prompt;
+    }
+    if (!trouble.isEmpty())
+        state.SkipWithError(qPrintable(trouble));
+    else if (f.dialogs->records().size() - asked != 3 * qsizetype(state.iterations()))
+        state.SkipWithError("Save All did not ask what it should");
+}
+
+// The values Save All writes, read before the run as the window holds them.
+QList<QVariantList> savedValues(const QString &number)
+{
+    QList<QVariantList> values;
+    for (const QStringList &columns : kSaves) {
+        QSqlQuery q(TestSession::db().database());
+        q.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM tbcMaster WHERE EmpNum = ?"));
+        q.bindValue(0, number);
+        run(q);
+        if (!q.next())
+            qFatal("no employee %s", qPrintable(number));
+        QVariantList row;
+        for (int i = 0; i < columns.size(); ++i)
+            row << q.value(i);
+        values << row;
+    }
+    return values;
+}
+
+void saveBare(benchmark::State &state, bool postgres, bool writesOnly)
+{
+    Fixture &f = fixture(postgres);
+    const QString number = f.department.first();
+    QList<QVariantList> values = savedValues(number);
+    const QStringList &wage = kSaves[3];
+    QVariantList numbers;
+    for (const char *column : kNumberColumns) {
+        const qsizetype at = wage.indexOf(QLatin1String(column));
+        numbers << (at < 0 ? QVariant() : values[3].at(at));
+    }
+    for (auto _ : state) {
+        values[0][kSaves[0].indexOf(QStringLiteral("SavedOn"))] = Core::Clock::now().toString(Qt::ISODate);
+        if (!writesOnly)
+            benchmark::DoNotOptimize(f.bare->checkNumbers(number, numbers));
+        f.bare->write(number, values);
+        if (!writesOnly)
+            benchmark::DoNotOptimize(f.bare->open(number));
+    }
+}
+
+void registerEngine(bool postgres)
+{
+    const std::string e = postgres ? "Postgres" : "Sqlite";
+    const auto add = [&](const std::string &name, auto function) {
+        benchmark::RegisterBenchmark((name + "/" + e).c_str(), [=](benchmark::State &s) {
+            function(s, postgres);
+        })->Unit(benchmark::kMillisecond);
+    };
+    add("Open_Window", openWindow);
+    add("Open_Bare", openBare);
+    add("WalkStep_Window", walkWindow);
+    add("WalkStep_Bare", walkBare);
+    add("SaveAll_Window", saveWindow);
+    add("SaveAll_Bare", [](benchmark::State &s, bool pg) { saveBare(s, pg, false); });
+    add("SaveAll_BareWritesOnly", [](benchmark::State &s, bool pg) { saveBare(s, pg, true); });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registerEngine(false);
+    if (!qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST"))
+        registerEngine(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_fixture.reset();
+    return 0;
+}
