@@ -7,28 +7,30 @@ namespace Server {
 
 namespace {
 
+struct NumberColumn {
+    int box;
+    const char *column;
+};
+
 // The number columns by the employee file's box; the column name never comes from the
 // caller, only the box number that picks it.
+constexpr NumberColumn kNumberColumns[] = {{5, "TIN"}, {45, "GSNumber"}, {46, "PHICNumber"}, {47, "PagNumber"},
+    {48, "PRCNumber"}, {49, "BankAccount"}, {92, "PeraaNumber"}};
+
 QString numberColumn(int box)
 {
-    switch (box) {
-    case 5:
-        return QStringLiteral("TIN");
-    case 45:
-        return QStringLiteral("GSNumber");
-    case 46:
-        return QStringLiteral("PHICNumber");
-    case 47:
-        return QStringLiteral("PagNumber");
-    case 48:
-        return QStringLiteral("PRCNumber");
-    case 49:
-        return QStringLiteral("BankAccount");
-    case 92:
-        return QStringLiteral("PeraaNumber");
-    default:
-        return QString();
+    for (const NumberColumn &n : kNumberColumns) {
+        if (n.box == box)
+            return QLatin1String(n.column);
     }
+    return QString();
+}
+
+// A number as the duplicate test compares it: without dashes and blanks. The indexes
+// below hold the same expression, so the test reads no more than the matching rows.
+QString bareNumber(const QString &column)
+{
+    return QStringLiteral("REPLACE(REPLACE(COALESCE(%1, ''), '-', ''), ' ', '')").arg(column);
 }
 
 QString normalised(const QString &number)
@@ -54,6 +56,16 @@ QStringList employeeFileTableStatements()
     };
 }
 
+QStringList employeeNumberIndexStatements()
+{
+    QStringList statements;
+    for (const NumberColumn &n : kNumberColumns) {
+        statements << QStringLiteral("CREATE INDEX ixMasterBare%1 ON tbcMaster ((%2))")
+                          .arg(QLatin1String(n.column), bareNumber(QLatin1String(n.column)));
+    }
+    return statements;
+}
+
 void registerEmployeeFileProcedures(Registry &registry)
 {
     registry.addWrite(QStringLiteral("sp_SaveEmployeeHistory"), 4, [](Db::Connection &c, const Args &a) {
@@ -69,8 +81,7 @@ void registerEmployeeFileProcedures(Registry &registry)
         // An unknown box or a number of dashes and blanks alone: the empty result.
         const QString where = column.isEmpty() || number.isEmpty()
             ? QStringLiteral(" WHERE 1 = 0")
-            : QStringLiteral(" WHERE EmpNum <> ? AND REPLACE(REPLACE(COALESCE(%1, ''), '-', ''), ' ', '') = ?")
-                  .arg(column);
+            : QStringLiteral(" WHERE EmpNum <> ? AND %1 = ?").arg(bareNumber(column));
         const QVariantList binds
             = column.isEmpty() || number.isEmpty() ? QVariantList() : QVariantList{a.text(1), number};
         return c.select(QStringLiteral("SELECT COALESCE(EmpNum, '') AS \"Empnum\","

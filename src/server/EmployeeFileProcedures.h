@@ -20,5 +20,7 @@ void registerEmployeeFileProcedures(Registry &registry);
 
 // The history table, for a migration step.
 QStringList employeeFileTableStatements();
+// Indexes on the seven numbers as the duplicate test compares them, for a migration step.
+QStringList employeeNumberIndexStatements();
 
 } // namespace Server

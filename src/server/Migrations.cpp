@@ -176,6 +176,13 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            20,
+            QStringLiteral("Indexes for the duplicate test of the government and bank numbers"),
+            employeeNumberIndexStatements(),
+            {},
+            {},
+        },
     };
     return steps;
 }
