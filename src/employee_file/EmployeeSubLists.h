@@ -73,6 +73,10 @@ public:
     bool IsAddingLeave() const;
     // The dependent loaded into the entry, as loaded ("" when none).
     QString SelectedDependentName() const;
+    // "Half day" and "Without  Pay" follow the leave description lblDescription(87): enabled
+    // for a known leave only. A change of the leave code runs it by itself; the window runs
+    // it when it writes the description alone.
+    void updateLeaveChecks();
 
     struct Entry;
 
@@ -87,7 +91,6 @@ private:
     void remove(Entry &entry);
     void refill(Entry &entry);
     void edited(Entry &entry, bool needsKey);
-    void updateLeaveChecks();
     bool leaveCanBeFiled(const QStringList &values);
     // Writes by code: the window's changed flag and the entry's Save button are left to
     // the caller.

@@ -25,6 +25,8 @@
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -299,6 +301,16 @@ QGridLayout *formGrid(QWidget *w)
     return grid;
 }
 
+// The in-house buttons: normal colours (caption 0, button &H88A7C6), hover colours under
+// the mouse (caption &HC0, button &HA0D0E2); the focused one has a darker frame.
+const QString kButtonColours
+    = QStringLiteral("QPushButton, QToolButton { background-color: #C6A788; color: black; border: 1px solid #8C7456;"
+                     " border-radius: 2px; padding: 3px 8px; }"
+                     "QToolButton { padding: 1px 3px; }"
+                     "QPushButton:hover, QToolButton:hover { background-color: #E2D0A0; color: #C00000; }"
+                     "QPushButton:focus, QToolButton:focus { border: 2px solid #5A4428; }"
+                     "QPushButton:disabled, QToolButton:disabled { color: #7D6E5C; }");
+
 QPushButton *button(const QString &caption, const char *name, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
@@ -430,6 +442,17 @@ void frmEmployeeFile::setupControls(QWidget *body)
     c.employeeNumber = [this] { return box(0); };
     m_subLists = new EmployeeFile::SubLists(c, body);
     connect(cmdFileAdvanceLeave, &QPushButton::clicked, this, &frmEmployeeFile::AdvanceLeaveClick);
+
+    // The hover colours go to these buttons only (not the rate and provincial-address ones).
+    std::vector<QAbstractButton *> coloured{cmdAddCancel, cmdSaveAll, cmdExit};
+    coloured.insert(coloured.end(), cmdFile.begin(), cmdFile.end());
+    coloured.insert(coloured.end(), cmdDepartment.begin(), cmdDepartment.end());
+    coloured.insert(coloured.end(), cmdPosition.begin(), cmdPosition.end());
+    coloured.insert(coloured.end(), cmdShowList.begin(), cmdShowList.end());
+    for (QAbstractButton *b : coloured) {
+        if (b)
+            b->setStyleSheet(kButtonColours);
+    }
 }
 
 void frmEmployeeFile::buildContent(QWidget *area)
@@ -1280,9 +1303,63 @@ bool frmEmployeeFile::windowKey(QKeyEvent *event)
         if (sstEmployeeFile->currentIndex() > 0)
             sstEmployeeFile->setCurrentIndex(sstEmployeeFile->currentIndex() - 1);
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return enterPressed();
     default:
         return false;
     }
+}
+
+bool frmEmployeeFile::enterPressed()
+{
+    QWidget *focus = body() ? body()->window()->focusWidget() : nullptr;
+    if (!focus)
+        return false;
+    // Enter presses the button that has the focus, as Space does.
+    if (auto *b = qobject_cast<QPushButton *>(focus); b && body()->isAncestorOf(b)) {
+        if (b->isEnabled())
+            b->click();
+        return true;
+    }
+    const auto at = std::find(txtFileValue.begin(), txtFileValue.end(), focus);
+    if (at == txtFileValue.end())
+        return false;
+    const int n = int(at - txtFileValue.begin());
+    switch (n) {
+    case 24:
+    case 25:
+    case 74:
+        if (box(n).isEmpty())
+            ShowListClick(n);
+        break;
+    case 64:
+    case 66:
+    case 67:
+    case 88: {
+        // The last box of a sub-list's entry hands over to its Save button.
+        QPushButton *save = n == 64 ? cmdSaveDependent
+            : n == 66               ? cmdSaveSkill
+            : n == 67               ? cmdSaveOffense
+                                    : cmdSaveLeave;
+        if (save && save->isEnabled()) {
+            Ui::showTabsOf(save);
+            save->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        break;
+    }
+    case 87:
+        if (box(87).isEmpty())
+            ShowListClick(87);
+        else
+            lookUpLeaveCode(box(87));
+        break;
+    default:
+        break;
+    }
+    // Then on to the next box, as Down; a pick may have closed the window.
+    return !body();
 }
 
 void frmEmployeeFile::tabShown(int tab)
@@ -1358,17 +1435,31 @@ void frmEmployeeFile::ShowListClick(int n)
         if (target->isVisible())
             target->setFocus(Qt::OtherFocusReason);
         return;
-    } else if (n == 87 && gBuild) {
-        bool taken = false;
-        Shell::RunCommand(
-            QStringLiteral("The pick list"), [&] { taken = gBuild->objLeaveCode.ShowList(QString(), true); });
-        if (taken) {
-            setBox(87, gBuild->objLeaveCode.Code());
-            lblDescription[87]->setText(gBuild->objLeaveCode.GetItem(gBuild->objLeaveCode.Code()));
-        }
+    } else if (n == 87) {
+        lookUpLeaveCode(QString());
     }
     if (body())
         target->setFocus(Qt::OtherFocusReason);
+}
+
+void frmEmployeeFile::lookUpLeaveCode(const QString &search)
+{
+    if (!gBuild)
+        return;
+    bool taken = false;
+    Shell::RunCommand(QStringLiteral("The pick list"), [&] { taken = gBuild->objLeaveCode.ShowList(search, true); });
+    if (!body())
+        return;
+    if (taken) {
+        setBox(87, gBuild->objLeaveCode.Code());
+        lblDescription[87]->setText(gBuild->objLeaveCode.GetItem(gBuild->objLeaveCode.Code()));
+    } else if (!search.isEmpty()) {
+        lblDescription[87]->setText(QStringLiteral("UNKNOWN"));
+    } else {
+        return;
+    }
+    if (m_subLists)
+        m_subLists->updateLeaveChecks();
 }
 
 void frmEmployeeFile::pickSalary(int n)

@@ -144,6 +144,12 @@ private:
     bool IsNumberUnique(int box, const QString &number);
     bool warnIfTaken(const QString &number);
     void pickSalary(int box);
+    // The leave-code list, searching for `search` (empty: the whole list); fills box 87
+    // and its description, "UNKNOWN" when a search finds nothing taken.
+    void lookUpLeaveCode(const QString &search);
+    // Enter's own work in a box (picks, the sub-list Save buttons); true when it took the
+    // key, false to go on to the next box.
+    bool enterPressed();
     void pickLink();
     std::optional<EmployeeFile::RateBasis> rateBasis(bool tell) const;
     QString box(int index) const;

@@ -9,6 +9,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyboardMovement.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/EmployeeWindow.h"
@@ -53,6 +54,9 @@ private Q_SLOTS:
     void emptyDepartmentLeavesNoWindow();
     void ratesAndPicks();
     void photo();
+    void enterKey_data();
+    void enterKey();
+    void buttonColours();
     void subListsWriteForTheEmployeeOnScreen();
 };
 
@@ -617,6 +621,140 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     QCOMPARE(shownFor, QStringLiteral("00015"));
     QVERIFY(w.mshLeaves->isEnabled());
     QCOMPARE(w.mshLeaves->TextMatrix(w.mshLeaves->FixedRows(), 0), QStringLiteral("807"));
+}
+
+// Enter's own work before the move on: an empty Department, Position or Section box opens
+// its list; the leave code is looked up (or picked when empty); the last box of a
+// sub-list's entry hands over to its Save button while that is enabled.
+void tst_frmEmployeeFile::enterKey_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pick"); // "" no list expected, "-" the list is closed
+    QTest::addColumn<bool>("saveOn");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("description"); // "*": not looked at
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("filled department: no list") << 24 << "NUR"
+                                                << "" << false << "NUR"
+                                                << "*"
+                                                << "txtFileValue74";
+    QTest::newRow("empty department: picked") << 24 << ""
+                                              << "ER" << false << "ER"
+                                              << "EMERGENCY"
+                                              << "txtFileValue74";
+    QTest::newRow("empty position: list closed") << 25 << ""
+                                                 << "-" << false << ""
+                                                 << "*"
+                                                 << "txtFileValue26";
+    QTest::newRow("empty section: list closed") << 74 << ""
+                                                << "-" << false << ""
+                                                << "*"
+                                                << "txtFileValue25";
+    QTest::newRow("empty box without a list") << 26 << ""
+                                              << "" << false << ""
+                                              << "*"
+                                              << "txtFileValue27";
+    QTest::newRow("leave code found") << 87 << "801"
+                                      << "801" << false << "801"
+                                      << "Vacation Leave"
+                                      << "dtpFileValue12";
+    QTest::newRow("leave code not taken") << 87 << "ZZ"
+                                          << "-" << false << "ZZ"
+                                          << "UNKNOWN"
+                                          << "dtpFileValue12";
+    QTest::newRow("empty leave code: picked") << 87 << ""
+                                              << "800" << false << "800"
+                                              << "Sick Leave"
+                                              << "dtpFileValue12";
+    QTest::newRow("dependent's age, Save on") << 64 << "5"
+                                              << "" << true << "5"
+                                              << ""
+                                              << "cmdSaveDependent";
+    QTest::newRow("dependent's age, Save off") << 64 << "5"
+                                               << "" << false << "5"
+                                               << ""
+                                               << "txtFileValue85";
+    QTest::newRow("skill code, Save on") << 66 << "NURS"
+                                         << "" << true << "NURS"
+                                         << ""
+                                         << "cmdSaveSkill";
+    QTest::newRow("penalty, Save on") << 67 << "3 DAYS"
+                                      << "" << true << "3 DAYS"
+                                      << ""
+                                      << "cmdSaveOffense";
+    QTest::newRow("penalty, Save off") << 67 << "3 DAYS"
+                                       << "" << false << "3 DAYS"
+                                       << ""
+                                       << "txtFileValue35";
+    QTest::newRow("leave remark, Save on") << 88 << "FLU"
+                                           << "" << true << "FLU"
+                                           << ""
+                                           << "cmdSaveLeave";
+}
+
+void tst_frmEmployeeFile::enterKey()
+{
+    QFETCH(int, n);
+    QFETCH(QString, typed);
+    QFETCH(QString, pick);
+    QFETCH(bool, saveOn);
+    QFETCH(QString, value);
+    QFETCH(QString, description);
+    QFETCH(QString, focus);
+
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    QTRY_COMPARE(w.State.FileMode, State::Edit); // the first activation has run
+    QLineEdit *b = w.txtFileValue[std::size_t(n)];
+    Ui::showTabsOf(b);
+    b->setText(typed);
+    QLabel *label = w.lblDescription[std::size_t(n)];
+    if (typed.isEmpty() && label)
+        label->clear(); // a fresh entry: the list opens unfiltered
+    for (QPushButton *save : {w.cmdSaveDependent, w.cmdSaveSkill, w.cmdSaveOffense, w.cmdSaveLeave})
+        save->setEnabled(saveOn);
+    WindowTest::focusOn(b);
+    if (pick == QLatin1String("-"))
+        t.closePick();
+    else if (!pick.isEmpty())
+        t.pick(pick);
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(box(w, n), value);
+    if (label && description != QLatin1String("*"))
+        QCOMPARE(label->text(), description);
+    QWidget *shell = b->window();
+    QTRY_VERIFY(shell->focusWidget());
+    QTRY_COMPARE(shell->focusWidget()->objectName(), focus);
+    if (n == 87) {
+        // Half day and without pay go with a known leave only.
+        const bool known = description != QLatin1String("UNKNOWN");
+        QTRY_COMPARE(w.chkFileValue[2]->isEnabled(), known);
+        QCOMPARE(w.chkFileValue[3]->isEnabled(), known);
+    }
+    // On the Save button, Enter runs the save (its message answered).
+    if (qobject_cast<QPushButton *>(shell->focusWidget())) {
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        QTest::keyClick(shell->focusWidget(), Qt::Key_Return);
+        QCOMPARE(t.dialogs().records().size(), 1);
+    }
+}
+
+// The in-house buttons take the hover colours under the mouse; the rate and
+// provincial-address buttons keep the platform's look.
+void tst_frmEmployeeFile::buttonColours()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+             w.cmdSaveAll, w.cmdAddCancel, w.cmdFile[0], w.cmdShowList[24], w.cmdShowList[87]}) {
+        QVERIFY2(b->styleSheet().contains(QStringLiteral(":hover")), qPrintable(b->objectName()));
+        QVERIFY(b->styleSheet().contains(QStringLiteral("#C6A788")));
+    }
+    QVERIFY(w.cmdProvAddress->styleSheet().isEmpty());
+    for (QToolButton *b : w.cmdCompute) {
+        if (b)
+            QVERIFY(b->styleSheet().isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_frmEmployeeFile)
