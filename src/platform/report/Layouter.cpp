@@ -327,17 +327,42 @@ private:
 
     // The height of the column-title rows: a heading row over the titles when a column
     // has a heading, and as many lines as the longest title wraps to.
-    double titlesHeight() const
+    // The lines of the title rows: the most that a heading and a title wrap to (no
+    // heading row when no column has a heading).
+    void titleLines(int *headingLines, int *lines) const
     {
         const Typeface &bold = m_fonts.at(1);
-        int lines = 1;
-        bool headings = false;
+        *headingLines = 0;
+        *lines = 1;
         for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
-            lines = std::max<int>(
-                lines, int(bold.wrapped(m_layout.columns.at(c).title, m_cellWidth.at(c) - 2 * kCellPadding).size()));
-            headings = headings || !m_layout.columns.at(c).heading.isEmpty();
+            const Column &column = m_layout.columns.at(c);
+            *lines
+                = std::max<int>(*lines, int(bold.wrapped(column.title, m_cellWidth.at(c) - 2 * kCellPadding).size()));
+            // A heading is measured at the first column of its span.
+            if (!column.heading.isEmpty() && (c == 0 || m_layout.columns.at(c - 1).heading != column.heading)) {
+                *headingLines = std::max<int>(
+                    *headingLines, int(bold.wrapped(column.heading, headingWidth(c) - 2 * kCellPadding).size()));
+            }
         }
-        return (lines + (headings ? 1 : 0)) * bold.lineSpacing() + bold.lineSpacing() * 0.3 * (headings ? 2 : 1)
+    }
+
+    // The width of the columns from `c` on that share its heading.
+    double headingWidth(qsizetype c) const
+    {
+        double width = 0;
+        for (qsizetype end = c;
+             end < m_layout.columns.size() && m_layout.columns.at(end).heading == m_layout.columns.at(c).heading; ++end)
+            width += m_cellWidth.at(end);
+        return width;
+    }
+
+    double titlesHeight() const
+    {
+        int headingLines = 0;
+        int lines = 1;
+        titleLines(&headingLines, &lines);
+        const double spacing = m_fonts.at(1).lineSpacing();
+        return (headingLines > 0 ? headingLines * spacing + spacing * 0.3 : 0) + lines * spacing + spacing * 0.3
             + m_rowHeight * 0.2;
     }
 
@@ -348,15 +373,11 @@ private:
             return;
         const Typeface &bold = m_fonts.at(1);
         const double spacing = bold.lineSpacing();
-        bool headings = false;
+        int headingLines = 0;
         int lines = 1;
-        for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
-            headings = headings || !m_layout.columns.at(c).heading.isEmpty();
-            lines = std::max<int>(
-                lines, int(bold.wrapped(m_layout.columns.at(c).title, m_cellWidth.at(c) - 2 * kCellPadding).size()));
-        }
+        titleLines(&headingLines, &lines);
         const double top = m_y;
-        const double upper = headings ? spacing * 1.3 : 0;
+        const double upper = headingLines > 0 ? headingLines * spacing + spacing * 0.3 : 0;
         const double lower = lines * spacing + spacing * 0.3;
         const double bottom = top + upper + lower;
         rule(m_left, top, m_right, top);
@@ -372,11 +393,15 @@ private:
                 continue;
             }
             qsizetype end = c;
-            double width = 0;
             while (end < m_layout.columns.size() && m_layout.columns.at(end).heading == column.heading)
-                width += m_cellWidth.at(end++);
-            const QString shown = bold.elided(column.heading, width - 2 * kCellPadding);
-            centred(shown, m_cellLeft.at(c), width, top + (upper - bold.height()) / 2 + bold.ascent());
+                ++end;
+            const double width = headingWidth(c);
+            const QStringList shown = bold.wrapped(column.heading, width - 2 * kCellPadding);
+            double y = top + (upper - shown.size() * spacing) / 2 + (spacing - bold.height()) / 2 + bold.ascent();
+            for (const QString &line : shown) {
+                centred(bold.elided(line, width - 2 * kCellPadding), m_cellLeft.at(c), width, y);
+                y += spacing;
+            }
             rule(m_cellLeft.at(c), top + upper, m_cellLeft.at(c) + width, top + upper);
             for (qsizetype k = c; k < end; ++k) {
                 titleCell(k, top + upper, bottom);
