@@ -1,17 +1,18 @@
-// A 10,000-employee list report rendered to PDF, beside its bare query with a plain text
-// dump of the same rows.
+// A 10,000-employee list report rendered to PDF (fonts embedded), beside a bare QSqlQuery
+// dump of the same rows as text.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_report && build-bench/bench/bench_report
 //   (MIRRANE_PG_TEST=postgresql://user@host:port adds the PostgreSQL rows)
 
 #include "TestDatabase.h"
-#include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 #include "server/SampleData.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -77,7 +78,9 @@ void writeOnly(benchmark::State &state, bool postgres)
         document.writePdf(f.dir.filePath(QStringLiteral("list.pdf")), QStringLiteral("List"));
 }
 
-void queryAndTextDump(benchmark::State &state, bool postgres)
+// The report's own statement through a bare QSqlQuery (not the database layer), each row
+// written out as tab-separated text: the floor that a report of these rows stands beside.
+void bareQueryDump(benchmark::State &state, bool postgres)
 {
     Fixture &f = fixture(postgres);
     const auto query = f.report->boundQuery(f.db.connection().engine());
@@ -87,11 +90,18 @@ void queryAndTextDump(benchmark::State &state, bool postgres)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             state.SkipWithError("cannot write the dump");
         QTextStream out(&file);
-        Db::Recordset rs = f.db.connection().select(query.sql, query.binds);
+        QSqlQuery q(f.db.connection().database());
+        q.setForwardOnly(true);
+        q.prepare(query.sql);
+        for (const QVariant &v : query.binds)
+            q.addBindValue(v);
+        if (!q.exec())
+            state.SkipWithError("the query failed");
         rows = 0;
-        for (; !rs.eof(); rs.moveNext(), ++rows) {
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                out << rs.text(c) << '\t';
+        const int columns = q.record().count();
+        for (; q.next(); ++rows) {
+            for (int c = 0; c < columns; ++c)
+                out << q.value(c).toString() << '\t';
             out << '\n';
         }
     }
@@ -102,9 +112,9 @@ void BM_ReportToPdf_Sqlite(benchmark::State &state)
 {
     reportToPdf(state, false);
 }
-void BM_QueryAndTextDump_Sqlite(benchmark::State &state)
+void BM_BareQueryDump_Sqlite(benchmark::State &state)
 {
-    queryAndTextDump(state, false);
+    bareQueryDump(state, false);
 }
 void BM_ReportLayout_Sqlite(benchmark::State &state)
 {
@@ -118,14 +128,14 @@ void BM_ReportToPdf_Postgres(benchmark::State &state)
 {
     reportToPdf(state, true);
 }
-void BM_QueryAndTextDump_Postgres(benchmark::State &state)
+void BM_BareQueryDump_Postgres(benchmark::State &state)
 {
-    queryAndTextDump(state, true);
+    bareQueryDump(state, true);
 }
 
 } // namespace
 
-BENCHMARK(BM_QueryAndTextDump_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQueryDump_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportLayout_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePdf_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportToPdf_Sqlite)->Unit(benchmark::kMillisecond);
@@ -135,7 +145,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (!qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST")) {
-        benchmark::RegisterBenchmark("BM_QueryAndTextDump_Postgres", BM_QueryAndTextDump_Postgres)
+        benchmark::RegisterBenchmark("BM_BareQueryDump_Postgres", BM_BareQueryDump_Postgres)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_ReportToPdf_Postgres", BM_ReportToPdf_Postgres)->Unit(benchmark::kMillisecond);
     }

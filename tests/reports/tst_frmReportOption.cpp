@@ -2,6 +2,7 @@
 #include "PdfText.h"
 
 #include "bindora/clsBindora.h"
+#include "platform/report/Report.h"
 #include "platform/report/frmReportViewer.h"
 #include "platform/report/modReports.h"
 #include "platform/ui/DateBox.h"
@@ -302,14 +303,14 @@ void tst_frmReportOption::authorizationRemarks()
         TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhAuthorization WHERE EmpNum = ''")).toInt(), 0);
     QCOMPARE(remarksInDatabase(QStringLiteral("00003")), QStringLiteral("Second contract"));
 
-    // 51 characters print as 50 + 1 (the report file is not shipped yet: no viewer).
+    // 51 characters print as 50 + 1, and reach the letter's remark lines.
     d.txtRemarks->setPlainText(remarks);
-    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     QCOMPARE(d.state().values[30], QString(50, QLatin1Char('r')));
     QCOMPARE(d.state().values[31], QStringLiteral("s"));
-    QCOMPARE(m_dialogs->records().last().prompt, QStringLiteral("Report file not found: EmployementAuthorization.RPT"));
-    QVERIFY(viewers().isEmpty());
+    QTRY_COMPARE(viewers().size(), 1);
+    QCOMPARE(viewers().first()->report()->parameterValue(QStringLiteral("Remark2")), QStringLiteral("s"));
+    delete viewers().first();
 
     // Empty remarks ask first; No prepares nothing.
     d.txtRemarks->setPlainText(QStringLiteral("   "));
@@ -325,10 +326,10 @@ void tst_frmReportOption::authorizationRemarks()
 
     // Yes goes on with five empty lines.
     m_dialogs->answerMessage(Ui::Msg::AnswerYes);
-    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     QCOMPARE(d.state().values[30], QString());
     QCOMPARE(d.state().values[31], QString());
+    QTRY_COMPARE(viewers().size(), 1);
 }
 
 QTEST_MAIN(tst_frmReportOption)

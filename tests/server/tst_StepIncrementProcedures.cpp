@@ -252,8 +252,8 @@ void tst_StepIncrementProcedures::printouts()
     QString text = print(QStringLiteral("NOSI.RPT"), values, &pages);
     QCOMPARE(pages, 1);
     for (const char *expected : {"ST. CALVOR GENERAL HOSPITAL", "NOTICE FOR CHANGE OF SALARY", "Juan P. Dela Cruz",
-             "P 19,000.00", "P 20,250.00", "Ana B. Reyes, M.D."})
-        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+             "\u20b119,000.00", "\u20b120,250.00", "Ana B. Reyes, M.D."})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!text.contains(QLatin1String("15,000.00")));
 
     // Every notice of the date, one to a page.
@@ -262,9 +262,9 @@ void tst_StepIncrementProcedures::printouts()
     multiple[4] = QStringLiteral("01/01/2027");
     text = print(QStringLiteral("NOSI_Multiple.RPT"), multiple, &pages);
     QCOMPARE(pages, 2);
-    for (const char *expected : {"Juan P. Dela Cruz", "Maria Abad", "P 20,250.00", "P 15,000.00", "Nurse II",
+    for (const char *expected : {"Juan P. Dela Cruz", "Maria Abad", "\u20b120,250.00", "\u20b115,000.00", "Nurse II",
              "Ana B. Reyes M.D.", "January 1, 2027"})
-        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!text.contains(QLatin1String("99,999.00")));
     gReport.reset();
 }

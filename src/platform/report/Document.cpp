@@ -1,10 +1,11 @@
 #include "platform/report/Document.h"
 
-#include "platform/report/PdfFile.h"
 #include "platform/report/ReportError.h"
 
+#include <QFileInfo>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace Report {
@@ -20,7 +21,7 @@ QString pageText(QString text, int page, int pages)
 
 } // namespace
 
-Document::Document(QPageLayout layout, QList<QFont> fonts)
+Document::Document(QPageLayout layout, QList<Typeface> fonts)
     : m_layout(std::move(layout))
     , m_fonts(std::move(fonts))
 {
@@ -38,50 +39,37 @@ void Document::paintPage(QPainter &painter, int index) const
         return;
     const Page &page = m_pages.at(index);
     painter.save();
-    painter.setPen(QPen(Qt::black, 4)); // rules of 1/180 inch
-    for (const QLineF &rule : page.rules)
-        painter.drawLine(rule);
-    // The texts of one line in one font go out as one glyph run: a PDF then holds one
-    // text object per line rather than one per cell.
-    if (m_rawFonts.isEmpty()) {
-        for (const QFont &font : m_fonts)
-            m_rawFonts.append(QRawFont::fromFont(font));
+    for (const Rule &rule : page.rules) {
+        painter.setPen(QPen(Qt::black, rule.width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(rule.line);
     }
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    int runFont = -1;
-    double runY = 0;
-    const auto flush = [&] {
-        if (glyphs.isEmpty())
-            return;
-        QGlyphRun run;
-        run.setRawFont(m_rawFonts.at(runFont));
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        painter.drawGlyphRun(QPointF(), run);
-        glyphs.clear();
-        positions.clear();
-    };
-    for (const Text &t : page.texts) {
-        if (t.font != runFont || t.baseline.y() != runY) {
-            flush();
-            runFont = t.font;
-            runY = t.baseline.y();
-        }
-        const QRawFont &raw = m_rawFonts.at(runFont);
-        const QList<quint32> indexes = raw.glyphIndexesForString(t.text);
-        const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
-        double x = t.baseline.x();
-        for (qsizetype g = 0; g < indexes.size(); ++g) {
-            glyphs.append(indexes.at(g));
-            positions.append(QPointF(x, runY));
-            x += advances.at(g).x();
-        }
-    }
-    flush();
+    // The texts of a page go out as one glyph run per face: a PDF then holds a few text
+    // objects per page rather than one per cell.
+    QList<Typeface::Glyphs> glyphs(m_fonts.size());
+    for (const Text &t : page.texts)
+        m_fonts.at(t.font).appendGlyphs(t.text, t.baseline, glyphs[t.font]);
     for (const PageField &f : page.fields) {
-        painter.setFont(m_fonts.at(f.font));
-        painter.drawText(f.rect, int(f.align | Qt::AlignVCenter), pageText(f.text, index, pageCount()));
+        const Typeface &font = m_fonts.at(f.font);
+        const QString text = pageText(f.text, index, pageCount());
+        const double width = font.advance(text);
+        double x = f.rect.left();
+        if (f.align & Qt::AlignRight)
+            x = f.rect.right() - width;
+        else if (f.align & Qt::AlignHCenter)
+            x = f.rect.left() + (f.rect.width() - width) / 2;
+        const double baseline = f.rect.top() + (f.rect.height() - font.height()) / 2 + font.ascent();
+        font.appendGlyphs(text, QPointF(x, baseline), glyphs[f.font]);
+    }
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        for (int face = 0; face < 2; ++face) {
+            if (glyphs.at(i).indexes[face].isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(m_fonts.at(i).face(face));
+            run.setGlyphIndexes(glyphs.at(i).indexes[face]);
+            run.setPositions(glyphs.at(i).positions[face]);
+            painter.drawGlyphRun(QPointF(), run);
+        }
     }
     painter.restore();
 }
@@ -99,7 +87,23 @@ template <class Device> void Document::paintRange(QPainter &painter, Device &dev
 
 void Document::writePdf(const QString &path, const QString &title) const
 {
-    writePdfFile(*this, path, title);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+    QPdfWriter writer(path);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Calvor Mirrane"));
+    writer.setResolution(int(kUnitsPerInch));
+    QPageLayout layout = m_layout;
+    layout.setMinimumMargins(QMarginsF());
+    layout.setMargins(QMarginsF());
+    writer.setPageLayout(layout);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+    paintRange(painter, writer, 0, std::max(0, pageCount() - 1));
+    if (!painter.end())
+        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
 }
 
 void Document::print(QPrinter &printer) const

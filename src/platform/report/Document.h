@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QFont>
+#include "platform/report/Typeface.h"
+
 #include <QLineF>
 #include <QList>
 #include <QPageLayout>
 #include <QPointF>
-#include <QRawFont>
 #include <QRectF>
 #include <QString>
 
@@ -32,32 +32,38 @@ public:
         quint8 font = 0;
         Qt::Alignment align = Qt::AlignLeft;
     };
+    struct Rule {
+        QLineF line;
+        double width = 4; // units: 4 is 1/180 inch
+    };
     struct Page {
         QList<Text> texts;
         QList<PageField> fields;
-        QList<QLineF> rules;
+        QList<Rule> rules;
     };
-    // One entry of the group tree: a group's value, its depth (0 outermost) and the page
-    // (from 0) where it starts.
+    // One entry of the group tree: a group's value, its depth (0 outermost), the page
+    // (from 0) where it starts and the top of its header on that page (units).
     struct TreeEntry {
         QString text;
         int level = 0;
         int page = 0;
+        double top = 0;
     };
 
     Document() = default;
-    Document(QPageLayout layout, QList<QFont> fonts);
+    Document(QPageLayout layout, QList<Typeface> fonts);
 
     const QPageLayout &pageLayout() const { return m_layout; }
     QSizeF pageSize() const; // in units
     int pageCount() const { return int(m_pages.size()); }
     const QList<Page> &pages() const { return m_pages; }
     const QList<TreeEntry> &tree() const { return m_tree; }
-    const QList<QFont> &fonts() const { return m_fonts; }
+    const QList<Typeface> &fonts() const { return m_fonts; }
 
     // Paints page `index` with the painter's current transform mapping units to the device.
     void paintPage(QPainter &painter, int index) const;
-    // Writes the whole report as a PDF file. Throws ReportError when the file cannot be written.
+    // Writes the whole report as a PDF file (fonts embedded, text searchable). Throws
+    // ReportError when the file cannot be written.
     void writePdf(const QString &path, const QString &title) const;
     // Prints the pages the printer's range selects (all by default).
     void print(QPrinter &printer) const;
@@ -72,8 +78,7 @@ private:
     template <class Device> void paintRange(QPainter &painter, Device &device, int from, int to) const;
 
     QPageLayout m_layout;
-    QList<QFont> m_fonts;
-    mutable QList<QRawFont> m_rawFonts; // made at the first painting
+    QList<Typeface> m_fonts;
     QList<Page> m_pages;
     QList<TreeEntry> m_tree;
 };

@@ -7,7 +7,6 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/RowSource.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QLocale>
 
@@ -83,8 +82,6 @@ public:
     {
         QPageLayout pageLayout(page.pageSize, page.orientation, page.margins, QPageLayout::Millimeter);
         m_fonts = makeFonts(layout.fontSize);
-        for (const QFont &f : m_fonts)
-            m_metrics.append(QFontMetricsF(f));
         m_document = Document(pageLayout, m_fonts);
         const QSizeF size = m_document.pageSize();
         m_left = page.margins.left() * kUnitsPerMm;
@@ -107,7 +104,7 @@ public:
             m_fieldOfColumn << indexOf(c.field);
             x += width;
         }
-        m_rowHeight = m_metrics.at(0).lineSpacing() * 1.15;
+        m_rowHeight = m_fonts.at(0).lineSpacing() * 1.15;
         double footer = 0;
         for (const BandLine &line : layout.pageFooter)
             footer += lineHeight(line);
@@ -160,7 +157,9 @@ public:
         } else {
             const QString text = m_layout.noRows.isEmpty() ? QStringLiteral("There are no records for this report.")
                                                            : resolve(m_layout.noRows, nullptr);
-            band({BandLine{QString(), text, QString(), TextStyle::Normal, false}}, nullptr);
+            BandLine line;
+            line.center = text;
+            band({line}, nullptr);
         }
         band(m_layout.summary, &m_totals.last());
         if (m_layout.summaryTotals && any)
@@ -170,25 +169,15 @@ public:
     }
 
 private:
-    static QList<QFont> makeFonts(double size)
+    static QList<Typeface> makeFonts(double size)
     {
-        QList<QFont> fonts;
+        QList<Typeface> fonts;
         const struct {
             double points;
             bool bold;
         } styles[] = {{size, false}, {size, true}, {size - 1.5, false}, {size + 2, true}, {size + 5, true}};
-        for (const auto &s : styles) {
-            // Liberation Sans has Helvetica's widths: the PDF file prints in Helvetica.
-            QFont f(QStringLiteral("Liberation Sans"));
-            f.setStyleHint(QFont::SansSerif);
-            f.setPixelSize(int(std::lround(std::max(4.0, s.points) * Document::kUnitsPerInch / 72.0)));
-            f.setBold(s.bold);
-            f.setHintingPreference(QFont::PreferNoHinting);
-            // No ligatures: the printed text reads back letter for letter, and plain
-            // text needs no shaping.
-            f.setStyleStrategy(QFont::PreferNoShaping);
-            fonts << f;
-        }
+        for (const auto &s : styles)
+            fonts << Typeface(int(std::lround(std::max(4.0, s.points) * Document::kUnitsPerInch / 72.0)), s.bold);
         return fonts;
     }
 
@@ -207,7 +196,13 @@ private:
         return m_source == Source::Previous ? m_previous.value(index) : m_rows.value(index);
     }
 
-    double lineHeight(const BandLine &line) const { return m_metrics.at(int(line.style)).lineSpacing() * 1.1; }
+    double lineHeight(const BandLine &line) const
+    {
+        if (line.rule != RuleKind::None)
+            return m_rowHeight * 0.6;
+        const double height = m_fonts.at(int(line.style)).lineSpacing() * 1.1;
+        return line.box ? height * 1.4 : height;
+    }
 
     // A band text with its fields filled in. {#page} and {#pages} stay for painting.
     QString resolve(const QString &text, const Totals *totals) const
@@ -277,6 +272,13 @@ private:
         return formatValue(fieldValue(name), format.isEmpty() ? QStringLiteral("text") : format);
     }
 
+    bool met(const Condition &condition, const Totals *totals) const
+    {
+        if (!condition.isSet())
+            return true;
+        return condition.in.contains(resolve(condition.value, totals).trimmed()) != condition.negate;
+    }
+
     void ensure(double height)
     {
         if (m_y + height > m_bodyBottom && m_y > m_bodyTop)
@@ -295,16 +297,11 @@ private:
             for (const BandLine &line : m_layout.reportHeader)
                 drawLine(line, nullptr);
         }
-        m_y += m_rowHeight * 0.3;
-        // Column titles, with a rule above and below.
-        m_page->rules.append(QLineF(m_left, m_y, m_right, m_y));
-        const QFontMetricsF &bold = m_metrics.at(1);
-        const double height = bold.lineSpacing() * 1.3;
-        for (qsizetype c = 0; c < m_layout.columns.size(); ++c)
-            cell(c, m_layout.columns.at(c).title, 1, m_y + (height - bold.height()) / 2 + bold.ascent());
-        m_y += height;
-        m_page->rules.append(QLineF(m_left, m_y, m_right, m_y));
-        m_y += m_rowHeight * 0.2;
+        m_bodyTop = m_y;
+        if (m_layout.columnTitles == ColumnTitles::Page || (m_layout.columnTitles == ColumnTitles::Group && m_titled)) {
+            m_y += m_rowHeight * 0.3;
+            columnTitles();
+        }
         m_bodyTop = m_y;
     }
 
@@ -323,26 +320,172 @@ private:
         m_page = nullptr;
     }
 
+    void rule(double x1, double y1, double x2, double y2, double width = 4)
+    {
+        m_page->rules.append(Document::Rule{QLineF(x1, y1, x2, y2), width});
+    }
+
+    // The height of the column-title rows: a heading row over the titles when a column
+    // has a heading, and as many lines as the longest title wraps to.
+    // The lines of the title rows: the most that a heading and a title wrap to (no
+    // heading row when no column has a heading).
+    void titleLines(int *headingLines, int *lines) const
+    {
+        const Typeface &bold = m_fonts.at(1);
+        *headingLines = 0;
+        *lines = 1;
+        for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
+            const Column &column = m_layout.columns.at(c);
+            *lines
+                = std::max<int>(*lines, int(bold.wrapped(column.title, m_cellWidth.at(c) - 2 * kCellPadding).size()));
+            // A heading is measured at the first column of its span.
+            if (!column.heading.isEmpty() && (c == 0 || m_layout.columns.at(c - 1).heading != column.heading)) {
+                *headingLines = std::max<int>(
+                    *headingLines, int(bold.wrapped(column.heading, headingWidth(c) - 2 * kCellPadding).size()));
+            }
+        }
+    }
+
+    // The width of the columns from `c` on that share its heading.
+    double headingWidth(qsizetype c) const
+    {
+        double width = 0;
+        for (qsizetype end = c;
+             end < m_layout.columns.size() && m_layout.columns.at(end).heading == m_layout.columns.at(c).heading; ++end)
+            width += m_cellWidth.at(end);
+        return width;
+    }
+
+    double titlesHeight() const
+    {
+        int headingLines = 0;
+        int lines = 1;
+        titleLines(&headingLines, &lines);
+        const double spacing = m_fonts.at(1).lineSpacing();
+        return (headingLines > 0 ? headingLines * spacing + spacing * 0.3 : 0) + lines * spacing + spacing * 0.3
+            + m_rowHeight * 0.2;
+    }
+
+    // Column titles, with a rule above and below; a heading spans the columns that share it.
+    void columnTitles()
+    {
+        if (m_layout.columns.isEmpty())
+            return;
+        const Typeface &bold = m_fonts.at(1);
+        const double spacing = bold.lineSpacing();
+        int headingLines = 0;
+        int lines = 1;
+        titleLines(&headingLines, &lines);
+        const double top = m_y;
+        const double upper = headingLines > 0 ? headingLines * spacing + spacing * 0.3 : 0;
+        const double lower = lines * spacing + spacing * 0.3;
+        const double bottom = top + upper + lower;
+        rule(m_left, top, m_right, top);
+        const auto centred = [&](const QString &text, double left, double width, double y) {
+            const double advance = bold.advance(text);
+            m_page->texts.append(Document::Text{QPointF(left + (width - advance) / 2, y), text, 1});
+        };
+        for (qsizetype c = 0; c < m_layout.columns.size();) {
+            const Column &column = m_layout.columns.at(c);
+            if (column.heading.isEmpty()) {
+                titleCell(c, top, bottom);
+                ++c;
+                continue;
+            }
+            qsizetype end = c;
+            while (end < m_layout.columns.size() && m_layout.columns.at(end).heading == column.heading)
+                ++end;
+            const double width = headingWidth(c);
+            const QStringList shown = bold.wrapped(column.heading, width - 2 * kCellPadding);
+            double y = top + (upper - shown.size() * spacing) / 2 + (spacing - bold.height()) / 2 + bold.ascent();
+            for (const QString &line : shown) {
+                centred(bold.elided(line, width - 2 * kCellPadding), m_cellLeft.at(c), width, y);
+                y += spacing;
+            }
+            rule(m_cellLeft.at(c), top + upper, m_cellLeft.at(c) + width, top + upper);
+            for (qsizetype k = c; k < end; ++k) {
+                titleCell(k, top + upper, bottom);
+                if (k > c && m_layout.grid)
+                    rule(m_cellLeft.at(k), top + upper, m_cellLeft.at(k), bottom);
+            }
+            if (m_layout.grid && c > 0)
+                rule(m_cellLeft.at(c), top, m_cellLeft.at(c), bottom);
+            c = end;
+        }
+        if (m_layout.grid) {
+            for (qsizetype c = 1; c < m_layout.columns.size(); ++c) {
+                if (m_layout.columns.at(c).heading.isEmpty() || m_layout.columns.at(c - 1).heading.isEmpty())
+                    rule(m_cellLeft.at(c), top, m_cellLeft.at(c), bottom);
+            }
+            rule(m_left, top, m_left, bottom);
+            rule(m_right, top, m_right, bottom);
+        }
+        rule(m_left, bottom, m_right, bottom);
+        m_y = bottom + (m_layout.grid ? 0 : m_rowHeight * 0.2);
+    }
+
+    // One column's title, its lines centred between `top` and `bottom` (in a ruled table
+    // centred across the column too).
+    void titleCell(qsizetype c, double top, double bottom)
+    {
+        const Typeface &bold = m_fonts.at(1);
+        const double width = m_cellWidth.at(c) - 2 * kCellPadding;
+        const QStringList lines = bold.wrapped(m_layout.columns.at(c).title, width);
+        const double spacing = bold.lineSpacing();
+        double y = top + (bottom - top - lines.size() * spacing) / 2 + (spacing - bold.height()) / 2 + bold.ascent();
+        const Qt::Alignment align = m_layout.grid ? Qt::AlignHCenter : m_layout.columns.at(c).align;
+        for (const QString &line : lines) {
+            place(c, bold.elided(line, width), 1, y, align);
+            y += spacing;
+        }
+    }
+
     void band(const QList<BandLine> &lines, const Totals *totals)
     {
         for (const BandLine &line : lines) {
-            ensure(lineHeight(line));
+            if (line.paragraph.isEmpty())
+                ensure(lineHeight(line));
             drawLine(line, totals);
         }
     }
 
     void drawLine(const BandLine &line, const Totals *totals)
     {
+        if (!met(line.when, totals))
+            return;
+        if (line.rule != RuleKind::None) {
+            const double height = lineHeight(line);
+            const double middle = m_y + height / 2;
+            if (line.rule == RuleKind::Double) {
+                rule(m_left, middle - 12, m_right, middle - 12);
+                rule(m_left, middle + 12, m_right, middle + 12);
+            } else {
+                rule(m_left, middle, m_right, middle, line.rule == RuleKind::Thick ? 14 : 4);
+            }
+            m_y += height;
+            return;
+        }
+        const quint8 font = quint8(line.style);
+        const Typeface &face = m_fonts.at(font);
+        if (!line.paragraph.isEmpty()) {
+            paragraph(line, resolve(line.paragraph, totals));
+            return;
+        }
         const QString left = resolve(line.left, totals);
         const QString center = resolve(line.center, totals);
         const QString right = resolve(line.right, totals);
         if (line.skipEmpty && left.trimmed().isEmpty() && center.trimmed().isEmpty() && right.trimmed().isEmpty())
             return;
-        const quint8 font = quint8(line.style);
-        const QFontMetricsF &m = m_metrics.at(font);
         const double height = lineHeight(line);
-        const double baseline = m_y + (height - m.height()) / 2 + m.ascent();
-        const QRectF rect(m_left, m_y, m_right - m_left, height);
+        const double baseline = m_y + (height - face.height()) / 2 + face.ascent();
+        const double inset = line.box ? kCellPadding * 2 : 0;
+        const QRectF rect(m_left + inset, m_y, m_right - m_left - 2 * inset, height);
+        if (line.box) {
+            rule(m_left, m_y, m_right, m_y);
+            rule(m_left, m_y + height, m_right, m_y + height);
+            rule(m_left, m_y, m_left, m_y + height);
+            rule(m_right, m_y, m_right, m_y + height);
+        }
         const auto put = [&](const QString &text, Qt::Alignment align) {
             if (text.isEmpty())
                 return;
@@ -350,11 +493,11 @@ private:
                 m_page->fields.append(Document::PageField{rect, text, font, align});
                 return;
             }
-            const QString shown = m.elidedText(text, Qt::ElideRight, rect.width());
-            double x = m_left;
+            const QString shown = face.elided(text, rect.width());
+            double x = rect.left();
             if (align != Qt::AlignLeft) {
-                const double advance = m.horizontalAdvance(shown);
-                x = align == Qt::AlignRight ? m_right - advance : m_left + (rect.width() - advance) / 2;
+                const double advance = face.advance(shown);
+                x = align == Qt::AlignRight ? rect.right() - advance : rect.left() + (rect.width() - advance) / 2;
             }
             m_page->texts.append(Document::Text{QPointF(x, baseline), shown, font});
         };
@@ -364,49 +507,104 @@ private:
         m_y += height;
     }
 
-    void cell(qsizetype column, const QString &text, quint8 font, double baseline)
+    // A paragraph's lines, the first indented; it may go on over the next page.
+    void paragraph(const BandLine &line, const QString &text)
     {
-        if (text.isEmpty())
+        if (line.skipEmpty && text.trimmed().isEmpty())
             return;
-        const QFontMetricsF &m = m_metrics.at(font);
-        const double width = m_cellWidth.at(column) - 2 * kCellPadding;
-        QString shown = text;
-        double advance = -1;
-        if (text.size() * m.maxWidth() > width) {
-            advance = m.horizontalAdvance(text);
-            if (advance > width) {
-                shown = m.elidedText(text, Qt::ElideRight, width);
-                advance = m.horizontalAdvance(shown);
-            }
+        const quint8 font = quint8(line.style);
+        const Typeface &face = m_fonts.at(font);
+        const double indent = line.indent * kUnitsPerMm;
+        const double width = m_right - m_left;
+        const double height = face.lineSpacing() * 1.1;
+        const QStringList lines = face.wrapped(text, width, indent);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            ensure(height);
+            const double baseline = m_y + (height - face.height()) / 2 + face.ascent();
+            const double left = m_left + (i == 0 ? indent : 0);
+            const double advance = face.advance(lines.at(i));
+            double x = left;
+            if (line.align == Qt::AlignRight)
+                x = m_right - advance;
+            else if (line.align == Qt::AlignHCenter)
+                x = left + (m_right - left - advance) / 2;
+            m_page->texts.append(Document::Text{QPointF(x, baseline), lines.at(i), font});
+            m_y += height;
         }
-        const Qt::Alignment align = m_layout.columns.at(column).align;
+    }
+
+    // A text in a column's cell, cut to fit; `align` overrides the column's.
+    void place(qsizetype column, const QString &shown, quint8 font, double baseline, Qt::Alignment align)
+    {
+        if (shown.isEmpty())
+            return;
+        const Typeface &face = m_fonts.at(font);
+        const double width = m_cellWidth.at(column) - 2 * kCellPadding;
         double x = m_cellLeft.at(column) + kCellPadding;
         if (align != Qt::AlignLeft) {
-            if (advance < 0)
-                advance = m.horizontalAdvance(shown);
+            const double advance = face.advance(shown);
             x += align == Qt::AlignRight ? width - advance : (width - advance) / 2;
         }
         m_page->texts.append(Document::Text{QPointF(x, baseline), shown, font});
     }
 
+    void cell(qsizetype column, const QString &text, quint8 font, double baseline)
+    {
+        if (text.isEmpty())
+            return;
+        const double width = m_cellWidth.at(column) - 2 * kCellPadding;
+        place(column, m_fonts.at(font).elided(text, width), font, baseline, m_layout.columns.at(column).align);
+    }
+
     void detail()
     {
-        ensure(m_rowHeight);
-        const QFontMetricsF &m = m_metrics.at(0);
-        const double baseline = m_y + (m_rowHeight - m.height()) / 2 + m.ascent();
-        for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
-            const Column &column = m_layout.columns.at(c);
-            const QVariant value = m_rows.value(m_fieldOfColumn.at(c));
-            cell(c, formatValue(value, column.format), 0, baseline);
-            if (column.total == Total::Sum) {
-                const Core::Currency amount = currencyOf(value);
+        const qsizetype count = m_layout.columns.size();
+        if (count > 0) {
+            const Typeface &face = m_fonts.at(0);
+            QList<QString> texts(count);
+            QList<QStringList> wrapped(count);
+            int lines = 1;
+            for (qsizetype c = 0; c < count; ++c) {
+                const Column &column = m_layout.columns.at(c);
+                texts[c] = formatValue(m_rows.value(m_fieldOfColumn.at(c)), column.format);
+                if (column.wrap && !texts.at(c).isEmpty()) {
+                    wrapped[c] = face.wrapped(texts.at(c), m_cellWidth.at(c) - 2 * kCellPadding);
+                    lines = std::max<int>(lines, int(wrapped.at(c).size()));
+                }
+            }
+            const double spacing = face.lineSpacing();
+            const double height = m_rowHeight + (lines - 1) * spacing;
+            ensure(height);
+            const double baseline = m_y + (m_rowHeight - face.height()) / 2 + face.ascent();
+            for (qsizetype c = 0; c < count; ++c) {
+                if (m_layout.columns.at(c).wrap) {
+                    double y = baseline;
+                    for (const QString &line : std::as_const(wrapped[c])) {
+                        place(c, line, 0, y, m_layout.columns.at(c).align);
+                        y += spacing;
+                    }
+                } else {
+                    cell(c, texts.at(c), 0, baseline);
+                }
+            }
+            if (m_layout.grid) {
+                for (qsizetype c = 0; c < count; ++c)
+                    rule(m_cellLeft.at(c), m_y, m_cellLeft.at(c), m_y + height);
+                rule(m_right, m_y, m_right, m_y + height);
+                rule(m_left, m_y, m_right, m_y); // a row after a group header starts the table again
+                rule(m_left, m_y + height, m_right, m_y + height);
+            }
+            m_y += height;
+        }
+        for (qsizetype c = 0; c < count; ++c) {
+            if (m_layout.columns.at(c).total == Total::Sum) {
+                const Core::Currency amount = currencyOf(m_rows.value(m_fieldOfColumn.at(c)));
                 for (Totals &t : m_totals)
                     t.sums[c] += amount;
             }
         }
         for (Totals &t : m_totals)
             ++t.count;
-        m_y += m_rowHeight;
         // The footers that close a group show the fields of its last row.
         const int width = int(m_rows.columns().size());
         m_previous.resize(width);
@@ -417,14 +615,18 @@ private:
     void openGroup(int level)
     {
         const Group &group = m_layout.groups.at(level);
+        const bool innermost = level == m_layout.groups.size() - 1;
+        const bool titled = innermost && m_layout.columnTitles == ColumnTitles::Group;
         double height = m_rowHeight;
         for (const BandLine &line : group.header)
             height += lineHeight(line);
+        if (titled)
+            height += titlesHeight();
         ensure(height);
         QString tree = resolve(group.tree, nullptr);
         if (group.tree.isEmpty()) {
             for (const BandLine &line : group.header) {
-                for (const QString *t : {&line.left, &line.center, &line.right}) {
+                for (const QString *t : {&line.left, &line.center, &line.right, &line.paragraph}) {
                     if (tree.isEmpty())
                         tree = resolve(*t, nullptr).trimmed();
                 }
@@ -432,15 +634,21 @@ private:
         }
         if (tree.isEmpty())
             tree = m_groupValues.at(level);
-        m_document.treeForLayout().append(Document::TreeEntry{tree, level, m_document.pageCount() - 1});
-        for (const BandLine &line : group.header)
-            drawLine(line, nullptr);
+        m_document.treeForLayout().append(Document::TreeEntry{tree, level, m_document.pageCount() - 1, m_y});
+        band(group.header, nullptr);
+        if (titled) {
+            m_y += m_rowHeight * 0.2;
+            columnTitles();
+            m_titled = true;
+        }
         m_totals[level].reset(m_layout.columns.size());
     }
 
     void closeGroup(int level)
     {
         const Group &group = m_layout.groups.at(level);
+        if (level == m_layout.groups.size() - 1)
+            m_titled = false;
         if (group.totals)
             totalsRow(QStringLiteral("Total"), m_totals.at(level));
         band(group.footer, &m_totals.at(level));
@@ -450,25 +658,29 @@ private:
     void totalsRow(const QString &label, const Totals &totals)
     {
         ensure(m_rowHeight * 1.2);
-        const QFontMetricsF &m = m_metrics.at(1);
+        const Typeface &face = m_fonts.at(1);
         m_y += m_rowHeight * 0.1;
-        const double baseline = m_y + (m_rowHeight - m.height()) / 2 + m.ascent();
-        bool labelled = false;
+        const double baseline = m_y + (m_rowHeight - face.height()) / 2 + face.ascent();
+        // The label takes the columns before the first total.
+        double labelRight = m_right;
+        for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
+            if (m_layout.columns.at(c).total != Total::None) {
+                labelRight = m_cellLeft.at(c);
+                break;
+            }
+        }
+        if (labelRight > m_left + 2 * kCellPadding)
+            m_page->texts.append(Document::Text{QPointF(m_left + kCellPadding, baseline),
+                face.elided(label, labelRight - m_left - 2 * kCellPadding), 1});
         for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
             const Column &column = m_layout.columns.at(c);
-            if (column.total == Total::None) {
-                if (!labelled)
-                    cell(c, label, 1, baseline);
-                labelled = true;
+            if (column.total == Total::None)
                 continue;
-            }
-            labelled = true;
             const QString text = column.total == Total::Count
                 ? QString::number(totals.count)
                 : formatValue(totals.sums.at(c).toString(),
                     column.format == QLatin1String("text") ? QStringLiteral("money") : column.format);
-            m_page->rules.append(
-                QLineF(m_cellLeft.at(c) + kCellPadding, m_y, m_cellLeft.at(c) + m_cellWidth.at(c) - kCellPadding, m_y));
+            rule(m_cellLeft.at(c) + kCellPadding, m_y, m_cellLeft.at(c) + m_cellWidth.at(c) - kCellPadding, m_y);
             cell(c, text, 1, baseline);
         }
         m_y += m_rowHeight;
@@ -478,8 +690,7 @@ private:
     const std::function<QString(const QString &)> &m_parameter;
     RowSource &m_rows;
     Document m_document;
-    QList<QFont> m_fonts;
-    QList<QFontMetricsF> m_metrics;
+    QList<Typeface> m_fonts;
     QHash<QString, int> m_columnIndex;
     QList<double> m_cellLeft;
     QList<double> m_cellWidth;
@@ -495,6 +706,9 @@ private:
     double m_left = 0, m_right = 0, m_top = 0, m_bottom = 0, m_bodyTop = 0, m_bodyBottom = 0;
     double m_y = 0;
     double m_rowHeight = 0;
+    // Column titles under the group header: the innermost group is open, so a page that
+    // continues it repeats the titles.
+    bool m_titled = false;
 };
 
 } // namespace
@@ -507,6 +721,10 @@ QString formatValue(const QVariant &value, const QString &format)
         return Db::Recordset::toText(value);
     if (format == QLatin1String("upper"))
         return Db::Recordset::toText(value).toUpper();
+    if (format == QLatin1String("peso")) {
+        const auto number = numberOf(value);
+        return number ? QString(QChar(0x20B1)) + Core::formatFixed(*number, 2, true) : Db::Recordset::toText(value);
+    }
     if (format == QLatin1String("money") || format == QLatin1String("number") || format == QLatin1String("integer")) {
         const auto number = numberOf(value);
         if (!number)

@@ -15,7 +15,7 @@ const QString kFormat = QStringLiteral("mirrane-report 1");
 
 const QStringList kFormats = {QStringLiteral("text"), QStringLiteral("date"), QStringLiteral("money"),
     QStringLiteral("number"), QStringLiteral("integer"), QStringLiteral("monthname"), QStringLiteral("monthday"),
-    QStringLiteral("year"), QStringLiteral("upper")};
+    QStringLiteral("year"), QStringLiteral("upper"), QStringLiteral("peso")};
 
 // Reads one file; every fault names the file and the place.
 class Reader {
@@ -107,10 +107,56 @@ public:
                 line.right = text(l, "right", where);
                 line.style = style(text(l, "style", where), where);
                 line.skipEmpty = flag(l, "skipEmpty", where);
+                line.paragraph = text(l, "paragraph", where);
+                line.indent = l.contains(QLatin1String("indent")) ? number(l, "indent", where, 0) : 0;
+                line.align = alignment(text(l, "align", where), where);
+                const QString rule = text(l, "rule", where);
+                static const QHash<QString, RuleKind> rules
+                    = {{QString(), RuleKind::None}, {QStringLiteral("single"), RuleKind::Single},
+                        {QStringLiteral("double"), RuleKind::Double}, {QStringLiteral("thick"), RuleKind::Thick}};
+                if (!rules.contains(rule))
+                    fail(where, QStringLiteral("has the unknown rule \"%1\"").arg(rule));
+                line.rule = rules.value(rule);
+                line.box = flag(l, "box", where);
+                line.when = condition(l, where);
+                if (!line.paragraph.isEmpty() && !QString(line.left + line.center + line.right).isEmpty())
+                    fail(where, QStringLiteral("has a paragraph beside left, center or right texts"));
             }
             lines << line;
         }
         return lines;
+    }
+
+    Qt::Alignment alignment(const QString &align, const QString &where) const
+    {
+        if (align.isEmpty() || align == QLatin1String("left"))
+            return Qt::AlignLeft;
+        if (align == QLatin1String("right"))
+            return Qt::AlignRight;
+        if (align == QLatin1String("center"))
+            return Qt::AlignHCenter;
+        fail(where, QStringLiteral("has the unknown alignment \"%1\"").arg(align));
+    }
+
+    Condition condition(const QJsonObject &o, const QString &where) const
+    {
+        Condition c;
+        const QJsonValue v = o.value(QLatin1String("when"));
+        if (v.isUndefined())
+            return c;
+        const QJsonObject w = object(v, where + QStringLiteral(" \"when\""));
+        c.value = text(w, "value", where + QStringLiteral(" \"when\""), true);
+        const bool in = w.contains(QLatin1String("in"));
+        const bool notIn = w.contains(QLatin1String("notIn"));
+        if (in == notIn)
+            fail(where, QStringLiteral("has a \"when\" without exactly one of \"in\" and \"notIn\""));
+        c.negate = notIn;
+        for (const QJsonValue &item : array(w, in ? "in" : "notIn", where)) {
+            if (!item.isString())
+                fail(where, QStringLiteral("has a \"when\" list with an item that is not a text"));
+            c.in << item.toString();
+        }
+        return c;
     }
 
     TextStyle style(const QString &name, const QString &where) const
@@ -146,13 +192,9 @@ public:
             column.field = text(c, "field", where, true);
             column.format = format(text(c, "format", where), where);
             column.width = number(c, "width", where, 1);
-            const QString align = text(c, "align", where);
-            if (align == QLatin1String("right"))
-                column.align = Qt::AlignRight;
-            else if (align == QLatin1String("center"))
-                column.align = Qt::AlignHCenter;
-            else if (!align.isEmpty() && align != QLatin1String("left"))
-                fail(where, QStringLiteral("has the unknown alignment \"%1\"").arg(align));
+            column.align = alignment(text(c, "align", where), where);
+            column.wrap = flag(c, "wrap", where);
+            column.heading = text(c, "heading", where);
             const QString total = text(c, "total", where);
             if (total == QLatin1String("sum"))
                 column.total = Total::Sum;
@@ -205,6 +247,16 @@ public:
         if (o.contains(QLatin1String("noRows")))
             l.noRows = text(o, "noRows", QStringLiteral("the report"));
         l.fontSize = number(o, "fontSize", QStringLiteral("the report"), base.fontSize);
+        if (o.contains(QLatin1String("columnTitles"))) {
+            const QString titles = text(o, "columnTitles", QStringLiteral("the report"));
+            static const QHash<QString, ColumnTitles> places = {{QStringLiteral("page"), ColumnTitles::Page},
+                {QStringLiteral("group"), ColumnTitles::Group}, {QStringLiteral("none"), ColumnTitles::None}};
+            if (!places.contains(titles))
+                fail(QStringLiteral("the report"), QStringLiteral("has the unknown columnTitles \"%1\"").arg(titles));
+            l.columnTitles = places.value(titles);
+        }
+        if (o.contains(QLatin1String("grid")))
+            l.grid = flag(o, "grid", QStringLiteral("the report"));
         const QJsonValue fragments = o.value(QLatin1String("fragments"));
         if (!fragments.isUndefined()) {
             const QJsonObject f = object(fragments, QStringLiteral("\"fragments\""));
@@ -325,6 +377,10 @@ ReportDefinition ReportDefinition::parse(const QByteArray &data, const QString &
             if (p.name.compare(parameter.name, Qt::CaseInsensitive) == 0)
                 r.fail(where, QStringLiteral("repeats the name \"%1\"").arg(parameter.name));
         }
+        for (const DerivedParameter &other : std::as_const(d.derived)) {
+            if (other.name.compare(parameter.name, Qt::CaseInsensitive) == 0)
+                r.fail(where, QStringLiteral("repeats the name \"%1\"").arg(parameter.name));
+        }
         if (!known)
             r.fail(where, QStringLiteral("names the unknown parameter \"%1\"").arg(parameter.yearsBefore));
         d.derived << parameter;
@@ -332,7 +388,8 @@ ReportDefinition ReportDefinition::parse(const QByteArray &data, const QString &
 
     d.query = r.text(root, "query", QStringLiteral("the report"), true);
     d.m_layout = r.layout(root, Layout());
-    if (d.m_layout.columns.isEmpty())
+    // A letter prints no rows of its own: it says so by printing no column titles.
+    if (d.m_layout.columns.isEmpty() && d.m_layout.columnTitles != ColumnTitles::None)
         r.fail(QStringLiteral("the report"), QStringLiteral("has no columns"));
 
     const QJsonValue views = root.value(QLatin1String("views"));

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 namespace Report {
 
@@ -15,8 +16,20 @@ namespace Report {
 
 enum class TextStyle { Normal, Bold, Small, Heading, Title };
 
-// One line of a band: up to three texts, at the left, in the centre and at the right.
-// Texts may hold fields ({?Parameter}, {Column}, {#page}, ...; see docs/reports.md).
+// A condition on a text with fields: met when the text comes out as one of `in` (or, with
+// `negate`, as none of them).
+struct Condition {
+    QString value;
+    QStringList in;
+    bool negate = false;
+    bool isSet() const { return !value.isEmpty(); }
+};
+
+enum class RuleKind { None, Single, Double, Thick };
+
+// One line of a band: up to three texts, at the left, in the centre and at the right; or
+// a paragraph that wraps across the width; or a rule. Texts may hold fields ({?Parameter},
+// {Column}, {#page}, ...; see docs/reports.md).
 struct BandLine {
     QString left;
     QString center;
@@ -24,8 +37,14 @@ struct BandLine {
     TextStyle style = TextStyle::Normal;
     // Leave the line out when all its texts come out empty.
     bool skipEmpty = false;
+    // A paragraph: wrapped onto as many lines as it needs, its first line indented.
+    QString paragraph;
+    Qt::Alignment align = Qt::AlignLeft; // of a paragraph's lines
+    double indent = 0; // millimetres
+    RuleKind rule = RuleKind::None;
+    bool box = false; // a frame around the line
+    Condition when; // the line prints only when it is met
 };
-
 enum class Total { None, Sum, Count };
 
 struct Column {
@@ -35,6 +54,8 @@ struct Column {
     double width = 1; // share of the printable width
     Qt::Alignment align = Qt::AlignLeft;
     Total total = Total::None;
+    bool wrap = false; // a long text takes more lines and the row grows
+    QString heading; // the upper heading over this and the next columns of the same heading
 };
 
 struct Group {
@@ -46,6 +67,9 @@ struct Group {
     bool totals = false; // a row of column totals at the group's end
     bool newPage = false; // each group after the first starts a page
 };
+
+// Where the column-title row prints.
+enum class ColumnTitles { Page, Group, None };
 
 // The parts of a report that a view may replace.
 struct Layout {
@@ -59,6 +83,8 @@ struct Layout {
     QHash<QString, QString> fragments;
     QString noRows;
     double fontSize = 8;
+    ColumnTitles columnTitles = ColumnTitles::Page;
+    bool grid = false; // rows and titles ruled as a table
 };
 
 struct TableDefinition {

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -152,6 +153,7 @@ frmReportViewer::frmReportViewer(std::shared_ptr<Report::Report> report, Report:
         auto *item = parents.isEmpty() ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(parents.last());
         item->setText(0, entry.text);
         item->setData(0, Qt::UserRole, entry.page);
+        item->setData(0, Qt::UserRole + 1, entry.top);
         parents.append(item);
     }
     m_tree->expandAll();
@@ -162,6 +164,7 @@ frmReportViewer::frmReportViewer(std::shared_ptr<Report::Report> report, Report:
     m_canvas = new Report::PageCanvas(m_document, m_scroll);
     m_scroll->setWidget(m_canvas);
     m_scroll->viewport()->installEventFilter(this);
+    m_scroll->installEventFilter(this);
     m_scroll->setFocusPolicy(Qt::StrongFocus);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
@@ -176,10 +179,11 @@ frmReportViewer::frmReportViewer(std::shared_ptr<Report::Report> report, Report:
     connect(last, &QPushButton::clicked, this, [this] { showPage(m_document.pageCount() - 1); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &frmReportViewer::setZoom);
-    connect(m_tree, &QTreeWidget::itemActivated, this,
-        [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt()); });
-    connect(m_tree, &QTreeWidget::itemClicked, this,
-        [this](QTreeWidgetItem *item) { showPage(item->data(0, Qt::UserRole).toInt()); });
+    const auto showGroup = [this](QTreeWidgetItem *item) {
+        showPage(item->data(0, Qt::UserRole).toInt(), item->data(0, Qt::UserRole + 1).toDouble());
+    };
+    connect(m_tree, &QTreeWidget::itemActivated, this, showGroup);
+    connect(m_tree, &QTreeWidget::itemClicked, this, showGroup);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmReportViewer::updatePageLabel);
     new QShortcut(QKeySequence::Print, this, this, &frmReportViewer::printReport);
     new QShortcut(QKeySequence::Save, this, this, &frmReportViewer::saveAsPdf);
@@ -203,13 +207,15 @@ void frmReportViewer::setShowGroupTree(bool show)
 
 int frmReportViewer::currentPage() const
 {
-    return m_canvas->pageAt(m_scroll->verticalScrollBar()->value() + m_scroll->viewport()->height() / 3);
+    return m_canvas->pageAt(m_scroll->verticalScrollBar()->value() + 16);
 }
 
-void frmReportViewer::showPage(int page)
+void frmReportViewer::showPage(int page, double top)
 {
     page = std::clamp(page, 0, std::max(0, m_document.pageCount() - 1));
-    m_scroll->verticalScrollBar()->setValue(m_canvas->pageTop(page) - 8);
+    // A group's heading comes to the top of the view; a page shows from its top edge.
+    const int offset = top > 0 ? int(top * m_canvas->scale()) - 4 : -8;
+    m_scroll->verticalScrollBar()->setValue(m_canvas->pageTop(page) + offset);
     updatePageLabel();
 }
 
@@ -281,6 +287,14 @@ void frmReportViewer::saveAsPdf()
 
 bool frmReportViewer::eventFilter(QObject *watched, QEvent *event)
 {
+    // Page Down and Page Up turn the page rather than scroll a screenful.
+    if ((watched == m_scroll || watched == m_scroll->viewport()) && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)) {
+            showPage(currentPage() + (key->key() == Qt::Key_PageDown ? 1 : -1));
+            return true;
+        }
+    }
     // At "Page Width" the page keeps the width of the view.
     if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_zoom->currentIndex() == 0)
         QTimer::singleShot(0, this, [this] { setZoom(0); });

@@ -40,7 +40,8 @@ public Q_SLOTS:
     void printReport();
     // Save dialog, then the whole report as a PDF file.
     void saveAsPdf();
-    void showPage(int page);
+    // Shows page `page` (from 0) from its top, or from `top` (units) down the page.
+    void showPage(int page, double top = 0);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -16,8 +16,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -94,6 +97,8 @@ private Q_SLOTS:
     void textPrintsAsWritten();
     void documentedExampleRuns_data();
     void documentedExampleRuns();
+    void documentLayout();
+    void viewerGroupTreeAndPageKeys();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -147,6 +152,17 @@ void tst_ReportEngine::readErrors_data()
     QTest::newRow("parameter twice") << with("parameters", QJsonArray{"A", "a"}) << "repeats the name";
     QTest::newRow("view by an unknown parameter")
         << with("views", QJsonObject{{"by", "Nope"}, {"cases", QJsonObject()}}) << "unknown parameter \"Nope\"";
+    const auto line = [&](const QJsonObject &l) { return with("pageHeader", QJsonArray{l}); };
+    QTest::newRow("unknown rule") << line(QJsonObject{{"rule", "wavy"}}) << "has the unknown rule \"wavy\"";
+    QTest::newRow("condition without a list")
+        << line(QJsonObject{{"left", "x"}, {"when", QJsonObject{{"value", "{?P0}"}}}}) << "exactly one of";
+    QTest::newRow("paragraph beside a text")
+        << line(QJsonObject{{"left", "x"}, {"paragraph", "y"}}) << "has a paragraph beside";
+    QTest::newRow("unknown column titles") << with("columnTitles", "top") << "unknown columnTitles \"top\"";
+    QTest::newRow("derived twice") << with("derived",
+        QJsonArray{
+            QJsonObject{{"name", "Born"}, {"yearsBefore", "P0"}}, QJsonObject{{"name", "BORN"}, {"yearsBefore", "P1"}}})
+                                   << "derived parameter 2 repeats the name";
     QTest::newRow("bad view") << with(
         "views", QJsonObject{{"by", "P1"}, {"cases", QJsonObject{{"X", QJsonObject{{"columns", 3}}}}}})
                               << "is not a list";
@@ -460,35 +476,208 @@ void tst_ReportEngine::textPrintsAsWritten()
 
 void tst_ReportEngine::documentedExampleRuns_data()
 {
-    TestDatabase::addEngineColumn();
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("example"); // the n-th JSON block of docs/reports.md
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("sortKey");
+    QTest::addColumn<QStringList>("printed");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s list", qPrintable(engine))
+            << engine << 0 << "MONTHLY RATES"
+            << "BYRATE" << QStringList{"MONTHLY RATES", "Total number of employees: 40", "Grand Total"};
+        QTest::addRow("%s document", qPrintable(engine))
+            << engine << 1 << "LEAVE CARDS"
+            << "NOTE"
+            << QStringList{"LEAVE CARDS", "INCLUSIVE DATES", "Days So Far", "Days of leave taken",
+                   "Note: checked by HR", "(filed for Vacation Leave)", "in the order they were taken"};
+    }
 }
 
-// The complete example of docs/reports.md reads and runs as it stands.
+// The complete examples of docs/reports.md read and run as they stand.
 void tst_ReportEngine::documentedExampleRuns()
 {
     QFETCH(QString, engine);
+    QFETCH(int, example);
+    QFETCH(QString, title);
+    QFETCH(QString, sortKey);
+    QFETCH(QStringList, printed);
     QFile docs(QStringLiteral(MIRRANE_DOCS_DIR "/reports.md"));
     QVERIFY(docs.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(docs.readAll());
-    const qsizetype start = text.indexOf(QStringLiteral("```json\n"));
-    QVERIFY(start >= 0);
+    qsizetype start = -1;
+    for (int i = 0; i <= example; ++i) {
+        start = text.indexOf(QStringLiteral("```json\n"), start + 1);
+        QVERIFY(start >= 0);
+    }
     const qsizetype end = text.indexOf(QStringLiteral("```"), start + 8);
     writeFile(m_folder->filePath(QStringLiteral("EXAMPLE.RPT")), text.mid(start + 8, end - start - 8).toUtf8());
 
     m_db = std::make_unique<TestDatabase>(engine);
     Server::generateSampleEmployees(m_db->connection(), 40, 21);
     QStringList values(50);
-    values[2] = QStringLiteral("MONTHLY RATES");
-    values[8] = QStringLiteral("BYRATE");
+    values[2] = title;
+    values[4] = QStringLiteral("checked by HR");
+    values[8] = sortKey;
     QVERIFY(PrepareReport(QStringLiteral("EXAMPLE.RPT"), values));
     const Report::Document document = gReport->render(m_db->connection());
     const QString pdf = m_folder->filePath(QStringLiteral("example.pdf"));
     document.writePdf(pdf, QStringLiteral("Example"));
-    const QString printed = pdfText(pdf);
-    QVERIFY(printed.contains(QStringLiteral("MONTHLY RATES")));
-    QVERIFY(printed.contains(QStringLiteral("Total number of employees: 40")));
-    QVERIFY(printed.contains(QStringLiteral("Grand Total")));
+    const QString output = pdfText(pdf);
+    for (const QString &expected : printed)
+        QVERIFY2(output.contains(expected), qPrintable(expected));
     QVERIFY(!document.tree().isEmpty());
+}
+
+namespace {
+
+// The texts of a page, top to bottom.
+QStringList pageTexts(const Report::Document &document, int page)
+{
+    QStringList texts;
+    for (const Report::Document::Text &t : document.pages().at(page).texts)
+        texts << t.text;
+    return texts;
+}
+
+} // namespace
+
+// The additions for documents: wrapped cells grow their row, paragraphs wrap within the
+// margins, column titles print under the group header (and on each page the group goes
+// on) or nowhere, a heading spans its columns once, conditions choose lines.
+void tst_ReportEngine::documentLayout()
+{
+    m_db = std::make_unique<TestDatabase>();
+    Db::Connection &c = m_db->connection();
+    const QString words
+        = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu ").repeated(4);
+    for (int i = 1; i <= 90; ++i)
+        c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, DepartmentCode) VALUES (?, ?, ?)"),
+            {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), i == 1 ? words : QStringLiteral("Name %1").arg(i),
+                i <= 80 ? QStringLiteral("A") : QStringLiteral("B")});
+    QJsonObject o = employeeReport(1);
+    o.insert("query", "SELECT EmpNum, Lastname, DepartmentCode FROM tbcMaster ORDER BY DepartmentCode, EmpNum");
+    o.insert("columnTitles", "group");
+    o.insert("grid", true);
+    o.insert("columns",
+        QJsonArray{QJsonObject{{"title", "Number"}, {"heading", "EMPLOYEE"}, {"field", "EmpNum"}},
+            QJsonObject{{"title", "Name"}, {"heading", "EMPLOYEE"}, {"field", "Lastname"}, {"wrap", true}},
+            QJsonObject{{"title", "Dept"}, {"field", "DepartmentCode"}}});
+    o.insert("groups",
+        QJsonArray{QJsonObject{{"field", "DepartmentCode"}, {"newPage", true},
+            {"header",
+                QJsonArray{QJsonObject{{"left", "Department {DepartmentCode}"}},
+                    QJsonObject{{"paragraph", words}, {"indent", 10}},
+                    QJsonObject{{"left", "Only for A"},
+                        {"when", QJsonObject{{"value", "{DepartmentCode}"}, {"in", QJsonArray{"A"}}}}},
+                    QJsonObject{{"rule", "double"}}}}}});
+    writeFile(m_folder->filePath(QStringLiteral("D.RPT")), QJsonDocument(o).toJson());
+    QVERIFY(PrepareReport(QStringLiteral("D.RPT"), {QStringLiteral("DOCUMENT")}));
+    const Report::Document document = gReport->render(c);
+    QVERIFY(document.pageCount() >= 3); // A over two pages at least, then B
+
+    const QSizeF size = document.pageSize();
+    const double margin = 12 / 25.4 * Report::Document::kUnitsPerInch;
+    int titleBlocks = 0;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        const QStringList texts = pageTexts(document, p);
+        // Every page of a group has its titles; the heading prints once over its two columns.
+        QCOMPARE(texts.count(QStringLiteral("EMPLOYEE")), 1);
+        QCOMPARE(texts.count(QStringLiteral("Number")), 1);
+        titleBlocks += 1;
+        for (const Report::Document::Text &t : document.pages().at(p).texts) {
+            QVERIFY2(!t.text.contains(QChar(0x2026)), qPrintable(t.text)); // nothing cut
+            QVERIFY(t.baseline.x() >= margin - 1);
+            const double right = t.baseline.x() + document.fonts().at(t.font).advance(t.text);
+            QVERIFY2(right <= size.width() - margin + 1, qPrintable(t.text));
+        }
+    }
+    QCOMPARE(titleBlocks, document.pageCount());
+    const QStringList first = pageTexts(document, 0);
+    QVERIFY(first.contains(QStringLiteral("Only for A")));
+    QVERIFY(!pageTexts(document, document.pageCount() - 1).contains(QStringLiteral("Only for A")));
+    // The paragraph's lines and the wrapped cell's lines give back every word, in order.
+    const QString joined = first.join(QLatin1Char(' ')).simplified();
+    QVERIFY(joined.contains(words.simplified()));
+    // The wrapped row is several lines high: the next row starts below its last line.
+    double titles = 0;
+    double lastNameLine = 0;
+    double nextRow = 0;
+    for (const Report::Document::Text &t : document.pages().at(0).texts) {
+        if (t.text == QLatin1String("Number"))
+            titles = t.baseline.y();
+    }
+    for (const Report::Document::Text &t : document.pages().at(0).texts) {
+        if (t.font == 0 && t.baseline.y() > titles && words.contains(t.text))
+            lastNameLine = std::max(lastNameLine, t.baseline.y());
+        if (t.text == QLatin1String("00002"))
+            nextRow = t.baseline.y();
+    }
+    QVERIFY(nextRow > lastNameLine && lastNameLine > 0);
+    // Two rules for the double rule, and the grid's rules around the cells.
+    QVERIFY(document.pages().at(0).rules.size() > 20);
+
+    // No column titles at all.
+    o.insert("columnTitles", "none");
+    writeFile(m_folder->filePath(QStringLiteral("D.RPT")), QJsonDocument(o).toJson());
+    QVERIFY(PrepareReport(QStringLiteral("D.RPT"), {QStringLiteral("DOCUMENT")}));
+    const Report::Document letter = gReport->render(c);
+    for (int p = 0; p < letter.pageCount(); ++p) {
+        QVERIFY(!pageTexts(letter, p).contains(QStringLiteral("EMPLOYEE")));
+        QVERIFY(!pageTexts(letter, p).contains(QStringLiteral("Number")));
+    }
+}
+
+// The group tree brings a group's heading to the top of the view; Page Down and Page Up
+// turn the page.
+void tst_ReportEngine::viewerGroupTreeAndPageKeys()
+{
+    m_db = std::make_unique<TestDatabase>();
+    Db::Connection &c = m_db->connection();
+    Server::generateSampleEmployees(c, 400, 4);
+    Report::setSession([this]() -> Db::Connection & { return m_db->connection(); }, [] { return Report::LogOn(); });
+    QJsonObject o = employeeReport(1);
+    o.insert("query", "SELECT EmpNum, Lastname, DepartmentCode FROM tbcMaster ORDER BY DepartmentCode, EmpNum");
+    o.insert("groups",
+        QJsonArray{QJsonObject{{"field", "DepartmentCode"}, {"header", QJsonArray{"Department {DepartmentCode}"}}}});
+    writeFile(m_folder->filePath(QStringLiteral("T.RPT")), QJsonDocument(o).toJson());
+    QVERIFY(PrepareReport(QStringLiteral("T.RPT"), {QStringLiteral("TREE")}));
+    ShowReport(true, QStringLiteral("Tree"), false, false);
+    QCOMPARE(viewers().size(), 1);
+    frmReportViewer *viewer = viewers().first();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    auto *tree = viewer->findChild<QTreeWidget *>(QStringLiteral("treeGroups"));
+    auto *scroll = viewer->findChild<QScrollArea *>(QStringLiteral("scrPages"));
+    QVERIFY(tree && tree->isVisible() && scroll);
+
+    // A group that starts well down its page.
+    const QList<Report::Document::TreeEntry> &entries = viewer->document().tree();
+    const double pageHeight = viewer->document().pageSize().height();
+    int chosen = -1;
+    for (int i = 0; i < entries.size() && chosen < 0; ++i) {
+        if (entries.at(i).page > 0 && entries.at(i).page + 2 < viewer->document().pageCount()
+            && entries.at(i).top > pageHeight / 3)
+            chosen = i;
+    }
+    QVERIFY(chosen >= 0);
+    const Report::Document::TreeEntry entry = entries.at(chosen);
+    viewer->showPage(entry.page);
+    const int pageTopValue = scroll->verticalScrollBar()->value();
+    QTreeWidgetItem *item = tree->topLevelItem(chosen);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    QCOMPARE(viewer->currentPage(), entry.page);
+    const int shown = scroll->verticalScrollBar()->value();
+    const double scale = double(scroll->widget()->width() - 32) / viewer->document().pageSize().width();
+    QVERIFY2(std::abs((shown - pageTopValue) - entry.top * scale) < 16,
+        qPrintable(QStringLiteral("%1 %2 %3").arg(shown).arg(pageTopValue).arg(entry.top * scale)));
+
+    scroll->setFocus();
+    QTest::keyClick(scroll, Qt::Key_PageDown);
+    QCOMPARE(viewer->currentPage(), entry.page + 1);
+    QTest::keyClick(scroll, Qt::Key_PageDown);
+    QCOMPARE(viewer->currentPage(), entry.page + 2);
+    QTest::keyClick(scroll, Qt::Key_PageUp);
+    QCOMPARE(viewer->currentPage(), entry.page + 1);
 }
 
 QTEST_MAIN(tst_ReportEngine)
