@@ -150,6 +150,26 @@ void registerHistoryRecordProcedures(Registry &registry)
                 values);
             return Db::Recordset();
         });
+    // The window's Add: a record of the employee, code and From date that is there (say
+    // one another clerk added meanwhile) is refused, never replaced.
+    registry.addWrite(QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord"), int(medical.save.arguments.size()),
+        [medical](Db::Connection &c, const Args &a) {
+            const QVariantList values = medical.bind(medical.save, a);
+            const QVariant from = values.at(3);
+            c.lockForReplace(QStringLiteral("tbhMedicalRecord"));
+            if (!c.select(QStringLiteral("SELECT EmpNum FROM tbhMedicalRecord WHERE EmpNum = ? AND MedCode = ? AND ")
+                          + dateTest(QStringLiteral("DateFrom"), from),
+                      withoutNull({values.at(0), values.at(1), from}))
+                     .eof())
+                throw Db::Error(QStringLiteral("The employee already has a medical record of this type from that "
+                                               "date (another user may have added it meanwhile). Open it in the "
+                                               "list to change it."),
+                    Db::Error::Kind::Duplicate);
+            c.exec(QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode, Description, DateFrom, DateTo,"
+                                  " Status) VALUES (?, ?, ?, ?, ?, ?)"),
+                values);
+            return Db::Recordset();
+        });
     registry.addWrite(
         medical.remove.name, int(medical.remove.arguments.size()), [medical](Db::Connection &c, const Args &a) {
             const QVariantList values = medical.bind(medical.remove, a);

@@ -23,6 +23,8 @@ class tst_DataSafety : public QObject {
 private Q_SLOTS:
     void newEmployeeIsAddedNeverReplaced_data() { TestDatabase::addEngineColumn(); }
     void newEmployeeIsAddedNeverReplaced();
+    void addsNeverReplaceALine_data() { TestDatabase::addEngineColumn(); }
+    void addsNeverReplaceALine();
     void numberChangeTakesEveryRowAlong_data() { TestDatabase::addEngineColumn(); }
     void numberChangeTakesEveryRowAlong();
     void duplicateTestLeavesTheOwnRowOut_data() { TestDatabase::addEngineColumn(); }
@@ -115,6 +117,61 @@ void tst_DataSafety::newEmployeeIsAddedNeverReplaced()
                        "number and save again."));
     QCOMPARE(
         text(*c, QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = '00100'")), QStringLiteral("FIRST"));
+}
+
+// The adds of the windows' lists (the employee file's sub-lists, the advance leaves,
+// the medical records) add or refuse: a line of the same key, say one another clerk
+// added meanwhile, keeps its values; the saves of a line opened still replace it.
+void tst_DataSafety::addsNeverReplaceALine()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto c = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+    const struct {
+        const char *add;
+        const char *save;
+        QStringList first, second;
+        const char *table, *column;
+    } lists[] = {
+        {"sp_Mirrane_AddEmployeeDependent", "sp_SaveEmployeeDependent",
+            {"00017", "JUAN", "05/02/2010", "S", "SO", "14", "1"},
+            {"00017", "JUAN", "05/02/2011", "S", "SO", "13", "0"}, "tbcEmployeeDependent", "Age"},
+        {"sp_Mirrane_AddEmployeeSkill", "sp_SaveEmployeeSkill", {"00017", "SK1"}, {"00017", "SK1"}, "tbcEmployeeSkill",
+            "SkillCode"},
+        {"sp_Mirrane_AddEmployeeOffense", "sp_SaveEmployeeOffense",
+            {"00017", "TAR", "verbal warning", "01/05/2023", "01/05/2023"},
+            {"00017", "TAR", "suspension", "01/05/2023", "01/05/2023"}, "tbcEmployeeOffense", "Penalty"},
+        {"sp_Mirrane_AddEmployeeLeave", "sp_SaveEmployeeLeave",
+            {"00017", "801", "03/04/2024", "03/08/2024", "1", "beach", "0", "0"},
+            {"00017", "801", "03/04/2024", "03/08/2024", "1", "mountain", "0", "0"}, "tbcEmployeeLeave", "Remarks"},
+        {"sp_Mirrane_AddEmployeeLeaveAdvance", "sp_SaveEmployeeLeaveAdvance",
+            {"00017", "801", "05/04/2024", "05/08/2024", "1", "beach", "0", "0"},
+            {"00017", "801", "05/04/2024", "05/08/2024", "1", "mountain", "0", "0"}, "tbcEmployeeLeaveAdvance",
+            "Remarks"},
+        {"sp_Mirrane_AddEmployeeMedicalRecord", "sp_SaveEmployeeMedicalRecord",
+            {"00017", "AP", "first", "01/02/2020", "", "OK"}, {"00017", "AP", "second", "01/02/2020", "", "OK"},
+            "tbhMedicalRecord", "Description"},
+        {"sp_Mirrane_AddEmployeeMedicalRecord", "sp_SaveEmployeeMedicalRecord", {"00017", "XR", "first", "", "", ""},
+            {"00017", "XR", "second", "", "", ""}, "tbhMedicalRecord", "Description"},
+    };
+    for (const auto &l : lists) {
+        const QString value = QStringLiteral("SELECT CAST(%1 AS VARCHAR(100)) FROM %2 WHERE EmpNum = '00017'"
+                                             " AND %1 IS NOT NULL ORDER BY 1 DESC")
+                                  .arg(QLatin1String(l.column), QLatin1String(l.table));
+        c->execute(call(QLatin1String(l.add), l.first));
+        const QString kept = text(*c, value);
+        Db::Error::Kind kind = Db::Error::Kind::Other;
+        const QString message = failure([&] { c->execute(call(QLatin1String(l.add), l.second)); }, &kind);
+        QVERIFY2(kind == Db::Error::Kind::Duplicate, qPrintable(QLatin1String(l.add) + ": " + message));
+        QVERIFY2(message.contains(QLatin1String("another user may have added it meanwhile")), qPrintable(message));
+        QCOMPARE(text(*c, value), kept);
+        c->execute(call(QLatin1String(l.save), l.second));
+        QCOMPARE(count(*c, QLatin1String(l.table), QStringLiteral("EmpNum"), QStringLiteral("00017")),
+            l.table == QLatin1String("tbhMedicalRecord") && l.first.at(1) == QLatin1String("XR") ? 2 : 1);
+        if (l.table != QLatin1String("tbhMedicalRecord"))
+            c->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(l.table)));
+    }
 }
 
 // A changed number moves the master row and every row of the employee's, as a clerk,
