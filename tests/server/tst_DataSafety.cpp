@@ -322,6 +322,12 @@ void tst_DataSafety::overlongAndControlValuesAreRefused()
     };
     for (const auto &r : refused)
         QCOMPARE(failure([&] { c->execute(r.call); }), QLatin1String(r.message));
+    // Values after an expression of several arguments are still matched to their column.
+    QCOMPARE(failure([&] {
+        c->exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname) VALUES (?, COALESCE(?, ?), ?)"),
+            {"00018", "A", "B", QString(51, 'F')});
+    }),
+        QStringLiteral("Firstname is longer than 50 characters. Shorten it and save again."));
     QCOMPARE(text(*c, QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = '00017'")), QString(50, 'S'));
     QCOMPARE(count(*c, QStringLiteral("tbhMedicalRecord"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 0);
     // A line break in a remark is text.

@@ -555,20 +555,34 @@ const Connection::Targets &Connection::targetsOf(const QString &sql)
     if (const QRegularExpressionMatch m = insert.match(sql); m.hasMatch()) {
         const QHash<QString, int> lengths = tableLengths(m.captured(1));
         const QStringList columns = m.captured(2).split(QLatin1Char(','));
-        // The VALUES list up to its closing bracket, item by item (no brackets inside
-        // items: an item that is not a bare ? is an expression and has no target).
-        const qsizetype from = m.capturedEnd(0);
-        const qsizetype to = sql.indexOf(QLatin1Char(')'), from);
-        const QStringList items = sql.mid(from, to < 0 ? -1 : to - from).split(QLatin1Char(','));
-        const qsizetype before = sql.left(from).count(QLatin1Char('?'));
-        qsizetype mark = before;
+        // The VALUES list up to its closing bracket, item by item at the list's own
+        // level; an item that is not a bare ? is an expression and has no target.
+        QStringList items;
+        int depth = 0;
+        QString item;
+        for (qsizetype at = m.capturedEnd(0); at < sql.size(); ++at) {
+            const QChar c = sql.at(at);
+            if (c == QLatin1Char('(')) {
+                ++depth;
+            } else if (c == QLatin1Char(')')) {
+                if (depth-- == 0)
+                    break;
+            } else if (c == QLatin1Char(',') && depth == 0) {
+                items << item;
+                item.clear();
+                continue;
+            }
+            item += c;
+        }
+        items << item;
+        qsizetype mark = sql.left(m.capturedEnd(0)).count(QLatin1Char('?'));
         for (qsizetype i = 0; i < items.size(); ++i) {
-            const QString item = items.at(i).trimmed();
-            if (item == QLatin1String("?") && i < columns.size() && mark < marks) {
+            const QString value = items.at(i).trimmed();
+            if (value == QLatin1String("?") && i < columns.size() && mark < marks) {
                 const QString column = columns.at(i).trimmed();
                 targets[mark] = Target{column, lengths.value(column.toLower())};
             }
-            mark += item.count(QLatin1Char('?'));
+            mark += value.count(QLatin1Char('?'));
         }
     } else if (const QRegularExpressionMatch u = update.match(sql); u.hasMatch()) {
         const QHash<QString, int> lengths = tableLengths(u.captured(1));
