@@ -29,6 +29,22 @@ void registerWrites(Registry &registry, TableDeclaration table, const QString &w
     const TableDeclaration::Procedure remove = table.remove;
     table.remove.name.clear();
     table.registerProcedures(registry);
+    // The window's add: a row of the key that is there (say one another clerk added
+    // meanwhile) is refused, never replaced.
+    const QString add = QStringLiteral("sp_Mirrane_Add") + table.save.name.mid(int(QStringLiteral("sp_Save").size()));
+    registry.addWrite(add, int(table.save.arguments.size()), [table, what](Db::Connection &c, const Args &a) {
+        try {
+            c.exec(table.insertStatement(), table.bind(table.save, a));
+        } catch (const Db::Error &e) {
+            if (e.kind() != Db::Error::Kind::Duplicate)
+                throw;
+            throw Db::Error(QStringLiteral("The employee already has this %1 on that date (another user may have "
+                                           "added it meanwhile). Open it in the list to change it.")
+                                .arg(what),
+                Db::Error::Kind::Duplicate);
+        }
+        return Db::Recordset();
+    });
     registry.addWrite(
         remove.name, int(remove.arguments.size()), [table, remove, what](Db::Connection &c, const Args &a) {
             TableDeclaration named = table;

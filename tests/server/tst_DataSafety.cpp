@@ -120,7 +120,7 @@ void tst_DataSafety::newEmployeeIsAddedNeverReplaced()
 }
 
 // The adds of the windows' lists (the employee file's sub-lists, the advance leaves,
-// the medical records) add or refuse: a line of the same key, say one another clerk
+// the medical records, trainings and examinations) add or refuse: a line of the same key, say one another clerk
 // added meanwhile, keeps its values; the saves of a line opened still replace it.
 void tst_DataSafety::addsNeverReplaceALine()
 {
@@ -149,6 +149,13 @@ void tst_DataSafety::addsNeverReplaceALine()
             {"00017", "801", "05/04/2024", "05/08/2024", "1", "beach", "0", "0"},
             {"00017", "801", "05/04/2024", "05/08/2024", "1", "mountain", "0", "0"}, "tbcEmployeeLeaveAdvance",
             "Remarks"},
+        {"sp_Mirrane_AddEmployeeTraining", "sp_SaveEmployeeTraining",
+            {"00017", "03/01/2021", "03/02/2021", "BLS", "1", "0", "1", "AUD", "RC", "8", "12", "2021", "first", "0"},
+            {"00017", "03/01/2021", "03/05/2021", "BLS", "1", "0", "1", "AUD", "RC", "8", "12", "2021", "second", "0"},
+            "tbhTraining", "Remarks"},
+        {"sp_Mirrane_AddEmployeeExamination", "sp_SaveEmployeeExamination",
+            {"00017", "NLE", "11/20/2019", "85", "PRC", "first"}, {"00017", "NLE", "11/20/2019", "90", "PRC", "second"},
+            "tbhExamination", "Remarks"},
         {"sp_Mirrane_AddEmployeeMedicalRecord", "sp_SaveEmployeeMedicalRecord",
             {"00017", "AP", "first", "01/02/2020", "", "OK"}, {"00017", "AP", "second", "01/02/2020", "", "OK"},
             "tbhMedicalRecord", "Description"},
