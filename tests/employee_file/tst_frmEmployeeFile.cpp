@@ -64,6 +64,7 @@ private Q_SLOTS:
     void enterKey();
     void buttonColours();
     void subListsWriteForTheEmployeeOnScreen();
+    void dependentAddedMeanwhileIsNotReplaced();
 };
 
 namespace {
@@ -727,6 +728,39 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     QCOMPARE(shownFor, QStringLiteral("00015"));
     QVERIFY(w.mshLeaves->isEnabled());
     QCOMPARE(w.mshLeaves->TextMatrix(w.mshLeaves->FixedRows(), 0), QStringLiteral("807"));
+}
+
+// A dependent added while another clerk added one of the same name: the add is refused
+// in words, the other clerk's line keeps its values, and the typed entry stays.
+void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
+    w.sstEmployeeFile->setCurrentIndex(5);
+    QTest::mouseClick(w.cmdAddDependent, Qt::LeftButton);
+    WindowTest::focusOn(w.txtFileValue[36]);
+    QTest::keyClicks(w.txtFileValue[36], QStringLiteral("cruz, ben"));
+    w.dtpFileValue[4]->setCursorPosition(0);
+    QTest::keyClicks(w.dtpFileValue[4], QStringLiteral("04052015"));
+    QVERIFY(w.cmdSaveDependent->isEnabled());
+    TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeDependent"),
+        {Db::Value::text(QStringLiteral("00020")), Db::Value::text(QStringLiteral("CRUZ, BEN")),
+            Db::Value::text(QStringLiteral("01/01/2001")), Db::Value::text(QStringLiteral("S")),
+            Db::Value::text(QStringLiteral("SO")), Db::Value::text(QStringLiteral("23")),
+            Db::Value::text(QStringLiteral("0"))}));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSaveDependent, Qt::LeftButton);
+    QVERIFY2(t.dialogs().records().last().prompt.endsWith(
+                 QLatin1String("This line is already in the list (another user may have added it meanwhile). Open it "
+                               "there to change it.")),
+        qPrintable(t.dialogs().records().last().prompt));
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT mdy(BirthDate) FROM tbcEmployeeDependent WHERE DependentName = ?"),
+                     {QStringLiteral("CRUZ, BEN")})
+                 .toString(),
+        QStringLiteral("01/01/2001"));
+    QCOMPARE(box(w, 36), QStringLiteral("CRUZ, BEN"));
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcEmployeeDependent WHERE EmpNum = '00020'"));
+    w.sstEmployeeFile->setCurrentIndex(0);
 }
 
 // Enter's own work before the move on: an empty Department, Position or Section box opens
