@@ -150,8 +150,8 @@ void frmOvertimeFile::setupControls(QWidget *body)
     connect(txtFileValue[2], &QLineEdit::textChanged, this, &frmOvertimeFile::project);
     connect(cmdOK, &QPushButton::clicked, this, &frmOvertimeFile::Save);
     connect(cmdExit, &QPushButton::clicked, this, &frmOvertimeFile::reject);
-    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmOvertimeFile::reject);
-    connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmOvertimeFile::Save);
+    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmOvertimeFile::reject, Qt::UniqueConnection);
+    connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmOvertimeFile::Save, Qt::UniqueConnection);
 }
 
 void frmOvertimeFile::onLoad()
@@ -165,6 +165,9 @@ void frmOvertimeFile::onLoad()
     m_hours = Amount;
     m_payroll = mdy(PayrollDate);
     m_rendered = mdy(DateRendered);
+    m_correcting = ActionMade == 1 && !m_code.isEmpty();
+    m_openedCode = m_code;
+    m_openedRendered = m_rendered;
     m_form.load();
     txtStart->setText(StartTime);
     txtStop->setText(EndTime);
@@ -263,10 +266,13 @@ void frmOvertimeFile::Save()
         return;
     }
     using Compensation::Text;
-    const Db::Call call(QStringLiteral("sp_SaveEmployeeOvertime"),
+    Db::Call call(QStringLiteral("sp_SaveEmployeeOvertime"),
         {Text(Empnum), Text(code), Text(m_rendered), Text(timeOf(txtStart->text())->toString(QStringLiteral("HH:mm"))),
             Text(timeOf(txtStop->text())->toString(QStringLiteral("HH:mm"))), Text(cmbFileValue->currentText().left(1)),
             Text(m_payroll), Db::Value::number(*hours), Text(QStringLiteral("1"))});
+    // A reopened line is corrected in place, also when its code or date changed.
+    if (m_correcting)
+        call << Text(m_openedCode) << Text(m_openedRendered);
     if (!Shell::RunCommand(QStringLiteral("Saving the overtime"), [&] { SessionConnection().execute(call); }))
         return;
     m_form.setChanged(false);

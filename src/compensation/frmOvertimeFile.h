@@ -67,4 +67,7 @@ private:
 
     Ui::FieldForm m_form;
     QString m_payroll, m_code, m_rendered, m_hours, m_dayRate, m_hourRate;
+    // The line a save corrects (ActionMade 1): its code and date rendered as opened.
+    bool m_correcting = false;
+    QString m_openedCode, m_openedRendered;
 };

@@ -71,6 +71,7 @@ struct SubLists::Entry {
     std::optional<QStringList> loaded;
 
     QString saveProcedure;
+    QString addProcedure; // a new line, or a loaded one moved to another key
     QString deleteProcedure;
     QString saved;
     QString removeQuestion;
@@ -109,6 +110,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     d.remove = m_c.cmdRemoveDependent;
     d.keyBox = box(36);
     d.saveProcedure = QStringLiteral("sp_SaveEmployeeDependent");
+    d.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeDependent");
     d.deleteProcedure = QStringLiteral("sp_DeleteEmployeeDependent");
     d.saved = QStringLiteral("Dependent has been successfully saved.");
     d.removeQuestion = QStringLiteral("Are you sure you want to remove this dependent?");
@@ -154,6 +156,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     s.remove = m_c.cmdRemoveSkill;
     s.keyBox = box(66);
     s.saveProcedure = QStringLiteral("sp_SaveEmployeeSkill");
+    s.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeSkill");
     s.deleteProcedure = QStringLiteral("sp_DeleteEmployeeSkill");
     s.saved = QStringLiteral("Skill has been successfully saved.");
     s.removeQuestion = QStringLiteral("Are you sure you want to remove this Skill?");
@@ -185,6 +188,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     o.remove = m_c.cmdRemoveOffense;
     o.keyBox = box(65);
     o.saveProcedure = QStringLiteral("sp_SaveEmployeeOffense");
+    o.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeOffense");
     o.deleteProcedure = QStringLiteral("sp_DeleteEmployeeOffense");
     o.saved = QStringLiteral("Offense has been successfully saved.");
     o.removeQuestion = QStringLiteral("Are you sure you want to remove this offense?");
@@ -236,6 +240,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     l.remove = m_c.cmdRemoveLeave;
     l.keyBox = box(87);
     l.saveProcedure = QStringLiteral("sp_SaveEmployeeLeave");
+    l.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeLeave");
     l.deleteProcedure = QStringLiteral("sp_DeleteEmployeeLeave");
     l.saved = QStringLiteral("Leave has been successfully saved.");
     l.removeQuestion = QStringLiteral("Are you sure you want to remove this leave?");
@@ -422,7 +427,9 @@ void SubLists::save(Entry &entry)
         Db::Connection::Transaction transaction(c);
         if (entry.loaded && *entry.loaded != key)
             c.execute(call(entry.deleteProcedure, number, *entry.loaded));
-        c.execute(call(entry.saveProcedure, number, values));
+        // A line added, or moved to another key, never replaces a line that is there.
+        const bool adds = !entry.loaded || *entry.loaded != key;
+        c.execute(call(adds ? entry.addProcedure : entry.saveProcedure, number, values));
         transaction.commit();
     }
     entry.save->setEnabled(false);

@@ -9,11 +9,13 @@
 #include "platform/core/Convert.h"
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "server/Migrations.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/CommandGuard.h"
@@ -340,6 +342,39 @@ Shell::RecordFrameSettings declared()
     return s;
 }
 
+// The tbcMaster column that each text box is saved to (as Save All sends them): a box
+// takes no more characters than its column is declared to hold.
+struct BoxColumn {
+    int box;
+    const char *column;
+};
+constexpr BoxColumn kBoxColumns[] = {{0, "EmpNum"}, {1, "Lastname"}, {2, "Firstname"}, {3, "Middlename"},
+    {4, "BirthPlace"}, {5, "TIN"}, {6, "NationalityCode"}, {7, "ReligionCode"}, {8, "CivilStatusCode"},
+    {9, "GenderCode"}, {10, "BloodTypeCode"}, {11, "IQRatingCode"}, {12, "MaidenName"}, {13, "DMark"},
+    {14, "SpouseName"}, {15, "SpouseJob"}, {16, "FatherName"}, {17, "FatherJob"}, {18, "FatherBirthPlace"},
+    {19, "FatherAddress"}, {20, "MotherName"}, {21, "MotherJob"}, {22, "MotherBirthPlace"}, {23, "MotherAddress"},
+    {24, "DepartmentCode"}, {25, "PositionCode"}, {26, "EmploymentTypeCode"}, {27, "EmployeeStatusCode"},
+    {28, "EmploymentMode"}, {29, "ReportGroupCode"}, {30, "ReasonResigned"}, {31, "Commendation"},
+    {38, "SalarySchemeCode"}, {39, "TaxStatus"}, {40, "Street"}, {41, "Barangay"}, {42, "ZIPCode"}, {43, "Height"},
+    {44, "Weight"}, {45, "GSNumber"}, {46, "PHICNumber"}, {47, "PagNumber"}, {48, "PRCNumber"}, {49, "BankAccount"},
+    {50, "NatureCode"}, {51, "SalGradeStep"}, {52, "SalaryGrade"}, {53, "HomeNum"}, {54, "BusinessNum"},
+    {55, "MobileNum"}, {56, "FaxNum"}, {57, "EmailAdd"}, {58, "Website"}, {59, "OtherNum"}, {60, "PersonName"},
+    {61, "PersonNum"}, {63, "Page"}, {68, "Item"}, {74, "SectionCode"}, {83, "LinkNum"}, {84, "MI"}, {91, "MachineNum"},
+    {92, "PeraaNumber"}, {93, "NameTitle"}, {94, "PositionTitle"}};
+
+int masterLength(const Ui::Field &field)
+{
+    if (field.kind != Ui::Field::Kind::Text && field.kind != Ui::Field::Kind::Code)
+        return 0;
+    for (const BoxColumn &b : kBoxColumns) {
+        if (b.box == field.index)
+            return Server::declaredColumnLengths()
+                .value(QStringLiteral("tbcmaster"))
+                .value(QString::fromLatin1(b.column).toLower());
+    }
+    return 0;
+}
+
 } // namespace
 
 frmEmployeeFile::frmEmployeeFile()
@@ -350,6 +385,7 @@ frmEmployeeFile::frmEmployeeFile()
     , cmdShowList(form().cmdShowList)
 {
     form().setUpperCase(true);
+    form().setLengthOf(&masterLength);
 }
 
 frmEmployeeFile::~frmEmployeeFile() = default;
@@ -1629,12 +1665,20 @@ bool frmEmployeeFile::warnIfTaken(const QString &number)
     return true;
 }
 
+// The number of the employee's own row, which the duplicate tests leave out: the number
+// the window loaded, also while box 0 holds a new number for it; a new employee's box 0.
+QString frmEmployeeFile::ownNumber() const
+{
+    const bool existing = State.FileMode != EmployeeFileState::Add && !State.IsNewEmployee;
+    return existing && !State.CurrentEmpnum.isEmpty() ? State.CurrentEmpnum : box(0);
+}
+
 bool frmEmployeeFile::IsNumberUnique(int boxIndex, const QString &number)
 {
     if (number.trimmed().isEmpty())
         return true;
     Db::Recordset found = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_GetDuplicateNumber"),
-        {Db::Value::integer(boxIndex), Db::Value::text(box(0)), Db::Value::text(number)}));
+        {Db::Value::integer(boxIndex), Db::Value::text(ownNumber()), Db::Value::text(number)}));
     if (found.eof())
         return true;
     QString label;
@@ -1839,10 +1883,29 @@ void frmEmployeeFile::SaveAll()
     e.PersonNum = box(61);
 
     const QString photo = PhotoFileName;
+    // A new employee's row is added, never saved over one that another clerk added with
+    // the same number meanwhile; an employee whose number was changed takes every row of
+    // theirs to the new number first.
+    const bool adding = State.FileMode == EmployeeFileState::Add && State.IsNewEmployee;
+    const QString previous = State.CurrentEmpnum;
+    const bool renaming = !adding && !previous.isEmpty() && previous != number;
+    bool taken = false;
     // The history line, the five saves and the photo land together or not at all.
     const bool saved = Shell::RunCommand(QStringLiteral("Save All"), [&] {
         clsEmployeeProfile &p = gEmployeeProfile();
         auto scope = p.BeginTransaction();
+        try {
+            if (adding) {
+                SessionConnection().execute(
+                    Db::Call(QStringLiteral("sp_Mirrane_AddEmployee"), {Db::Value::text(number)}));
+            } else if (renaming) {
+                SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
+                    {Db::Value::text(previous), Db::Value::text(number)}));
+            }
+        } catch (const Db::Error &e) {
+            taken = e.kind() == Db::Error::Kind::Duplicate;
+            throw;
+        }
         SessionConnection().execute(Db::Call(QStringLiteral("sp_SaveEmployeeHistory"),
             {Db::Value::text(number), Db::Value::text(gUserCode), Db::Value::text(QString()),
                 Db::Value::text(QStringLiteral("1"))}));
@@ -1858,7 +1921,10 @@ void frmEmployeeFile::SaveAll()
     if (!body())
         return;
     if (!saved) {
+        // Everything typed stays; a number taken meanwhile waits for another one.
         cmdSaveAll->setEnabled(true);
+        if (taken)
+            txtFileValue[0]->setFocus(Qt::OtherFocusReason);
         return;
     }
     PhotoFileName.clear();

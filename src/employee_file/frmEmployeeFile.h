@@ -142,6 +142,7 @@ private:
     void leftDate(int box);
     bool ValidateProfile();
     bool IsNumberUnique(int box, const QString &number);
+    QString ownNumber() const;
     bool warnIfTaken(const QString &number);
     void pickSalary(int box);
     // The leave-code list, searching for `search` (empty: the whole list); fills box 87

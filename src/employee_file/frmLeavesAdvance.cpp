@@ -345,7 +345,11 @@ void frmLeavesAdvance::save()
         Db::Connection::Transaction transaction(c);
         if (m_loaded && *m_loaded != key)
             c.execute(call(QStringLiteral("sp_DeleteEmployeeLeaveAdvance"), m_empnum, *m_loaded));
-        c.execute(call(QStringLiteral("sp_SaveEmployeeLeaveAdvance"), m_empnum,
+        // A line added, or moved to another key, never replaces a line that is there.
+        const bool adds = !m_loaded || *m_loaded != key;
+        c.execute(call(
+            adds ? QStringLiteral("sp_Mirrane_AddEmployeeLeaveAdvance") : QStringLiteral("sp_SaveEmployeeLeaveAdvance"),
+            m_empnum,
             key
                 + QStringList{QStringLiteral("1"), m_form.txtFileValue[88]->text(),
                     m_form.chkFileValue[2]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
@@ -389,7 +393,9 @@ void frmLeavesAdvance::moveLine(bool down)
     const Ui::FlexGrid &source = down ? *mshLeavesAdvance : *mshLeaves;
     if (!hasLines(source) || source.TextMatrix(source.Row(), 0).trimmed().isEmpty())
         return;
-    const QString into = down ? QStringLiteral("sp_SaveEmployeeLeave") : QStringLiteral("sp_SaveEmployeeLeaveAdvance");
+    // The line is added to the other list: one of the same key there is not replaced.
+    const QString into
+        = down ? QStringLiteral("sp_Mirrane_AddEmployeeLeave") : QStringLiteral("sp_Mirrane_AddEmployeeLeaveAdvance");
     const QString from
         = down ? QStringLiteral("sp_DeleteEmployeeLeaveAdvance") : QStringLiteral("sp_DeleteEmployeeLeave");
     {

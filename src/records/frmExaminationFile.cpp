@@ -107,6 +107,8 @@ void frmExaminationFile::onLoad()
     f.txtFileValue[3]->setText(ExaminationRating);
     f.txtFileValue[4]->setText(ExaminationRemarks);
     f.dtpFileValue[0]->setValue(ExaminationExamDate);
+    m_savedKey = ExaminationExamDate.isEmpty() && ExaminationTitle.isEmpty() ? QStringList()
+                                                                             : QStringList{dateText(0), text(1)};
     f.keys()->setEntryOrder(
         {f.dtpFileValue[0], f.txtFileValue[1], f.txtFileValue[2], f.txtFileValue[3], f.txtFileValue[4], cmdSave});
     f.setChanged(false);
@@ -134,11 +136,16 @@ void frmExaminationFile::Save()
         return;
     if (ShowMessage(QStringLiteral("Are you sure you want to save?"), Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
-    const Db::Call call(QStringLiteral("sp_SaveEmployeeExamination"),
+    // A new examination, or one saved under another date or examination, is added: it
+    // never replaces an examination that is there.
+    const QStringList key{dateText(0), text(1)};
+    const Db::Call call(key == m_savedKey ? QStringLiteral("sp_SaveEmployeeExamination")
+                                          : QStringLiteral("sp_Mirrane_AddEmployeeExamination"),
         {Db::Value::text(text(0)), Db::Value::text(text(1)), Db::Value::text(dateText(0)), Db::Value::text(text(3)),
             Db::Value::text(text(2)), Db::Value::text(text(4))});
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return; // nothing saved: Save stays enabled
+    m_savedKey = key;
     m_form.setChanged(false);
     Shell::RunCommand(kTitle, [this] { Shell::Form<frmExamination>().FillList(text(0)); });
     ShowMessage(QStringLiteral("Examination File has been successfully saved."), Ui::Msg::Information, kTitle);

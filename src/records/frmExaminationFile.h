@@ -33,4 +33,9 @@ protected:
     void layoutFields(QWidget *body) override;
     void onLoad() override;
     void onUnload() override;
+
+private:
+    // The date and examination the window shows as saved (the one opened, or the one it
+    // saved last); empty for a new one. Another key is an add.
+    QStringList m_savedKey;
 };

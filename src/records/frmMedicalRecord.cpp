@@ -233,7 +233,11 @@ void frmMedicalRecord::SaveRecord()
     const QString code = txtFileValue[7]->text();
     const QString from = f.dtpFileValue[0]->date() ? f.dtpFileValue[0]->value() : QString();
     const QString to = f.dtpFileValue[1]->date() ? f.dtpFileValue[1]->value() : QString();
-    const Db::Call call(QStringLiteral("sp_SaveEmployeeMedicalRecord"),
+    // A new record, or one saved under another code or From date, is added: it never
+    // replaces a record that is there.
+    const bool adds = IsNewEntry || code != LoadedCode || from != LoadedDate;
+    const Db::Call call(
+        adds ? QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord") : QStringLiteral("sp_SaveEmployeeMedicalRecord"),
         {Db::Value::text(number), Db::Value::text(code), Db::Value::text(txtFileValue[8]->text()),
             Db::Value::text(from), Db::Value::text(to), Db::Value::text(txtFileValue[10]->text())});
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))

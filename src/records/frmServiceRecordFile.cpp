@@ -9,6 +9,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyboardMovement.h"
 #include "records/frmServiceRecord.h"
+#include "server/Migrations.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/WindowRegistry.h"
@@ -80,31 +81,24 @@ frmServiceRecordFile::frmServiceRecordFile()
             Field::text(0, QStringLiteral("Employee # "), [this] { return ServiceRecordEmpnum; }, {}).readOnly(),
             Field::date(0, QStringLiteral("Start Date "), [this] { return ServiceRecordDateStart; }, {}),
             Field::date(1, QStringLiteral("End Date "), [this] { return ServiceRecordDateEnd; }, {}),
-            Field::text(17, QStringLiteral("End Status "), [this] { return EndStatus; }, {}).maxLength(60),
+            Field::text(17, QStringLiteral("End Status "), [this] { return EndStatus; }, {}),
             Field::code(1, 1, QStringLiteral("Designation / Position "), picker(&clsBindora::objPosition),
-                code(&clsBindora::objPosition, &ServiceRecordPositionCode), {})
-                .maxLength(20),
+                code(&clsBindora::objPosition, &ServiceRecordPositionCode), {}),
             Field::code(2, 2, QStringLiteral("Company Name "), picker(&clsBindora::objCompany),
-                code(&clsBindora::objCompany, &ServiceRecordCompanyCode), {})
-                .maxLength(20),
+                code(&clsBindora::objCompany, &ServiceRecordCompanyCode), {}),
             Field::code(18, 0, QStringLiteral("Department "), picker(&clsBindora::objDepartment),
-                [this] { return Department; }, {})
-                .maxLength(20),
+                [this] { return Department; }, {}),
             Field::code(3, 3, QStringLiteral("Employment Type "), picker(&clsBindora::objEmployType),
-                code(&clsBindora::objEmployType, &ServiceRecordEmpTypeCode), {})
-                .maxLength(20),
+                code(&clsBindora::objEmployType, &ServiceRecordEmpTypeCode), {}),
             Field::text(4, QStringLiteral("Annual Rate "), amount(&ServiceRecordSalary), {}).numeric(),
             Field::code(5, 5, QStringLiteral("Pay Cycle "), picker(&clsBindora::objPayCycle),
-                code(&clsBindora::objPayCycle, &ServiceRecordSalCycleCode), {})
-                .maxLength(20),
+                code(&clsBindora::objPayCycle, &ServiceRecordSalCycleCode), {}),
             Field::text(6, QStringLiteral("Total Allowance "), amount(&ServiceRecordAllowance), {}).numeric(),
             Field::code(7, 7, QStringLiteral("Pay Cycle "), picker(&clsBindora::objPayCycle),
-                code(&clsBindora::objPayCycle, &ServiceRecordAllowCycleCode), {})
-                .maxLength(20),
+                code(&clsBindora::objPayCycle, &ServiceRecordAllowCycleCode), {}),
             Field::code(8, 8, QStringLiteral("Remarks "), picker(&clsBindora::objSerRemarks),
-                code(&clsBindora::objSerRemarks, &ServiceRecordRemarksCode), {})
-                .maxLength(20),
-            Field::text(19, QStringLiteral("Other Remarks "), [this] { return Remarks; }, {}).maxLength(250),
+                code(&clsBindora::objSerRemarks, &ServiceRecordRemarksCode), {}),
+            Field::text(19, QStringLiteral("Other Remarks "), [this] { return Remarks; }, {}),
             Field::text(9, QStringLiteral("Monthly Rate "), amount(&MonthRate), {}).numeric(),
             Field::text(10, QStringLiteral("Longevity Rate "), amount(&Longevity), {}).numeric(),
             Field::text(11, QStringLiteral("Hazard Pay "), amount(&HazardPay), {}).numeric(),
@@ -119,6 +113,18 @@ frmServiceRecordFile::frmServiceRecordFile()
     setWindowTitle(QStringLiteral(" Service Record File"));
     setFrameFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_form.setUpperCase(true);
+    // Each box takes no more than the column it is saved to is declared to hold.
+    m_form.setLengthOf([](const Ui::Field &field) {
+        static const QHash<int, QString> columns{{17, QStringLiteral("endstatus")}, {1, QStringLiteral("positioncode")},
+            {2, QStringLiteral("companycode")}, {18, QStringLiteral("departmentcode")},
+            {3, QStringLiteral("employmenttypecode")}, {5, QStringLiteral("salarycyclecode")},
+            {7, QStringLiteral("allowancecyclecode")}, {8, QStringLiteral("remarkscode")},
+            {19, QStringLiteral("remarks")}};
+        const QString column = columns.value(field.index);
+        return column.isEmpty()
+            ? 0
+            : Server::declaredColumnLengths().value(QStringLiteral("tbcemployeeservicerecord")).value(column);
+    });
 }
 
 QString frmServiceRecordFile::messageTitle() const
@@ -217,8 +223,8 @@ void frmServiceRecordFile::setupControls(QWidget *body)
                 box->setText(Core::formatAmountGrouped(*value));
         });
     }
-    connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmServiceRecordFile::Save);
-    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmServiceRecordFile::ConfirmExit);
+    connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmServiceRecordFile::Save, Qt::UniqueConnection);
+    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmServiceRecordFile::ConfirmExit, Qt::UniqueConnection);
 
     m_form.attach(body);
     m_form.setSaveButton(cmdSave);
@@ -264,6 +270,8 @@ void frmServiceRecordFile::onLoad()
         }
     }
     endStatusRule();
+    m_correcting = ActionMade == 1;
+    rememberLine();
     txtFileValue[19]->setVisible(
         describe(&clsBindora::objSerRemarks, txtFileValue[8]->text()) == QLatin1String("OTHERS"));
     ShowDetails(false);
@@ -338,10 +346,18 @@ void frmServiceRecordFile::ShowDetails(bool shown)
         placed->adjustSize();
 }
 
+void frmServiceRecordFile::rememberLine()
+{
+    m_lineStart = m_form.dtpFileValue[0]->value();
+    m_lineRate = txtFileValue[4]->text();
+}
+
 void frmServiceRecordFile::ClearFields()
 {
     if (!cmdSave)
         return;
+    // What is typed next is a line of its own.
+    m_correcting = false;
     for (Ui::EntryBox *box : txtFileValue) {
         if (box && box != txtFileValue[0])
             box->clear();
@@ -395,6 +411,10 @@ Db::Call frmServiceRecordFile::SaveCall()
     for (int index : {9, 10, 11, 12, 14, 15, 13, 16})
         call << money(index);
     call << Db::Value::text(QStringLiteral("E")) << Db::Value::text(gEmployeeCode) << text(18) << text(19) << text(17);
+    // A correction names the line it replaces, so a changed start date or rate does not
+    // leave the old line beside the new one.
+    if (m_correcting)
+        call << Db::Value::date(m_lineStart) << Db::Value::money(amountOf(m_lineRate));
     return call;
 }
 
@@ -411,6 +431,11 @@ void frmServiceRecordFile::Save()
         if (cmdSave)
             m_form.setChanged(true);
         return;
+    }
+    // A second save corrects the line just saved instead of adding it again.
+    if (cmdSave) {
+        m_correcting = true;
+        rememberLine();
     }
     ShowMessage(QStringLiteral("ServiceRecord File has been successfully saved."), Ui::Msg::Information, kTitle);
 }

@@ -68,7 +68,7 @@ public:
     // Checks the line; on the first fault tells the user, puts the focus there and
     // returns false.
     bool ValidateServiceRecord();
-    // Asks, then writes the line (24 values).
+    // Asks, then writes the line: 24 values to add one, 26 to correct the line opened.
     void Save();
     // Empties every box but the employee number.
     void ClearFields();
@@ -100,6 +100,12 @@ private:
     void describeCode(int index);
     void showOthers();
     bool previewKey(QKeyEvent *event);
+    void rememberLine();
 
     Ui::FieldForm m_form;
+    // The line a save corrects: the one opened (Edit) or the one this window saved last,
+    // by its start date and annual rate as saved. Adding (and after Clear) there is none.
+    bool m_correcting = false;
+    QString m_lineStart;
+    QString m_lineRate;
 };

@@ -179,6 +179,8 @@ void frmTrainingFile::onLoad()
     f.txtFileValue[7]->setText(TrainingRemarks);
     f.dtpFileValue[0]->setValue(TrainingStartDate);
     f.dtpFileValue[1]->setValue(TrainingEndDate);
+    m_savedKey
+        = TrainingStartDate.isEmpty() && TrainingTitle.isEmpty() ? QStringList() : QStringList{dateText(0), text(1)};
     const QString *flags[] = {&TrainingRequired, &TrainingCompleted, &TrainingPaid, &AdvanceTraining};
     for (int i = 0; i < 4; ++i)
         chkIndicator[std::size_t(i)]->setChecked(flags[i]->trimmed() == QLatin1String("1"));
@@ -259,12 +261,22 @@ void frmTrainingFile::Save()
         return;
     const bool wasChanged = m_form.isChanged();
     enableSave(false);
-    const Db::Call call = saveCall(text(0));
+    // A new training, or one saved under another start date or title, is added: it never
+    // replaces a training that is there.
+    const QStringList key{dateText(0), text(1)};
+    Db::Call call = saveCall(text(0));
+    if (key != m_savedKey) {
+        Db::Call add(QStringLiteral("sp_Mirrane_AddEmployeeTraining"));
+        for (const Db::Value &value : call.args())
+            add << value;
+        call = add;
+    }
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); })) {
         // Nothing was saved: the entry keeps its unsaved state.
         enableSave(wasChanged);
         return;
     }
+    m_savedKey = key;
     Shell::RunCommand(kTitle, [this] { fillList(); });
     ShowMessage(QStringLiteral("Training File has been successfully saved."), Ui::Msg::Information, kTitle);
 }

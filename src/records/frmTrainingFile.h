@@ -65,4 +65,8 @@ private:
     void enableSave(bool on);
     void fillList();
     void runMultipleSave();
+
+    // The start date and title of the training the window shows as saved (the one
+    // opened, or the one it saved last); empty for a new one. Another key is an add.
+    QStringList m_savedKey;
 };

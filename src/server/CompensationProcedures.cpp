@@ -234,7 +234,12 @@ void registerOvertime(Registry &registry)
         return c.select(select + QStringLiteral(" AND o.PayrollDate = ?") + order, {a.text(0), payroll});
     });
 
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeOvertime"), 9, [](Db::Connection &c, const Args &a) {
+    // Nine values add a line; a line of the same code and date is refused, never saved
+    // over. Eleven correct the line the window opened, named by the two values after the
+    // nine (its code and date rendered as opened): a line that is gone is refused.
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeOvertime"), 9, 11, [](Db::Connection &c, const Args &a) {
+        if (a.size() == 10)
+            refuse(QStringLiteral("expects 9 or 11 values."));
         requireEmployee(c, a.text(0));
         const QString code = a.text(1).trimmed();
         if (code.isEmpty())
@@ -248,13 +253,34 @@ void registerOvertime(Registry &registry)
         const double hours = a.number(7).toDouble();
         if (!(hours > 0))
             refuse(QStringLiteral("the hours must be more than 0."));
-        c.exec(QStringLiteral("INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime, StopTime,"
-                              " TypeOfOT, PayrollDate, Hours, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                              " ON CONFLICT (EmpNum, OTCode, DateRendered) DO UPDATE SET"
-                              " StartTime = excluded.StartTime, StopTime = excluded.StopTime,"
-                              " TypeOfOT = excluded.TypeOfOT, PayrollDate = excluded.PayrollDate,"
-                              " Hours = excluded.Hours, Status = excluded.Status"),
-            {a.text(0), code, rendered, start, stop, type, payroll, hours, a.text(8).trimmed().left(1)});
+        const QString status = a.text(8).trimmed().left(1);
+        try {
+            if (a.size() == 11) {
+                const int changed = c.exec(
+                    QStringLiteral("UPDATE tbhEmployeeOvertime SET OTCode = ?, DateRendered = ?, StartTime = ?,"
+                                   " StopTime = ?, TypeOfOT = ?, PayrollDate = ?, Hours = ?, Status = ?"
+                                   " WHERE EmpNum = ? AND OTCode = ? AND DateRendered = ?"),
+                    {code, rendered, start, stop, type, payroll, hours, status, a.text(0), a.text(9).trimmed(),
+                        dateArg(a, 10, true)});
+                if (changed == 0) {
+                    throw Db::Error(QStringLiteral("The overtime line that was opened is no longer in the list; "
+                                                   "another user may have changed or removed it."),
+                        Db::Error::Kind::RowGone);
+                }
+            } else {
+                c.exec(QStringLiteral("INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime,"
+                                      " StopTime, TypeOfOT, PayrollDate, Hours, Status)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {a.text(0), code, rendered, start, stop, type, payroll, hours, status});
+            }
+        } catch (const Db::Error &e) {
+            if (e.kind() != Db::Error::Kind::Duplicate)
+                throw;
+            throw Db::Error(QStringLiteral("The employee already has an overtime line of the code %1 on %2. Open "
+                                           "that line to change it.")
+                                .arg(code, a.text(2).trimmed()),
+                Db::Error::Kind::Duplicate);
+        }
         return Db::Recordset();
     });
 

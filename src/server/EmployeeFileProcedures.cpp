@@ -1,7 +1,12 @@
 #include "server/EmployeeFileProcedures.h"
 
 #include "platform/core/Clock.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
+
+#include <QRegularExpression>
 
 namespace Server {
 
@@ -40,6 +45,37 @@ QString normalised(const QString &number)
     return bare;
 }
 
+// The columns of tbcMaster as the database has them (the steps after the first add some).
+QStringList masterColumns(Db::Connection &c)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    const Db::Recordset rs = c.engine() == Db::Engine::Postgres
+        ? c.select(QStringLiteral("SELECT column_name AS Name FROM information_schema.columns"
+                                  " WHERE table_schema = current_schema() AND table_name = 'tbcmaster'"
+                                  " ORDER BY ordinal_position"))
+        : c.select(QStringLiteral("SELECT name AS Name FROM pragma_table_info('tbcMaster') ORDER BY cid"));
+    QStringList columns;
+    for (int row = 0; row < rs.recordCount(); ++row) {
+        const QString name = rs.textAt(row, 0);
+        if (!plain.match(name).hasMatch())
+            throw Db::Error(QStringLiteral("The employee table has a column of an unexpected name."));
+        columns << name;
+    }
+    return columns;
+}
+
+QString takenText(const QString &number)
+{
+    return QStringLiteral("The employee number %1 has been taken by another employee in the meantime. Type "
+                          "another number and save again.")
+        .arg(number);
+}
+
+bool employeeExists(Db::Connection &c, const QString &number)
+{
+    return !c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = ?"), {number}).eof();
+}
+
 } // namespace
 
 QStringList employeeFileTableStatements()
@@ -72,6 +108,63 @@ void registerEmployeeFileProcedures(Registry &registry)
         c.exec(QStringLiteral("INSERT INTO tbcEmployeeHistory (EmpNum, UserCode, Remark, Mode, SavedOn)"
                               " VALUES (?, ?, ?, ?, ?)"),
             {a.text(0), a.text(1), a.text(2), a.text(3), Core::Clock::now().toString(Qt::ISODate)});
+        return Db::Recordset();
+    });
+
+    // A new employee's master row, added (never replaced) before the five saves fill it
+    // in, inside the Save All's transaction: a number that another clerk took meanwhile
+    // is refused instead of being saved over.
+    registry.addWrite(QStringLiteral("sp_Mirrane_AddEmployee"), 1, [](Db::Connection &c, const Args &a) {
+        const QString number = a.text(0);
+        if (number.trimmed().isEmpty())
+            throw Db::Error(QStringLiteral("The employee number is empty."));
+        if (employeeExists(c, number))
+            throw Db::Error(takenText(number), Db::Error::Kind::Duplicate);
+        try {
+            c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum) VALUES (?)"), {number});
+        } catch (const Db::Error &e) {
+            if (e.kind() == Db::Error::Kind::Duplicate)
+                throw Db::Error(takenText(number), Db::Error::Kind::Duplicate);
+            throw;
+        }
+        return Db::Recordset();
+    });
+
+    // An employee's number changed: the master row and every row of the employee's
+    // (sub-lists, history, service record, ...) move to the new number together.
+    registry.addWrite(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), 2, [](Db::Connection &c, const Args &a) {
+        const QString from = a.text(0);
+        const QString to = a.text(1);
+        if (to.trimmed().isEmpty())
+            throw Db::Error(QStringLiteral("The new employee number is empty."));
+        if (from == to)
+            return Db::Recordset();
+        if (!employeeExists(c, from)) {
+            throw Db::Error(QStringLiteral("The employee %1 is no longer in the file; another user may have changed "
+                                           "its number or deleted it.")
+                                .arg(from),
+                Db::Error::Kind::RowGone);
+        }
+        if (employeeExists(c, to))
+            throw Db::Error(takenText(to), Db::Error::Kind::Duplicate);
+        QStringList copied = masterColumns(c);
+        copied.removeIf(
+            [](const QString &name) { return name.compare(QLatin1String("EmpNum"), Qt::CaseInsensitive) == 0; });
+        const QString list = copied.join(QStringLiteral(", "));
+        try {
+            c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, %1) SELECT ?, %1 FROM tbcMaster WHERE EmpNum = ?")
+                       .arg(list),
+                {to, from});
+        } catch (const Db::Error &e) {
+            if (e.kind() == Db::Error::Kind::Duplicate)
+                throw Db::Error(takenText(to), Db::Error::Kind::Duplicate);
+            throw;
+        }
+        for (const EmployeeTable &t : employeeRecordTables())
+            c.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(t.table, t.employeeColumn), {to, from});
+        c.exec(QStringLiteral("UPDATE tbcPositionItem SET HolderEmpNum = ? WHERE HolderEmpNum = ?"), {to, from});
+        c.exec(QStringLiteral("UPDATE tbcMaster SET LinkNum = ? WHERE LinkNum = ?"), {to, from});
+        c.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"), {from});
         return Db::Recordset();
     });
 

@@ -24,30 +24,49 @@ bool isBlank(const QVariant &value)
     return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
 }
 
+// The name of a save's add: "sp_SaveEmployeeSkill" -> "sp_Mirrane_AddEmployeeSkill".
+QString addName(const QString &save)
+{
+    return QStringLiteral("sp_Mirrane_Add") + save.mid(int(QStringLiteral("sp_Save").size()));
+}
+
+// The save (a line of the key is replaced) and its add (a new line: a key that is
+// there, say one that another clerk added meanwhile, is refused and nothing replaced).
 void registerSave(Registry &registry, const TableDeclaration &t, const SaveRules &rules)
 {
     TableDeclaration stored = t;
     if (rules.counted)
         stored.save.arguments << QStringLiteral("Days");
-    const QString sql = stored.upsertStatement();
-    registry.addWrite(t.save.name, int(t.save.arguments.size()), [t, rules, sql](Db::Connection &c, const Args &a) {
-        QVariantList values = t.bind(t.save, a);
-        const auto valueOf = [&](const QString &column) { return values.at(t.save.arguments.indexOf(column)); };
-        for (const QString &column : rules.required) {
-            if (isBlank(valueOf(column)))
-                throw Db::Error(QStringLiteral("%1 is required.").arg(column));
-        }
-        if (!rules.from.isEmpty()) {
-            const QDate from = valueOf(rules.from).toDate();
-            const QDate to = valueOf(rules.to).toDate();
-            if (to < from)
-                throw Db::Error(QStringLiteral("%1 lies before %2.").arg(rules.to, rules.from));
-            if (rules.counted)
-                values << leaveDays(from, to, valueOf(QStringLiteral("HalfDay")).toInt() != 0);
-        }
-        c.exec(sql, values);
-        return Db::Recordset();
-    });
+    for (const bool adds : {false, true}) {
+        const QString sql = adds ? stored.insertStatement() : stored.upsertStatement();
+        const QString name = adds ? addName(t.save.name) : t.save.name;
+        registry.addWrite(name, int(t.save.arguments.size()), [t, rules, sql, adds](Db::Connection &c, const Args &a) {
+            QVariantList values = t.bind(t.save, a);
+            const auto valueOf = [&](const QString &column) { return values.at(t.save.arguments.indexOf(column)); };
+            for (const QString &column : rules.required) {
+                if (isBlank(valueOf(column)))
+                    throw Db::Error(QStringLiteral("%1 is required.").arg(column));
+            }
+            if (!rules.from.isEmpty()) {
+                const QDate from = valueOf(rules.from).toDate();
+                const QDate to = valueOf(rules.to).toDate();
+                if (to < from)
+                    throw Db::Error(QStringLiteral("%1 lies before %2.").arg(rules.to, rules.from));
+                if (rules.counted)
+                    values << leaveDays(from, to, valueOf(QStringLiteral("HalfDay")).toInt() != 0);
+            }
+            try {
+                c.exec(sql, values);
+            } catch (const Db::Error &e) {
+                if (!adds || e.kind() != Db::Error::Kind::Duplicate)
+                    throw;
+                throw Db::Error(QStringLiteral("This line is already in the list (another user may have added it "
+                                               "meanwhile). Open it there to change it."),
+                    Db::Error::Kind::Duplicate);
+            }
+            return Db::Recordset();
+        });
+    }
 }
 
 // The leave ledger and the advance leaves share one layout.

@@ -1,5 +1,7 @@
 #include "server/HistoryRecordProcedures.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "server/Registry.h"
 
 namespace Server {
@@ -8,12 +10,48 @@ namespace {
 
 using T = Column::Type;
 
-// The declaration without its get: the save and delete come from it, the get is the
-// table's own (it joins the code tables for their descriptions).
-void registerWrites(Registry &registry, TableDeclaration table)
+// A delete that matched no row: the list showed a row that another user has removed
+// or changed meanwhile, and the window must not report a removal.
+void deleted(int count, const QString &procedure, const QString &what)
+{
+    if (count <= 0) {
+        throw Db::Error(QStringLiteral("%1: the %2 was not found; another user may have changed or removed it.")
+                            .arg(procedure, what),
+            Db::Error::Kind::RowGone);
+    }
+}
+
+// The declaration without its get: the save comes from it, the delete too but counts its
+// rows, the get is the table's own (it joins the code tables for their descriptions).
+void registerWrites(Registry &registry, TableDeclaration table, const QString &what)
 {
     table.get.name.clear();
+    const TableDeclaration::Procedure remove = table.remove;
+    table.remove.name.clear();
     table.registerProcedures(registry);
+    // The window's add: a row of the key that is there (say one another clerk added
+    // meanwhile) is refused, never replaced.
+    const QString add = QStringLiteral("sp_Mirrane_Add") + table.save.name.mid(int(QStringLiteral("sp_Save").size()));
+    registry.addWrite(add, int(table.save.arguments.size()), [table, what](Db::Connection &c, const Args &a) {
+        try {
+            c.exec(table.insertStatement(), table.bind(table.save, a));
+        } catch (const Db::Error &e) {
+            if (e.kind() != Db::Error::Kind::Duplicate)
+                throw;
+            throw Db::Error(QStringLiteral("The employee already has this %1 on that date (another user may have "
+                                           "added it meanwhile). Open it in the list to change it.")
+                                .arg(what),
+                Db::Error::Kind::Duplicate);
+        }
+        return Db::Recordset();
+    });
+    registry.addWrite(
+        remove.name, int(remove.arguments.size()), [table, remove, what](Db::Connection &c, const Args &a) {
+            TableDeclaration named = table;
+            named.remove = remove;
+            deleted(c.exec(named.deleteStatement(), named.bind(remove, a)), remove.name, what);
+            return Db::Recordset();
+        });
 }
 
 // "Column = ?" for a date that may be NULL (a blank date matches the rows without one).
@@ -128,12 +166,33 @@ void registerHistoryRecordProcedures(Registry &registry)
                 values);
             return Db::Recordset();
         });
+    // The window's Add: a record of the employee, code and From date that is there (say
+    // one another clerk added meanwhile) is refused, never replaced.
+    registry.addWrite(QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord"), int(medical.save.arguments.size()),
+        [medical](Db::Connection &c, const Args &a) {
+            const QVariantList values = medical.bind(medical.save, a);
+            const QVariant from = values.at(3);
+            c.lockForReplace(QStringLiteral("tbhMedicalRecord"));
+            if (!c.select(QStringLiteral("SELECT EmpNum FROM tbhMedicalRecord WHERE EmpNum = ? AND MedCode = ? AND ")
+                          + dateTest(QStringLiteral("DateFrom"), from),
+                      withoutNull({values.at(0), values.at(1), from}))
+                     .eof())
+                throw Db::Error(QStringLiteral("The employee already has a medical record of this type from that "
+                                               "date (another user may have added it meanwhile). Open it in the "
+                                               "list to change it."),
+                    Db::Error::Kind::Duplicate);
+            c.exec(QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode, Description, DateFrom, DateTo,"
+                                  " Status) VALUES (?, ?, ?, ?, ?, ?)"),
+                values);
+            return Db::Recordset();
+        });
     registry.addWrite(
         medical.remove.name, int(medical.remove.arguments.size()), [medical](Db::Connection &c, const Args &a) {
             const QVariantList values = medical.bind(medical.remove, a);
-            c.exec(QStringLiteral("DELETE FROM tbhMedicalRecord WHERE EmpNum = ? AND MedCode = ? AND ")
-                    + dateTest(QStringLiteral("DateFrom"), values.at(2)),
-                withoutNull(values));
+            deleted(c.exec(QStringLiteral("DELETE FROM tbhMedicalRecord WHERE EmpNum = ? AND MedCode = ? AND ")
+                            + dateTest(QStringLiteral("DateFrom"), values.at(2)),
+                        withoutNull(values)),
+                medical.remove.name, QStringLiteral("medical record"));
             return Db::Recordset();
         });
 
@@ -151,7 +210,7 @@ void registerHistoryRecordProcedures(Registry &registry)
                            " WHERE r.EmpNum = ? ORDER BY r.StartDate, r.TitleCode"),
             {a.text(0)});
     });
-    registerWrites(registry, training);
+    registerWrites(registry, training, QStringLiteral("training"));
 
     const TableDeclaration examination = examinationTable();
     registry.addRead(examination.get.name, 1, [](Db::Connection &c, const Args &a) {
@@ -163,7 +222,7 @@ void registerHistoryRecordProcedures(Registry &registry)
                                        " WHERE r.EmpNum = ? ORDER BY r.ExamDate, r.ExamCode"),
             {a.text(0)});
     });
-    registerWrites(registry, examination);
+    registerWrites(registry, examination, QStringLiteral("examination"));
 }
 
 } // namespace Server

@@ -14,6 +14,8 @@
 #include "server/ServiceRecordProcedures.h"
 #include "server/StepIncrementProcedures.h"
 
+#include <QRegularExpression>
+
 namespace Server {
 
 const QList<Migration> &migrations()
@@ -189,6 +191,79 @@ const QList<Migration> &migrations()
 
 namespace {
 
+// The parts of a bracketed list, split at the commas outside inner brackets.
+QStringList topLevelParts(const QString &list)
+{
+    QStringList parts;
+    int depth = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QChar c = list.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0) {
+            parts << list.mid(from, i - from).trimmed();
+            from = i + 1;
+        }
+    }
+    parts << list.mid(from).trimmed();
+    return parts;
+}
+
+// A column definition's length: n of VARCHAR(n), or 0.
+int lengthOf(const QString &type)
+{
+    static const QRegularExpression varchar(
+        QStringLiteral("^\\s*(?:VARCHAR|CHARACTER VARYING)\\s*\\(\\s*(\\d+)\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = varchar.match(type);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+void readStatement(QHash<QString, QHash<QString, int>> &tables, const QString &sql)
+{
+    static const QRegularExpression create(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)\\s*\\((.*)\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression addColumn(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(?:COLUMN\\s+)?(\\w+)\\s+(.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression alterType(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ALTER\\s+COLUMN\\s+(\\w+)\\s+TYPE\\s+(.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression drop(
+        QStringLiteral("^\\s*DROP\\s+TABLE\\s+(?:IF\\s+EXISTS\\s+)?(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression constraint(
+        QStringLiteral("^(?:PRIMARY|UNIQUE|FOREIGN|CHECK|CONSTRAINT)\\b"), QRegularExpression::CaseInsensitiveOption);
+
+    if (const QRegularExpressionMatch m = create.match(sql); m.hasMatch()) {
+        QHash<QString, int> columns;
+        for (const QString &part : topLevelParts(m.captured(2))) {
+            if (constraint.match(part).hasMatch())
+                continue;
+            const qsizetype blank = part.indexOf(QLatin1Char(' '));
+            if (blank <= 0)
+                continue;
+            if (const int length = lengthOf(part.mid(blank + 1)); length > 0)
+                columns.insert(part.left(blank).toLower(), length);
+        }
+        tables.insert(m.captured(1).toLower(), columns);
+    } else if (const QRegularExpressionMatch a = addColumn.match(sql); a.hasMatch()) {
+        if (const int length = lengthOf(a.captured(3)); length > 0)
+            tables[a.captured(1).toLower()].insert(a.captured(2).toLower(), length);
+    } else if (const QRegularExpressionMatch t = alterType.match(sql); t.hasMatch()) {
+        QHash<QString, int> &columns = tables[t.captured(1).toLower()];
+        if (const int length = lengthOf(t.captured(3)); length > 0)
+            columns.insert(t.captured(2).toLower(), length);
+        else
+            columns.remove(t.captured(2).toLower());
+    } else if (const QRegularExpressionMatch d = drop.match(sql); d.hasMatch()) {
+        tables.remove(d.captured(1).toLower());
+    }
+}
+
 // The advisory lock that serialises schema upgrades on a PostgreSQL database
 // (an arbitrary constant of this program: "MIRR" in ASCII).
 constexpr qint64 kUpgradeLock = 0x4D495252;
@@ -233,6 +308,21 @@ void applyStep(Db::Connection &connection, const Migration &step)
 }
 
 } // namespace
+
+const QHash<QString, QHash<QString, int>> &declaredColumnLengths()
+{
+    static const QHash<QString, QHash<QString, int>> tables = [] {
+        QHash<QString, QHash<QString, int>> read;
+        for (const Migration &step : migrations()) {
+            for (const QStringList *list : {&step.statements, &step.postgresStatements}) {
+                for (const QString &sql : *list)
+                    readStatement(read, sql);
+            }
+        }
+        return read;
+    }();
+    return tables;
+}
 
 int schemaVersion(Db::Connection &connection)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,11 @@ struct Migration {
 };
 
 const QList<Migration> &migrations();
+
+// The declared length of every text column (VARCHAR(n)), by lower-case table and column
+// name, as the steps leave the schema on PostgreSQL; the statements check the values
+// they write against it on both engines (SQLite keeps the length it was first given).
+const QHash<QString, QHash<QString, int>> &declaredColumnLengths();
 
 // The schema version of the connected database (0 for a new one).
 int schemaVersion(Db::Connection &connection);

@@ -96,6 +96,11 @@ Db::Recordset Registry::run(Db::Connection &connection, const Db::Call &call)
     }
 }
 
+QHash<QString, int> Registry::columnLengths(const QString &table) const
+{
+    return declaredColumnLengths().value(table.toLower());
+}
+
 void install()
 {
     static const bool installed = [] {

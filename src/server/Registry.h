@@ -29,6 +29,7 @@ public:
 
     void prepare(Db::Connection &connection) override;
     Db::Recordset run(Db::Connection &connection, const Db::Call &call) override;
+    QHash<QString, int> columnLengths(const QString &table) const override;
 
 private:
     struct Entry {

@@ -3,6 +3,8 @@
 #include "platform/db/Error.h"
 #include "server/Registry.h"
 
+#include <algorithm>
+
 namespace Server {
 
 namespace {
@@ -36,6 +38,7 @@ const QStringList kColumns = {
 };
 constexpr int kShortForm = 22;
 constexpr int kLongForm = 24;
+constexpr int kCorrectionForm = 26;
 
 bool isMoney(int i)
 {
@@ -50,7 +53,7 @@ bool isDate(int i)
 QVariantList values(const Args &a)
 {
     QVariantList v;
-    for (int i = 0; i < a.size(); ++i)
+    for (int i = 0; i < std::min(a.size(), kLongForm); ++i)
         v << (isMoney(i) ? a.money(i) : isDate(i) ? a.date(i) : QVariant(a.text(i).trimmed()));
     return v;
 }
@@ -67,28 +70,70 @@ QVariantList lineKey(const QVariant &number, const QVariant &start, const QVaria
     return start.isNull() ? QVariantList{number, rate} : QVariantList{number, start, rate};
 }
 
+// Three forms. The employee file's 22 values name the line by employee, start date and
+// annual rate: a line so named is updated (its remark and end status kept), otherwise
+// one is added. The entry window's 24 values add a line (refused when one of that name
+// is there). Its 26 values correct the line
+// it opened, named by the two values after the 24 (the line's start date and annual
+// rate as the list showed them): every value is replaced, the start date and the rate
+// too; a line that is no longer there is refused.
 Db::Recordset save(Db::Connection &c, const Args &a)
 {
-    const QVariantList v = values(a);
+    if (a.size() != kShortForm && a.size() != kLongForm && a.size() != kCorrectionForm)
+        throw Db::Error(QStringLiteral("expects 22, 24 or 26 values, not %1.").arg(a.size()));
+    QVariantList v = values(a);
     if (v.at(0).toString().isEmpty())
         throw Db::Error(QStringLiteral("an employee number is required."));
-    const int count = int(v.size());
-    QStringList sets;
-    QVariantList binds;
-    for (int i = 0; i < count; ++i) {
-        if (i == 0 || i == 1 || i == 4)
-            continue;
-        sets << kColumns.at(i) + QStringLiteral(" = ?");
-        binds << v.at(i);
-    }
-    binds << lineKey(v.at(0), v.at(1), v.at(4));
-    // The short form leaves the free-text remark and the end status of a line it
-    // updates as they are.
-    if (c.exec(QStringLiteral("UPDATE tbcEmployeeServiceRecord SET ") + sets.join(QStringLiteral(", "))
-                + QStringLiteral(" WHERE ") + lineCondition(v.at(1)),
-            binds)
-        > 0)
+    const int count = std::min(int(v.size()), kLongForm);
+    if (a.size() == kCorrectionForm) {
+        const QVariantList opened = lineKey(v.at(0), a.date(kLongForm), a.money(kLongForm + 1));
+        v = v.mid(0, kLongForm);
+        QStringList sets;
+        for (int i = 1; i < kLongForm; ++i)
+            sets << kColumns.at(i) + QStringLiteral(" = ?");
+        QVariantList binds = v.mid(1);
+        binds << opened;
+        if (c.exec(QStringLiteral("UPDATE tbcEmployeeServiceRecord SET ") + sets.join(QStringLiteral(", "))
+                    + QStringLiteral(" WHERE ") + lineCondition(a.date(kLongForm)),
+                binds)
+            == 0)
+            throw Db::Error(QStringLiteral("The service record line that was opened is no longer in the list; "
+                                           "another user may have changed or removed it."),
+                Db::Error::Kind::RowGone);
         return Db::Recordset();
+    }
+    if (count == kShortForm) {
+        QStringList sets;
+        QVariantList binds;
+        for (int i = 0; i < count; ++i) {
+            if (i == 0 || i == 1 || i == 4)
+                continue;
+            sets << kColumns.at(i) + QStringLiteral(" = ?");
+            binds << v.at(i);
+        }
+        binds << lineKey(v.at(0), v.at(1), v.at(4));
+        // The short form leaves the free-text remark and the end status of a line it
+        // updates as they are.
+        if (c.exec(QStringLiteral("UPDATE tbcEmployeeServiceRecord SET ") + sets.join(QStringLiteral(", "))
+                    + QStringLiteral(" WHERE ") + lineCondition(v.at(1)),
+                binds)
+            > 0)
+            return Db::Recordset();
+    }
+    if (count == kLongForm) {
+        // An added line may not take the name (start date and rate) of a line that is
+        // there: it would be saved beside it, and the delete could not tell them apart.
+        // Two clerks adding at once add one after the other.
+        c.lockForReplace(QStringLiteral("tbcEmployeeServiceRecord"));
+        if (!c.select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeServiceRecord WHERE ") + lineCondition(v.at(1)),
+                  lineKey(v.at(0), v.at(1), v.at(4)))
+                 .eof())
+            throw Db::Error(
+                QStringLiteral("The employee already has a service record line starting %1 with that "
+                               "annual rate. Open that line to change it.")
+                    .arg(a.text(1).trimmed().isEmpty() ? QStringLiteral("without a date") : a.text(1).trimmed()),
+                Db::Error::Kind::Duplicate);
+    }
     const QStringList columns = kColumns.mid(0, count);
     c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (%1) VALUES (%2)")
                .arg(columns.join(QStringLiteral(", ")), QStringList(count, QStringLiteral("?")).join(QLatin1Char(','))),
@@ -163,7 +208,7 @@ void registerServiceRecordProcedures(Registry &registry)
                            " WHERE r.EmpNum = ? ORDER BY r.DateStart, r.LineId"),
             {a.text(0).trimmed()});
     });
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeServiceRecord"), kShortForm, kLongForm, save);
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeServiceRecord"), kShortForm, kCorrectionForm, save);
     registry.addWrite(QStringLiteral("sp_DeleteEmployeeServiceRecord"), 3, [](Db::Connection &c, const Args &a) {
         const QVariant start = a.date(1);
         if (c.exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord WHERE ") + lineCondition(start),

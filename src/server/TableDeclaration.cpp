@@ -94,6 +94,13 @@ QString TableDeclaration::upsertStatement() const
     return sql;
 }
 
+QString TableDeclaration::insertStatement() const
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, save.arguments.join(QStringLiteral(", ")),
+            QStringList(save.arguments.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
 QString TableDeclaration::deleteStatement() const
 {
     return QStringLiteral("DELETE FROM %1").arg(table) + where(remove.arguments);

@@ -63,6 +63,8 @@ struct TableDeclaration {
     QString selectStatement() const;
     // INSERT ... ON CONFLICT (key) DO UPDATE SET (the other saved columns) = excluded.
     QString upsertStatement() const;
+    // INSERT of the saved columns alone: a key that is there fails (Duplicate).
+    QString insertStatement() const;
     QString deleteStatement() const;
     // The values of a call's arguments as `procedure` binds them (dates, money, ...).
     QVariantList bind(const Procedure &procedure, const Args &args) const;

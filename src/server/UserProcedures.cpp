@@ -129,7 +129,19 @@ void registerUserProcedures(Registry &registry)
             throw Db::Error(QStringLiteral("Only a PostgreSQL server keeps passwords of its own log-ins."));
         if (a.text(0).isEmpty() || !form.match(a.text(1)).hasMatch())
             throw Db::Error(QStringLiteral("The log-in name or the password verifier is not valid."));
-        c.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(quotedIdentifier(a.text(0)), a.text(1)));
+        try {
+            c.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(quotedIdentifier(a.text(0)), a.text(1)));
+        } catch (const Db::Error &e) {
+            if (e.kind() != Db::Error::Kind::NotAllowed)
+                throw;
+            // A log-in may change its own password; another's needs the right to manage log-ins.
+            throw Db::Error(QStringLiteral("The log-in you signed in with may not change the password of %1: that "
+                                           "needs the right to manage log-ins (CREATEROLE), which the database's "
+                                           "owner has. Ask the owner to change it, or let %1 change their own "
+                                           "password by signing in as %1.")
+                                .arg(a.text(0)),
+                Db::Error::Kind::NotAllowed);
+        }
         return Db::Recordset();
     });
 }

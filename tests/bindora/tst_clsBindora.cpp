@@ -206,6 +206,15 @@ QTestData &engineRow(const QString &engine, const char *name)
     return QTest::newRow(qPrintable(engine + QLatin1Char('/') + QLatin1String(name))) << engine;
 }
 
+// The engines that can run here: a PostgreSQL row without a server would run its
+// PostgreSQL set-up (roles, grants) on the SQLite database it falls back to.
+void engineRows()
+{
+    QTest::addColumn<QString>("engine");
+    for (const QString &engine : TestDatabase::engines())
+        QTest::newRow(qPrintable(engine)) << engine;
+}
+
 } // namespace
 
 class tst_clsBindora : public QObject {
@@ -214,12 +223,12 @@ class tst_clsBindora : public QObject {
 private Q_SLOTS:
     void initTestCase();
 
-    void initConnectionOpensTheNamedDatabase_data() { TestDatabase::addEngineColumn(); }
+    void initConnectionOpensTheNamedDatabase_data() { engineRows(); }
     void initConnectionOpensTheNamedDatabase();
     void initConnectionRefusesBadText_data();
     void initConnectionRefusesBadText();
 
-    void pickTakesTheScriptedRow_data() { TestDatabase::addEngineColumn(); }
+    void pickTakesTheScriptedRow_data() { engineRows(); }
     void pickTakesTheScriptedRow();
     void pickWindowOpensOnTheText_data();
     void pickWindowOpensOnTheText();
@@ -231,25 +240,25 @@ private Q_SLOTS:
     void employeeStatusFilter_data();
     void employeeStatusFilter();
 
-    void getItem_data() { TestDatabase::addEngineColumn(); }
+    void getItem_data() { engineRows(); }
     void getItem();
-    void getItemSeesRowsAddedBehindItsBack_data() { TestDatabase::addEngineColumn(); }
+    void getItemSeesRowsAddedBehindItsBack_data() { engineRows(); }
     void getItemSeesRowsAddedBehindItsBack();
 
-    void editorAddsThroughTheFormAndSelects_data() { TestDatabase::addEngineColumn(); }
+    void editorAddsThroughTheFormAndSelects_data() { engineRows(); }
     void editorAddsThroughTheFormAndSelects();
-    void getItemAsksOncePerCommand_data() { TestDatabase::addEngineColumn(); }
+    void getItemAsksOncePerCommand_data() { engineRows(); }
     void getItemAsksOncePerCommand();
-    void editorChangeIsSeenByGetItem_data() { TestDatabase::addEngineColumn(); }
+    void editorChangeIsSeenByGetItem_data() { engineRows(); }
     void editorChangeIsSeenByGetItem();
-    void editorShowsRefusalsAndChangesNothing_data() { TestDatabase::addEngineColumn(); }
+    void editorShowsRefusalsAndChangesNothing_data() { engineRows(); }
     void editorShowsRefusalsAndChangesNothing();
-    void editorDeletesOnlyWhenConfirmed_data() { TestDatabase::addEngineColumn(); }
+    void editorDeletesOnlyWhenConfirmed_data() { engineRows(); }
     void editorDeletesOnlyWhenConfirmed();
     void editorOfAListThatIsNotEditable();
-    void editorFromTheMenuEditsAndNeverSelects_data() { TestDatabase::addEngineColumn(); }
+    void editorFromTheMenuEditsAndNeverSelects_data() { engineRows(); }
     void editorFromTheMenuEditsAndNeverSelects();
-    void editorRefusesACodeOfAnotherCaseAndABadDate_data() { TestDatabase::addEngineColumn(); }
+    void editorRefusesACodeOfAnotherCaseAndABadDate_data() { engineRows(); }
     void editorRefusesACodeOfAnotherCaseAndABadDate();
 
 private:

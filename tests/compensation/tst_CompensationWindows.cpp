@@ -45,6 +45,7 @@ private Q_SLOTS:
     void overtimeIsEnteredAndNarrowed();
     void overtimeReopensWithStoredHours();
     void overtimeRefusesHoursThatAreNoNumber();
+    void reopenedOvertimeIsCorrectedInPlace();
     void absenceIsComputedSavedAndReloaded();
     void missingAttendanceDateIsToday();
     void absenceRefusesMonthOutOfRange_data();
@@ -304,6 +305,38 @@ void tst_CompensationWindows::overtimeReopensWithStoredHours()
     w.mshList->setRow(1);
     w.PopupClick(QStringLiteral("keyEdit"));
     QVERIFY(kept);
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
+    w.Unload();
+}
+
+// A reopened line saved with another date rendered replaces that line instead of adding
+// a second one beside it.
+void tst_CompensationWindows::reopenedOvertimeIsCorrectedInPlace()
+{
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime, StopTime,"
+                             " TypeOfOT, PayrollDate, Hours, Status) VALUES (?, 'OT1', ?, '08:00', '10:00', 'S', ?,"
+                             " 2, '1')"),
+        {kEmployee, QDate(2024, 9, 2), QDate(2024, 9, 30)});
+    auto &w = open<frmOvertime>(kEmployee);
+    QCOMPARE(rows(w.mshList), 1);
+    t.dialogs().answerModal([](QDialog &d) {
+        auto &e = static_cast<frmOvertimeFile &>(d);
+        Ui::DateBox *rendered = e.dtpFileValue[2];
+        WindowTest::focusOn(rendered);
+        rendered->selectAll();
+        QTest::keyClicks(rendered, QStringLiteral("09032024"));
+        QTest::mouseClick(e.cmdOK, Qt::LeftButton);
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    w.mshList->setRow(1);
+    w.PopupClick(QStringLiteral("keyEdit"));
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Overtime File(s) has been successfully saved."));
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 1);
+    QCOMPARE(db().scalar(QStringLiteral("SELECT mdy(DateRendered) FROM tbhEmployeeOvertime")).toString(),
+        QStringLiteral("09/03/2024"));
+    QCOMPARE(rows(w.mshList), 1);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
     w.Unload();
 }

@@ -20,7 +20,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QToolButton>
+
+#include <latch>
+#include <thread>
 
 using Shell::EmployeeWindow;
 using Record = Ui::ScriptedDialogs::Record;
@@ -50,6 +54,8 @@ private Q_SLOTS:
     void addRefusesATakenEmployeeNumber();
     void numberChangeStillChecks();
     void failedSaveWritesNothing();
+    void addRefusesANumberTakenMeanwhile();
+    void numberChangeTakesTheEmployeeAlong();
     void walksADepartment();
     void emptyDepartmentLeavesNoWindow();
     void ratesAndPicks();
@@ -58,6 +64,7 @@ private Q_SLOTS:
     void enterKey();
     void buttonColours();
     void subListsWriteForTheEmployeeOnScreen();
+    void dependentAddedMeanwhileIsNotReplaced();
 };
 
 namespace {
@@ -427,6 +434,106 @@ void tst_frmEmployeeFile::failedSaveWritesNothing()
     QCOMPARE(box(w, 71), QStringLiteral("TWO"));
 }
 
+// Another clerk adds an employee of the same number while this one presses Save: the
+// master row is added, not saved over, so this Save All is refused, says why and keeps
+// everything typed; the other clerk's employee stays as saved.
+void tst_frmEmployeeFile::addRefusesANumberTakenMeanwhile()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    WindowTest::focusOn(w.txtFileValue[1]);
+    QTest::keyClick(w.txtFileValue[1], Qt::Key_F5); // Cancel
+    QTest::keyClick(w.txtFileValue[1], Qt::Key_F5); // Add
+    QCOMPARE(int(w.State.FileMode), int(State::Add));
+    fillNewEmployee(w, QStringLiteral("00130"), QStringLiteral("777-000-130"));
+    w.txtFileValue[45]->setText(QStringLiteral("33-0000130-1"));
+    w.txtFileValue[46]->setText(QStringLiteral("PH-130"));
+    w.txtFileValue[47]->setText(QStringLiteral("PG-130"));
+
+    // The other clerk's Save All has added the row and commits a moment after this one
+    // has checked the number.
+    std::latch added(1);
+    std::latch pressed(1);
+    std::thread other([&] {
+        auto c = Db::Connection::connect(TestSession::endpoint());
+        Db::Connection::Transaction transaction(*c);
+        c->execute(Db::Call(QStringLiteral("sp_Mirrane_AddEmployee"), {Db::Value::text(QStringLiteral("00130"))}));
+        c->exec(QStringLiteral("UPDATE tbcMaster SET Lastname = 'OTHER' WHERE EmpNum = '00130'"));
+        added.count_down();
+        pressed.wait();
+        QThread::msleep(300);
+        transaction.commit();
+    });
+    added.wait();
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    pressed.count_down();
+    QTest::mouseClick(w.cmdSaveAll, Qt::LeftButton);
+    other.join();
+
+    const QList<Record> &asked = t.dialogs().records();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.at(1).prompt,
+        QStringLiteral("Save All could not be completed.\n\nThe employee number 00130 has been taken by another "
+                       "employee in the meantime. Type another number and save again."));
+    QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00130")), QStringLiteral("OTHER"));
+    QCOMPARE(historyLines(QStringLiteral("00130")), 0);
+    QCOMPARE(box(w, 0), QStringLiteral("00130"));
+    QCOMPARE(box(w, 1), QStringLiteral("LIM"));
+    QCOMPARE(box(w, 5), QStringLiteral("777-000-130"));
+    QCOMPARE(int(w.State.FileMode), int(State::Add));
+    QVERIFY(w.cmdSaveAll->isEnabled());
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00130'"));
+}
+
+// An employee's number changed in edit mode and confirmed: the duplicate tests do not
+// count the employee's own numbers, and the employee, with the rows of the sub-lists
+// and the save history, is saved under the new number.
+void tst_frmEmployeeFile::numberChangeTakesTheEmployeeAlong()
+{
+    Db::Connection &db = TestSession::db();
+    db.exec(QStringLiteral("CREATE TEMP TABLE copied AS SELECT * FROM tbcMaster WHERE EmpNum = '00017'"));
+    db.exec(QStringLiteral("UPDATE copied SET EmpNum = '00031', TIN = '555-000-031', GSNumber = '33-31',"
+                           " PHICNumber = 'PH-31', PagNumber = 'PG-31'"));
+    db.exec(QStringLiteral("INSERT INTO tbcMaster SELECT * FROM copied"));
+    db.exec(QStringLiteral("DROP TABLE copied"));
+    db.execute(Db::Call(QStringLiteral("sp_SaveEmployeeDependent"),
+        {Db::Value::text(QStringLiteral("00031")), Db::Value::text(QStringLiteral("JUAN")),
+            Db::Value::text(QStringLiteral("05/02/2010")), Db::Value::text(QStringLiteral("S")),
+            Db::Value::text(QStringLiteral("SO")), Db::Value::text(QStringLiteral("14")),
+            Db::Value::text(QStringLiteral("1"))}));
+    db.execute(Db::Call(QStringLiteral("sp_SaveEmployeeHistory"),
+        {Db::Value::text(QStringLiteral("00031")), Db::Value::text(QStringLiteral("U01")), Db::Value::text(QString()),
+            Db::Value::text(QStringLiteral("1"))}));
+
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00031"));
+    WindowTest::focusOn(w.txtFileValue[0]);
+    w.txtFileValue[0]->selectAll();
+    QTest::keyClicks(w.txtFileValue[0], QStringLiteral("00931"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSaveAll, Qt::LeftButton);
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{
+            message(QStringLiteral("Employee # has been changed from 00031 to 00931. Do you want to proceed? "),
+                Ui::Msg::YesNo + Ui::Msg::Question, kTitle),
+            message(QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo,
+                QStringLiteral("Calvor Program")),
+            message(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly, kTitle)}));
+    QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00931")), QStringLiteral("SANTOS"));
+    QCOMPARE(stored(QStringLiteral("TIN"), QStringLiteral("00931")), QStringLiteral("555-000-031"));
+    QCOMPARE(stored(QStringLiteral("EmpNum"), QStringLiteral("00031")), QString());
+    QCOMPARE(historyLines(QStringLiteral("00931")), 2);
+    QCOMPARE(historyLines(QStringLiteral("00031")), 0);
+    QCOMPARE(
+        db.scalar(QStringLiteral("SELECT EmpNum FROM tbcEmployeeDependent WHERE DependentName = 'JUAN'")).toString(),
+        QStringLiteral("00931"));
+    QCOMPARE(int(w.State.FileMode), int(State::View));
+    QCOMPARE(w.State.CurrentEmpnum, QStringLiteral("00931"));
+    db.exec(QStringLiteral("DELETE FROM tbcEmployeeHistory WHERE EmpNum = '00931'"));
+    db.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00931'"));
+}
+
 void tst_frmEmployeeFile::walksADepartment()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
@@ -621,6 +728,39 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     QCOMPARE(shownFor, QStringLiteral("00015"));
     QVERIFY(w.mshLeaves->isEnabled());
     QCOMPARE(w.mshLeaves->TextMatrix(w.mshLeaves->FixedRows(), 0), QStringLiteral("807"));
+}
+
+// A dependent added while another clerk added one of the same name: the add is refused
+// in words, the other clerk's line keeps its values, and the typed entry stays.
+void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
+    w.sstEmployeeFile->setCurrentIndex(5);
+    QTest::mouseClick(w.cmdAddDependent, Qt::LeftButton);
+    WindowTest::focusOn(w.txtFileValue[36]);
+    QTest::keyClicks(w.txtFileValue[36], QStringLiteral("cruz, ben"));
+    w.dtpFileValue[4]->setCursorPosition(0);
+    QTest::keyClicks(w.dtpFileValue[4], QStringLiteral("04052015"));
+    QVERIFY(w.cmdSaveDependent->isEnabled());
+    TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeDependent"),
+        {Db::Value::text(QStringLiteral("00020")), Db::Value::text(QStringLiteral("CRUZ, BEN")),
+            Db::Value::text(QStringLiteral("01/01/2001")), Db::Value::text(QStringLiteral("S")),
+            Db::Value::text(QStringLiteral("SO")), Db::Value::text(QStringLiteral("23")),
+            Db::Value::text(QStringLiteral("0"))}));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSaveDependent, Qt::LeftButton);
+    QVERIFY2(t.dialogs().records().last().prompt.endsWith(
+                 QLatin1String("This line is already in the list (another user may have added it meanwhile). Open it "
+                               "there to change it.")),
+        qPrintable(t.dialogs().records().last().prompt));
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT mdy(BirthDate) FROM tbcEmployeeDependent WHERE DependentName = ?"),
+                     {QStringLiteral("CRUZ, BEN")})
+                 .toString(),
+        QStringLiteral("01/01/2001"));
+    QCOMPARE(box(w, 36), QStringLiteral("CRUZ, BEN"));
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcEmployeeDependent WHERE EmpNum = '00020'"));
+    w.sstEmployeeFile->setCurrentIndex(0);
 }
 
 // Enter's own work before the move on: an empty Department, Position or Section box opens

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void emptyListOpensAndDeletesNothing();
     void employeeFileLineLandsInTheList();
     void closingAsksWhileUnsaved();
+    void correctionReplacesTheLineOpened();
 
 private:
     static frmServiceRecord &list() { return Shell::Form<frmServiceRecord>(); }
@@ -224,6 +225,63 @@ void tst_frmServiceRecord::closingAsksWhileUnsaved()
     QVERIFY(list().isShown());
     const Record ask = message(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, kEntryTitle);
     QCOMPARE(t.dialogs().records(), (QList<Record>{ask, ask}));
+}
+
+// A line opened with View/Edit and saved with another rate and start date replaces that
+// line; saved again it is still one line. A new line of the name of one there is refused.
+void tst_frmServiceRecord::correctionReplacesTheLineOpened()
+{
+    const QString user = gEmployeeCode;
+    for (const char *rate : {"1500", "2000"}) {
+        saveLine({"00012", "03/01/2021", "", "P1", QLatin1String(rate), "A", "250", "M", "T1", "C1", "R1", "0", "0",
+            "0", "0", "0", "0", "0", "0", "E", user, "NUR", "", ""});
+    }
+    open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
+    frmServiceRecord &w = list();
+    w.mshList->setRow(2);
+    press(w.mshList, Qt::Key_E, Qt::ControlModifier);
+    frmServiceRecordFile &e = entry();
+    QVERIFY(e.isShown());
+    type(e.form().dtpFileValue[0], QStringLiteral("03022021"));
+    type(e.txtFileValue[4], QStringLiteral("2100"));
+    for (int save = 0; save < 2; ++save) {
+        if (save == 1)
+            type(e.txtFileValue[4], QStringLiteral("2150"));
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        QTest::keyClick(e.txtFileValue[4], Qt::Key_F2);
+        QCOMPARE(
+            t.dialogs().records().last().prompt, QStringLiteral("ServiceRecord File has been successfully saved."));
+        QCOMPARE(lines(), 2);
+    }
+    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
+    QCOMPARE(w.mshList->Rows(), 3);
+    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("1,500.00"));
+    QCOMPARE(w.mshList->TextMatrix(2, 1), QStringLiteral("03/02/2021"));
+    QCOMPARE(w.mshList->TextMatrix(2, 4), QStringLiteral("2,150.00"));
+
+    // Adding stays adding: a line of the start and rate of one there is refused.
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    QCOMPARE(e.ActionMade, 0);
+    type(e.form().dtpFileValue[0], QStringLiteral("03012021"));
+    type(e.txtFileValue[1], QStringLiteral("P1"));
+    type(e.txtFileValue[2], QStringLiteral("C1"));
+    type(e.txtFileValue[3], QStringLiteral("T1"));
+    type(e.txtFileValue[4], QStringLiteral("1500"));
+    type(e.txtFileValue[5], QStringLiteral("A"));
+    type(e.txtFileValue[7], QStringLiteral("M"));
+    type(e.txtFileValue[8], QStringLiteral("R1"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(e.txtFileValue[4], Qt::Key_F2);
+    QVERIFY2(t.dialogs().records().last().prompt.endsWith(
+                 QLatin1String("The employee already has a service record line starting 03/01/2021 with that annual "
+                               "rate. Open that line to change it.")),
+        qPrintable(t.dialogs().records().last().prompt));
+    QCOMPARE(lines(), 2);
+    QVERIFY(e.cmdSave->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
 }
 
 QTEST_MAIN(tst_frmServiceRecord)

@@ -156,9 +156,43 @@ void tst_CompensationProcedures::overtime()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0][2], QStringLiteral("01/20/2024"));
 
-    // Saved again for the same code and day: changed, not doubled.
-    c.execute(saveOvertime("00001", "01/10/2024", "08:00", "12:00", Value::number(4)));
+    // Added again for the same code and day: refused, the line there is kept.
+    try {
+        c.execute(saveOvertime("00001", "01/10/2024", "08:00", "12:00", Value::number(4)));
+        QFAIL("a second line of one code and day was added");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::Duplicate);
+        QCOMPARE(e.message(),
+            QStringLiteral("The employee already has an overtime line of the code OT1 on 01/10/2024. Open that "
+                           "line to change it."));
+    }
     QCOMPARE(count(c, "tbhEmployeeOvertime"), 2);
+    QCOMPARE(
+        c.scalar(QStringLiteral("SELECT Hours FROM tbhEmployeeOvertime WHERE StartTime = '08:00'")).toDouble(), 9.0);
+
+    // A reopened line is corrected by the code and date it was opened with: a new date
+    // or code replaces it instead of adding a line.
+    Call correction = saveOvertime("00001", "01/11/2024", "08:00", "12:00", Value::number(4));
+    correction << T("OT1") << T("01/10/2024");
+    c.execute(correction);
+    QCOMPARE(count(c, "tbhEmployeeOvertime"), 2);
+    QCOMPARE(c.scalar(QStringLiteral("SELECT mdy(DateRendered) FROM tbhEmployeeOvertime WHERE StartTime = '08:00'"))
+                 .toString(),
+        QStringLiteral("01/11/2024"));
+    // Onto the day of another line of the code: refused; a line gone meanwhile: said so.
+    Call clash = saveOvertime("00001", "01/20/2024", "08:00", "12:00", Value::number(4));
+    clash << T("OT1") << T("01/11/2024");
+    QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(clash));
+    Call gone = saveOvertime("00001", "01/12/2024", "08:00", "12:00", Value::number(4));
+    gone << T("OT1") << T("01/10/2024");
+    try {
+        c.execute(gone);
+        QFAIL("a correction of a line that is gone succeeded");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+    }
+    QCOMPARE(count(c, "tbhEmployeeOvertime"), 2);
+    rows = TestDatabase::rows(c.open(Call("sp_GetEmployeeOvertime", {T("00001"), T("01/31/2024")})));
 
     // Deleted by the line's id, and only the employee's own line.
     const qint64 id = rows[0][9].toLongLong();

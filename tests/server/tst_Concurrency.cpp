@@ -43,6 +43,9 @@ private Q_SLOTS:
     void lockWaitRunsOut_data() { TestDatabase::addEngineColumn(); }
     void lockWaitRunsOut();
     void serverRestartedBetweenCommands();
+    void employeeNumberTakenMeanwhile_data() { TestDatabase::addEngineColumn(); }
+    void employeeNumberTakenMeanwhile();
+    void everyStatementPathReconnects();
 };
 
 namespace {
@@ -400,6 +403,124 @@ void tst_Concurrency::serverRestartedBetweenCommands()
     }
     QVERIFY(cluster.resume());
     QCOMPARE(countUsers(), 1);
+}
+
+// Two clerks add an employee of the same number: the second's Save All waits for the
+// first, then is refused in the program's words; the first employee stays whole.
+void tst_Concurrency::employeeNumberTakenMeanwhile()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    const std::optional<Db::Endpoint> clerkEndpoint = db.clerkEndpoint();
+    const Db::Endpoint endpoint = clerkEndpoint ? *clerkEndpoint : db.endpoint();
+    auto first = Db::Connection::connect(endpoint);
+    const auto saveAll = [](Db::Connection &c, const QString &lastname) {
+        Db::Connection::Transaction transaction(c);
+        c.execute(Call(QStringLiteral("sp_Mirrane_AddEmployee"), {Value::text(QStringLiteral("00100"))}));
+        c.execute(Call(QStringLiteral("sp_SaveEmployeeHistory"),
+            {Value::text(QStringLiteral("00100")), Value::text(QStringLiteral("U01")), Value::text(QString()),
+                Value::text(QStringLiteral("1"))}));
+        c.exec(
+            QStringLiteral("UPDATE tbcMaster SET Lastname = ? WHERE EmpNum = ?"), {lastname, QStringLiteral("00100")});
+        transaction.commit();
+    };
+
+    std::optional<Clerk> second;
+    {
+        Db::Connection::Transaction transaction(*first);
+        first->execute(Call(QStringLiteral("sp_Mirrane_AddEmployee"), {Value::text(QStringLiteral("00100"))}));
+        first->exec(QStringLiteral("UPDATE tbcMaster SET Lastname = 'FIRST' WHERE EmpNum = '00100'"));
+        second.emplace(endpoint, [&saveAll](Db::Connection &c) { saveAll(c, QStringLiteral("SECOND")); });
+        waitUntilBlocked(*first, *second);
+        transaction.commit();
+    }
+    second->finish();
+    QCOMPARE(second->kind(), Db::Error::Kind::Duplicate);
+    QCOMPARE(second->error(),
+        QStringLiteral("The employee number 00100 has been taken by another employee in the meantime. Type another "
+                       "number and save again."));
+    QCOMPARE(first->scalar(QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = '00100'")).toString(),
+        QStringLiteral("FIRST"));
+    QCOMPARE(first->scalar(QStringLiteral("SELECT COUNT(*) FROM tbcEmployeeHistory")).toInt(), 0);
+}
+
+// Every way a statement runs (a procedure's read and write, select, exec, scalar, a
+// streamed read, a transaction) says "cannot be reached" while the server is down and
+// works again, reconnecting once, when it is back.
+void tst_Concurrency::everyStatementPathReconnects()
+{
+    if (QProcess::execute(QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("ls -d /usr/lib/postgresql/*/bin >/dev/null 2>&1")})
+        != 0)
+        QSKIP("the PostgreSQL server programs are not installed");
+    PrivateCluster cluster;
+    QVERIFY(cluster.isRunning());
+    Db::Endpoint endpoint;
+    endpoint.server = QStringLiteral("127.0.0.1:%1").arg(cluster.url().port());
+    endpoint.user = cluster.url().userName();
+    endpoint.password = cluster.url().password();
+    endpoint.database = QStringLiteral("postgres");
+    Server::install();
+    auto connection = Db::Connection::connect(endpoint);
+    Db::Connection &c = *connection;
+
+    const struct {
+        const char *path;
+        std::function<void()> run;
+    } paths[] = {
+        {"procedure read", [&] { c.open(Call(QStringLiteral("sp_Portiva_CountUsers"))); }},
+        {"procedure write",
+            [&] {
+                c.execute(Call(QStringLiteral("sp_SaveEmployeeCustomCalendarStatus"),
+                    {Value::text(QStringLiteral("00001")), Value::text("365"), Value::text("30"), Value::text("8")}));
+            }},
+        {"select", [&] { c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = ?"), {"00001"}); }},
+        {"exec", [&] { c.exec(QStringLiteral("DELETE FROM tbpCustomCalendarStatus WHERE EmpNum = ?"), {"00001"}); }},
+        {"scalar", [&] { c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster")); }},
+        {"streamed read",
+            [&] {
+                c.forEachRow(QStringLiteral("SELECT Code FROM tbcDepartment WHERE Code <> ?"), {"?"},
+                    [](const Db::RowView &) { return true; });
+            }},
+        {"transaction",
+            [&] {
+                Db::Connection::Transaction transaction(c);
+                c.exec(QStringLiteral("DELETE FROM tbpCustomCalendarStatus WHERE EmpNum = ?"), {"00002"});
+                transaction.commit();
+            }},
+    };
+    for (const auto &p : paths) {
+        // Gone between two commands: the next one reconnects and runs.
+        QVERIFY(cluster.halt());
+        QVERIFY(cluster.resume());
+        try {
+            p.run();
+        } catch (const Db::Error &e) {
+            QFAIL(qPrintable(QLatin1String(p.path) + ": " + e.message()));
+        }
+        // Down: every attempt says so plainly, without the driver's words.
+        QVERIFY(cluster.halt());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                p.run();
+                QFAIL(qPrintable(QLatin1String(p.path) + ": a stopped server cannot answer"));
+            } catch (const Db::Error &e) {
+                QVERIFY2(
+                    e.kind() == Db::Error::Kind::Unreachable, qPrintable(QLatin1String(p.path) + ": " + e.message()));
+                QVERIFY2(e.message().startsWith(
+                             QStringLiteral("The database server \"%1\" cannot be reached.").arg(endpoint.server)),
+                    qPrintable(e.message()));
+                QVERIFY2(!e.message().contains(QLatin1String("QPSQL")), qPrintable(e.message()));
+            }
+        }
+        // Back: the first command works.
+        QVERIFY(cluster.resume());
+        try {
+            p.run();
+        } catch (const Db::Error &e) {
+            QFAIL(qPrintable(QLatin1String(p.path) + " after the restart: " + e.message()));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Concurrency)

@@ -210,7 +210,9 @@ void tst_EmployeeSelectionProcedures::everyEmployeeTableIsListed()
     auto &c = db.connection();
 
     QStringList tables;
-    if (engine == QLatin1String("sqlite")) {
+    // The engine the database really has: a "postgres" row without a server has been
+    // skipped and runs on SQLite.
+    if (db.engine() == QLatin1String("sqlite")) {
         const Db::Recordset all = c.select(QStringLiteral("SELECT m.name AS TableName FROM sqlite_master m,"
                                                           " pragma_table_info(m.name) p"
                                                           " WHERE m.type = 'table' AND LOWER(p.name) = 'empnum'"));

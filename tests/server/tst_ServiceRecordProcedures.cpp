@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Error.h"
+#include "platform/db/UserMessage.h"
 
 #include <QTest>
 
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void lineIsNamedByStartAndRate();
     void deleteOfAMissingLine_data() { TestDatabase::addEngineColumn(); }
     void deleteOfAMissingLine();
+    void correctionReplacesTheLineOpened_data() { TestDatabase::addEngineColumn(); }
+    void correctionReplacesTheLineOpened();
 };
 
 namespace {
@@ -46,6 +49,13 @@ Db::Call longLine(const char *number, const char *start, const char *end, const 
         v << money(r);
     v << text("E") << text("U01") << text("NUR") << text(remarks) << text(endStatus);
     return call(v);
+}
+
+// A correction: the 24 values and the line the window opened, by its start and rate.
+Db::Call corrected(Db::Call line, const char *openedStart, const char *openedRate)
+{
+    line << text(openedStart) << money(openedRate);
+    return line;
 }
 
 // The employee file's 22 values.
@@ -131,8 +141,18 @@ void tst_ServiceRecordProcedures::lineIsNamedByStartAndRate()
     addEmployees(c, {QStringLiteral("E1"), QStringLiteral("E2")});
 
     c.execute(longLine("E1", "01/02/2020", "", "1500.00", "first", "To date"));
-    // The same start and rate: the line is replaced, not doubled.
-    c.execute(longLine("E1", "01/02/2020", "12/31/2021", "1500.00", "changed", ""));
+    // The same start and rate added again: refused, never saved over the line there.
+    try {
+        c.execute(longLine("E1", "01/02/2020", "12/31/2021", "1500.00", "again", ""));
+        QFAIL("a second line of the same start and rate was added");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::Duplicate);
+        QCOMPARE(Db::userMessage(e),
+            QStringLiteral("The employee already has a service record line starting 01/02/2020 with that annual "
+                           "rate. Open that line to change it."));
+    }
+    // The entry window's correction names the line it opened.
+    c.execute(corrected(longLine("E1", "01/02/2020", "12/31/2021", "1500.00", "changed", ""), "01/02/2020", "1500.00"));
     // The employee file's form leaves the remark and end status of a line it meets alone.
     c.execute(shortLine("E1", "01/02/2020", "1500.00"));
     QCOMPARE(lines(c, "E1").size(), 1);
@@ -175,6 +195,41 @@ void tst_ServiceRecordProcedures::deleteOfAMissingLine()
     }
     QCOMPARE(lines(c, "E1").size(), 1);
     QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(longLine("", "01/02/2020", "", "1.00", "", "")));
+}
+
+// A correction of the start date or the rate replaces the line the window opened; no
+// second line is left beside it, other lines stay, and a line gone meanwhile is said so.
+void tst_ServiceRecordProcedures::correctionReplacesTheLineOpened()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    addEmployees(c, {QStringLiteral("E1")});
+    c.execute(longLine("E1", "01/02/2020", "", "1500.00", "first", ""));
+    c.execute(longLine("E1", "06/01/2022", "", "1800.00", "second", ""));
+
+    c.execute(corrected(longLine("E1", "01/03/2020", "", "1650.00", "rate and start", ""), "01/02/2020", "1500.00"));
+    QList<QStringList> got = lines(c, "E1");
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got.at(0).at(1), QStringLiteral("01/03/2020"));
+    QCOMPARE(Core::Currency::parse(got.at(0).at(4))->toDouble(), 1650.0);
+    QCOMPARE(got.at(0).at(23), QStringLiteral("rate and start"));
+    QCOMPARE(got.at(1).at(23), QStringLiteral("second"));
+
+    // A line without a start date is opened by its blank date.
+    c.execute(longLine("E1", "", "", "900.00", "undated", ""));
+    c.execute(corrected(longLine("E1", "02/01/2019", "", "900.00", "dated now", ""), "", "900.00"));
+    got = lines(c, "E1");
+    QCOMPARE(got.size(), 3);
+    QCOMPARE(got.at(0).mid(1, 1), QStringList{"02/01/2019"});
+
+    try {
+        c.execute(corrected(longLine("E1", "01/02/2020", "", "1500.00", "", ""), "01/02/2020", "1500.00"));
+        QFAIL("a correction of a line that is gone succeeded");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+    }
+    QCOMPARE(lines(c, "E1").size(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceRecordProcedures)

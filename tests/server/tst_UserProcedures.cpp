@@ -18,6 +18,7 @@ private Q_SLOTS:
     void hashIsReplacedOnlyWhileUnchanged();
     void administration_data() { TestDatabase::addEngineColumn(); }
     void administration();
+    void serverPasswordWithoutTheRight();
 };
 
 namespace {
@@ -130,6 +131,33 @@ void tst_UserProcedures::administration()
     QCOMPARE(c.open(Call("sp_Portiva_GetUser", {Value::text("maria")})).text("PasswordHash"), QStringLiteral("h1"));
     c.execute(Call("sp_Portiva_SetDisabled", {Value::text("maria"), Value::text("0")}));
     QCOMPARE(c.open(Call("sp_Portiva_GetUser", {Value::text("maria")})).integer("Disabled"), 0);
+}
+
+// A clerk's log-in, which may not manage other log-ins, changing another log-in's
+// password hears why in plain words: no SQLSTATE, no driver text.
+void tst_UserProcedures::serverPasswordWithoutTheRight()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("no PostgreSQL server: set MIRRANE_PG_TEST (scripts/test.sh starts one)");
+    TestDatabase db(QStringLiteral("postgres"));
+    const std::optional<Db::Endpoint> clerk = db.clerkEndpoint();
+    if (!clerk)
+        QSKIP("no clerk log-in: set MIRRANE_PG_CLERK");
+    auto c = Db::Connection::connect(*clerk);
+    const QString owner = db.endpoint().user;
+    try {
+        c->execute(Call(QStringLiteral("sp_Portiva_SetServerPassword"),
+            {Value::text(owner),
+                Value::text(QStringLiteral("SCRAM-SHA-256$4096:c2FsdHNhbHQ=$c3RvcmVka2V5:c2VydmVya2V5"))}));
+        QFAIL("a clerk changed the owner's password");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::NotAllowed);
+        QCOMPARE(e.message(),
+            QStringLiteral("The log-in you signed in with may not change the password of %1: that needs the right to "
+                           "manage log-ins (CREATEROLE), which the database's owner has. Ask the owner to change it, "
+                           "or let %1 change their own password by signing in as %1.")
+                .arg(owner));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_UserProcedures)

@@ -75,6 +75,57 @@ QString busyText()
 {
     return QStringLiteral("Another user is saving the same data. Try again in a moment.");
 }
+QString tooLongText()
+{
+    return QStringLiteral("A value is longer than its field allows. Shorten it and save again.");
+}
+QString missingText()
+{
+    return QStringLiteral("A value that must be given is missing.");
+}
+QString refusedText()
+{
+    return QStringLiteral("The values do not agree with the rules of the database (a value out of range, or one "
+                          "that other records do not allow).");
+}
+QString badValueText()
+{
+    return QStringLiteral("A value is not in a form that the database accepts.");
+}
+QString noRightText()
+{
+    return QStringLiteral("Your log-in has no right to make this change. Ask the person who manages the "
+                          "database.");
+}
+QString controlText(const QString &field)
+{
+    if (field.isEmpty())
+        return QStringLiteral("A text holds a control character (such as NUL) that cannot be stored. Remove it and "
+                              "save again.");
+    return QStringLiteral("%1 holds a control character (such as NUL) that cannot be stored. Remove it and save "
+                          "again.")
+        .arg(field);
+}
+
+// The database's own reason without the driver's part ("QPSQL: Unable to create
+// query") and without the names of constraints and indexes.
+QString withoutDriverWords(const QString &detail)
+{
+    static const QRegularExpression driver(QStringLiteral("\\s*\\(?Q(?:PSQL|SQLITE)[^\\n]*"));
+    static const QRegularExpression constraint(
+        QStringLiteral("\\s*(?:constraint|index)\\s+\"[^\"]*\""), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression state(QStringLiteral("\\s*\\(?SQLSTATE[^)\\n]*\\)?"));
+    static const QRegularExpression severity(QStringLiteral("^\\s*(?:ERROR|FATAL|PANIC):\\s*"));
+    static const QRegularExpression code(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)"));
+    // The first line: PostgreSQL adds the statement's text and a pointer below it.
+    QString text = detail.trimmed().section(QLatin1Char('\n'), 0, 0);
+    text.remove(severity);
+    text.remove(driver);
+    text.remove(constraint);
+    text.remove(state);
+    text.remove(code);
+    return text.trimmed();
+}
 
 // SQLite result codes (the primary code is the low byte of an extended one).
 constexpr int kSqliteBusy = 5;
@@ -169,9 +220,9 @@ void Connection::openDatabase()
         m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     }
     if (!m_db.isValid())
-        fail(QStringLiteral("Cannot load the database driver"), m_db.lastError().text());
+        fail(QStringLiteral("Cannot load the database driver"), QString());
     if (!m_db.open()) {
-        const QString detail = m_db.lastError().text();
+        const QString detail = m_db.lastError().databaseText();
         closeDatabase();
         if (engine() == Engine::Sqlite)
             fail(QStringLiteral("Cannot open the database file \"%1\"").arg(m_file), detail);
@@ -188,6 +239,9 @@ void Connection::openDatabase()
             fail(QStringLiteral("Cannot prepare the database session"), q.lastError());
     }
     g_host->prepare(*this);
+    // The upgrade may have changed columns that the statements' checks read.
+    m_limits.clear();
+    m_tableLengths.clear();
 }
 
 // The embedded file must be writable before SQLite touches it: a read-only file would
@@ -276,14 +330,15 @@ Recordset Connection::execute(const Call &call)
 
 void Connection::fail(const QString &what, const QString &detail) const
 {
-    QString text = detail.trimmed();
+    QString text = withoutDriverWords(detail);
     if (text.isEmpty())
-        text = QStringLiteral("the database driver gave no reason");
+        text = QStringLiteral("the database gave no reason");
     throw Error(what + QStringLiteral(": ") + text);
 }
 
-// A failed statement, worded for the user where the cause is a race between users or
-// the embedded file; anything else keeps the database's own reason.
+// A failed statement in the program's own words: races between users get a kind of
+// their own, values the database refuses say so; anything else keeps the database's
+// reason without the driver's words or the names of constraints.
 void Connection::fail(const QString &what, const QSqlError &error) const
 {
     const QString code = error.nativeErrorCode();
@@ -294,7 +349,19 @@ void Connection::fail(const QString &what, const QSqlError &error) const
             throw Error(rowGoneText(), Error::Kind::RowGone);
         if (code == QLatin1String("55P03") || code == QLatin1String("40001") || code == QLatin1String("40P01"))
             throw Error(busyText(), Error::Kind::Busy);
-        fail(what, error.text());
+        if (code == QLatin1String("22001"))
+            throw Error(tooLongText());
+        if (code == QLatin1String("23502"))
+            throw Error(missingText());
+        if (code.startsWith(QLatin1String("23")))
+            throw Error(refusedText());
+        if (code == QLatin1String("22021") || code == QLatin1String("22P05"))
+            throw Error(controlText(QString()));
+        if (code.startsWith(QLatin1String("22")))
+            throw Error(badValueText());
+        if (code == QLatin1String("42501"))
+            throw Error(noRightText(), Error::Kind::NotAllowed);
+        fail(what, error.databaseText());
     }
     const int extended = code.toInt();
     const int primary = extended & 0xFF;
@@ -302,8 +369,11 @@ void Connection::fail(const QString &what, const QSqlError &error) const
     if (primary == kSqliteConstraint) {
         if (extended == kSqliteForeignKey || text.contains(QLatin1String("FOREIGN KEY")))
             throw Error(rowGoneText(), Error::Kind::RowGone);
-        if (text.contains(QLatin1String("UNIQUE")))
+        if (text.contains(QLatin1String("UNIQUE")) || text.contains(QLatin1String("PRIMARY KEY")))
             throw Error(duplicateText(), Error::Kind::Duplicate);
+        if (text.contains(QLatin1String("NOT NULL")))
+            throw Error(missingText());
+        throw Error(refusedText());
     }
     if (primary == kSqliteBusy || primary == kSqliteLocked)
         throw Error(busyText(), Error::Kind::Busy);
@@ -314,9 +384,9 @@ void Connection::fail(const QString &what, const QSqlError &error) const
     case kSqliteFull:
     case kSqliteCantOpen:
     case kSqliteNotADatabase:
-        fail(QStringLiteral("%1 (database file \"%2\")").arg(what, m_file), error.text());
+        fail(QStringLiteral("%1 (database file \"%2\")").arg(what, m_file), text);
     default:
-        fail(what, error.text());
+        fail(what, text);
     }
 }
 
@@ -361,19 +431,32 @@ void Connection::reopenIfLost()
     }
 }
 
-QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQuery &oneOff)
+// Every statement runs here: select, exec, forEachRow, the procedures' statements and
+// the transaction's own. Statements without values run as they are (PostgreSQL cannot
+// prepare DDL); statements with values are prepared and their values bound, through the
+// cache of prepared statements unless `reuse` is off (a query of the caller's own, so
+// that a streaming read does not hold one that other calls reuse). A statement outside
+// a transaction that finds the server gone reconnects and runs once more.
+QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQuery &oneOff, bool reuse)
 {
-    // Statements without values run as they are (PostgreSQL cannot prepare DDL);
-    // statements with values are prepared once and their values bound. A statement
-    // outside a transaction that finds the server gone reconnects and runs once more.
     for (bool retried = false;; retried = true) {
         reopenIfLost();
+        if (!binds.isEmpty())
+            checkValues(sql, binds);
         QSqlError error;
         QString what = QStringLiteral("A database statement failed");
-        if (binds.isEmpty()) {
+        if (binds.isEmpty() || !reuse) {
             oneOff = QSqlQuery(m_db);
             oneOff.setForwardOnly(true);
-            if (oneOff.exec(sql))
+            bool ok = false;
+            if (binds.isEmpty()) {
+                ok = oneOff.exec(sql);
+            } else if (oneOff.prepare(sql)) {
+                for (qsizetype i = 0; i < binds.size(); ++i)
+                    oneOff.bindValue(int(i), m_dialect.bindValue(binds.at(i)));
+                ok = oneOff.exec();
+            }
+            if (ok)
                 return oneOff;
             error = oneOff.lastError();
             oneOff.finish();
@@ -405,15 +488,134 @@ QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQu
             fail(what, error);
         const bool inTransaction = m_depth > 0;
         oneOff = QSqlQuery();
-        closeDatabase();
-        m_lost = true;
-        if (inTransaction || retried) {
-            throw Error(QStringLiteral("The connection to the database server \"%1\" was lost, and the last "
-                                       "action was not completed. Try it again.")
-                            .arg(m_endpoint.server),
-                Error::Kind::ConnectionLost);
+        markLost();
+        if (inTransaction || retried)
+            throw Error(lostText(), Error::Kind::ConnectionLost);
+    }
+}
+
+void Connection::markLost()
+{
+    closeDatabase();
+    m_lost = true;
+}
+
+QString Connection::lostText() const
+{
+    return QStringLiteral("The connection to the database server \"%1\" was lost, and the last action was not "
+                          "completed. Try it again.")
+        .arg(m_endpoint.server);
+}
+
+// The text values of a statement, checked before they reach the database: a value
+// longer than the column it is written to is refused, naming the column, on both
+// engines (SQLite would store it whole, PostgreSQL refuse it without saying which);
+// a control character other than a tab or a line break (a NUL above all, which the
+// PostgreSQL driver cannot send) is refused as well.
+void Connection::checkValues(const QString &sql, const QVariantList &binds)
+{
+    const Targets &targets = targetsOf(sql);
+    for (qsizetype i = 0; i < binds.size(); ++i) {
+        const QVariant &value = binds.at(i);
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const QString text = value.toString();
+        const Target target = i < targets.size() ? targets.at(i) : Target();
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x20 && ch != QLatin1Char('\n') && ch != QLatin1Char('\r') && ch != QLatin1Char('\t'))
+                throw Error(controlText(target.column));
+        }
+        if (target.length > 0 && text.size() > target.length)
+            throw Error(QStringLiteral("%1 is longer than %2 characters. Shorten it and save again.")
+                            .arg(target.column)
+                            .arg(target.length));
+    }
+}
+
+// The column that each value of a statement is written to, for the plain forms the
+// procedures use: INSERT INTO t (a, b) VALUES (?, ?) and UPDATE t SET a = ?, b = ?
+// WHERE ...; other values (conditions, expressions) have none.
+const Connection::Targets &Connection::targetsOf(const QString &sql)
+{
+    auto found = m_limits.find(sql);
+    if (found != m_limits.end())
+        return found.value();
+
+    static const QRegularExpression insert(
+        QStringLiteral("^\\s*INSERT\\s+INTO\\s+(\\w+)\\s*\\(([^)]*)\\)\\s*VALUES\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression update(
+        QStringLiteral("^\\s*UPDATE\\s+(\\w+)\\s+SET\\s"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression assigned(QStringLiteral("(\\w+)\\s*=\\s*$"));
+    static const QRegularExpression whereWord(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+
+    Targets targets;
+    const qsizetype marks = sql.count(QLatin1Char('?'));
+    targets.resize(marks);
+    if (const QRegularExpressionMatch m = insert.match(sql); m.hasMatch()) {
+        const QHash<QString, int> lengths = tableLengths(m.captured(1));
+        const QStringList columns = m.captured(2).split(QLatin1Char(','));
+        // The VALUES list up to its closing bracket, item by item at the list's own
+        // level; an item that is not a bare ? is an expression and has no target.
+        QStringList items;
+        int depth = 0;
+        QString item;
+        for (qsizetype at = m.capturedEnd(0); at < sql.size(); ++at) {
+            const QChar c = sql.at(at);
+            if (c == QLatin1Char('(')) {
+                ++depth;
+            } else if (c == QLatin1Char(')')) {
+                if (depth-- == 0)
+                    break;
+            } else if (c == QLatin1Char(',') && depth == 0) {
+                items << item;
+                item.clear();
+                continue;
+            }
+            item += c;
+        }
+        items << item;
+        qsizetype mark = sql.left(m.capturedEnd(0)).count(QLatin1Char('?'));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QString value = items.at(i).trimmed();
+            if (value == QLatin1String("?") && i < columns.size() && mark < marks) {
+                const QString column = columns.at(i).trimmed();
+                targets[mark] = Target{column, lengths.value(column.toLower())};
+            }
+            mark += value.count(QLatin1Char('?'));
+        }
+    } else if (const QRegularExpressionMatch u = update.match(sql); u.hasMatch()) {
+        const QHash<QString, int> lengths = tableLengths(u.captured(1));
+        const qsizetype from = u.capturedEnd(0);
+        const QRegularExpressionMatch w = whereWord.match(sql, from);
+        const qsizetype to = w.hasMatch() ? w.capturedStart(0) : sql.size();
+        qsizetype mark = 0;
+        for (qsizetype at = sql.indexOf(QLatin1Char('?')); at >= 0;
+             at = sql.indexOf(QLatin1Char('?'), at + 1), ++mark) {
+            if (at < from || at >= to)
+                continue;
+            const QRegularExpressionMatch a = assigned.match(sql.mid(from, at - from));
+            if (a.hasMatch())
+                targets[mark] = Target{a.captured(1), lengths.value(a.captured(1).toLower())};
         }
     }
+    return m_limits.insert(sql, targets).value();
+}
+
+int Connection::columnLength(const QString &table, const QString &column)
+{
+    return tableLengths(table).value(column.toLower());
+}
+
+// The declared lengths of a table's text columns (lower-case names), as the procedure
+// host declares them: the same for both engines.
+QHash<QString, int> Connection::tableLengths(const QString &table)
+{
+    const QString key = table.toLower();
+    auto found = m_tableLengths.find(key);
+    if (found == m_tableLengths.end())
+        found = m_tableLengths.insert(key, g_host ? g_host->columnLengths(key) : QHash<QString, int>());
+    return found.value();
 }
 
 std::shared_ptr<const Columns> Connection::columnsOf(const QString &sql, const QSqlQuery &query)
@@ -427,7 +629,7 @@ std::shared_ptr<const Columns> Connection::columnsOf(const QString &sql, const Q
 Recordset Connection::select(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery oneOff;
-    QSqlQuery &query = run(sql, binds, oneOff);
+    QSqlQuery &query = run(sql, binds, oneOff, true);
     const std::shared_ptr<const Columns> columns = columnsOf(sql, query);
     const int width = columns->size();
 
@@ -444,23 +646,25 @@ qint64 Connection::forEachRow(
     const QString &sql, const QVariantList &binds, const std::function<bool(const RowView &)> &onRow)
 {
     // A query of its own, not one of the prepared statements that other calls reuse.
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (qsizetype i = 0; i < binds.size(); ++i)
-            query.bindValue(int(i), m_dialect.bindValue(binds.at(i)));
-        ok = query.exec();
-    }
-    if (!ok)
-        fail(QStringLiteral("A database statement failed"), query.lastError().text());
-
+    QSqlQuery own;
+    QSqlQuery &query = run(sql, binds, own, false);
     const RowView row(columnsOf(sql, query), query);
     qint64 count = 0;
     while (query.next()) {
         ++count;
         if (!onRow(row))
             break;
+    }
+    if (query.lastError().isValid()) {
+        // A server that goes away during the read (PostgreSQL fetches row by row).
+        const QSqlError error = query.lastError();
+        query.finish();
+        if (isLost(error)) {
+            own = QSqlQuery();
+            markLost();
+            throw Error(lostText(), Error::Kind::ConnectionLost);
+        }
+        fail(QStringLiteral("A database statement failed"), error);
     }
     query.finish();
     return count;
@@ -469,7 +673,7 @@ qint64 Connection::forEachRow(
 int Connection::exec(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery oneOff;
-    QSqlQuery &query = run(sql, binds, oneOff);
+    QSqlQuery &query = run(sql, binds, oneOff, true);
     const int affected = query.numRowsAffected();
     query.finish();
     return affected;
@@ -499,11 +703,19 @@ void Connection::finish(bool commit)
         return;
     --m_depth;
     if (m_depth == 0) {
-        if (!m_db.isOpen())
-            return; // the server went away; it took the transaction with it
+        if (!m_db.isOpen()) {
+            // The server went away; it took the transaction with it.
+            if (commit)
+                throw Error(lostText(), Error::Kind::ConnectionLost);
+            return;
+        }
         const bool ok = commit ? m_db.commit() : m_db.rollback();
         if (!ok && commit) {
             const QSqlError error = m_db.lastError();
+            if (isLost(error)) {
+                markLost();
+                throw Error(lostText(), Error::Kind::ConnectionLost);
+            }
             m_db.rollback();
             fail(QStringLiteral("Cannot save the changes"), error);
         }

@@ -39,6 +39,9 @@ public:
     virtual void prepare(Connection &connection) = 0;
     // Runs a procedure. Unknown names and wrong argument counts throw Db::Error.
     virtual Recordset run(Connection &connection, const Call &call) = 0;
+    // The declared lengths of a table's text columns, by lower-case column name (table
+    // name in lower case too); a column without a length is not listed.
+    virtual QHash<QString, int> columnLengths(const QString &table) const = 0;
 };
 
 // One open database connection: procedure calls for the program, bound SQL for the
@@ -102,6 +105,10 @@ public:
     // the other and the last one wins whole. Readers are not held up.
     void lockForReplace(const QString &table);
 
+    // The declared length of a text column (0: none, or no such column), as the schema
+    // declares it: the limit the statements' values are checked against.
+    int columnLength(const QString &table, const QString &column);
+
     QSqlDatabase database() const { return m_db; }
 
 private:
@@ -111,7 +118,19 @@ private:
     void closeDatabase();
     void reopenIfLost();
     bool isLost(const QSqlError &error);
-    QSqlQuery &run(const QString &sql, const QVariantList &binds, QSqlQuery &oneOff);
+    // The column a statement's value is written to, and its declared length (0: none).
+    struct Target {
+        QString column;
+        int length = 0;
+    };
+    using Targets = QList<Target>;
+
+    QSqlQuery &run(const QString &sql, const QVariantList &binds, QSqlQuery &oneOff, bool reuse);
+    void markLost();
+    QString lostText() const;
+    void checkValues(const QString &sql, const QVariantList &binds);
+    const Targets &targetsOf(const QString &sql);
+    QHash<QString, int> tableLengths(const QString &table);
     std::shared_ptr<const Columns> columnsOf(const QString &sql, const QSqlQuery &query);
     void begin();
     void finish(bool commit);
@@ -124,6 +143,8 @@ private:
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_statements;
     QHash<QString, std::shared_ptr<const Columns>> m_columnNames;
+    QHash<QString, Targets> m_limits; // by statement
+    QHash<QString, QHash<QString, int>> m_tableLengths; // by table
     int m_depth = 0;
     QString m_file; // the embedded database file, for messages
     bool m_lost = false; // the server went away; the next statement reconnects

@@ -80,7 +80,7 @@ void exec(QSqlDatabase &db, const QString &sql)
         QSqlQuery q(db);
         if (q.exec(sql))
             return;
-        const QString reason = q.lastError().text();
+        const QString reason = q.lastError().databaseText();
         if (!reason.contains(QLatin1String("locked")) || deadline.hasExpired())
             throw Error(QStringLiteral("Cannot prepare the database session: %1").arg(reason));
         QThread::msleep(20);

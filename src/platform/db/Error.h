@@ -19,6 +19,7 @@ public:
         Busy, // the data are locked by another user longer than the wait allows
         ConnectionLost, // the server went away; the next call reconnects
         Unreachable, // the server cannot be reached at all
+        NotAllowed, // the log-in lacks the right for the statement
     };
 
     explicit Error(const QString &message, Kind kind = Kind::Other)

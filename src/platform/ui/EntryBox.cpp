@@ -19,6 +19,32 @@ bool isPrintable(const QString &text)
 EntryBox::EntryBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    connect(this, &QLineEdit::textEdited, this, &EntryBox::cleanEdit);
+}
+
+QString EntryBox::withoutControls(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            clean += QLatin1Char(' ');
+        else if (c.category() != QChar::Other_Control)
+            clean += c;
+    }
+    return clean;
+}
+
+// A user's edit (typing, a paste, a drop) that brought control characters in: they go,
+// and the cursor keeps its place in what is left.
+void EntryBox::cleanEdit(const QString &text)
+{
+    const QString clean = withoutControls(text);
+    if (clean == text)
+        return;
+    const int cursor = int(withoutControls(text.left(cursorPosition())).size());
+    setText(clean);
+    setCursorPosition(cursor);
 }
 
 QString EntryBox::typed(const QString &text) const

@@ -193,8 +193,9 @@ void FieldForm::build(QWidget *body)
             box->setFont(entryFont());
             box->setFixedHeight(kRowHeight);
             box->setReadOnly(field.isReadOnly);
-            if (field.length > 0)
-                box->setMaxLength(field.length);
+            const int length = field.length > 0 ? field.length : m_lengthOf ? m_lengthOf(field) : 0;
+            if (length > 0)
+                box->setMaxLength(length);
             if (field.isNumber)
                 box->setAlignment(Qt::AlignRight);
             // A read-only box changes only by code: that is no edit.

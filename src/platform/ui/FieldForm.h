@@ -104,6 +104,9 @@ public:
     const std::vector<Field> &fields() const { return m_fields; }
     // Every typed letter upper-cased (set before build). A typed ' always becomes `.
     void setUpperCase(bool on) { m_upperCase = on; }
+    // The declared length of a text field's column (0: none), for the fields without a
+    // maxLength of their own: their boxes then take no more (set before build).
+    void setLengthOf(std::function<int(const Field &field)> lengthOf) { m_lengthOf = std::move(lengthOf); }
 
     // The control arrays of the current load, by number; a number without a field
     // holds nullptr. All empty before build and after clear.
@@ -172,6 +175,7 @@ private:
 
     std::vector<Field> m_fields;
     bool m_upperCase = false;
+    std::function<int(const Field &field)> m_lengthOf;
     bool m_loading = false;
     bool m_changed = false;
     QPointer<QAbstractButton> m_save;

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void pasting();
     void contextMenuPaste();
     void drop();
+    void controlCharacters_data();
+    void controlCharacters();
 };
 
 void TestEntryBox::typing_data()
@@ -140,6 +142,37 @@ void TestEntryBox::drop()
     QApplication::sendEvent(&box, &drop);
     QVERIFY(drop.isAccepted());
     QCOMPARE(box.text(), QStringLiteral("o'hara"));
+}
+
+void TestEntryBox::controlCharacters_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("NUL") << QStringLiteral("AB") + QChar(0) + QStringLiteral("CD") << QStringLiteral("ABCD");
+    QTest::newRow("bell and escape") << QStringLiteral("A\aB\x1b C") << QStringLiteral("AB C");
+    QTest::newRow("line breaks and tab") << QStringLiteral("1 MAIN ST\nAPT 2\tB")
+                                         << QStringLiteral("1 MAIN ST APT 2 B");
+    QTest::newRow("plain") << QStringLiteral("DELA CRUZ") << QStringLiteral("DELA CRUZ");
+}
+
+// Pasted text loses the control characters that a database cannot store (a single-line
+// box turns tabs and line breaks into blanks); the cursor stays after the paste.
+void TestEntryBox::controlCharacters()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+
+    EntryBox box;
+    box.setText(QStringLiteral("[]"));
+    box.setCursorPosition(1);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("[") + kept + QStringLiteral("]"));
+    QCOMPARE(box.cursorPosition(), 1 + kept.size());
+    // A control key typed is no text either.
+    QTest::keyClick(&box, Qt::Key_A, Qt::NoModifier);
+    QCOMPARE(box.text(), QStringLiteral("[") + kept + QStringLiteral("a]"));
 }
 
 QTEST_MAIN(TestEntryBox)

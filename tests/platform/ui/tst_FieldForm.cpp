@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -134,6 +135,7 @@ private Q_SLOTS:
     void pickFillsCodeAndDescription();
     void keys();
     void moveToAHiddenTabShowsIt();
+    void boxesStopAtTheDeclaredLength();
 };
 
 void tst_FieldForm::buildsTheControlArrays()
@@ -369,6 +371,34 @@ void tst_FieldForm::moveToAHiddenTabShowsIt()
     w.focus(w.form.dtpFileValue[0]);
     QTest::keyClick(w.form.dtpFileValue[0], Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), w.form.dtpFileValue[0]);
+}
+
+// The boxes of fields without a length of their own take the length the window declares
+// for their columns: typing and pasting stop there, a field's own rule comes first.
+void tst_FieldForm::boxesStopAtTheDeclaredLength()
+{
+    QString name, ward, remark;
+    FieldForm form({
+        Field::text(
+            1, QStringLiteral("Name "), [&] { return name; }, [&](const QString &v) { name = v; }),
+        Field::text(
+            2, QStringLiteral("Remark "), [&] { return remark; }, [&](const QString &v) { remark = v; })
+            .maxLength(3),
+        Field::text(
+            3, QStringLiteral("Ward "), [&] { return ward; }, [&](const QString &v) { ward = v; }),
+    });
+    form.setLengthOf([](const Field &field) { return field.index == 3 ? 0 : 5; });
+    QWidget body;
+    form.build(&body);
+    QCOMPARE(form.txtFileValue[1]->maxLength(), 5);
+    QCOMPARE(form.txtFileValue[2]->maxLength(), 3);
+    QCOMPARE(form.txtFileValue[3]->maxLength(), 32767); // no declared length: the box's own
+    QTest::keyClicks(form.txtFileValue[1], QStringLiteral("SANTIAGO"));
+    QCOMPARE(form.txtFileValue[1]->text(), QStringLiteral("SANTI"));
+    form.txtFileValue[2]->clear();
+    QApplication::clipboard()->setText(QStringLiteral("ABCDEF"));
+    QTest::keyClick(form.txtFileValue[2], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.txtFileValue[2]->text(), QStringLiteral("ABC"));
 }
 
 QTEST_MAIN(tst_FieldForm)

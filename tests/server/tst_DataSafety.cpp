@@ -1,0 +1,403 @@
+#include "TestDatabase.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/UserMessage.h"
+#include "server/Migrations.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+using Db::Call;
+using Db::Value;
+
+// What reaches the database is what was meant, on both engines and as a clerk: a new
+// employee never replaces one, a changed employee number takes the employee's rows
+// along, deletes of rows that are gone say so, values longer than their columns and
+// control characters are refused naming the field, and no failure a clerk can provoke
+// reads as the driver's or the server's own text.
+class tst_DataSafety : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newEmployeeIsAddedNeverReplaced_data() { TestDatabase::addEngineColumn(); }
+    void newEmployeeIsAddedNeverReplaced();
+    void addsNeverReplaceALine_data() { TestDatabase::addEngineColumn(); }
+    void addsNeverReplaceALine();
+    void numberChangeTakesEveryRowAlong_data() { TestDatabase::addEngineColumn(); }
+    void numberChangeTakesEveryRowAlong();
+    void duplicateTestLeavesTheOwnRowOut_data() { TestDatabase::addEngineColumn(); }
+    void duplicateTestLeavesTheOwnRowOut();
+    void deleteOfARowThatIsGone_data() { TestDatabase::addEngineColumn(); }
+    void deleteOfARowThatIsGone();
+    void declaredLengthsAreTheSameOnBothEngines();
+    void overlongAndControlValuesAreRefused_data() { TestDatabase::addEngineColumn(); }
+    void overlongAndControlValuesAreRefused();
+    void clerksReadNoDriverText_data() { TestDatabase::addEngineColumn(); }
+    void clerksReadNoDriverText();
+};
+
+namespace {
+
+Call call(const QString &procedure, const QStringList &values)
+{
+    Call c(procedure);
+    for (const QString &value : values)
+        c << Value::text(value);
+    return c;
+}
+
+// The identification save: number, last, first and middle name, then 19 values.
+Call identification(const QString &number, const QString &lastname, const QString &firstname = QStringLiteral("ANA"))
+{
+    QStringList values{number, lastname, firstname, QStringLiteral("DELA")};
+    while (values.size() < 23)
+        values << QString();
+    return call(QStringLiteral("sp_SaveEmployeeIdentification"), values);
+}
+
+// The connection a clerk works with: the clerks' role on PostgreSQL when one is set up.
+std::unique_ptr<Db::Connection> clerk(TestDatabase &db)
+{
+    const std::optional<Db::Endpoint> endpoint = db.clerkEndpoint();
+    return Db::Connection::connect(endpoint ? *endpoint : db.endpoint());
+}
+
+QString text(Db::Connection &c, const QString &sql, const QVariantList &binds = {})
+{
+    return c.scalar(sql, binds).toString();
+}
+
+int count(Db::Connection &c, const QString &table, const QString &column, const QString &number)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {number}).toInt();
+}
+
+// The message of the failure that `work` ends in, as a clerk reads it.
+QString failure(const std::function<void()> &work, Db::Error::Kind *kind = nullptr)
+{
+    try {
+        work();
+    } catch (const Db::Error &e) {
+        if (kind)
+            *kind = e.kind();
+        return Db::userMessage(e);
+    }
+    return QString();
+}
+
+} // namespace
+
+// The Save All of a new employee adds the master row inside its transaction: a number
+// that is taken is refused, saying so, and the employee there keeps every value.
+void tst_DataSafety::newEmployeeIsAddedNeverReplaced()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto c = clerk(db);
+    {
+        Db::Connection::Transaction save(*c);
+        c->execute(call(QStringLiteral("sp_Mirrane_AddEmployee"), {QStringLiteral("00100")}));
+        c->execute(identification(QStringLiteral("00100"), QStringLiteral("FIRST")));
+        save.commit();
+    }
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    const QString message = failure(
+        [&] {
+            Db::Connection::Transaction save(*c);
+            c->execute(call(QStringLiteral("sp_Mirrane_AddEmployee"), {QStringLiteral("00100")}));
+            c->execute(identification(QStringLiteral("00100"), QStringLiteral("SECOND")));
+            save.commit();
+        },
+        &kind);
+    QCOMPARE(kind, Db::Error::Kind::Duplicate);
+    QCOMPARE(message,
+        QStringLiteral("The employee number 00100 has been taken by another employee in the meantime. Type another "
+                       "number and save again."));
+    QCOMPARE(
+        text(*c, QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = '00100'")), QStringLiteral("FIRST"));
+}
+
+// The adds of the windows' lists (the employee file's sub-lists, the advance leaves,
+// the medical records, trainings and examinations) add or refuse: a line of the same key, say one another clerk
+// added meanwhile, keeps its values; the saves of a line opened still replace it.
+void tst_DataSafety::addsNeverReplaceALine()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto c = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+    const struct {
+        const char *add;
+        const char *save;
+        QStringList first, second;
+        const char *table, *column;
+    } lists[] = {
+        {"sp_Mirrane_AddEmployeeDependent", "sp_SaveEmployeeDependent",
+            {"00017", "JUAN", "05/02/2010", "S", "SO", "14", "1"},
+            {"00017", "JUAN", "05/02/2011", "S", "SO", "13", "0"}, "tbcEmployeeDependent", "Age"},
+        {"sp_Mirrane_AddEmployeeSkill", "sp_SaveEmployeeSkill", {"00017", "SK1"}, {"00017", "SK1"}, "tbcEmployeeSkill",
+            "SkillCode"},
+        {"sp_Mirrane_AddEmployeeOffense", "sp_SaveEmployeeOffense",
+            {"00017", "TAR", "verbal warning", "01/05/2023", "01/05/2023"},
+            {"00017", "TAR", "suspension", "01/05/2023", "01/05/2023"}, "tbcEmployeeOffense", "Penalty"},
+        {"sp_Mirrane_AddEmployeeLeave", "sp_SaveEmployeeLeave",
+            {"00017", "801", "03/04/2024", "03/08/2024", "1", "beach", "0", "0"},
+            {"00017", "801", "03/04/2024", "03/08/2024", "1", "mountain", "0", "0"}, "tbcEmployeeLeave", "Remarks"},
+        {"sp_Mirrane_AddEmployeeLeaveAdvance", "sp_SaveEmployeeLeaveAdvance",
+            {"00017", "801", "05/04/2024", "05/08/2024", "1", "beach", "0", "0"},
+            {"00017", "801", "05/04/2024", "05/08/2024", "1", "mountain", "0", "0"}, "tbcEmployeeLeaveAdvance",
+            "Remarks"},
+        {"sp_Mirrane_AddEmployeeTraining", "sp_SaveEmployeeTraining",
+            {"00017", "03/01/2021", "03/02/2021", "BLS", "1", "0", "1", "AUD", "RC", "8", "12", "2021", "first", "0"},
+            {"00017", "03/01/2021", "03/05/2021", "BLS", "1", "0", "1", "AUD", "RC", "8", "12", "2021", "second", "0"},
+            "tbhTraining", "Remarks"},
+        {"sp_Mirrane_AddEmployeeExamination", "sp_SaveEmployeeExamination",
+            {"00017", "NLE", "11/20/2019", "85", "PRC", "first"}, {"00017", "NLE", "11/20/2019", "90", "PRC", "second"},
+            "tbhExamination", "Remarks"},
+        {"sp_Mirrane_AddEmployeeMedicalRecord", "sp_SaveEmployeeMedicalRecord",
+            {"00017", "AP", "first", "01/02/2020", "", "OK"}, {"00017", "AP", "second", "01/02/2020", "", "OK"},
+            "tbhMedicalRecord", "Description"},
+        {"sp_Mirrane_AddEmployeeMedicalRecord", "sp_SaveEmployeeMedicalRecord", {"00017", "XR", "first", "", "", ""},
+            {"00017", "XR", "second", "", "", ""}, "tbhMedicalRecord", "Description"},
+    };
+    for (const auto &l : lists) {
+        const QString value = QStringLiteral("SELECT CAST(%1 AS VARCHAR(100)) FROM %2 WHERE EmpNum = '00017'"
+                                             " AND %1 IS NOT NULL ORDER BY 1 DESC")
+                                  .arg(QLatin1String(l.column), QLatin1String(l.table));
+        c->execute(call(QLatin1String(l.add), l.first));
+        const QString kept = text(*c, value);
+        Db::Error::Kind kind = Db::Error::Kind::Other;
+        const QString message = failure([&] { c->execute(call(QLatin1String(l.add), l.second)); }, &kind);
+        QVERIFY2(kind == Db::Error::Kind::Duplicate, qPrintable(QLatin1String(l.add) + ": " + message));
+        QVERIFY2(message.contains(QLatin1String("another user may have added it meanwhile")), qPrintable(message));
+        QCOMPARE(text(*c, value), kept);
+        c->execute(call(QLatin1String(l.save), l.second));
+        QCOMPARE(count(*c, QLatin1String(l.table), QStringLiteral("EmpNum"), QStringLiteral("00017")),
+            l.table == QLatin1String("tbhMedicalRecord") && l.first.at(1) == QLatin1String("XR") ? 2 : 1);
+        if (l.table != QLatin1String("tbhMedicalRecord"))
+            c->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(l.table)));
+    }
+}
+
+// A changed number moves the master row and every row of the employee's, as a clerk,
+// in one transaction; a number that is taken or an employee that is gone is refused
+// before anything changes.
+void tst_DataSafety::numberChangeTakesEveryRowAlong()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &owner = db.connection();
+    auto c = clerk(db);
+    owner.execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+    owner.execute(identification(QStringLiteral("00020"), QStringLiteral("CRUZ")));
+    owner.exec(QStringLiteral("UPDATE tbcMaster SET TIN = '123-456', LinkNum = '00017' WHERE EmpNum = '00017'"));
+    owner.exec(QStringLiteral("UPDATE tbcMaster SET LinkNum = '00017' WHERE EmpNum = '00020'"));
+    owner.execute(
+        call(QStringLiteral("sp_SaveEmployeeDependent"), {"00017", "JUAN", "05/02/2010", "S", "SO", "14", "1"}));
+    owner.execute(call(QStringLiteral("sp_SaveEmployeeSkill"), {"00017", "SK1"}));
+    owner.execute(call(QStringLiteral("sp_SaveEmployeeHistory"), {"00017", "U01", "", "1"}));
+    owner.execute(call(QStringLiteral("sp_SaveEmployeeMedicalRecord"), {"00017", "AP", "x", "01/02/2020", "", "OK"}));
+    owner.execute(call(QStringLiteral("sp_SaveEmployeeAuthorization"), {"00017", "remarks"}));
+    owner.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('P1', 'NURSE I')"));
+    owner.exec(QStringLiteral("INSERT INTO tbcPositionItem (Item, Page, PositionCode, HolderEmpNum)"
+                              " VALUES ('1', '1', 'P1', '00017')"));
+
+    c->execute(call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00017", "00917"}));
+    QCOMPARE(count(*c, QStringLiteral("tbcMaster"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 0);
+    QCOMPARE(text(*c, QStringLiteral("SELECT Lastname || TIN FROM tbcMaster WHERE EmpNum = '00917'")),
+        QStringLiteral("SANTOS123-456"));
+    for (const char *table :
+        {"tbcEmployeeDependent", "tbcEmployeeSkill", "tbcEmployeeHistory", "tbhMedicalRecord", "tbhAuthorization"}) {
+        QCOMPARE(count(*c, QLatin1String(table), QStringLiteral("EmpNum"), QStringLiteral("00017")), 0);
+        QVERIFY2(count(*c, QLatin1String(table), QStringLiteral("EmpNum"), QStringLiteral("00917")) == 1, table);
+    }
+    QCOMPARE(count(*c, QStringLiteral("tbcPositionItem"), QStringLiteral("HolderEmpNum"), QStringLiteral("00917")), 1);
+    QCOMPARE(count(*c, QStringLiteral("tbcMaster"), QStringLiteral("LinkNum"), QStringLiteral("00917")), 2);
+
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    QCOMPARE(failure(
+                 [&] {
+                     c->execute(call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00917", "00020"}));
+                 },
+                 &kind),
+        QStringLiteral("The employee number 00020 has been taken by another employee in the meantime. Type another "
+                       "number and save again."));
+    QCOMPARE(kind, Db::Error::Kind::Duplicate);
+    failure([&] { c->execute(call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00017", "00018"})); }, &kind);
+    QCOMPARE(kind, Db::Error::Kind::RowGone);
+    QCOMPARE(count(*c, QStringLiteral("tbcEmployeeDependent"), QStringLiteral("EmpNum"), QStringLiteral("00917")), 1);
+    QCOMPARE(count(*c, QStringLiteral("tbcMaster"), QStringLiteral("EmpNum"), QStringLiteral("00018")), 0);
+}
+
+// The duplicate test of a number leaves out the row of the number it is given as the
+// employee's own, which the employee file sends as the number it loaded.
+void tst_DataSafety::duplicateTestLeavesTheOwnRowOut()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto c = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+    db.connection().exec(QStringLiteral("UPDATE tbcMaster SET TIN = '123-456' WHERE EmpNum = '00017'"));
+    const auto holders = [&](const QString &own) {
+        return TestDatabase::rows(c->open(Call(QStringLiteral("sp_Mirrane_GetDuplicateNumber"),
+            {Value::integer(5), Value::text(own), Value::text(QStringLiteral("123 456"))})));
+    };
+    QCOMPARE(holders(QStringLiteral("00017")).size(), 0);
+    QCOMPARE(holders(QStringLiteral("00917")).size(), 1);
+}
+
+// A delete of a medical record, training or examination that matches no row says so.
+void tst_DataSafety::deleteOfARowThatIsGone()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto c = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+    c->execute(call(QStringLiteral("sp_SaveEmployeeMedicalRecord"), {"00017", "AP", "x", "01/02/2020", "", "OK"}));
+    c->execute(call(QStringLiteral("sp_SaveEmployeeMedicalRecord"), {"00017", "XR", "undated", "", "", ""}));
+    c->execute(call(QStringLiteral("sp_SaveEmployeeTraining"),
+        {"00017", "03/01/2021", "03/02/2021", "BLS", "1", "0", "1", "AUD", "RC", "8", "12", "2021", "", "0"}));
+    c->execute(call(QStringLiteral("sp_SaveEmployeeExamination"), {"00017", "NLE", "11/20/2019", "85", "PRC", ""}));
+
+    const struct {
+        const char *procedure;
+        QStringList key;
+        const char *message;
+    } deletes[] = {
+        {"sp_DeleteEmployeeMedicalRecord", {"00017", "AP", "01/02/2020"},
+            "The medical record was not found; another user may have changed or removed it."},
+        {"sp_DeleteEmployeeMedicalRecord", {"00017", "XR", ""},
+            "The medical record was not found; another user may have changed or removed it."},
+        {"sp_DeleteEmployeeTraining", {"00017", "03/01/2021", "BLS"},
+            "The training was not found; another user may have changed or removed it."},
+        {"sp_DeleteEmployeeExamination", {"00017", "11/20/2019", "NLE"},
+            "The examination was not found; another user may have changed or removed it."},
+    };
+    for (const auto &d : deletes) {
+        // The first delete takes the row; the second, as another clerk's, finds it gone.
+        c->execute(call(QLatin1String(d.procedure), d.key));
+        Db::Error::Kind kind = Db::Error::Kind::Other;
+        QCOMPARE(
+            failure([&] { c->execute(call(QLatin1String(d.procedure), d.key)); }, &kind), QLatin1String(d.message));
+        QCOMPARE(kind, Db::Error::Kind::RowGone);
+    }
+    for (const char *table : {"tbhMedicalRecord", "tbhTraining", "tbhExamination"})
+        QCOMPARE(count(*c, QLatin1String(table), QStringLiteral("EmpNum"), QStringLiteral("00017")), 0);
+}
+
+// One length per column: the PostgreSQL-only widening of the position title counts on
+// SQLite too, and the tables' text columns all have their length.
+void tst_DataSafety::declaredLengthsAreTheSameOnBothEngines()
+{
+    const auto &tables = Server::declaredColumnLengths();
+    QCOMPARE(tables.value(QStringLiteral("tbcposition")).value(QStringLiteral("description")), 200);
+    QCOMPARE(tables.value(QStringLiteral("tbcmaster")).value(QStringLiteral("lastname")), 50);
+    QCOMPARE(tables.value(QStringLiteral("tbcmaster")).value(QStringLiteral("remarks")), 500);
+    QCOMPARE(tables.value(QStringLiteral("tbhmedicalrecord")).value(QStringLiteral("status")), 250);
+    QCOMPARE(tables.value(QStringLiteral("tbcemployeeservicerecord")).value(QStringLiteral("remarks")), 250);
+    QVERIFY(!tables.value(QStringLiteral("tbcmaster")).contains(QStringLiteral("birthdate")));
+}
+
+// A value longer than its column, or holding a control character, is refused on both
+// engines with the field's name, and nothing is stored; the longest value fits.
+void tst_DataSafety::overlongAndControlValuesAreRefused()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto c = clerk(db);
+    c->execute(identification(QStringLiteral("00017"), QString(50, QLatin1Char('S'))));
+    QCOMPARE(text(*c, QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = '00017'")).size(), 50);
+
+    const QString nul = QStringLiteral("DELA") + QChar(0) + QStringLiteral("CRUZ");
+    const struct {
+        Call call;
+        const char *message;
+    } refused[] = {
+        {identification(QStringLiteral("00017"), QString(10000, QLatin1Char('X'))),
+            "Lastname is longer than 50 characters. Shorten it and save again."},
+        {identification(QStringLiteral("00017"), QStringLiteral("SANTOS"), nul),
+            "Firstname holds a control character (such as NUL) that cannot be stored. Remove it and save again."},
+        {call(
+             QStringLiteral("sp_SaveEmployeeMedicalRecord"), {"00017", "AP", "x", "01/02/2020", "", QString(251, 'R')}),
+            "Status is longer than 250 characters. Shorten it and save again."},
+        {call(QStringLiteral("sp_SaveEmployeeAuthorization"), {"00017", QStringLiteral("line\n") + QChar(7)}),
+            "Remarks holds a control character (such as NUL) that cannot be stored. Remove it and save again."},
+        {call(QStringLiteral("sp_SaveEmployeeHistory"), {"00017", "U01", QString(201, 'R'), "1"}),
+            "Remark is longer than 200 characters. Shorten it and save again."},
+    };
+    for (const auto &r : refused)
+        QCOMPARE(failure([&] { c->execute(r.call); }), QLatin1String(r.message));
+    // Values after an expression of several arguments are still matched to their column.
+    QCOMPARE(failure([&] {
+        c->exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname) VALUES (?, COALESCE(?, ?), ?)"),
+            {"00018", "A", "B", QString(51, 'F')});
+    }),
+        QStringLiteral("Firstname is longer than 50 characters. Shorten it and save again."));
+    QCOMPARE(text(*c, QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = '00017'")), QString(50, 'S'));
+    QCOMPARE(count(*c, QStringLiteral("tbhMedicalRecord"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 0);
+    // A line break in a remark is text.
+    c->execute(call(QStringLiteral("sp_SaveEmployeeAuthorization"), {"00017", "first line\r\nsecond line"}));
+    QCOMPARE(text(*c, QStringLiteral("SELECT Remarks FROM tbhAuthorization WHERE EmpNum = '00017'")),
+        QStringLiteral("first line\r\nsecond line"));
+}
+
+// Failures a clerk can provoke, on both engines, read in the program's words: never the
+// driver's name, a SQLSTATE or the name of a constraint.
+void tst_DataSafety::clerksReadNoDriverText()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    const bool server = db.engine() == QLatin1String("postgres");
+    const bool asClerk = server && db.clerkEndpoint().has_value();
+    auto c = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+
+    enum Where { Both, Server, ClerkOnServer };
+    const struct {
+        const char *what;
+        std::function<void()> work;
+        Where where;
+    } provoked[] = {
+        {"a key taken", [&] { c->exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum) VALUES (?)"), {"00017"}); }, Both},
+        {"a row gone",
+            [&] {
+                c->exec(QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street) VALUES (?, ?)"),
+                    {"99999", "x"});
+            },
+            Both},
+        {"a value missing", [&] { c->exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum) VALUES (NULL)")); }, Both},
+        {"a rule broken", [&] { c->exec(QStringLiteral("UPDATE tbcCompanyProfile SET ProfileKey = ProfileKey + 1")); },
+            Both},
+        {"too long, unnamed",
+            [&] { c->exec(QStringLiteral("UPDATE tbcMaster SET Lastname = Lastname || ?"), {QString(60, 'x')}); },
+            Server},
+        {"a value of the wrong form", [&] { c->scalar(QStringLiteral("SELECT CAST(? AS INTEGER)"), {"abc"}); }, Server},
+        {"no right", [&] { c->exec(QStringLiteral("DELETE FROM tbcPortivaUser")); }, ClerkOnServer},
+        {"a statement the database does not know", [&] { c->exec(QStringLiteral("SELEC 1")); }, Both},
+        {"a missing table", [&] { c->select(QStringLiteral("SELECT Name FROM tbcNowhere")); }, Both},
+        {"a taken number in a procedure",
+            [&] { c->execute(call(QStringLiteral("sp_Mirrane_AddEmployee"), {"00017"})); }, Both},
+        {"an added account that exists",
+            [&] {
+                c->execute(call(QStringLiteral("sp_Portiva_AddUser"), {"maria", "1", "M", "D", "", ""}));
+                c->execute(call(QStringLiteral("sp_Portiva_AddUser"), {"MARIA", "1", "M", "D", "", ""}));
+            },
+            Both},
+    };
+    static const QRegularExpression driverText(
+        QStringLiteral(
+            "QPSQL|QSQLITE|SQLSTATE|\\b\\w+_(?:pkey|fkey|key|check|not_null|excl)\\b|\\(\\d{2}[0-9A-Z]{3}\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const auto &p : provoked) {
+        if ((p.where == Server && !server) || (p.where == ClerkOnServer && !asClerk))
+            continue;
+        const QString message = failure(p.work);
+        QVERIFY2(!message.isEmpty(), p.what);
+        QVERIFY2(!driverText.match(message).hasMatch(), qPrintable(QLatin1String(p.what) + ": " + message));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_DataSafety)
+#include "tst_DataSafety.moc"
