@@ -1,0 +1,405 @@
+#include "PdfText.h"
+#include "TestDatabase.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFolder.h"
+#include "platform/report/modReports.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/ReportValues.h"
+#include "server/SampleData.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+// The list reports of the report dialog: each code's values as the dialog passes them,
+// its report file rendered on every engine and read back from the PDF.
+namespace {
+
+CompanyFigures company()
+{
+    CompanyFigures c;
+    c.companyName = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
+    c.address = QStringLiteral("12 Rizal St., Lahug, Cebu City");
+    c.administrator = QStringLiteral("DR. ANA REYES");
+    c.oicPersonnel = QStringLiteral("JOSE CRUZ");
+    c.payrollMaster = QStringLiteral("MARIA SANTOS");
+    c.currentPayrollDate = QStringLiteral("02/15/2026");
+    c.isFirstHalf = QStringLiteral("True");
+    return c;
+}
+
+// Known people beside the generated ones. Section "0" holds the medical specialists.
+//   T0001 QUIMPO, LUALHATI     ER   section 0   Medical Officer III   active, regular group
+//   T0002 UY, BERNARDO         ER   section 0   Nurse II              active, casual group, contract
+//   T0003 VILLAFLOR, CONSUELO  LAB  section LB  Medical Technologist  active, confidential group
+//   T0004 WENCESLAO, DIOSDADO  ER   section 0   Medical Officer III   resigned
+//   T0005 ZARATE, PERLITA      DIE  section DT  Utility Worker        active, the lowest rate
+void addKnownPeople(Db::Connection &c)
+{
+    const QVariant noDate(QMetaType::fromType<QDate>());
+    const auto codes = [&](const char *table, const QList<QPair<QString, QString>> &rows) {
+        for (const auto &row : rows) {
+            c.exec(QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?) ON CONFLICT (Code) DO NOTHING")
+                       .arg(QLatin1String(table)),
+                {row.first, row.second});
+        }
+    };
+    codes("tbcSectionCode", {{"0", "Medical Specialists"}, {"LB", "Laboratory Section"}, {"DT", "Dietary Section"}});
+    codes("tbcTrainingTitle",
+        {{"BLS", "Basic Life Support"}, {"ACLS", "Advanced Cardiac Life Support"}, {"IC", "Infection Control"}});
+    codes("tbcTrainingVenue", {{"CDH", "Cebu Doctors Hall"}, {"VSH", "Vicente Sotto Hall"}});
+    codes("tbcTrainingCon", {{"PRC", "Philippine Red Cross"}, {"PHA", "Philippine Heart Association"}});
+    codes("tbcAccomp", {{"BEST", "Best Employee of the Year"}, {"LOYAL", "Loyalty Award"}});
+    codes("tbcExamTitle", {{"CSPRO", "Career Service Professional"}, {"NLE", "Nurse Licensure Examination"}});
+    codes("tbcExamVenue", {{"CSC", "Civil Service Commission VII"}});
+    codes("tbcOffense", {{"TARDY", "Habitual Tardiness"}, {"AWOL", "Absence Without Leave"}});
+    codes("tbcEducCode", {{"COL", "College"}, {"HS", "High School"}});
+    codes("tbcSchool",
+        {{"CIM", "Cebu Institute of Medicine"}, {"SHS", "Sacred Heart School"}, {"USC", "University of San Carlos"}});
+    codes("tbcCourse", {{"MD", "Doctor of Medicine"}, {"BSMT", "BS Medical Technology"}});
+    c.exec(QStringLiteral("UPDATE tbcPosition SET PositionLevel = '3' WHERE Code = 'MEDTECH1'"));
+
+    const QString master = QStringLiteral(
+        "INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, MI, GenderCode, CivilStatusCode, BirthDate,"
+        " NationalityCode, ReligionCode, DepartmentCode, SectionCode, PositionCode, EmploymentTypeCode,"
+        " EmployeeStatusCode, ReportGroupCode, NatureCode, SalarySchemeCode, DateEmployed, ContractStart,"
+        " ContractEnd, RegularizationDate, SalaryGrade, SalGradeStep, MonthRate, Item, Page, TIN, GSNumber,"
+        " PHICNumber, PagNumber, PRCNumber, PRCExpiryDate, PeraaNumber, Street, Barangay, ZIPCode, HomeNum,"
+        " MobileNum, EmailAdd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '1', '1', ?, ?, ?, ?, ?, ?, 'OR', 'S', ?, ?, ?, ?,"
+        " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '6000', ?, ?, ?)");
+    c.exec(master,
+        {"T0001", "QUIMPO", "LUALHATI", "MACASAET", "M", "F", "M", QDate(1978, 2, 14), "ER", "0", "MEDOF3", "P", "1",
+            "R", QDate(2012, 6, 4), noDate, noDate, QDate(2012, 12, 4), "21", "3", 150000.0, "7", "2",
+            "111-222-333-000", "3300-1234567", "190000000001", "121000000001", "0456789", QDate(2027, 5, 31),
+            "PERAA-0001", "12 Jakosalem St.", "Zapatera", "032-255-0001", "09170000001", "lquimpo@example.org"});
+    c.exec(master,
+        {"T0002", "UY", "BERNARDO", "CHIONG", "C", "M", "S", QDate(1990, 7, 1), "ER", "0", "NURSE2", "CT", "1", "C",
+            QDate(2024, 3, 1), QDate(2024, 3, 1), QDate(2025, 2, 28), noDate, "16", "1", 140000.0, "12", "1",
+            "444-555-666-000", "3300-7654321", "190000000002", "121000000002", "0123456", QDate(2026, 1, 31), "",
+            "3 Colon St.", "Parian", "", "09170000002", "buy@example.org"});
+    c.exec(master,
+        {"T0003", "VILLAFLOR", "CONSUELO", "DIAZ", "D", "F", "S", QDate(1988, 11, 3), "LAB", "LB", "MEDTECH1", "P", "1",
+            "O", QDate(2018, 1, 15), QDate(2018, 1, 15), QDate(2019, 1, 14), noDate, "11", "2", 130000.0, "30", "4",
+            "777-888-999-000", "3300-1111111", "190000000003", "121000000003", "0654321", QDate(2027, 1, 1), "",
+            "9 Mango Ave.", "Kamputhaw", "", "09170000003", "cvillaflor@example.org"});
+    c.exec(master,
+        {"T0004", "WENCESLAO", "DIOSDADO", "ESTRADA", "E", "M", "M", QDate(1970, 5, 5), "ER", "0", "MEDOF3", "P", "2",
+            "R", QDate(2005, 8, 1), noDate, noDate, noDate, "21", "8", 160000.0, "8", "2", "999-000-111-000",
+            "3300-2222222", "190000000004", "121000000004", "0999999", QDate(2026, 6, 30), "", "1 Lahug Rd.", "Lahug",
+            "", "09170000004", "dwenceslao@example.org"});
+    c.exec(master,
+        {"T0005", "ZARATE", "PERLITA", "FLORES", "F", "F", "S", QDate(1995, 3, 3), "DIE", "DT", "UTIL", "P", "1", "R",
+            QDate(2020, 2, 3), noDate, noDate, noDate, "1", "1", 1000.0, "", "", "", "", "", "", "", noDate, "",
+            "5 Luna St.", "Mabolo", "", "09170000005", ""});
+
+    const QString training = QStringLiteral(
+        "INSERT INTO tbhTraining (EmpNum, StartDate, EndDate, TitleCode, Basic, Common, Paid, VenueCode, ConCode,"
+        " Hours, SONumber, SOYear, Remarks, Advance) VALUES (?, ?, ?, ?, 1, 0, 1, ?, ?, ?, ?, ?, '', 0)");
+    c.exec(training, {"T0001", QDate(2023, 3, 6), QDate(2023, 3, 8), "BLS", "CDH", "PRC", "24", "45", "2023"});
+    c.exec(training, {"T0001", QDate(2024, 5, 13), QDate(2024, 5, 16), "ACLS", "VSH", "PHA", "32", "120", "2024"});
+    c.exec(training, {"T0002", QDate(2023, 3, 6), QDate(2023, 3, 8), "BLS", "CDH", "PRC", "24", "46", "2023"});
+    c.exec(training, {"T0003", QDate(2022, 8, 1), QDate(2022, 8, 2), "IC", "CDH", "PRC", "16", "9", "2022"});
+
+    const QString accomp
+        = QStringLiteral("INSERT INTO tbhEmployeeAccomp (EmpNum, AccompCode, DateGranted) VALUES (?, ?, ?)");
+    c.exec(accomp, {"T0001", "BEST", QDate(2022, 12, 15)});
+    c.exec(accomp, {"T0003", "LOYAL", QDate(2023, 1, 20)});
+
+    const QString dependent
+        = QStringLiteral("INSERT INTO tbcEmployeeDependent (EmpNum, DependentName, BirthDate, CivilStatusCode,"
+                         " RelationshipCode, Age, Qualified) VALUES (?, ?, ?, ?, ?, 0, ?)");
+    c.exec(dependent, {"T0001", "QUIMPO, ANGELO", QDate(2010, 4, 2), "S", "SO", 1});
+    c.exec(dependent, {"T0002", "UY, CARMELA", QDate(2015, 9, 9), "S", "DA", 1});
+    c.exec(dependent, {"T0003", "VILLAFLOR, ROSARIO", QDate(1950, 1, 1), "W", "MO", 0});
+
+    const QString exam = QStringLiteral("INSERT INTO tbhExamination (EmpNum, ExamCode, ExamDate, Rating, VenueCode, "
+                                        "Remarks) VALUES (?, ?, ?, ?, 'CSC', ?)");
+    c.exec(exam, {"T0001", "CSPRO", QDate(2011, 10, 16), "85.20", "Passed"});
+    c.exec(exam, {"T0002", "NLE", QDate(2013, 11, 30), "80.00", "Passed"});
+
+    const QString offense = QStringLiteral(
+        "INSERT INTO tbcEmployeeOffense (EmpNum, OffenseCode, DateFrom, DateTo, Penalty) VALUES (?, ?, ?, ?, ?)");
+    c.exec(offense, {"T0002", "TARDY", QDate(2024, 6, 1), QDate(2024, 6, 1), "Reprimand"});
+    c.exec(offense, {"T0004", "AWOL", QDate(2009, 2, 2), QDate(2009, 2, 20), "Suspension"});
+
+    const QString education = QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, SchoolCode,"
+                                             " CourseCode, YearFrom, YearTo, Remarks) VALUES (?, ?, ?, ?, ?, ?, '')");
+    c.exec(education, {"T0001", "COL", "CIM", "MD", "2000", "2005"});
+    c.exec(education, {"T0001", "HS", "SHS", "", "1990", "1994"});
+    c.exec(education, {"T0003", "COL", "USC", "BSMT", "2010", "2014"});
+}
+
+// One report code: the dialog's filters for it, texts the PDF shows and texts it leaves out.
+struct ListCase {
+    int code;
+    std::function<void(ReportFilters &)> filters;
+    QStringList shown; // a text, or a pattern when it starts with "re:"
+    QStringList absent;
+};
+
+void specialists(ReportFilters &f)
+{
+    f.code[23] = QStringLiteral("0");
+}
+
+const QList<ListCase> &listCases()
+{
+    static const QList<ListCase> cases = {
+        // History lists
+        {1, [](ReportFilters &f) { f.code[11] = QStringLiteral("BLS"); },
+            {"Basic Life Support", "Cebu Doctors Hall", "Philippine Red Cross", "T0001", "T0002",
+                "Trainings in Emergency Room: 2", "JOSE CRUZ", "DR. ANA REYES"},
+            {"Advanced Cardiac", "Infection Control"}},
+        {16,
+            [](ReportFilters &f) {
+                f.soFrom = QStringLiteral("100");
+                f.soTo = QStringLiteral("200");
+            },
+            {"Employee No.: T0001", "Advanced Cardiac Life Support", "05/13/2024", "Trainings attended: 1"},
+            {"Basic Life Support", "T0002"}},
+        {2,
+            [](ReportFilters &f) {
+                f.dateFrom = QDate(2022, 1, 1);
+                f.dateTo = QDate(2022, 12, 31);
+            },
+            {"Best Employee of the Year", "12/15/2022", "Accomplishments in Emergency Room: 1",
+                "FROM 01/01/2022 TO 12/31/2022"},
+            {"Loyalty Award"}},
+        {3, [](ReportFilters &f) { f.code[2] = QStringLiteral("ER"); },
+            {"QUIMPO, ANGELO", "Son", "04/02/2010", "UY, CARMELA", "Daughter", "Dependents in Emergency Room: 2"},
+            {"VILLAFLOR, ROSARIO"}},
+        {4, [](ReportFilters &f) { f.code[6] = QStringLiteral("F"); },
+            {"Career Service Professional", "85.20", "10/16/2011", "Examinations in Emergency Room: 1"},
+            {"Nurse Licensure"}},
+        {13, [](ReportFilters &) {}, {"Habitual Tardiness", "Reprimand", "06/01/2024", "Offenses in Emergency Room: 1"},
+            {"Absence Without Leave"}},
+        {14,
+            [](ReportFilters &f) {
+                f.code[9] = QStringLiteral("COL");
+                f.anyYear = false;
+                f.schoolYearFrom = QDate(2003, 6, 1);
+                f.schoolYearTo = QDate(2006, 3, 31);
+            },
+            {"Cebu Institute of Medicine", "Doctor of Medicine", "2000 - 2005", "Entries in Emergency Room: 1"},
+            {"San Carlos", "Sacred Heart"}},
+        // Master lists; the section filter keeps them to the known people.
+        {15, specialists,
+            {"09170000001", "12 Jakosalem St., Zapatera, Cebu City, Cebu", "lquimpo@example.org",
+                "Employees in Emergency Room: 2"},
+            {"VILLAFLOR", "WENCESLAO"}},
+        {68, specialists, {"T0001", "QUIMPO, LUALHATI M.", "Medical Officer III", "Total number of employees: 2"},
+            {"VILLAFLOR", "WENCESLAO"}},
+        {69, specialists, {"Emergency Room", "UY, BERNARDO C.", "Contractual", "Employees in Emergency Room: 2"},
+            {"VILLAFLOR", "WENCESLAO"}},
+        {71, specialists, {"150,000.00", "140,000.00", "re:Grand Total\\s+290,000.00"}, {"130,000.00", "VILLAFLOR"}},
+        {72, specialists, {"re:Total\\s+290,000.00", "Employees in Emergency Room: 2"}, {"VILLAFLOR"}},
+        {73, specialists, {"T0002", "UY, BERNARDO C."}, {"T0003"}},
+        {74, specialists, {"T0001", "Employees in Emergency Room: 2"}, {"T0003"}},
+        {75, specialists, {"MACASAET", "LUALHATI", "QUIMPO"}, {"VILLAFLOR"}},
+        {76, specialists, {"CHIONG", "BERNARDO", "Employees in Emergency Room: 2"}, {"DIAZ"}},
+        {77, specialists,
+            {"111-222-333-000", "3300-1234567", "190000000001", "121000000001", "PERAA-0001",
+                "Employees in Emergency Room: 2"},
+            {"777-888-999-000"}},
+        {78, specialists, {"444-555-666-000", "0123456"}, {"777-888-999-000"}},
+        {79, specialists, {"ORIGINAL", "02/28/2025", "06/04/2012", "Employees in Emergency Room: 2"}, {"01/14/2019"}},
+        {80, specialists, {"ORIGINAL", "03/01/2024", "02/28/2025"}, {"01/14/2019"}},
+        {81, specialists, {"Contractual", "Permanent", "12/04/2012", "Employees in Emergency Room: 2"}, {"VILLAFLOR"}},
+        {82, specialists, {"Contractual", "Active", "12/04/2012"}, {"VILLAFLOR"}},
+        {83, specialists, {"12 Jakosalem St., Zapatera, Cebu City, Cebu", "032-255-0001", "buy@example.org"},
+            {"cvillaflor@example.org"}},
+        {84, specialists, {"09170000002", "lquimpo@example.org", "Employees in Emergency Room: 2"},
+            {"cvillaflor@example.org"}},
+        {85, specialists, {"Medical Officer III", "06/04/2012", "Employees in Emergency Room: 2", "Approved by:"},
+            {"VILLAFLOR"}},
+        {86, specialists, {"Nurse II", "Contractual", "DR. ANA REYES"}, {"VILLAFLOR"}},
+        {87,
+            [](ReportFilters &f) {
+                f.dateFrom = QDate(2024, 1, 1);
+                f.dateTo = QDate(2024, 12, 31);
+                f.code[23] = QStringLiteral("0");
+            },
+            {"UY, BERNARDO C.", "03/01/2024", "New personnel in Emergency Room: 1"}, {"QUIMPO"}},
+        {88,
+            [](ReportFilters &f) {
+                f.dateFrom = QDate(2024, 1, 1);
+                f.dateTo = QDate(2024, 12, 31);
+                f.code[23] = QStringLiteral("0");
+            },
+            {"UY, BERNARDO C.", "Total number of new personnel: 1"}, {"QUIMPO"}},
+        {89, specialists, {"02/14/1978", "Married", "06/04/2012"}, {"VILLAFLOR"}},
+        {90, specialists, {"07/01/1990", "Single", "Employees in Emergency Room: 2"}, {"VILLAFLOR"}},
+        // The dialog puts section "0" into the filter for 91 at each activation; for 92 the
+        // clerk chooses it.
+        {91, specialists, {"Medical Specialists", "0456789", "05/31/2027"}, {"VILLAFLOR", "WENCESLAO"}},
+        {92, specialists, {"Medical Specialists", "0123456", "Employees in Emergency Room: 2"}, {"VILLAFLOR"}},
+        {103, specialists, {"re:7\\s+2\\s+T0001", "re:12\\s+1\\s+T0002"}, {"T0003"}},
+        {104, specialists, {"re:7\\s+2\\s+T0001", "Employees in Emergency Room: 2"}, {"T0003"}},
+        {95,
+            [](ReportFilters &f) {
+                f.dateFrom = QDate(2025, 1, 1);
+                f.dateTo = QDate(2025, 12, 31);
+            },
+            {"UY, BERNARDO C.", "02/28/2025", "Contracts in Emergency Room: 1"}, {"01/14/2019", "VILLAFLOR"}},
+        {96,
+            [](ReportFilters &f) {
+                f.dateFrom = QDate(2018, 1, 1);
+                f.dateTo = QDate(2019, 12, 31);
+            },
+            {"VILLAFLOR, CONSUELO D.", "01/14/2019", "Total number of contracts: 1"}, {"02/28/2025"}},
+        // Counts and the other lists
+        {113, specialists, {"Medical Officer III", "Employees as Medical Officer III: 1", "Employees as Nurse II: 1"},
+            {"Medical Technologist", "VILLAFLOR"}},
+        {117,
+            [](ReportFilters &f) {
+                f.code[1].clear();
+                f.code[23] = QStringLiteral("0");
+            },
+            {"Emergency Room", "re:Active\\s+1\\s+1\\s+2", "re:Resigned\\s+1\\s+0\\s+1", "re:Total\\s+2\\s+1\\s+3",
+                "All departments: 3 employees, 2 male and 1 female", "JOSE CRUZ"},
+            {"Clinical Laboratory"}},
+        {120, [](ReportFilters &f) { f.code[3] = QStringLiteral("O"); },
+            {"Position Level: 3", "VILLAFLOR, CONSUELO D.", "Employees of level 3: 1"}, {"QUIMPO", "UY, BERNARDO"}},
+        {121, specialists,
+            {"re:Emergency Room\\s+1\\s+0\\s+0\\s+1\\s+0\\s+1\\s+1\\s+2",
+                "re:(?s)Total\\s+1\\s+0\\s+0\\s+1\\s+0\\s+1\\s+1\\s+2.*Prepared by:"},
+            {"Clinical Laboratory"}},
+        {128, [](ReportFilters &) {},
+            {"re:1\\s+T0001\\s+QUIMPO, LUALHATI M\\.", "150,000.00", "re:Employees listed: 1\\d\\d\\b", "MARIA SANTOS"},
+            {"WENCESLAO", "ZARATE"}},
+    };
+    return cases;
+}
+
+// The codes the menu sends that have a catalogue row, without the documents (service
+// record, authorization, salary notices, leave ledger, W-2, plantilla).
+QList<int> menuListCodes()
+{
+    QList<int> codes;
+    for (int code = 1; code <= 128; ++code) {
+        const bool sent = code <= 16 || code == 53 || (code >= 65 && code <= 98) || code >= 100;
+        const bool documents = QList<int>{5, 53, 70, 93, 94, 97, 98, 100, 101, 108}.contains(code);
+        if (sent && !documents && code != 67 && code != 99)
+            codes << code;
+    }
+    return codes;
+}
+
+} // namespace
+
+class tst_ReportLists : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyMenuListHasItsFile();
+    void listShowsWhatItsFiltersChoose_data();
+    void listShowsWhatItsFiltersChoose();
+
+private:
+    std::unique_ptr<TestDatabase> m_db;
+    QTemporaryDir m_dir;
+    Ui::ScriptedDialogs m_dialogs;
+};
+
+void tst_ReportLists::everyMenuListHasItsFile()
+{
+    for (const int code : menuListCodes()) {
+        ReportState state;
+        state.reportCode = code;
+        applyCatalogue(state);
+        QVERIFY2(!state.file.isEmpty(), qPrintable(QString::number(code)));
+        QStringList files{state.file};
+        if (code == 120) {
+            ReportFilters confidential;
+            confidential.code[3] = QStringLiteral("O");
+            fillReportValues(state, confidential, company(), QDate(2026, 3, 9));
+            files << state.file;
+        }
+        for (const QString &file : files) {
+            const QString path = Report::resolveReportFile(file);
+            QVERIFY2(!path.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(code).arg(file)));
+            try {
+                Report::Report::open(path);
+            } catch (const Report::ReportError &e) {
+                QFAIL(qPrintable(e.message()));
+            }
+        }
+    }
+}
+
+void tst_ReportLists::listShowsWhatItsFiltersChoose_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("index");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (int i = 0; i < listCases().size(); ++i)
+            QTest::addRow("%s %d", qPrintable(engine), listCases().at(i).code) << engine << i;
+    }
+}
+
+void tst_ReportLists::listShowsWhatItsFiltersChoose()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, index);
+    const ListCase &c = listCases().at(index);
+
+    // One database per engine, made for the first case and kept for the others.
+    if (!m_db || m_db->engine() != engine) {
+        m_db.reset();
+        m_db = std::make_unique<TestDatabase>(engine);
+        Server::generateSampleEmployees(m_db->connection(), 130, 7);
+        addKnownPeople(m_db->connection());
+    }
+
+    // The dialog's activation and Print/View: status "Active" preselected.
+    ReportFilters filters;
+    filters.code[1] = QStringLiteral("1");
+    c.filters(filters);
+    ReportState state;
+    state.reportCode = c.code;
+    applyCatalogue(state);
+    fillReportValues(state, filters, company(), QDate(2026, 3, 9));
+    QStringList values;
+    for (const QString &v : state.values)
+        values << v;
+
+    Ui::ScriptedDialogs::Install installed(m_dialogs);
+    QVERIFY2(PrepareReport(QStringLiteral("REPORTS\\") + state.file, values),
+        qPrintable(m_dialogs.records().value(0).prompt));
+    QString text;
+    try {
+        const Report::Document document = gReport->render(m_db->connection());
+        const QString pdf = m_dir.filePath(QStringLiteral("%1-%2.pdf").arg(engine).arg(c.code));
+        document.writePdf(pdf, state.title);
+        text = pdfText(pdf);
+        // Kept for looking at when asked for.
+        if (const QString keep = qEnvironmentVariable("MIRRANE_KEEP_REPORTS"); !keep.isEmpty())
+            QFile::copy(pdf, QDir(keep).filePath(QFileInfo(pdf).fileName()));
+    } catch (const Report::ReportError &e) {
+        QFAIL(qPrintable(e.message()));
+    }
+    gReport.reset();
+
+    QVERIFY(text.contains(QStringLiteral("ST. CALVOR GENERAL HOSPITAL")));
+    QVERIFY(text.contains(QStringLiteral("12 Rizal St., Lahug, Cebu City")));
+    const QString title
+        = QRegularExpression::escape(values.at(2).simplified()).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+    QVERIFY2(text.contains(QRegularExpression(title)), qPrintable(values.at(2)));
+    QVERIFY(text.contains(values.at(3)));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of ")));
+    for (const QString &shown : c.shown) {
+        const bool found = shown.startsWith(QLatin1String("re:")) ? text.contains(QRegularExpression(shown.mid(3)))
+                                                                  : text.contains(shown);
+        QVERIFY2(found, qPrintable(QStringLiteral("%1 not shown:\n%2").arg(shown, text.left(3000))));
+    }
+    for (const QString &absent : c.absent)
+        QVERIFY2(!text.contains(absent), qPrintable(QStringLiteral("%1 shown").arg(absent)));
+}
+
+QTEST_MAIN(tst_ReportLists)
+#include "tst_ReportLists.moc"
