@@ -1,0 +1,526 @@
+#include "ClerkInput.h"
+#include "WindowTest.h"
+
+#include "employee_file/frmEmployeeFile.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/QtDialogs.h"
+#include "setup/clsCompanySetup.h"
+#include "shell/EmployeeWindow.h"
+#include "shell/RecordFrame.h"
+#include "shell/WindowKit.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace ClerkInput;
+using Kind = Ui::ScriptedDialogs::Kind;
+using Record = Ui::ScriptedDialogs::Record;
+using Shell::EmployeeWindow;
+
+// The main road as a clerk walks it on a desktop: the real display, the window
+// manager's activation and focus, the mouse on the buttons and keys into whatever has
+// the focus.
+class tst_MainRoad : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init() { t.begin(); }
+    void cleanup() { t.end(); }
+
+    void picksEditsAndSavesAnEmployee();
+    void recordButtonsOpenOnTheFirstClick();
+    void oneF2OneActionAndTheFocusOnTheRefusedBox();
+    void dateBoxTakesTypingAfterAClick();
+    void keysOnButtons();
+    void messageBoxAnswersItsMnemonics_data();
+    void messageBoxAnswersItsMnemonics();
+    void walksADepartment();
+};
+
+namespace {
+
+const QString kTitle = QStringLiteral("Employee Profile");
+const QString kEmployee = QStringLiteral("00017");
+
+frmMainMDIMirrane &mainWindow()
+{
+    return frmMainMDIMirrane::instance();
+}
+
+frmEmployeeFile &employeeFile()
+{
+    return Shell::Form<frmEmployeeFile>();
+}
+
+QDialogButtonBox *buttonsOf(QDialog &dialog)
+{
+    return dialog.findChild<QDialogButtonBox *>();
+}
+
+// Waits for a modal dialog the program shows, then types into it as a clerk does.
+void waitActive(QWidget &window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!window.isActiveWindow())
+        window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void typeAndEnter(QDialog &list, const QString &code)
+{
+    waitActive(list);
+    type(code);
+    key(Qt::Key_Return);
+    QTRY_VERIFY(!list.isVisible());
+}
+
+// The pick list that the program shows next: the clerk types the code into its search
+// box and presses Enter.
+void pickByTyping(WindowTest &t, const QString &code)
+{
+    t.dialogs().answerModal([code](QDialog &list) {
+        typeAndEnter(list, code);
+        return list.result();
+    });
+}
+
+QMdiSubWindow *activeDocument()
+{
+    return mainWindow().mdiArea()->activeSubWindow();
+}
+
+// The window is the active one (inside the main window, or a window of its own), and
+// one of its controls has the focus.
+void verifyActiveWithFocus(Shell::MirraneWindow &window)
+{
+    QTRY_VERIFY2(window.isShown(), qPrintable(window.formName()));
+    if (window.placement() == Shell::MirraneWindow::Placement::Child)
+        QTRY_COMPARE(activeDocument(), window.frame());
+    else
+        QTRY_VERIFY2(window.isActiveWindow(), qPrintable(window.formName() + " is not active"));
+    QTRY_VERIFY2(holdsFocus(&window), qPrintable(window.formName() + " has no focus"));
+}
+
+// The messages asked so far (the pick lists left out).
+QList<Record> messages(WindowTest &t)
+{
+    QList<Record> found;
+    for (const Record &r : t.dialogs().records()) {
+        if (r.kind == Kind::Message)
+            found << r;
+    }
+    return found;
+}
+
+QString asked(const WindowTest &t)
+{
+    QStringList lines;
+    for (const Record &r : const_cast<WindowTest &>(t).dialogs().records())
+        lines << r.prompt;
+    return lines.join(QLatin1String(" | "));
+}
+
+// Fully inside the main window's document area, below the alert badges; a window of
+// its own fully on the screen.
+void verifyFits(Shell::MirraneWindow &window)
+{
+    const QWidget *frame = window.frame();
+    QVERIFY(frame);
+    if (window.placement() == Shell::MirraneWindow::Placement::TopLevel) {
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(screen.contains(window.frameGeometry()), qPrintable(window.formName() + " off the screen"));
+        return;
+    }
+    const QRect free = mainWindow().mdiArea()->viewport()->rect();
+    QVERIFY2(free.contains(frame->geometry()),
+        qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                       .arg(window.formName())
+                       .arg(frame->x())
+                       .arg(frame->y())
+                       .arg(frame->width())
+                       .arg(frame->height())
+                       .arg(free.width())
+                       .arg(free.height())));
+    QVERIFY2(frame->y() >= Shell::BadgeStripHeight(), qPrintable(window.formName() + " under the badges"));
+    // The main window itself is on the screen.
+    const QRect screen = mainWindow().screen()->availableGeometry();
+    QVERIFY(screen.contains(mainWindow().frameGeometry()) || mainWindow().isMaximized());
+}
+
+frmEmployeeFile &openEmployeeFile(WindowTest &t, const QString &number)
+{
+    pickByTyping(t, number);
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("File"), QStringLiteral("Employees File..."));
+    frmEmployeeFile &w = employeeFile();
+    verifyActiveWithFocus(w);
+    return w;
+}
+
+void clickTab(QTabWidget *tabs, const QString &caption)
+{
+    QTabBar *bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        if (plain(bar->tabText(i)) == caption) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            QTRY_COMPARE(tabs->currentIndex(), i);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no tab " + caption));
+}
+
+// The one box of a window that the clerk clicks into (the focus moves there).
+void clickInto(QWidget *box)
+{
+    click(box);
+    QTRY_VERIFY(holdsFocus(box));
+}
+
+void logIn(QDialog &login)
+{
+    waitActive(login);
+    QTRY_VERIFY(holdsFocus(login.findChild<QLineEdit *>(QStringLiteral("txtUser"))));
+    type(TestSession::kUser);
+    key(Qt::Key_Tab);
+    type(TestSession::kPassword);
+    click(buttonsOf(login)->button(QDialogButtonBox::Ok));
+    QTRY_VERIFY(!login.isVisible());
+}
+
+void createFirstAccount(QDialog &first)
+{
+    waitActive(first);
+    clickInto(first.findChild<QLineEdit *>(QStringLiteral("txtEmployeeCode")));
+    type(QStringLiteral("00001"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("Test Clerk"));
+    key(Qt::Key_Tab);
+    type(TestSession::kPassword);
+    key(Qt::Key_Tab);
+    type(TestSession::kPassword);
+    click(buttonsOf(first)->button(QDialogButtonBox::Ok));
+    QTRY_VERIFY(!first.isVisible());
+}
+
+} // namespace
+
+void tst_MainRoad::initTestCase()
+{
+    TestSession::prepare("MirraneMainRoadTest");
+    // The log-in and the first account, typed into the real dialogs and sent with the
+    // mouse.
+    Ui::ScriptedDialogs dialogs;
+    Ui::ScriptedDialogs::Install installed(dialogs);
+    dialogs.answerModal([](QDialog &login) {
+        logIn(login);
+        return login.result();
+    });
+    dialogs.answerModal([](QDialog &first) {
+        createFirstAccount(first);
+        return first.result();
+    });
+    QCOMPARE(int(App::Main()), int(App::StartupResult::Running));
+    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(QLatin1Char('\n'))));
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("NURSING"));
+    TestSession::addDepartment(QStringLiteral("ER"), QStringLiteral("EMERGENCY"));
+    for (const auto &[number, last, first] : {std::tuple(QStringLiteral("00012"), "ABAD", "ZENY"),
+             std::tuple(QStringLiteral("00015"), "REYES", "JOSE"), std::tuple(kEmployee, "SANTOS", "ANA")})
+        TestSession::addEmployee(number, QLatin1String(last), QLatin1String(first), QStringLiteral("NUR"));
+    // Every mandatory field of the master record, so that Save All passes.
+    TestSession::db().exec(
+        QStringLiteral("UPDATE tbcMaster SET Middlename = ?, BirthDate = ?, GenderCode = ?, CivilStatusCode = ?,"
+                       " MonthRate = ?, DayRate = ?, HourRate = ?, MinuteRate = ?, NextRate = ?, PrevRate = ?,"
+                       " Street = ?, PositionCode = ?,"
+                       " EmploymentTypeCode = ?, EmploymentMode = ?, ReportGroupCode = ?, NatureCode = ?,"
+                       " SalarySchemeCode = ?, TaxStatus = ?, SalaryGrade = ?, DateEmployed = ?"
+                       " WHERE EmpNum IN ('00012', '00015', '00017')"),
+        {QStringLiteral("DELA"), QDate(1990, 5, 10), QStringLiteral("F"), QStringLiteral("S"), 20000, 919.54, 114.94,
+            1.92, 21000, 18000, QStringLiteral("RIZAL ST"), QStringLiteral("P1"), QStringLiteral("V"),
+            QStringLiteral("P"), QStringLiteral("R"), QStringLiteral("OR"), QStringLiteral("M"), QStringLiteral("S"),
+            QStringLiteral("11"), QDate(2015, 6, 1)});
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET TIN = ?, GSNumber = ?, PHICNumber = ?, PagNumber = ?"
+                                          " WHERE EmpNum = ?"),
+        {QStringLiteral("123456789"), QStringLiteral("33-1"), QStringLiteral("PH-17"), QStringLiteral("PG-17"),
+            kEmployee});
+    // A contract that ends soon: the contract badge shows, and its refresh after Save
+    // All finds it again.
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET ContractEnd = ? WHERE EmpNum = '00012'"),
+        {Core::Clock::today().addDays(10)});
+    gCompanySetup().setYearDays(QStringLiteral("261"));
+    gCompanySetup().setDayHours(QStringLiteral("8"));
+}
+
+// The employee picked from the menu, a box edited on its tab, F2; ten seconds later
+// the badges refresh and the keyboard still works in the employee file.
+void tst_MainRoad::picksEditsAndSavesAnEmployee()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    verifyFits(w);
+    QCOMPARE(w.txtFileValue[0]->text(), kEmployee);
+
+    clickTab(w.sstEmployeeFile, QStringLiteral("Contacts"));
+    clickInto(w.txtFileValue[40]);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("mabini's st"));
+    QCOMPARE(w.txtFileValue[40]->text(), QStringLiteral("MABINI`S ST"));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QVERIFY2(holdsFocus(w.txtFileValue[40]), qPrintable(focused()->objectName()));
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
+    key(Qt::Key_F2);
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t),
+        (QList<Record>{{Kind::Message, QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo,
+                           QStringLiteral("Calvor Program")},
+            {Kind::Message, QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly,
+                kTitle}}));
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT Street FROM tbcMaster WHERE EmpNum = ?"), {kEmployee})
+                 .toString(),
+        QStringLiteral("MABINI`S ST"));
+
+    // The badge refresh that Save All started (its ten seconds shortened) leaves the
+    // employee file active, with the focus where the clerk left it.
+    QTimer *timer = &mainWindow().tmrExpiringContract();
+    QVERIFY(timer->isActive());
+    QWidget *focus = focused();
+    QVERIFY(holdsFocus(&w));
+    timer->start(1);
+    QTRY_VERIFY(!timer->isActive());
+    auto *badge = Shell::WindowRegistry::instance().existing(QStringLiteral("frmExpiringContract"));
+    QVERIFY(badge && badge->isShown());
+    QCOMPARE(activeDocument(), w.frame());
+    QCOMPARE(focused(), focus);
+    QVERIFY(mainWindow().isActiveWindow());
+    // Badges stay under the windows: never over a title bar.
+    QVERIFY(!badge->frame()->geometry().intersects(w.frame()->geometry()));
+}
+
+// In view mode, with a box holding the focus, each record button opens its window at
+// the first click; the window is active, fully visible, its keys work at once (Esc
+// closes it), and the employee file stays in view mode.
+void tst_MainRoad::recordButtonsOpenOnTheFirstClick()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    // The file opens in edit mode; Cancel shows it in view mode.
+    click(w.cmdAddCancel);
+    QTRY_VERIFY(w.cmdFile[5]->isEnabled());
+
+    const char *windows[] = {"frmServiceRecord", "frmMedicalRecord", "frmTraining", "frmExamination", "frmEducation",
+        "frmAllowance", "frmMembership", "frmAccomp", "frmMessage", "frmOvertime"};
+    for (int index = 0; index < 10; ++index) {
+        const QString name = QLatin1String(windows[index]);
+        // A box of the employee file has the focus, as after reading the record.
+        clickInto(w.txtFileValue[1]);
+        click(w.cmdFile[std::size_t(index)]);
+        auto *opened = Shell::WindowRegistry::instance().existing(name);
+        QVERIFY2(opened, qPrintable(name));
+        verifyActiveWithFocus(*opened);
+        verifyFits(*opened);
+        QCOMPARE(opened->protocolProperty("ModeKey").toString(), kEmployee);
+        QCOMPARE(int(w.State.FileMode), int(EmployeeFile::EmployeeFileState::View));
+        QVERIFY(w.cmdFile[std::size_t(index)]->isEnabled());
+        QVERIFY2(!static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges(), qPrintable(name));
+
+        // The memo keeps Esc for its text: its Close button.
+        if (name == QLatin1String("frmMessage"))
+            click(opened->findChild<QPushButton *>(QStringLiteral("cmdExit")));
+        else
+            key(Qt::Key_Escape);
+        QTRY_VERIFY2(!opened->isShown(), qPrintable(name + " stays open"));
+        verifyActiveWithFocus(w);
+    }
+    QVERIFY(messages(t).isEmpty());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+// The employee file loaded a second time (its form outlives the first load): one F2,
+// one refusal. Each refusal puts the focus on its box, on its tab.
+void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
+{
+    for (int load = 0; load < 2; ++load) {
+        frmEmployeeFile &w = openEmployeeFile(t, load == 0 ? QStringLiteral("00015") : kEmployee);
+        QCOMPARE(w.txtFileValue[0]->text(), load == 0 ? QStringLiteral("00015") : kEmployee);
+    }
+    frmEmployeeFile &w = employeeFile();
+    click(w.cmdAddCancel); // Cancel: view mode
+    QTRY_COMPARE(int(w.State.FileMode), int(EmployeeFile::EmployeeFileState::View));
+    click(w.cmdAddCancel); // Add
+    QTRY_COMPARE(int(w.State.FileMode), int(EmployeeFile::EmployeeFileState::Add));
+    QTRY_VERIFY(holdsFocus(&w));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
+    key(Qt::Key_F2);
+    QCOMPARE(messages(t),
+        (QList<Record>{{Kind::Message, QStringLiteral("Lastname is empty. Please check"), Ui::Msg::OkOnly, kTitle}}));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[1]));
+    type(QStringLiteral("LIM"));
+    key(Qt::Key_Return);
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[2]));
+    type(QStringLiteral("ROSA"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("TAN"));
+
+    // Department lies on the Employment tab: the message, then that tab and the box.
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_F2);
+    QCOMPARE(messages(t).size(), 2);
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("Department is empty. Please check"));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[24]));
+    QCOMPARE(w.sstEmployeeFile->currentIndex(), 2);
+    QVERIFY(w.txtFileValue[24]->isVisible());
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("File has not been saved. Do you wish to exit?"));
+}
+
+// A click into a date box, empty or not, and typed digits replace its text.
+void tst_MainRoad::dateBoxTakesTypingAfterAClick()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    clickTab(w.sstEmployeeFile, QStringLiteral("Employment"));
+    Ui::DateBox *resigned = w.dtpFileValue[2];
+    QCOMPARE(resigned->value(), QStringLiteral("--/--/----"));
+    clickInto(resigned);
+    type(QStringLiteral("01022020"));
+    QCOMPARE(resigned->value(), QStringLiteral("01/02/2020"));
+
+    // Emptied while it keeps the focus, then clicked at its end again.
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    QCOMPARE(resigned->value(), QStringLiteral("--/--/----"));
+    QTest::mouseClick(resigned, Qt::LeftButton, {}, QPoint(resigned->width() - 4, resigned->height() / 2));
+    type(QStringLiteral("03042021"));
+    QCOMPARE(resigned->value(), QStringLiteral("03/04/2021"));
+
+    // A filled box entered by the mouse: the whole date is replaced.
+    Ui::DateBox *hired = w.dtpFileValue[1];
+    clickInto(hired);
+    type(QStringLiteral("07082016"));
+    QCOMPARE(hired->value(), QStringLiteral("07/08/2016"));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+// Alt and a window's mnemonic press the window's button, not the main menu's item;
+// Enter presses the focused button.
+void tst_MainRoad::keysOnButtons()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    click(w.cmdAddCancel);
+    QTRY_VERIFY(w.cmdFile[1]->isEnabled());
+    click(w.cmdFile[1]);
+    auto *medical = Shell::WindowRegistry::instance().existing(QStringLiteral("frmMedicalRecord"));
+    QVERIFY(medical);
+    verifyActiveWithFocus(*medical);
+
+    // "&Save" of the medical record's editor: Alt+S is the window's, the Setup menu
+    // stays closed.
+    key(Qt::Key_S, Qt::AltModifier);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(medical->isShown());
+
+    // Enter on the focused Close button closes the window.
+    auto *close = medical->findChild<QPushButton *>(QStringLiteral("cmdExit"));
+    QVERIFY(close);
+    for (int i = 0; i < 60 && focused() != close; ++i)
+        key(Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget *>(close));
+    key(Qt::Key_Return);
+    QTRY_VERIFY(!medical->isShown());
+
+    verifyActiveWithFocus(w);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+void tst_MainRoad::messageBoxAnswersItsMnemonics_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("N") << int(Qt::Key_N) << 0 << Ui::Msg::AnswerNo;
+    QTest::newRow("Y") << int(Qt::Key_Y) << 0 << Ui::Msg::AnswerYes;
+    QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier) << Ui::Msg::AnswerNo;
+    QTest::newRow("Alt+Y") << int(Qt::Key_Y) << int(Qt::AltModifier) << Ui::Msg::AnswerYes;
+}
+
+// The real message box, answered by a key as soon as it is on screen.
+void tst_MainRoad::messageBoxAnswersItsMnemonics()
+{
+    QFETCH(int, keyCode);
+    QFETCH(int, modifiers);
+    QFETCH(int, answer);
+
+    bool pressed = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (pressed || !box || !box->isActiveWindow() || !QApplication::focusWidget())
+            return;
+        pressed = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(keyCode), Qt::KeyboardModifiers(modifiers));
+    });
+    watch.start();
+    Ui::QtDialogs real;
+    QCOMPARE(
+        real.message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle), answer);
+    QVERIFY(pressed);
+}
+
+// A department walked with the mouse while a box has the focus: each click is a step,
+// and nothing typed means no question.
+void tst_MainRoad::walksADepartment()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    // F10 picks a department.
+    pickByTyping(t, QStringLiteral("NUR"));
+    click(w.cmdDepartment[1]);
+    verifyActiveWithFocus(w);
+    verifyFits(w);
+    QTRY_COMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    QVERIFY(w.cmdPosition[0]->isVisible());
+
+    for (const char *expected : {"2 of 3", "3 of 3"}) {
+        clickInto(w.txtFileValue[2]);
+        click(w.cmdPosition[0]);
+        QTRY_COMPARE(w.txtPointer->text(), QLatin1String(expected));
+    }
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
+    click(w.cmdPosition[1]);
+    QTRY_COMPARE(w.txtPointer->text(), QStringLiteral("2 of 3"));
+    QVERIFY(messages(t).isEmpty());
+
+    if (static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges()
+        || w.State.FileMode != EmployeeFile::EmployeeFileState::View)
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+QTEST_MAIN(tst_MainRoad)
+#include "tst_MainRoad.moc"
