@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/QtDialogs.h"
+#include "records/InlineSheet.h"
 #include "setup/clsCompanySetup.h"
 #include "shell/EmployeeWindow.h"
 #include "shell/RecordFrame.h"
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void messageBoxAnswersItsMnemonics_data();
     void messageBoxAnswersItsMnemonics();
     void walksADepartment();
+    void addsAnEntryInTheSheetWindows_data();
+    void addsAnEntryInTheSheetWindows();
 };
 
 namespace {
@@ -83,6 +86,7 @@ void waitActive(QWidget &window)
 void typeAndEnter(QDialog &list, const QString &code)
 {
     waitActive(list);
+    QTRY_VERIFY(holdsFocus(&list));
     type(code);
     key(Qt::Key_Return);
     QTRY_VERIFY(!list.isVisible());
@@ -262,6 +266,13 @@ void tst_MainRoad::initTestCase()
     // All finds it again.
     TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET ContractEnd = ? WHERE EmpNum = '00012'"),
         {Core::Clock::today().addDays(10)});
+    for (const auto &[table, code, description] : {std::tuple("tbcEducCode", "01", "College"),
+             std::tuple("tbcSchool", "S1", "State University"), std::tuple("tbcCourse", "C1", "Nursing"),
+             std::tuple("tbcAccomp", "AC1", "Best Nurse"), std::tuple("tbcClubs", "A1", "Nurses Association")}) {
+        TestSession::db().exec(
+            QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
+            {QLatin1String(code), QLatin1String(description)});
+    }
     gCompanySetup().setYearDays(QStringLiteral("261"));
     gCompanySetup().setDayHours(QStringLiteral("8"));
 }
@@ -520,6 +531,70 @@ void tst_MainRoad::walksADepartment()
         t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!w.isShown());
+}
+
+void tst_MainRoad::addsAnEntryInTheSheetWindows_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("typed"); // box (t7 txtFileValue7, d0 dtpFileValue0) = text
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("education") << 4 << "tbhEmployeeEducation"
+                               << QStringList{"t7=01", "t9=S1", "t8=C1", "d0=1990", "d1=1994", "t10=X"}
+                               << "Education entry has been successfully saved.";
+    QTest::newRow("memberships") << 6 << "tbhEmployeeMembership"
+                                 << QStringList{"t7=A1", "t8=PRESIDENT", "d0=01152020", "d1=12312021", "t10=X"}
+                                 << "Membership entry has been successfully saved.";
+    QTest::newRow("accomplishments") << 7 << "tbhEmployeeAccomp" << QStringList{"t7=AC1", "d0=03012019"}
+                                     << "Accomplishment has been successfully saved.";
+}
+
+// A record window opened from its button; the clerk adds an entry with the keys, clicks
+// into each box, types, and saves with the mouse.
+void tst_MainRoad::addsAnEntryInTheSheetWindows()
+{
+    QFETCH(int, button);
+    QFETCH(QString, table);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, said);
+
+    frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
+    click(file.cmdAddCancel);
+    QTRY_VERIFY(file.cmdFile[std::size_t(button)]->isEnabled());
+    click(file.cmdFile[std::size_t(button)]);
+    auto *sheet = qobject_cast<InlineSheet *>(activeDocument() ? activeDocument()->widget() : nullptr);
+    QVERIFY(sheet);
+    verifyActiveWithFocus(*sheet);
+    verifyFits(*sheet);
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    QTRY_VERIFY(sheet->AddingNew);
+    for (const QString &entry : typed) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        auto *box = sheet->findChild<QLineEdit *>(
+            (name.startsWith(QLatin1Char('t')) ? QStringLiteral("txtFileValue") : QStringLiteral("dtpFileValue"))
+            + name.mid(1));
+        QVERIFY2(box, qPrintable(name));
+        clickInto(box);
+        key(Qt::Key_Home);
+        key(Qt::Key_End, Qt::ShiftModifier);
+        type(entry.section(QLatin1Char('='), 1));
+    }
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    click(sheet->cmdSave);
+    QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
+    QCOMPARE(messages(t).first().prompt, said);
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EmpNum = ?").arg(table), {kEmployee})
+                 .toInt(),
+        1);
+
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!sheet->isShown());
+    verifyActiveWithFocus(file);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!file.isShown());
 }
 
 QTEST_MAIN(tst_MainRoad)
