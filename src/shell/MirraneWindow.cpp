@@ -408,6 +408,9 @@ void MirraneWindow::handleActivation()
         return;
     }
     onActivate();
+    // A window that places itself as it activates stays inside all the same.
+    if (m_state == State::Loaded)
+        keepOnScreen();
     Q_EMIT activated();
     takeFocus();
     // The sub-window may hand the focus to itself once its activation is through.

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void walksADepartment();
     void addsAnEntryInTheSheetWindows_data();
     void addsAnEntryInTheSheetWindows();
+    void addsAMedicalRecord();
+    void serviceRecordEntrySavesOncePerF2();
 };
 
 namespace {
@@ -159,7 +161,12 @@ void verifyFits(Shell::MirraneWindow &window)
                        .arg(frame->height())
                        .arg(free.width())
                        .arg(free.height())));
-    QVERIFY2(frame->y() >= Shell::BadgeStripHeight(), qPrintable(window.formName() + " under the badges"));
+    QVERIFY2(frame->y() >= Shell::BadgeStripHeight(),
+        qPrintable(QStringLiteral("%1 under the badges: at %2, %3 high of %4")
+                       .arg(window.formName())
+                       .arg(frame->y())
+                       .arg(frame->height())
+                       .arg(free.height())));
     // The main window itself is on the screen.
     const QRect screen = mainWindow().screen()->availableGeometry();
     QVERIFY(screen.contains(mainWindow().frameGeometry()) || mainWindow().isMaximized());
@@ -266,9 +273,12 @@ void tst_MainRoad::initTestCase()
     // All finds it again.
     TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET ContractEnd = ? WHERE EmpNum = '00012'"),
         {Core::Clock::today().addDays(10)});
-    for (const auto &[table, code, description] : {std::tuple("tbcEducCode", "01", "College"),
-             std::tuple("tbcSchool", "S1", "State University"), std::tuple("tbcCourse", "C1", "Nursing"),
-             std::tuple("tbcAccomp", "AC1", "Best Nurse"), std::tuple("tbcClubs", "A1", "Nurses Association")}) {
+    for (const auto &[table, code, description] :
+        {std::tuple("tbcEducCode", "01", "College"), std::tuple("tbcSchool", "S1", "State University"),
+            std::tuple("tbcCourse", "C1", "Nursing"), std::tuple("tbcAccomp", "AC1", "Best Nurse"),
+            std::tuple("tbcClubs", "A1", "Nurses Association"), std::tuple("tbcMedType", "AP", "Annual Physical"),
+            std::tuple("tbcPosition", "P1", "Staff Nurse"), std::tuple("tbcCompany", "C1", "City Hospital"),
+            std::tuple("tbcEmployType", "T1", "Permanent"), std::tuple("tbcSerRemarks", "R1", "Promotion")}) {
         TestSession::db().exec(
             QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
             {QLatin1String(code), QLatin1String(description)});
@@ -595,6 +605,92 @@ void tst_MainRoad::addsAnEntryInTheSheetWindows()
     verifyActiveWithFocus(file);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!file.isShown());
+}
+
+namespace {
+
+// Opens the record window of `button` from the employee file in view mode.
+Shell::MirraneWindow *openRecordWindow(WindowTest &t, int button)
+{
+    frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
+    click(file.cmdAddCancel);
+    if (!QTest::qWaitFor([&] { return file.cmdFile[std::size_t(button)]->isEnabled(); }))
+        return nullptr;
+    click(file.cmdFile[std::size_t(button)]);
+    QMdiSubWindow *active = activeDocument();
+    return active ? qobject_cast<Shell::MirraneWindow *>(active->widget()) : nullptr;
+}
+
+// Clicks into the box of `window` named `name` and types `text` over what it holds.
+void fill(QWidget &window, const QString &name, const QString &text)
+{
+    auto *box = window.findChild<QLineEdit *>(name);
+    QVERIFY2(box, qPrintable(name));
+    clickInto(box);
+    key(Qt::Key_Home);
+    key(Qt::Key_End, Qt::ShiftModifier);
+    type(text);
+}
+
+int count(const QString &table)
+{
+    return TestSession::db()
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EmpNum = ?").arg(table), {kEmployee})
+        .toInt();
+}
+
+} // namespace
+
+void tst_MainRoad::addsAMedicalRecord()
+{
+    Shell::MirraneWindow *medical = openRecordWindow(t, 1);
+    QVERIFY(medical && medical->formName() == QLatin1String("frmMedicalRecord"));
+    verifyActiveWithFocus(*medical);
+    click(medical->findChild<QPushButton *>(QStringLiteral("cmdAddMedicalRecord")));
+    fill(*medical, QStringLiteral("txtFileValue7"), QStringLiteral("AP"));
+    fill(*medical, QStringLiteral("txtFileValue8"), QStringLiteral("Chest X-ray"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    click(medical->findChild<QPushButton *>(QStringLiteral("cmdSaveMedicalRecord")));
+    QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
+    QCOMPARE(messages(t).first().prompt, QStringLiteral("MedicalRecord entry has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbhMedicalRecord")), 1);
+}
+
+// The entry window loaded twice (its form lives on between loads): F2 asks once and
+// saves once.
+void tst_MainRoad::serviceRecordEntrySavesOncePerF2()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 0);
+    QVERIFY(list && list->formName() == QLatin1String("frmServiceRecord"));
+    verifyActiveWithFocus(*list);
+    verifyFits(*list);
+    const auto entry
+        = [] { return Shell::WindowRegistry::instance().existing(QStringLiteral("frmServiceRecordFile")); };
+    for (int load = 0; load < 2; ++load) {
+        click(list->findChild<QPushButton *>(QStringLiteral("cmdNew")));
+        QTRY_VERIFY(entry() && entry()->isShown());
+        verifyActiveWithFocus(*entry());
+        verifyFits(*entry());
+        if (load == 0) {
+            click(entry()->findChild<QPushButton *>(QStringLiteral("cmdCancel")));
+            QTRY_VERIFY(!entry()->isShown());
+            verifyActiveWithFocus(*list);
+        }
+    }
+    Shell::MirraneWindow &e = *entry();
+    fill(e, QStringLiteral("dtpFileValue0"), QStringLiteral("01152020"));
+    for (const auto &[box, text] : {std::pair("txtFileValue1", "P1"), std::pair("txtFileValue2", "C1"),
+             std::pair("txtFileValue3", "T1"), std::pair("txtFileValue4", "12345.5"), std::pair("txtFileValue5", "A"),
+             std::pair("txtFileValue7", "M"), std::pair("txtFileValue8", "R1")})
+        fill(e, QLatin1String(box), QLatin1String(text));
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_F2);
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t).first().prompt, QStringLiteral("Are you sure you want to save?"));
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("ServiceRecord File has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbcEmployeeServiceRecord")), 1);
 }
 
 QTEST_MAIN(tst_MainRoad)
