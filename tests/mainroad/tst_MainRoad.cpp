@@ -54,6 +54,9 @@ private Q_SLOTS:
     void addsAnEntryInTheSheetWindows();
     void addsAMedicalRecord();
     void serviceRecordEntrySavesOncePerF2();
+    void addsATraining();
+    void addsAnExamination();
+    void addsAnAllowance();
 };
 
 namespace {
@@ -278,7 +281,11 @@ void tst_MainRoad::initTestCase()
             std::tuple("tbcCourse", "C1", "Nursing"), std::tuple("tbcAccomp", "AC1", "Best Nurse"),
             std::tuple("tbcClubs", "A1", "Nurses Association"), std::tuple("tbcMedType", "AP", "Annual Physical"),
             std::tuple("tbcPosition", "P1", "Staff Nurse"), std::tuple("tbcCompany", "C1", "City Hospital"),
-            std::tuple("tbcEmployType", "T1", "Permanent"), std::tuple("tbcSerRemarks", "R1", "Promotion")}) {
+            std::tuple("tbcEmployType", "T1", "Permanent"), std::tuple("tbcSerRemarks", "R1", "Promotion"),
+            std::tuple("tbcTrainingTitle", "BLS", "Basic Life Support"),
+            std::tuple("tbcTrainingVenue", "AUD", "Auditorium"), std::tuple("tbcTrainingCon", "RC", "Red Cross"),
+            std::tuple("tbcExamTitle", "NLE", "Nurse Licensure"), std::tuple("tbcExamVenue", "PRC", "PRC Manila"),
+            std::tuple("tbcAllowCode", "RA", "Representation")}) {
         TestSession::db().exec(
             QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
             {QLatin1String(code), QLatin1String(description)});
@@ -627,6 +634,8 @@ void fill(QWidget &window, const QString &name, const QString &text)
     auto *box = window.findChild<QLineEdit *>(name);
     QVERIFY2(box, qPrintable(name));
     clickInto(box);
+    if (QTest::currentTestFailed())
+        return; // nothing typed into another box
     key(Qt::Key_Home);
     key(Qt::Key_End, Qt::ShiftModifier);
     type(text);
@@ -691,6 +700,93 @@ void tst_MainRoad::serviceRecordEntrySavesOncePerF2()
     QCOMPARE(messages(t).first().prompt, QStringLiteral("Are you sure you want to save?"));
     QCOMPARE(messages(t).last().prompt, QStringLiteral("ServiceRecord File has been successfully saved."));
     QCOMPARE(count(QStringLiteral("tbcEmployeeServiceRecord")), 1);
+}
+
+namespace {
+
+void enterExamination(QDialog &entry)
+{
+    waitActive(entry);
+    fill(entry, QStringLiteral("dtpFileValue0"), QStringLiteral("06102018"));
+    for (const auto &[box, text] : {std::pair("txtFileValue1", "NLE"), std::pair("txtFileValue2", "PRC"),
+             std::pair("txtFileValue3", "85.5"), std::pair("txtFileValue4", "Passed")})
+        fill(entry, QLatin1String(box), QLatin1String(text));
+    click(entry.findChild<QPushButton *>(QStringLiteral("cmdSave")));
+    click(entry.findChild<QPushButton *>(QStringLiteral("cmdClose")));
+    QTRY_VERIFY(!entry.isVisible());
+}
+
+void enterAllowance(QDialog &entry)
+{
+    waitActive(entry);
+    fill(entry, QStringLiteral("txtFileValue1"), QStringLiteral("1234.5"));
+    key(Qt::Key_Return);
+    click(entry.findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    QTRY_VERIFY(!entry.isVisible());
+}
+
+} // namespace
+
+// The training entry window from the list's Ctrl+N, typed and saved with F2.
+void tst_MainRoad::addsATraining()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 2);
+    QVERIFY(list && list->formName() == QLatin1String("frmTraining"));
+    verifyActiveWithFocus(*list);
+    key(Qt::Key_N, Qt::ControlModifier);
+    auto *entry = Shell::WindowRegistry::instance().existing(QStringLiteral("frmTrainingFile"));
+    QVERIFY(entry);
+    verifyActiveWithFocus(*entry);
+    verifyFits(*entry);
+    fill(*entry, QStringLiteral("dtpFileValue0"), QStringLiteral("03012019"));
+    fill(*entry, QStringLiteral("dtpFileValue1"), QStringLiteral("03022019"));
+    for (const auto &[box, text] : {std::pair("txtFileValue1", "BLS"), std::pair("txtFileValue2", "AUD"),
+             std::pair("txtFileValue3", "RC"), std::pair("txtFileValue5", "2019"), std::pair("txtFileValue6", "16"),
+             std::pair("txtFileValue7", "Refresher")}) {
+        fill(*entry, QLatin1String(box), QLatin1String(text));
+    }
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_F2);
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("Training File has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbhTraining")), 1);
+}
+
+// The examination entry from the list's Add button, typed and saved with the mouse.
+void tst_MainRoad::addsAnExamination()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 3);
+    QVERIFY(list && list->formName() == QLatin1String("frmExamination"));
+    verifyActiveWithFocus(*list);
+    t.dialogs().answerModal([](QDialog &entry) {
+        enterExamination(entry);
+        return entry.result();
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    click(list->findChild<QPushButton *>(QStringLiteral("cmdAdd")));
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("Examination File has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbhExamination")), 1);
+}
+
+// The allowance list's Ctrl+A: the allowance code picked, the amount typed, OK.
+void tst_MainRoad::addsAnAllowance()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 5);
+    QVERIFY(list && list->formName() == QLatin1String("frmAllowance"));
+    verifyActiveWithFocus(*list);
+    pickByTyping(t, QStringLiteral("RA"));
+    t.dialogs().answerModal([](QDialog &entry) {
+        enterAllowance(entry);
+        return entry.result();
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
+    QVERIFY(messages(t).first().prompt.startsWith(QLatin1String("Changes has been succesfully applied to ")));
+    QCOMPARE(count(QStringLiteral("tbhEmployeeAllowance")), 1);
 }
 
 QTEST_MAIN(tst_MainRoad)
