@@ -3,6 +3,7 @@
 
 #include "employee_file/frmEmployeeFile.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void addsATraining();
     void addsAnExamination();
     void addsAnAllowance();
+    void addsOvertime();
+    void postsAMemo();
 };
 
 namespace {
@@ -285,11 +288,17 @@ void tst_MainRoad::initTestCase()
             std::tuple("tbcTrainingTitle", "BLS", "Basic Life Support"),
             std::tuple("tbcTrainingVenue", "AUD", "Auditorium"), std::tuple("tbcTrainingCon", "RC", "Red Cross"),
             std::tuple("tbcExamTitle", "NLE", "Nurse Licensure"), std::tuple("tbcExamVenue", "PRC", "PRC Manila"),
-            std::tuple("tbcAllowCode", "RA", "Representation")}) {
+            std::tuple("tbcAllowCode", "RA", "Representation"),
+            std::tuple("tbcAttendCode", "OT1", "Regular Overtime")}) {
         TestSession::db().exec(
             QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
             {QLatin1String(code), QLatin1String(description)});
     }
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbcEmployeeAttendanceData (EmpNum, PERA, AdCom, Laundry,"
+                                          " Subsistence, HazardPay, Longevity) VALUES (?, 2000, 0, 150, 1500, 500, 0)"),
+        {kEmployee});
+    gCompanySetup().setPayrollDate(Core::formatDate(Core::Clock::today()));
+    gCompanySetup().setAttendanceDate(Core::formatDate(Core::Clock::today().addDays(-15)));
     gCompanySetup().setYearDays(QStringLiteral("261"));
     gCompanySetup().setDayHours(QStringLiteral("8"));
 }
@@ -787,6 +796,60 @@ void tst_MainRoad::addsAnAllowance()
     QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
     QVERIFY(messages(t).first().prompt.startsWith(QLatin1String("Changes has been succesfully applied to ")));
     QCOMPARE(count(QStringLiteral("tbhEmployeeAllowance")), 1);
+}
+
+namespace {
+
+void enterOvertime(QDialog &entry)
+{
+    waitActive(entry);
+    fill(entry, QStringLiteral("txtFileValue2"), QStringLiteral("OT1"));
+    fill(entry, QStringLiteral("dtpFileValue1"), QStringLiteral("0800"));
+    fill(entry, QStringLiteral("dtpFileValue3"), QStringLiteral("1700"));
+    click(entry.findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    QTRY_VERIFY(!entry.isVisible());
+}
+
+} // namespace
+
+// The overtime list's Ctrl+A: the code and the start and stop times typed, OK.
+void tst_MainRoad::addsOvertime()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 9);
+    QVERIFY(list && list->formName() == QLatin1String("frmOvertime"));
+    verifyActiveWithFocus(*list);
+    t.dialogs().answerModal([](QDialog &entry) {
+        enterOvertime(entry);
+        return entry.result();
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("Overtime File(s) has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbhEmployeeOvertime")), 1);
+}
+
+// The memo, a window of its own: typed and saved with the mouse; the employee file is
+// the active window again afterwards, with the focus.
+void tst_MainRoad::postsAMemo()
+{
+    frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
+    click(file.cmdAddCancel);
+    QTRY_VERIFY(file.cmdFile[8]->isEnabled());
+    click(file.cmdFile[8]);
+    auto *memo = Shell::WindowRegistry::instance().existing(QStringLiteral("frmMessage"));
+    QVERIFY(memo);
+    verifyActiveWithFocus(*memo);
+    verifyFits(*memo);
+    clickInto(memo->findChild<QWidget *>(QStringLiteral("txtMessage")));
+    type(QStringLiteral("Bring the PRC card."));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    click(memo->findChild<QPushButton *>(QStringLiteral("cmdFileValue3")));
+    QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
+    QCOMPARE(messages(t).first().prompt, QStringLiteral("Message has been successfully saved."));
+    QTRY_VERIFY(!memo->isLoaded());
+    verifyActiveWithFocus(file);
 }
 
 QTEST_MAIN(tst_MainRoad)
