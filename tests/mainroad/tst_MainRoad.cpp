@@ -1,9 +1,11 @@
 #include "ClerkInput.h"
+#include "PdfText.h"
 #include "WindowTest.h"
 
 #include "employee_file/frmEmployeeFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
+#include "platform/report/frmReportViewer.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
@@ -15,6 +17,8 @@
 #include "shell/WindowKit.h"
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -60,6 +65,7 @@ private Q_SLOTS:
     void addsAnAllowance();
     void addsOvertime();
     void postsAMemo();
+    void printsAReportToPdf();
 };
 
 namespace {
@@ -850,6 +856,46 @@ void tst_MainRoad::postsAMemo()
     QCOMPARE(messages(t).first().prompt, QStringLiteral("Message has been successfully saved."));
     QTRY_VERIFY(!memo->isLoaded());
     verifyActiveWithFocus(file);
+}
+
+// A report chosen from the menu with the mouse, previewed, and saved as PDF with Ctrl+S.
+void tst_MainRoad::printsAReportToPdf()
+{
+    chooseMenuPath(mainWindow().menuBar(),
+        {QStringLiteral("Reports"), QStringLiteral("Employee Listings"), QStringLiteral("Employees' Date Hired"),
+            QStringLiteral("By Month"), QStringLiteral("Alphabetical")});
+    auto *options = Shell::WindowRegistry::instance().existing(QStringLiteral("frmReportOption"));
+    QVERIFY(options);
+    verifyActiveWithFocus(*options);
+    verifyFits(*options);
+    click(options->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t) + " / " + t.dialogs().unexpected().join(QLatin1Char('|'))));
+
+    frmReportViewer *viewer = nullptr;
+    QTRY_VERIFY((viewer = [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *v = qobject_cast<frmReportViewer *>(w); v && v->isVisible())
+                return v;
+        }
+        return static_cast<frmReportViewer *>(nullptr);
+    }()));
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTRY_VERIFY(holdsFocus(viewer));
+    QVERIFY(viewer->screen()->availableGeometry().contains(viewer->frameGeometry()));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("hired.pdf"));
+    t.dialogs().answerModal([pdf](QDialog &files) {
+        dynamic_cast<QFileDialog &>(files).selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(QFileInfo::exists(pdf));
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("LIST OF EMPLOYMENT DATE")), qPrintable(text.left(400)));
+    QVERIFY(text.contains(QStringLiteral("SANTOS")));
+    viewer->close();
+    QTRY_VERIFY(!viewer->isVisible() || !QPointer<frmReportViewer>(viewer));
 }
 
 QTEST_MAIN(tst_MainRoad)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -71,6 +72,32 @@ inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
     }
     QVERIFY2(chosen, qPrintable("no item " + item));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+}
+
+// The menu bar's item path[0] and then, menu by menu, the items of `path` (captions
+// without '&' and without the blanks around them), chosen with the mouse.
+inline void chooseMenuPath(QMenuBar *bar, const QStringList &path)
+{
+    QVERIFY(!path.isEmpty());
+    QAction *current = nullptr;
+    for (QAction *a : bar->actions()) {
+        if (plain(a->text()).trimmed() == path.first())
+            current = a;
+    }
+    QVERIFY2(current && current->menu(), qPrintable("no menu " + path.first()));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(current).center());
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        QMenu *menu = current->menu();
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(path.at(i - 1) + " did not open"));
+        QAction *next = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (plain(a->text()).trimmed() == path.at(i))
+                next = a;
+        }
+        QVERIFY2(next, qPrintable("no item " + path.at(i)));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
+        current = next;
+    }
 }
 
 } // namespace ClerkInput
