@@ -1720,8 +1720,13 @@ bool frmEmployeeFile::ValidateProfile()
     if (!form().checkFields(kTitle))
         return false;
     for (const NumberBox &number : kNumbers) {
-        if (!IsNumberUnique(number.box, box(number.box)))
+        if (!IsNumberUnique(number.box, box(number.box))) {
+            QLineEdit *taken = txtFileValue[std::size_t(number.box)];
+            Ui::showTabsOf(taken);
+            taken->setFocus(Qt::OtherFocusReason);
+            taken->selectAll();
             return false;
+        }
     }
     return true;
 }
