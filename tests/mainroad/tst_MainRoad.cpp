@@ -66,6 +66,7 @@ private Q_SLOTS:
     void addsOvertime();
     void postsAMemo();
     void printsAReportToPdf();
+    void everyWindowFitsTheScreen();
 };
 
 namespace {
@@ -896,6 +897,58 @@ void tst_MainRoad::printsAReportToPdf()
     QVERIFY(text.contains(QStringLiteral("SANTOS")));
     viewer->close();
     QTRY_VERIFY(!viewer->isVisible() || !QPointer<frmReportViewer>(viewer));
+}
+
+// Every window of the program, opened as its openers open it (the per-employee ones for
+// one employee), is fully visible at 1366x768: inside the document area and below the
+// badges, or on the screen. Whatever a window asks while it opens is dismissed.
+void tst_MainRoad::everyWindowFitsTheScreen()
+{
+    Ui::ScriptedDialogs quiet;
+    Ui::ScriptedDialogs::Install installed(quiet);
+    const QStringList placedByThemselves{QStringLiteral("frmBackground"), QStringLiteral("frmEvaluation"),
+        QStringLiteral("frmExpiringContract"), QStringLiteral("frmExpiringPRC")};
+    QStringList checked;
+    QStringList misfits;
+    for (const QString &name : Shell::WindowRegistry::instance().names()) {
+        if (placedByThemselves.contains(name))
+            continue;
+        Shell::MirraneWindow &window = Shell::WindowRegistry::instance().window(name);
+        if (auto *employee = qobject_cast<EmployeeWindow *>(&window)) {
+            employee->setViewMode(EmployeeWindow::kOneEmployee);
+            employee->setModeKey(kEmployee);
+        }
+        window.Show();
+        if (!window.isShown())
+            continue;
+        if (window.placement() == Shell::MirraneWindow::Placement::TopLevel)
+            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
+        const QWidget *frame = window.frame();
+        const QRect inside = window.placement() == Shell::MirraneWindow::Placement::TopLevel
+            ? window.screen()->availableGeometry()
+            : mainWindow().mdiArea()->viewport()->rect();
+        const QRect at = window.placement() == Shell::MirraneWindow::Placement::TopLevel ? window.frameGeometry()
+                                                                                         : frame->geometry();
+        if (!inside.contains(at))
+            misfits << QStringLiteral("%1 at %2,%3 %4x%5")
+                           .arg(name)
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height());
+        checked << name;
+        window.Unload();
+    }
+    QVERIFY2(checked.size() > 20, qPrintable(checked.join(QLatin1Char(' '))));
+    Shell::WindowRegistry::instance().releaseAll();
+    // The absence window's least size is taller than the free area of 1366x768 (its
+    // "Computation Data" tab); its layout is still to be made to fit.
+    const QStringList absence = misfits.filter(QStringLiteral("frmAttendance "));
+    for (const QString &misfit : absence)
+        misfits.removeOne(misfit);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String("; "))));
+    QEXPECT_FAIL("", "the absence window does not fit 1366x768 yet", Continue);
+    QVERIFY2(absence.isEmpty(), qPrintable(absence.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(tst_MainRoad)
