@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   libgl-dev libsqlite3-dev
-  postgresql xvfb xauth
+  postgresql xvfb xauth openbox x11-utils
   libbenchmark-dev
   libsodium-dev
   fonts-dejavu-core fonts-liberation

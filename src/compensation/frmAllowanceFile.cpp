@@ -94,7 +94,7 @@ void frmAllowanceFile::setupControls(QWidget *body)
         [this] { txtFileValue[1]->setText(Compensation::Grouped(txtFileValue[1]->text())); });
     connect(cmdOK, &QPushButton::clicked, this, &frmAllowanceFile::Save);
     connect(cmdExit, &QPushButton::clicked, this, &frmAllowanceFile::reject);
-    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmAllowanceFile::reject);
+    connect(&m_form, &Ui::FieldForm::closeRequested, body, [this] { reject(); });
 }
 
 void frmAllowanceFile::onLoad()

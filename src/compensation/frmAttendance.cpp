@@ -225,8 +225,9 @@ void frmAttendance::buildContent(QWidget *area)
     connect(cmdLoadHistory, &QPushButton::clicked, this, &frmAttendance::LoadPreviousRate);
     connect(
         cmdLoadNewDate, &QPushButton::clicked, this, [this] { RefreshList(number(), mdy(dtpPayrollDate->date())); });
-    connect(&f, &Ui::FieldForm::saveRequested, this, &frmAttendance::SaveLine);
-    connect(&f, &Ui::FieldForm::closeRequested, this, &frmAttendance::CloseWindow);
+    // The form outlives this load: its connections go with the load's controls.
+    connect(&f, &Ui::FieldForm::saveRequested, area, [this] { SaveLine(); });
+    connect(&f, &Ui::FieldForm::closeRequested, area, [this] { CloseWindow(); });
     for (int i = HourRate; i <= WOMinutes; ++i) {
         Ui::EntryBox *box = f.txtFileValue[std::size_t(i)];
         connect(box, &QLineEdit::textChanged, this, [this, i] { boxChanged(i); });

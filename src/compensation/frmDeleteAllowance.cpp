@@ -73,7 +73,7 @@ void frmDeleteAllowance::setupControls(QWidget *body)
     m_form.keys()->setEntryOrder({chkFileValue[0], chkFileValue[1], optFileValue[0], optFileValue[1], cmdOK});
     connect(cmdOK, &QPushButton::clicked, this, &frmDeleteAllowance::Remove);
     connect(cmdExit, &QPushButton::clicked, this, &frmDeleteAllowance::reject);
-    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmDeleteAllowance::reject);
+    connect(&m_form, &Ui::FieldForm::closeRequested, body, [this] { reject(); });
 }
 
 void frmDeleteAllowance::onLoad()

@@ -150,8 +150,9 @@ void frmOvertimeFile::setupControls(QWidget *body)
     connect(txtFileValue[2], &QLineEdit::textChanged, this, &frmOvertimeFile::project);
     connect(cmdOK, &QPushButton::clicked, this, &frmOvertimeFile::Save);
     connect(cmdExit, &QPushButton::clicked, this, &frmOvertimeFile::reject);
-    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmOvertimeFile::reject, Qt::UniqueConnection);
-    connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmOvertimeFile::Save, Qt::UniqueConnection);
+    // The form outlives this load: its connections go with the load's controls.
+    connect(&m_form, &Ui::FieldForm::closeRequested, body, [this] { reject(); });
+    connect(&m_form, &Ui::FieldForm::saveRequested, body, [this] { Save(); });
 }
 
 void frmOvertimeFile::onLoad()

@@ -28,6 +28,7 @@
 #include "shell/modMirraneMiscs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -405,6 +406,13 @@ void frmEmployeeFile::setBox(int index, const QString &text)
     b->setText(text);
 }
 
+void frmEmployeeFile::tidyBox(int index, const QString &text)
+{
+    const bool tidying = std::exchange(m_tidying, true);
+    setBox(index, text);
+    m_tidying = tidying;
+}
+
 // ---- Layout ------------------------------------------------------------------------
 
 void frmEmployeeFile::setupControls(QWidget *body)
@@ -430,7 +438,8 @@ void frmEmployeeFile::setupControls(QWidget *body)
         else if (focused == txtFileValue[83])
             ShowListClick(83);
     });
-    connect(&form(), &Ui::FieldForm::saveRequested, this, &frmEmployeeFile::SaveAll);
+    // The form outlives this load: the connection goes with the load's controls.
+    connect(&form(), &Ui::FieldForm::saveRequested, body, [this] { SaveAll(); });
 
     for (int n = 0; n < kTextBoxes; ++n) {
         QLineEdit *b = txtFileValue[std::size_t(n)];
@@ -1247,7 +1256,7 @@ void frmEmployeeFile::FormatNumerics()
     if (!body())
         return;
     for (int n : {35, 34, 32, 33, 73, 72})
-        setBox(n, grouped(box(n)));
+        tidyBox(n, grouped(box(n)));
 }
 
 void frmEmployeeFile::AddPicture()
@@ -1277,7 +1286,7 @@ void frmEmployeeFile::AddPicture()
 
 void frmEmployeeFile::boxChanged(int n)
 {
-    if (m_loading)
+    if (m_loading || m_tidying)
         return;
     const bool switched = State.textChanged(n);
     if (State.FileMode != EmployeeFileState::Add) {
@@ -1427,7 +1436,7 @@ void frmEmployeeFile::leftBox(int n)
         }
         txtFileValue[0]->setStyleSheet(QString());
     } else if (n == 3) {
-        setBox(84, box(3).left(1).toUpper());
+        tidyBox(84, box(3).left(1).toUpper());
     } else if (const CodeBox *code = codeBox(n); code && gBuild) {
         lblDescription[std::size_t(n)]->setText(listOf(code->list).GetItem(box(n)));
     } else {
@@ -1694,10 +1703,15 @@ bool frmEmployeeFile::IsNumberUnique(int boxIndex, const QString &number)
 
 bool frmEmployeeFile::ValidateProfile()
 {
+    // The message, then the focus on the field, on its tab (-1 the birth date, -2 the
+    // date hired).
     const auto refuse = [this](const QString &field, int focus) {
         ShowMessage(field + QStringLiteral(" is empty. Please check"), Ui::Msg::OkOnly, kTitle);
-        if (focus >= 0)
-            txtFileValue[std::size_t(focus)]->setFocus(Qt::OtherFocusReason);
+        QLineEdit *target = focus >= 0 ? static_cast<QLineEdit *>(txtFileValue[std::size_t(focus)])
+                                       : dtpFileValue[focus == -1 ? 0 : 1];
+        Ui::showTabsOf(target);
+        target->setFocus(Qt::OtherFocusReason);
+        target->selectAll();
         return false;
     };
     if (box(0).trimmed().isEmpty())
@@ -1730,10 +1744,10 @@ bool frmEmployeeFile::ValidateProfile()
         int focus;
     } mandatory[]
         = {{1, "Lastname", 1}, {2, "Firstname", 2}, {3, "Middlename", 3}, {-1, "Birthdate", -1}, {8, "Civil Status", 8},
-            {9, "Gender", 9}, {24, "Department", -1}, {25, "Position", -1}, {26, "Employement Type", -1},
-            {27, "Employee Status", -1}, {28, "Employement Mode", -1}, {29, "Report Group", -1}, {50, "Nature", -1},
-            {38, "Salary Scheme", -1}, {35, "Monthrate", -1}, {39, "Tax Code", -1}, {-2, "Date Hired", -1},
-            {52, "Salary Grade", -1}, {45, "SSS #", -1}, {46, "PHIC #", -1}, {47, "Pag-Ibig #", -1}};
+            {9, "Gender", 9}, {24, "Department", 24}, {25, "Position", 25}, {26, "Employement Type", 26},
+            {27, "Employee Status", 27}, {28, "Employement Mode", 28}, {29, "Report Group", 29}, {50, "Nature", 50},
+            {38, "Salary Scheme", 38}, {35, "Monthrate", 35}, {39, "Tax Code", 39}, {-2, "Date Hired", -2},
+            {52, "Salary Grade", 52}, {45, "SSS #", 45}, {46, "PHIC #", 46}, {47, "Pag-Ibig #", 47}};
     for (const auto &m : mandatory) {
         bool fails = false;
         if (m.box == -1)
@@ -1750,8 +1764,13 @@ bool frmEmployeeFile::ValidateProfile()
     if (!form().checkFields(kTitle))
         return false;
     for (const NumberBox &number : kNumbers) {
-        if (!IsNumberUnique(number.box, box(number.box)))
+        if (!IsNumberUnique(number.box, box(number.box))) {
+            QLineEdit *taken = txtFileValue[std::size_t(number.box)];
+            Ui::showTabsOf(taken);
+            taken->setFocus(Qt::OtherFocusReason);
+            taken->selectAll();
             return false;
+        }
     }
     return true;
 }

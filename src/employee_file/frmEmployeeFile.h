@@ -155,11 +155,15 @@ private:
     std::optional<EmployeeFile::RateBasis> rateBasis(bool tell) const;
     QString box(int index) const;
     void setBox(int index, const QString &text);
+    // A write by a box's leave handling (the number format, the middle initial): the
+    // value stays what was loaded or typed, so it is no edit.
+    void tidyBox(int index, const QString &text);
     void fillSubLists(const QString &number);
 
     // The entries of the dependents, skills, offenses and leaves, over this load's controls.
     QPointer<EmployeeFile::SubLists> m_subLists;
     bool m_loading = false;
+    bool m_tidying = false;
     bool m_activatePending = false;
     int m_lastLoadedChange = -1;
 };

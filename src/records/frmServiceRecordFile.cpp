@@ -223,8 +223,9 @@ void frmServiceRecordFile::setupControls(QWidget *body)
                 box->setText(Core::formatAmountGrouped(*value));
         });
     }
-    connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmServiceRecordFile::Save, Qt::UniqueConnection);
-    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmServiceRecordFile::ConfirmExit, Qt::UniqueConnection);
+    // The form outlives this load: its connections go with the load's controls.
+    connect(&m_form, &Ui::FieldForm::saveRequested, body, [this] { Save(); });
+    connect(&m_form, &Ui::FieldForm::closeRequested, body, [this] { ConfirmExit(); });
 
     m_form.attach(body);
     m_form.setSaveButton(cmdSave);

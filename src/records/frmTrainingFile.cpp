@@ -140,7 +140,7 @@ void frmTrainingFile::layoutFields(QWidget *body)
         m_form.txtFileValue[0]->setFocus(Qt::OtherFocusReason);
     });
     // Multiple Save is enabled and disabled with Save.
-    connect(&m_form, &Ui::FieldForm::changed, this, [this] { enableSave(true); });
+    connect(&m_form, &Ui::FieldForm::changed, body, [this] { enableSave(true); });
     body->setMinimumWidth(560);
 }
 

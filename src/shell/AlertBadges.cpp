@@ -35,7 +35,11 @@ void RefreshBadge(Badge badge)
     if (count != 0) {
         // The badge places itself as it loads.
         window.setProtocolProperty("AlertCount", count);
-        window.Show();
+        // A refresh never takes the activation or the focus from the clerk's window.
+        window.ShowInBackground();
+        // Under the windows: a badge never covers a window's title bar.
+        if (QWidget *frame = window.frame())
+            frame->lower();
     } else {
         window.Unload();
     }

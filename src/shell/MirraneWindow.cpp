@@ -1,16 +1,22 @@
 #include "shell/MirraneWindow.h"
 
 #include "platform/ui/Dialogs.h"
+#include "shell/WindowKit.h"
 #include "shell/frmMainMDIMirrane.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 #include <stdexcept>
@@ -92,6 +98,66 @@ bool MirraneWindow::queryClose()
     return confirmDiscard();
 }
 
+void MirraneWindow::keepOnScreen()
+{
+    if (m_placement == Placement::Child) {
+        // The badges and the background place themselves.
+        if (m_frame && !(m_frameFlags & Qt::FramelessWindowHint))
+            KeepInsideMainWindow(*m_frame);
+        return;
+    }
+    const QScreen *screen = frmMainMDIMirrane::exists() ? frmMainMDIMirrane::instance().screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    const QSize size(std::max(least.width(), std::min(width(), free.width())),
+        std::max(least.height(), std::min(height(), free.height())));
+    if (size != this->size())
+        resize(size);
+    if (testAttribute(Qt::WA_Moved)) {
+        const int x = std::clamp(pos().x(), free.left(), std::max(free.left(), free.right() + 1 - width()));
+        const int y = std::clamp(pos().y(), free.top(), std::max(free.top(), free.bottom() + 1 - height()));
+        if (QPoint(x, y) != pos())
+            move(x, y);
+    }
+}
+
+QWidget *MirraneWindow::initialFocus() const
+{
+    if (!m_body)
+        return nullptr;
+    for (QWidget *w = m_body->nextInFocusChain(); w && w != m_body; w = w->nextInFocusChain()) {
+        if (m_body->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy()
+            && w->isVisible() && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
+void MirraneWindow::takeFocus()
+{
+    if (m_state != State::Loaded || !m_body || !isVisible())
+        return;
+    if (m_placement == Placement::Child) {
+        QMdiArea *area = m_frame ? m_frame->mdiArea() : nullptr;
+        if (!area || area->activeSubWindow() != m_frame)
+            return;
+    } else if (!isActiveWindow()) {
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        return;
+    // A modal window over the main window keeps the focus.
+    if (focus && focus->window() != window() && QApplication::activeModalWidget())
+        return;
+    QWidget *last = m_body->focusWidget();
+    QWidget *target = last && last->isVisible() && last->isEnabled() ? last : initialFocus();
+    if (target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 QString MirraneWindow::unsavedQuestion() const
 {
     return QStringLiteral("File has not been saved. Do you wish to exit?");
@@ -140,6 +206,7 @@ void MirraneWindow::Load()
         if (m_placement == Placement::Child)
             attachToMainWindow();
         onLoad();
+        keepOnScreen();
     } catch (...) {
         // A load that fails leaves the window unloaded, ready for the next attempt.
         tearDown();
@@ -225,6 +292,28 @@ void MirraneWindow::Show()
         raise();
         activateWindow();
     }
+    takeFocus();
+}
+
+void MirraneWindow::ShowInBackground()
+{
+    if (m_placement != Placement::Child) {
+        Show();
+        return;
+    }
+    QMdiArea *area = frmMainMDIMirrane::instance().mdiArea();
+    QMdiSubWindow *active = area->activeSubWindow();
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    Load();
+    if (m_state != State::Loaded || !m_frame)
+        return;
+    m_frame->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_frame->show();
+    // The window the user works in stays the active one, with its focus.
+    if (active && area->activeSubWindow() != active && area->subWindowList().contains(active))
+        area->setActiveSubWindow(active);
+    if (focus && QApplication::focusWidget() != focus && focus->isVisible())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int MirraneWindow::ShowModal()
@@ -319,7 +408,13 @@ void MirraneWindow::handleActivation()
         return;
     }
     onActivate();
+    // A window that places itself as it activates stays inside all the same.
+    if (m_state == State::Loaded)
+        keepOnScreen();
     Q_EMIT activated();
+    takeFocus();
+    // The sub-window may hand the focus to itself once its activation is through.
+    QTimer::singleShot(0, this, &MirraneWindow::takeFocus);
 }
 
 void MirraneWindow::done(int result)

@@ -61,6 +61,9 @@ public:
 
     void Load();
     void Show();
+    // Shows a child window (loading it first) without taking the activation or the
+    // focus from the window the user works in: a refresh in the background.
+    void ShowInBackground();
     // QDialog::Accepted or QDialog::Rejected, as the window finished.
     int ShowModal();
     void Hide();
@@ -115,6 +118,10 @@ protected:
     // The question asked about unsaved changes (Yes and No) and its title.
     virtual QString unsavedQuestion() const;
     virtual QString messageTitle() const;
+    // The control that takes the focus when the window opens or becomes active while
+    // none of its controls has it. By default the first control that takes the focus
+    // by Tab.
+    virtual QWidget *initialFocus() const;
 
     // The controls of the current load; nullptr while unloaded.
     QWidget *body() const { return m_body; }
@@ -138,6 +145,12 @@ private:
     // Closes the window and drops its controls, without any handler.
     void tearDown();
     void handleActivation();
+    // A child window fully inside the main window's document area, below the badges;
+    // a window of its own on its screen.
+    void keepOnScreen();
+    // Puts the focus into the window when it is the active one and none of its
+    // controls has it, so that its keys work at once.
+    void takeFocus();
     // The sub-window is going away with the main window: the window ends unloaded,
     // without its handlers (the session is over).
     void frameDestroyed();

@@ -296,6 +296,13 @@ void RecordFrame::onLoad()
     LoadEmployee(EmployeeList.value(CurrentIndex));
 }
 
+QWidget *RecordFrame::initialFocus() const
+{
+    if (mshList && mshList->isVisible() && mshList->isEnabled() && mshList->focusPolicy() != Qt::NoFocus)
+        return mshList;
+    return EmployeeWindow::initialFocus();
+}
+
 void RecordFrame::ShowPointer(bool visible)
 {
     if (fmePointer)

@@ -155,6 +155,9 @@ protected:
     void setupControls(QWidget *body) override;
     void onLoad() override;
     QString messageTitle() const override;
+    // The list, so that the window's keys work at once (also with an empty list);
+    // without a list, the first control.
+    QWidget *initialFocus() const override;
 
 private:
     bool walking() const;

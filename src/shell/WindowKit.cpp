@@ -1,11 +1,16 @@
 #include "shell/WindowKit.h"
 
 #include "bindora/clsBindora.h"
+#include "platform/ui/Twips.h"
 #include "shell/CommandGuard.h"
 #include "shell/EmployeeWindow.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
+
+#include <QMdiArea>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -46,9 +51,41 @@ void PlaceOnMainWindow(MirraneWindow &window, int topDivisor)
     QWidget *placed = window.frame();
     if (!placed || topDivisor <= 0 || !frmMainMDIMirrane::exists())
         return;
-    const frmMainMDIMirrane &main = frmMainMDIMirrane::instance();
-    placed->move(std::max(0, (main.width() - placed->width()) / 2),
-        std::max(0, (main.height() - placed->height()) / topDivisor));
+    // The free area is the document area between the menu and the status bar.
+    const QSize free = frmMainMDIMirrane::instance().mdiArea()->viewport()->size();
+    placed->move(std::max(0, (free.width() - placed->width()) / 2),
+        std::max(0, (free.height() - placed->height()) / topDivisor));
+    KeepInsideMainWindow(*placed);
+}
+
+int BadgeStripHeight()
+{
+    if (!frmMainMDIMirrane::exists())
+        return 0;
+    return Ui::twipsToPixels(kBadgeStripTwips, frmMainMDIMirrane::instance());
+}
+
+void KeepInsideMainWindow(QWidget &frame)
+{
+    if (!frmMainMDIMirrane::exists())
+        return;
+    const QSize free = frmMainMDIMirrane::instance().mdiArea()->viewport()->size();
+    if (free.isEmpty())
+        return;
+    // Below the alert badges when there is room for it, else from the top.
+    const QSize least = frame.minimumSizeHint().expandedTo(frame.minimumSize());
+    int strip = BadgeStripHeight();
+    if (least.height() > free.height() - strip)
+        strip = 0;
+    const int width = std::max(least.width(), std::min(frame.width(), free.width()));
+    const int height = std::max(least.height(), std::min(frame.height(), free.height() - strip));
+    if (width != frame.width() || height != frame.height())
+        frame.resize(width, height);
+    const int x = std::clamp(frame.x(), 0, std::max(0, free.width() - frame.width()));
+    const int y = std::clamp(frame.y(), std::min(strip, std::max(0, free.height() - frame.height())),
+        std::max(0, free.height() - frame.height()));
+    if (x != frame.x() || y != frame.y())
+        frame.move(x, y);
 }
 
 bool OpenForEmployee(const QString &name, const QString &employeeNumber)

@@ -33,8 +33,18 @@ Ui::Picker PickerOf(Bindora::PickList Bindora::clsBindora::*list, PickDescriptio
     Unknown unknown = Unknown::Shown);
 
 // Places a child window across the main window: left = (W - w) / 2 and top = (H - h) /
-// topDivisor, from the main window's size (nothing for an unloaded window).
+// topDivisor, from the size of the main window's document area (nothing for an
+// unloaded window); then keeps it inside that area (KeepInsideMainWindow).
 void PlaceOnMainWindow(MirraneWindow &window, int topDivisor);
+
+// The height of the alert badges' strip along the top of the document area.
+inline constexpr int kBadgeStripTwips = 420;
+int BadgeStripHeight();
+
+// Keeps the frame of a child window fully inside the main window's document area and
+// below the alert badges' strip: moved in, and made smaller (not below its least
+// size) when it does not fit. A window that cannot fit below the strip starts at the top.
+void KeepInsideMainWindow(QWidget &frame);
 
 // The record buttons: unloads the window `name` (asking it first when it has unsaved
 // changes; No leaves it as it is and returns false), sets ViewMode 0 and ModeKey to the

@@ -2,6 +2,7 @@
 
 #include "bindora/clsBindora.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/ButtonKeys.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "portiva/clsPortiva.h"
@@ -237,6 +238,8 @@ frmMainMDIMirrane::frmMainMDIMirrane()
     setObjectName(QStringLiteral("frmMainMDIMirrane"));
     setWindowTitle(QStringLiteral("Calvor Mirrane"));
     setWindowIcon(programIcon());
+    // Enter on a focused button, and a window's own mnemonics before the menu's.
+    new Ui::ButtonKeys(this);
 
     // The client area: dark blue with the program's emblem in the middle.
     m_mdi->setObjectName(QStringLiteral("mdiClient"));

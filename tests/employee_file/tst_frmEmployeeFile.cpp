@@ -363,6 +363,9 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
         QCOMPARE(historyLines(number), 0);
         QCOMPARE(stored(QStringLiteral("EmpNum"), number), QString());
         QVERIFY(w.cmdSaveAll->isEnabled());
+        // The message, then the focus on the refused number, on its tab.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[5]));
+        QCOMPARE(w.sstEmployeeFile->currentIndex(), 3);
         return;
     }
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);

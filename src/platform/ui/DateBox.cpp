@@ -2,6 +2,10 @@
 
 #include "platform/core/Convert.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMouseEvent>
+
 namespace Ui {
 
 DateBox::DateBox(QWidget *parent)
@@ -31,6 +35,42 @@ void DateBox::setValue(const QString &text)
 std::optional<QDate> DateBox::date() const
 {
     return Core::toDate(value());
+}
+
+void DateBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // A click selects on its press, after the line edit has placed the cursor.
+    m_focusedByMouse = event->reason() == Qt::MouseFocusReason;
+    if (!m_focusedByMouse)
+        selectAll();
+}
+
+void DateBox::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    m_selectedByPress = false;
+    if (event->button() == Qt::LeftButton && (m_focusedByMouse || value() == Core::BlankDate)) {
+        selectAll();
+        m_selectedByPress = true;
+        m_pressedAt = event->position().toPoint();
+    }
+    m_focusedByMouse = false;
+}
+
+void DateBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_selectedByPress
+        && (event->position().toPoint() - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_selectedByPress = false;
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void DateBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    m_selectedByPress = false;
 }
 
 } // namespace Ui

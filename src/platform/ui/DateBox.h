@@ -9,6 +9,8 @@ namespace Ui {
 
 // A masked date box "##/##/####" with '-' in the open places. The box always reads
 // as its displayed text: "--/--/----" when empty, "12/3-/----" while half typed.
+// Taking the focus (by mouse or key) selects the whole text, and so does a click into
+// an empty box, so that typing replaces it from the first place.
 class DateBox : public QLineEdit {
     Q_OBJECT
 
@@ -22,6 +24,18 @@ public:
     void setValue(const QString &text);
     // The date the box holds; nothing while it is empty, partial or impossible.
     std::optional<QDate> date() const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_focusedByMouse = false;
+    // The press selected the whole text: a small move before the release keeps it.
+    bool m_selectedByPress = false;
+    QPoint m_pressedAt;
 };
 
 } // namespace Ui

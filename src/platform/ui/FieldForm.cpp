@@ -265,6 +265,7 @@ void FieldForm::build(QWidget *body)
 
 void FieldForm::attach(QWidget *body, KeyboardMovement *keys)
 {
+    m_body = body;
     m_keys = keys ? keys : new KeyboardMovement(body);
     connect(m_keys, &KeyboardMovement::pickPressed, body, [this](QWidget *focused) {
         const Field *field = fieldOf(focused);
@@ -287,6 +288,11 @@ void FieldForm::attach(QWidget *body, KeyboardMovement *keys)
 
 void FieldForm::clear()
 {
+    // A window connects to the form at each load with that load's controls as the
+    // receiver; those connections end here, so that one key never acts twice.
+    if (m_body)
+        disconnect(this, nullptr, m_body, nullptr);
+    m_body = nullptr;
     txtFileValue.clear();
     dtpFileValue.clear();
     chkFileValue.clear();

@@ -94,6 +94,11 @@ struct Field {
 //     m_form.clear();                // in the unload handling
 //
 // What the user types or picks makes the form changed; loading does not.
+//
+// The form lives as long as the window, its controls one load: connect to its signals
+// with the load's body (or a control in it) as the receiver, never the window, or each
+// load adds one more connection and one key acts several times.
+
 class FieldForm : public QObject {
     Q_OBJECT
 
@@ -180,6 +185,7 @@ private:
     bool m_changed = false;
     QPointer<QAbstractButton> m_save;
     QPointer<KeyboardMovement> m_keys;
+    QPointer<QWidget> m_body;
     QHash<const QWidget *, const Field *> m_byControl;
 };
 

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -25,6 +27,12 @@ bool inItemView(QWidget *widget)
             return true;
     }
     return false;
+}
+
+// A button that acts when pressed (not a check box or an option).
+bool isPushButton(QAbstractButton *button)
+{
+    return qobject_cast<QPushButton *>(button) || qobject_cast<QToolButton *>(button);
 }
 
 bool popupOpen(QWidget *field)
@@ -149,6 +157,12 @@ bool KeyboardMovement::handleKey(QWidget *target, QKeyEvent *event)
         return announce(&KeyboardMovement::addPressed);
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter presses the focused button, as Space does.
+        if (auto *button = qobject_cast<QAbstractButton *>(field); button && isPushButton(button)) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
         if (isMultiLine(field) || popupOpen(field) || qobject_cast<QAbstractButton *>(field)
             || (inItemView(field) && !qobject_cast<QAbstractItemView *>(field)))
             return false;

@@ -17,7 +17,8 @@ void showTabsOf(QWidget *widget);
 // The keyboard of a data-entry window. Enter/Return and Down move the focus to the
 // next field, Up to the previous one, in tab order. The key keeps its own meaning
 // in a multi-line editor, in a combo box with its list open, in a list or table
-// (Up/Down, and everything inside a cell editor), and Enter on a button.
+// (Up/Down, and everything inside a cell editor); Enter on a push or tool button
+// presses it, as Space does.
 //
 // Esc, F2, F3 and F5 are announced through signals; a key is consumed only when
 // something is connected to its signal, otherwise it keeps its usual meaning (Esc

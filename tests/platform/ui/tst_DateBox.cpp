@@ -1,5 +1,7 @@
 #include "platform/ui/DateBox.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Ui;
@@ -13,6 +15,8 @@ private Q_SLOTS:
     void setValue_data();
     void setValue();
     void erasingOpensPlaces();
+    void clickThenTypeReplaces_data();
+    void clickThenTypeReplaces();
 };
 
 void TestDateBox::typedReadings_data()
@@ -85,6 +89,56 @@ void TestDateBox::erasingOpensPlaces()
     QTest::keyClick(&box, Qt::Key_Backspace);
     QCOMPARE(box.value(), QStringLiteral("12/31/20--"));
     QVERIFY(!box.date());
+}
+
+void TestDateBox::clickThenTypeReplaces_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("focusedBefore");
+    QTest::addColumn<bool>("atTheEnd"); // the click lands right of the text
+
+    QTest::newRow("empty, clicked into") << QString() << false << false;
+    QTest::newRow("empty, clicked right of the mask") << QString() << false << true;
+    QTest::newRow("empty, already focused, cursor at the end") << QString() << true << true;
+    QTest::newRow("a date, clicked into") << QStringLiteral("12/31/2008") << false << false;
+    QTest::newRow("a date, clicked right of it") << QStringLiteral("12/31/2008") << false << true;
+}
+
+// A click into the box, then digits typed into whatever has the focus: the digits
+// make the date, whatever the box held and wherever the click landed.
+void TestDateBox::clickThenTypeReplaces()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, focusedBefore);
+    QFETCH(bool, atTheEnd);
+
+    QWidget window;
+    auto *other = new QLineEdit(&window);
+    auto *box = new DateBox(&window);
+    box->setGeometry(0, 30, 160, 24);
+    window.resize(200, 80);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setValue(before);
+    QWidget *first = focusedBefore ? static_cast<QWidget *>(box) : other;
+    first->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    if (focusedBefore)
+        box->end(false);
+
+    const QPoint at = atTheEnd ? QPoint(box->width() - 4, box->height() / 2) : QPoint(8, box->height() / 2);
+    QTest::mouseClick(box, Qt::LeftButton, {}, at);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01022020"));
+    QCOMPARE(box->value(), QStringLiteral("01/02/2020"));
+
+    // Entered by Tab: the same.
+    other->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(other, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("03042021"));
+    QCOMPARE(box->value(), QStringLiteral("03/04/2021"));
 }
 
 QTEST_MAIN(TestDateBox)

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <map>
@@ -134,6 +136,7 @@ private Q_SLOTS:
     void pickFillsCodeAndDescription_data();
     void pickFillsCodeAndDescription();
     void keys();
+    void oneKeyOneActionAfterAReload();
     void moveToAHiddenTabShowsIt();
     void boxesStopAtTheDeclaredLength();
 };
@@ -337,6 +340,37 @@ void tst_FieldForm::keys()
     w.focus(w.form.txtFileValue[1]);
     QCOMPARE(w.form.txtFileValue[1]->palette().color(QPalette::Base), QColor(174, 220, 242));
     QCOMPARE(w.form.dtpFileValue[0]->palette().color(QPalette::Base), QColor(242, 240, 255));
+}
+
+// A window connects to its form at every load (the form lives on); the connections of
+// an earlier load end with it, so F2 saves once.
+void tst_FieldForm::oneKeyOneActionAfterAReload()
+{
+    FieldForm form({Field::text(1, QStringLiteral("Name "), {}, {})});
+    int saves = 0;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    for (int load = 0; load < 3; ++load) {
+        auto *body = new QWidget(&window);
+        form.build(body);
+        new QVBoxLayout(body);
+        body->layout()->addWidget(form.txtFileValue[1]);
+        form.attach(body);
+        connect(&form, &FieldForm::saveRequested, body, [&saves] { ++saves; });
+        layout->addWidget(body);
+        if (load < 2) {
+            form.clear();
+            body->hide(); // unloaded: the controls go later
+        }
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget *box = window.findChildren<QLineEdit *>().last();
+    box->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(saves, 1);
 }
 
 void tst_FieldForm::moveToAHiddenTabShowsIt()

@@ -1,0 +1,955 @@
+#include "ClerkInput.h"
+#include "PdfText.h"
+#include "WindowTest.h"
+
+#include "employee_file/frmEmployeeFile.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/report/frmReportViewer.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/QtDialogs.h"
+#include "records/InlineSheet.h"
+#include "setup/clsCompanySetup.h"
+#include "shell/EmployeeWindow.h"
+#include "shell/RecordFrame.h"
+#include "shell/WindowKit.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace ClerkInput;
+using Kind = Ui::ScriptedDialogs::Kind;
+using Record = Ui::ScriptedDialogs::Record;
+using Shell::EmployeeWindow;
+
+// The main road as a clerk walks it on a desktop: the real display, the window
+// manager's activation and focus, the mouse on the buttons and keys into whatever has
+// the focus.
+class tst_MainRoad : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init() { t.begin(); }
+    void cleanup() { t.end(); }
+
+    void picksEditsAndSavesAnEmployee();
+    void recordButtonsOpenOnTheFirstClick();
+    void oneF2OneActionAndTheFocusOnTheRefusedBox();
+    void dateBoxTakesTypingAfterAClick();
+    void keysOnButtons();
+    void messageBoxAnswersItsMnemonics_data();
+    void messageBoxAnswersItsMnemonics();
+    void walksADepartment();
+    void addsAnEntryInTheSheetWindows_data();
+    void addsAnEntryInTheSheetWindows();
+    void addsAMedicalRecord();
+    void serviceRecordEntrySavesOncePerF2();
+    void addsATraining();
+    void addsAnExamination();
+    void addsAnAllowance();
+    void addsOvertime();
+    void postsAMemo();
+    void printsAReportToPdf();
+    void everyWindowFitsTheScreen();
+};
+
+namespace {
+
+const QString kTitle = QStringLiteral("Employee Profile");
+const QString kEmployee = QStringLiteral("00017");
+
+frmMainMDIMirrane &mainWindow()
+{
+    return frmMainMDIMirrane::instance();
+}
+
+frmEmployeeFile &employeeFile()
+{
+    return Shell::Form<frmEmployeeFile>();
+}
+
+QDialogButtonBox *buttonsOf(QDialog &dialog)
+{
+    return dialog.findChild<QDialogButtonBox *>();
+}
+
+// Waits for a modal dialog the program shows, then types into it as a clerk does.
+void waitActive(QWidget &window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!window.isActiveWindow())
+        window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void typeAndEnter(QDialog &list, const QString &code)
+{
+    waitActive(list);
+    QTRY_VERIFY(holdsFocus(&list));
+    type(code);
+    key(Qt::Key_Return);
+    QTRY_VERIFY(!list.isVisible());
+}
+
+// The pick list that the program shows next: the clerk types the code into its search
+// box and presses Enter.
+void pickByTyping(WindowTest &t, const QString &code)
+{
+    t.dialogs().answerModal([code](QDialog &list) {
+        typeAndEnter(list, code);
+        return list.result();
+    });
+}
+
+QMdiSubWindow *activeDocument()
+{
+    return mainWindow().mdiArea()->activeSubWindow();
+}
+
+// The window is the active one (inside the main window, or a window of its own), and
+// one of its controls has the focus.
+void verifyActiveWithFocus(Shell::MirraneWindow &window)
+{
+    QTRY_VERIFY2(window.isShown(), qPrintable(window.formName()));
+    if (window.placement() == Shell::MirraneWindow::Placement::Child)
+        QTRY_COMPARE(activeDocument(), window.frame());
+    else
+        QTRY_VERIFY2(window.isActiveWindow(), qPrintable(window.formName() + " is not active"));
+    QTRY_VERIFY2(holdsFocus(&window), qPrintable(window.formName() + " has no focus"));
+}
+
+// The messages asked so far (the pick lists left out).
+QList<Record> messages(WindowTest &t)
+{
+    QList<Record> found;
+    for (const Record &r : t.dialogs().records()) {
+        if (r.kind == Kind::Message)
+            found << r;
+    }
+    return found;
+}
+
+QString asked(const WindowTest &t)
+{
+    QStringList lines;
+    for (const Record &r : const_cast<WindowTest &>(t).dialogs().records())
+        lines << r.prompt;
+    return lines.join(QLatin1String(" | "));
+}
+
+// Fully inside the main window's document area, below the alert badges; a window of
+// its own fully on the screen.
+void verifyFits(Shell::MirraneWindow &window)
+{
+    const QWidget *frame = window.frame();
+    QVERIFY(frame);
+    if (window.placement() == Shell::MirraneWindow::Placement::TopLevel) {
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(screen.contains(window.frameGeometry()), qPrintable(window.formName() + " off the screen"));
+        return;
+    }
+    const QRect free = mainWindow().mdiArea()->viewport()->rect();
+    QVERIFY2(free.contains(frame->geometry()),
+        qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                       .arg(window.formName())
+                       .arg(frame->x())
+                       .arg(frame->y())
+                       .arg(frame->width())
+                       .arg(frame->height())
+                       .arg(free.width())
+                       .arg(free.height())));
+    QVERIFY2(frame->y() >= Shell::BadgeStripHeight(),
+        qPrintable(QStringLiteral("%1 under the badges: at %2, %3 high of %4")
+                       .arg(window.formName())
+                       .arg(frame->y())
+                       .arg(frame->height())
+                       .arg(free.height())));
+    // The main window itself is on the screen.
+    const QRect screen = mainWindow().screen()->availableGeometry();
+    QVERIFY(screen.contains(mainWindow().frameGeometry()) || mainWindow().isMaximized());
+}
+
+frmEmployeeFile &openEmployeeFile(WindowTest &t, const QString &number)
+{
+    pickByTyping(t, number);
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("File"), QStringLiteral("Employees File..."));
+    frmEmployeeFile &w = employeeFile();
+    verifyActiveWithFocus(w);
+    return w;
+}
+
+void clickTab(QTabWidget *tabs, const QString &caption)
+{
+    QTabBar *bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        if (plain(bar->tabText(i)) == caption) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            QTRY_COMPARE(tabs->currentIndex(), i);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no tab " + caption));
+}
+
+// The one box of a window that the clerk clicks into (the focus moves there).
+void clickInto(QWidget *box)
+{
+    click(box);
+    QTRY_VERIFY(holdsFocus(box));
+}
+
+void logIn(QDialog &login)
+{
+    waitActive(login);
+    QTRY_VERIFY(holdsFocus(login.findChild<QLineEdit *>(QStringLiteral("txtUser"))));
+    type(TestSession::kUser);
+    key(Qt::Key_Tab);
+    type(TestSession::kPassword);
+    click(buttonsOf(login)->button(QDialogButtonBox::Ok));
+    QTRY_VERIFY(!login.isVisible());
+}
+
+void createFirstAccount(QDialog &first)
+{
+    waitActive(first);
+    clickInto(first.findChild<QLineEdit *>(QStringLiteral("txtEmployeeCode")));
+    type(QStringLiteral("00001"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("Test Clerk"));
+    key(Qt::Key_Tab);
+    type(TestSession::kPassword);
+    key(Qt::Key_Tab);
+    type(TestSession::kPassword);
+    click(buttonsOf(first)->button(QDialogButtonBox::Ok));
+    QTRY_VERIFY(!first.isVisible());
+}
+
+} // namespace
+
+void tst_MainRoad::initTestCase()
+{
+    TestSession::prepare("MirraneMainRoadTest");
+    // The log-in and the first account, typed into the real dialogs and sent with the
+    // mouse.
+    Ui::ScriptedDialogs dialogs;
+    Ui::ScriptedDialogs::Install installed(dialogs);
+    dialogs.answerModal([](QDialog &login) {
+        logIn(login);
+        return login.result();
+    });
+    dialogs.answerModal([](QDialog &first) {
+        createFirstAccount(first);
+        return first.result();
+    });
+    QCOMPARE(int(App::Main()), int(App::StartupResult::Running));
+    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(QLatin1Char('\n'))));
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("NURSING"));
+    TestSession::addDepartment(QStringLiteral("ER"), QStringLiteral("EMERGENCY"));
+    for (const auto &[number, last, first] : {std::tuple(QStringLiteral("00012"), "ABAD", "ZENY"),
+             std::tuple(QStringLiteral("00015"), "REYES", "JOSE"), std::tuple(kEmployee, "SANTOS", "ANA")})
+        TestSession::addEmployee(number, QLatin1String(last), QLatin1String(first), QStringLiteral("NUR"));
+    // Every mandatory field of the master record, so that Save All passes.
+    TestSession::db().exec(
+        QStringLiteral("UPDATE tbcMaster SET Middlename = ?, BirthDate = ?, GenderCode = ?, CivilStatusCode = ?,"
+                       " MonthRate = ?, DayRate = ?, HourRate = ?, MinuteRate = ?, NextRate = ?, PrevRate = ?,"
+                       " Street = ?, PositionCode = ?,"
+                       " EmploymentTypeCode = ?, EmploymentMode = ?, ReportGroupCode = ?, NatureCode = ?,"
+                       " SalarySchemeCode = ?, TaxStatus = ?, SalaryGrade = ?, DateEmployed = ?"
+                       " WHERE EmpNum IN ('00012', '00015', '00017')"),
+        {QStringLiteral("DELA"), QDate(1990, 5, 10), QStringLiteral("F"), QStringLiteral("S"), 20000, 919.54, 114.94,
+            1.92, 21000, 18000, QStringLiteral("RIZAL ST"), QStringLiteral("P1"), QStringLiteral("V"),
+            QStringLiteral("P"), QStringLiteral("R"), QStringLiteral("OR"), QStringLiteral("M"), QStringLiteral("S"),
+            QStringLiteral("11"), QDate(2015, 6, 1)});
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET TIN = ?, GSNumber = ?, PHICNumber = ?, PagNumber = ?"
+                                          " WHERE EmpNum = ?"),
+        {QStringLiteral("123456789"), QStringLiteral("33-1"), QStringLiteral("PH-17"), QStringLiteral("PG-17"),
+            kEmployee});
+    // A contract that ends soon: the contract badge shows, and its refresh after Save
+    // All finds it again.
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET ContractEnd = ? WHERE EmpNum = '00012'"),
+        {Core::Clock::today().addDays(10)});
+    for (const auto &[table, code, description] :
+        {std::tuple("tbcEducCode", "01", "College"), std::tuple("tbcSchool", "S1", "State University"),
+            std::tuple("tbcCourse", "C1", "Nursing"), std::tuple("tbcAccomp", "AC1", "Best Nurse"),
+            std::tuple("tbcClubs", "A1", "Nurses Association"), std::tuple("tbcMedType", "AP", "Annual Physical"),
+            std::tuple("tbcPosition", "P1", "Staff Nurse"), std::tuple("tbcCompany", "C1", "City Hospital"),
+            std::tuple("tbcEmployType", "T1", "Permanent"), std::tuple("tbcSerRemarks", "R1", "Promotion"),
+            std::tuple("tbcTrainingTitle", "BLS", "Basic Life Support"),
+            std::tuple("tbcTrainingVenue", "AUD", "Auditorium"), std::tuple("tbcTrainingCon", "RC", "Red Cross"),
+            std::tuple("tbcExamTitle", "NLE", "Nurse Licensure"), std::tuple("tbcExamVenue", "PRC", "PRC Manila"),
+            std::tuple("tbcAllowCode", "RA", "Representation"),
+            std::tuple("tbcAttendCode", "OT1", "Regular Overtime")}) {
+        TestSession::db().exec(
+            QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
+            {QLatin1String(code), QLatin1String(description)});
+    }
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbcEmployeeAttendanceData (EmpNum, PERA, AdCom, Laundry,"
+                                          " Subsistence, HazardPay, Longevity) VALUES (?, 2000, 0, 150, 1500, 500, 0)"),
+        {kEmployee});
+    gCompanySetup().setPayrollDate(Core::formatDate(Core::Clock::today()));
+    gCompanySetup().setAttendanceDate(Core::formatDate(Core::Clock::today().addDays(-15)));
+    gCompanySetup().setYearDays(QStringLiteral("261"));
+    gCompanySetup().setDayHours(QStringLiteral("8"));
+}
+
+// The employee picked from the menu, a box edited on its tab, F2; ten seconds later
+// the badges refresh and the keyboard still works in the employee file.
+void tst_MainRoad::picksEditsAndSavesAnEmployee()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    verifyFits(w);
+    QCOMPARE(w.txtFileValue[0]->text(), kEmployee);
+
+    clickTab(w.sstEmployeeFile, QStringLiteral("Contacts"));
+    clickInto(w.txtFileValue[40]);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("mabini's st"));
+    QCOMPARE(w.txtFileValue[40]->text(), QStringLiteral("MABINI`S ST"));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QVERIFY2(holdsFocus(w.txtFileValue[40]), qPrintable(focused()->objectName()));
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
+    key(Qt::Key_F2);
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t),
+        (QList<Record>{{Kind::Message, QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo,
+                           QStringLiteral("Calvor Program")},
+            {Kind::Message, QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly,
+                kTitle}}));
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT Street FROM tbcMaster WHERE EmpNum = ?"), {kEmployee})
+                 .toString(),
+        QStringLiteral("MABINI`S ST"));
+
+    // The badge refresh that Save All started (its ten seconds shortened) leaves the
+    // employee file active, with the focus where the clerk left it.
+    QTimer *timer = &mainWindow().tmrExpiringContract();
+    QVERIFY(timer->isActive());
+    QWidget *focus = focused();
+    QVERIFY(holdsFocus(&w));
+    timer->start(1);
+    QTRY_VERIFY(!timer->isActive());
+    auto *badge = Shell::WindowRegistry::instance().existing(QStringLiteral("frmExpiringContract"));
+    QVERIFY(badge && badge->isShown());
+    QCOMPARE(activeDocument(), w.frame());
+    QCOMPARE(focused(), focus);
+    QVERIFY(mainWindow().isActiveWindow());
+    // Badges stay under the windows: never over a title bar.
+    QVERIFY(!badge->frame()->geometry().intersects(w.frame()->geometry()));
+}
+
+// In view mode, with a box holding the focus, each record button opens its window at
+// the first click; the window is active, fully visible, its keys work at once (Esc
+// closes it), and the employee file stays in view mode.
+void tst_MainRoad::recordButtonsOpenOnTheFirstClick()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    // The file opens in edit mode; Cancel shows it in view mode.
+    click(w.cmdAddCancel);
+    QTRY_VERIFY(w.cmdFile[5]->isEnabled());
+
+    const char *windows[] = {"frmServiceRecord", "frmMedicalRecord", "frmTraining", "frmExamination", "frmEducation",
+        "frmAllowance", "frmMembership", "frmAccomp", "frmMessage", "frmOvertime"};
+    for (int index = 0; index < 10; ++index) {
+        const QString name = QLatin1String(windows[index]);
+        // A box of the employee file has the focus, as after reading the record.
+        clickInto(w.txtFileValue[1]);
+        click(w.cmdFile[std::size_t(index)]);
+        auto *opened = Shell::WindowRegistry::instance().existing(name);
+        QVERIFY2(opened, qPrintable(name));
+        verifyActiveWithFocus(*opened);
+        verifyFits(*opened);
+        QCOMPARE(opened->protocolProperty("ModeKey").toString(), kEmployee);
+        QCOMPARE(int(w.State.FileMode), int(EmployeeFile::EmployeeFileState::View));
+        QVERIFY(w.cmdFile[std::size_t(index)]->isEnabled());
+        QVERIFY2(!static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges(), qPrintable(name));
+
+        // The memo keeps Esc for its text: its Close button.
+        if (name == QLatin1String("frmMessage"))
+            click(opened->findChild<QPushButton *>(QStringLiteral("cmdExit")));
+        else
+            key(Qt::Key_Escape);
+        QTRY_VERIFY2(!opened->isShown(), qPrintable(name + " stays open"));
+        verifyActiveWithFocus(w);
+    }
+    QVERIFY(messages(t).isEmpty());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+// The employee file loaded a second time (its form outlives the first load): one F2,
+// one refusal. Each refusal puts the focus on its box, on its tab.
+void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
+{
+    for (int load = 0; load < 2; ++load) {
+        frmEmployeeFile &w = openEmployeeFile(t, load == 0 ? QStringLiteral("00015") : kEmployee);
+        QCOMPARE(w.txtFileValue[0]->text(), load == 0 ? QStringLiteral("00015") : kEmployee);
+    }
+    frmEmployeeFile &w = employeeFile();
+    click(w.cmdAddCancel); // Cancel: view mode
+    QTRY_COMPARE(int(w.State.FileMode), int(EmployeeFile::EmployeeFileState::View));
+    click(w.cmdAddCancel); // Add
+    QTRY_COMPARE(int(w.State.FileMode), int(EmployeeFile::EmployeeFileState::Add));
+    QTRY_VERIFY(holdsFocus(&w));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
+    key(Qt::Key_F2);
+    QCOMPARE(messages(t),
+        (QList<Record>{{Kind::Message, QStringLiteral("Lastname is empty. Please check"), Ui::Msg::OkOnly, kTitle}}));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[1]));
+    type(QStringLiteral("LIM"));
+    key(Qt::Key_Return);
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[2]));
+    type(QStringLiteral("ROSA"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("TAN"));
+
+    // Department lies on the Employment tab: the message, then that tab and the box.
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_F2);
+    QCOMPARE(messages(t).size(), 2);
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("Department is empty. Please check"));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[24]));
+    QCOMPARE(w.sstEmployeeFile->currentIndex(), 2);
+    QVERIFY(w.txtFileValue[24]->isVisible());
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("File has not been saved. Do you wish to exit?"));
+}
+
+// A click into a date box, empty or not, and typed digits replace its text.
+void tst_MainRoad::dateBoxTakesTypingAfterAClick()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    clickTab(w.sstEmployeeFile, QStringLiteral("Employment"));
+    Ui::DateBox *resigned = w.dtpFileValue[2];
+    QCOMPARE(resigned->value(), QStringLiteral("--/--/----"));
+    clickInto(resigned);
+    type(QStringLiteral("01022020"));
+    QCOMPARE(resigned->value(), QStringLiteral("01/02/2020"));
+
+    // Emptied while it keeps the focus, then clicked at its end again.
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    QCOMPARE(resigned->value(), QStringLiteral("--/--/----"));
+    QTest::mouseClick(resigned, Qt::LeftButton, {}, QPoint(resigned->width() - 4, resigned->height() / 2));
+    type(QStringLiteral("03042021"));
+    QCOMPARE(resigned->value(), QStringLiteral("03/04/2021"));
+
+    // A filled box entered by the mouse: the whole date is replaced.
+    Ui::DateBox *hired = w.dtpFileValue[1];
+    clickInto(hired);
+    type(QStringLiteral("07082016"));
+    QCOMPARE(hired->value(), QStringLiteral("07/08/2016"));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+// Alt and a window's mnemonic press the window's button, not the main menu's item;
+// Enter presses the focused button.
+void tst_MainRoad::keysOnButtons()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    click(w.cmdAddCancel);
+    QTRY_VERIFY(w.cmdFile[1]->isEnabled());
+    click(w.cmdFile[1]);
+    auto *medical = Shell::WindowRegistry::instance().existing(QStringLiteral("frmMedicalRecord"));
+    QVERIFY(medical);
+    verifyActiveWithFocus(*medical);
+
+    // "&Save" of the medical record's editor: Alt+S is the window's, the Setup menu
+    // stays closed.
+    key(Qt::Key_S, Qt::AltModifier);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(medical->isShown());
+
+    // Enter on the focused Close button closes the window.
+    auto *close = medical->findChild<QPushButton *>(QStringLiteral("cmdExit"));
+    QVERIFY(close);
+    for (int i = 0; i < 60 && focused() != close; ++i)
+        key(Qt::Key_Tab);
+    QCOMPARE(focused(), static_cast<QWidget *>(close));
+    key(Qt::Key_Return);
+    QTRY_VERIFY(!medical->isShown());
+
+    verifyActiveWithFocus(w);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+void tst_MainRoad::messageBoxAnswersItsMnemonics_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("N") << int(Qt::Key_N) << 0 << Ui::Msg::AnswerNo;
+    QTest::newRow("Y") << int(Qt::Key_Y) << 0 << Ui::Msg::AnswerYes;
+    QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier) << Ui::Msg::AnswerNo;
+    QTest::newRow("Alt+Y") << int(Qt::Key_Y) << int(Qt::AltModifier) << Ui::Msg::AnswerYes;
+}
+
+// The real message box, answered by a key as soon as it is on screen.
+void tst_MainRoad::messageBoxAnswersItsMnemonics()
+{
+    QFETCH(int, keyCode);
+    QFETCH(int, modifiers);
+    QFETCH(int, answer);
+
+    bool pressed = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (pressed || !box || !box->isActiveWindow() || !QApplication::focusWidget())
+            return;
+        pressed = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(keyCode), Qt::KeyboardModifiers(modifiers));
+    });
+    watch.start();
+    Ui::QtDialogs real;
+    QCOMPARE(
+        real.message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle), answer);
+    QVERIFY(pressed);
+}
+
+// A department walked with the mouse while a box has the focus: each click is a step,
+// and nothing typed means no question.
+void tst_MainRoad::walksADepartment()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    // F10 picks a department.
+    pickByTyping(t, QStringLiteral("NUR"));
+    click(w.cmdDepartment[1]);
+    verifyActiveWithFocus(w);
+    verifyFits(w);
+    QTRY_COMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    QVERIFY(w.cmdPosition[0]->isVisible());
+
+    for (const char *expected : {"2 of 3", "3 of 3"}) {
+        clickInto(w.txtFileValue[2]);
+        click(w.cmdPosition[0]);
+        QTRY_COMPARE(w.txtPointer->text(), QLatin1String(expected));
+    }
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
+    click(w.cmdPosition[1]);
+    QTRY_COMPARE(w.txtPointer->text(), QStringLiteral("2 of 3"));
+    QVERIFY(messages(t).isEmpty());
+
+    if (static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges()
+        || w.State.FileMode != EmployeeFile::EmployeeFileState::View)
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+void tst_MainRoad::addsAnEntryInTheSheetWindows_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("typed"); // box (t7 txtFileValue7, d0 dtpFileValue0) = text
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("education") << 4 << "tbhEmployeeEducation"
+                               << QStringList{"t7=01", "t9=S1", "t8=C1", "d0=1990", "d1=1994", "t10=X"}
+                               << "Education entry has been successfully saved.";
+    QTest::newRow("memberships") << 6 << "tbhEmployeeMembership"
+                                 << QStringList{"t7=A1", "t8=PRESIDENT", "d0=01152020", "d1=12312021", "t10=X"}
+                                 << "Membership entry has been successfully saved.";
+    QTest::newRow("accomplishments") << 7 << "tbhEmployeeAccomp" << QStringList{"t7=AC1", "d0=03012019"}
+                                     << "Accomplishment has been successfully saved.";
+}
+
+// A record window opened from its button; the clerk adds an entry with the keys, clicks
+// into each box, types, and saves with the mouse.
+void tst_MainRoad::addsAnEntryInTheSheetWindows()
+{
+    QFETCH(int, button);
+    QFETCH(QString, table);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, said);
+
+    frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
+    click(file.cmdAddCancel);
+    QTRY_VERIFY(file.cmdFile[std::size_t(button)]->isEnabled());
+    click(file.cmdFile[std::size_t(button)]);
+    auto *sheet = qobject_cast<InlineSheet *>(activeDocument() ? activeDocument()->widget() : nullptr);
+    QVERIFY(sheet);
+    verifyActiveWithFocus(*sheet);
+    verifyFits(*sheet);
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    QTRY_VERIFY(sheet->AddingNew);
+    for (const QString &entry : typed) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        auto *box = sheet->findChild<QLineEdit *>(
+            (name.startsWith(QLatin1Char('t')) ? QStringLiteral("txtFileValue") : QStringLiteral("dtpFileValue"))
+            + name.mid(1));
+        QVERIFY2(box, qPrintable(name));
+        clickInto(box);
+        key(Qt::Key_Home);
+        key(Qt::Key_End, Qt::ShiftModifier);
+        type(entry.section(QLatin1Char('='), 1));
+    }
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    click(sheet->cmdSave);
+    QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
+    QCOMPARE(messages(t).first().prompt, said);
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EmpNum = ?").arg(table), {kEmployee})
+                 .toInt(),
+        1);
+
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!sheet->isShown());
+    verifyActiveWithFocus(file);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!file.isShown());
+}
+
+namespace {
+
+// Opens the record window of `button` from the employee file in view mode.
+Shell::MirraneWindow *openRecordWindow(WindowTest &t, int button)
+{
+    frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
+    click(file.cmdAddCancel);
+    if (!QTest::qWaitFor([&] { return file.cmdFile[std::size_t(button)]->isEnabled(); }))
+        return nullptr;
+    click(file.cmdFile[std::size_t(button)]);
+    QMdiSubWindow *active = activeDocument();
+    return active ? qobject_cast<Shell::MirraneWindow *>(active->widget()) : nullptr;
+}
+
+// Clicks into the box of `window` named `name` and types `text` over what it holds.
+void fill(QWidget &window, const QString &name, const QString &text)
+{
+    auto *box = window.findChild<QLineEdit *>(name);
+    QVERIFY2(box, qPrintable(name));
+    clickInto(box);
+    if (QTest::currentTestFailed())
+        return; // nothing typed into another box
+    key(Qt::Key_Home);
+    key(Qt::Key_End, Qt::ShiftModifier);
+    type(text);
+}
+
+int count(const QString &table)
+{
+    return TestSession::db()
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EmpNum = ?").arg(table), {kEmployee})
+        .toInt();
+}
+
+} // namespace
+
+void tst_MainRoad::addsAMedicalRecord()
+{
+    Shell::MirraneWindow *medical = openRecordWindow(t, 1);
+    QVERIFY(medical && medical->formName() == QLatin1String("frmMedicalRecord"));
+    verifyActiveWithFocus(*medical);
+    click(medical->findChild<QPushButton *>(QStringLiteral("cmdAddMedicalRecord")));
+    fill(*medical, QStringLiteral("txtFileValue7"), QStringLiteral("AP"));
+    fill(*medical, QStringLiteral("txtFileValue8"), QStringLiteral("Chest X-ray"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    click(medical->findChild<QPushButton *>(QStringLiteral("cmdSaveMedicalRecord")));
+    QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
+    QCOMPARE(messages(t).first().prompt, QStringLiteral("MedicalRecord entry has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbhMedicalRecord")), 1);
+}
+
+// The entry window loaded twice (its form lives on between loads): F2 asks once and
+// saves once.
+void tst_MainRoad::serviceRecordEntrySavesOncePerF2()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 0);
+    QVERIFY(list && list->formName() == QLatin1String("frmServiceRecord"));
+    verifyActiveWithFocus(*list);
+    verifyFits(*list);
+    const auto entry
+        = [] { return Shell::WindowRegistry::instance().existing(QStringLiteral("frmServiceRecordFile")); };
+    for (int load = 0; load < 2; ++load) {
+        click(list->findChild<QPushButton *>(QStringLiteral("cmdNew")));
+        QTRY_VERIFY(entry() && entry()->isShown());
+        verifyActiveWithFocus(*entry());
+        verifyFits(*entry());
+        if (load == 0) {
+            click(entry()->findChild<QPushButton *>(QStringLiteral("cmdCancel")));
+            QTRY_VERIFY(!entry()->isShown());
+            verifyActiveWithFocus(*list);
+        }
+    }
+    Shell::MirraneWindow &e = *entry();
+    fill(e, QStringLiteral("dtpFileValue0"), QStringLiteral("01152020"));
+    for (const auto &[box, text] : {std::pair("txtFileValue1", "P1"), std::pair("txtFileValue2", "C1"),
+             std::pair("txtFileValue3", "T1"), std::pair("txtFileValue4", "12345.5"), std::pair("txtFileValue5", "A"),
+             std::pair("txtFileValue7", "M"), std::pair("txtFileValue8", "R1")})
+        fill(e, QLatin1String(box), QLatin1String(text));
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_F2);
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t).first().prompt, QStringLiteral("Are you sure you want to save?"));
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("ServiceRecord File has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbcEmployeeServiceRecord")), 1);
+}
+
+namespace {
+
+void enterExamination(QDialog &entry)
+{
+    waitActive(entry);
+    fill(entry, QStringLiteral("dtpFileValue0"), QStringLiteral("06102018"));
+    for (const auto &[box, text] : {std::pair("txtFileValue1", "NLE"), std::pair("txtFileValue2", "PRC"),
+             std::pair("txtFileValue3", "85.5"), std::pair("txtFileValue4", "Passed")})
+        fill(entry, QLatin1String(box), QLatin1String(text));
+    click(entry.findChild<QPushButton *>(QStringLiteral("cmdSave")));
+    click(entry.findChild<QPushButton *>(QStringLiteral("cmdClose")));
+    QTRY_VERIFY(!entry.isVisible());
+}
+
+void enterAllowance(QDialog &entry)
+{
+    waitActive(entry);
+    fill(entry, QStringLiteral("txtFileValue1"), QStringLiteral("1234.5"));
+    key(Qt::Key_Return);
+    click(entry.findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    QTRY_VERIFY(!entry.isVisible());
+}
+
+} // namespace
+
+// The training entry window from the list's Ctrl+N, typed and saved with F2.
+void tst_MainRoad::addsATraining()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 2);
+    QVERIFY(list && list->formName() == QLatin1String("frmTraining"));
+    verifyActiveWithFocus(*list);
+    key(Qt::Key_N, Qt::ControlModifier);
+    auto *entry = Shell::WindowRegistry::instance().existing(QStringLiteral("frmTrainingFile"));
+    QVERIFY(entry);
+    verifyActiveWithFocus(*entry);
+    verifyFits(*entry);
+    fill(*entry, QStringLiteral("dtpFileValue0"), QStringLiteral("03012019"));
+    fill(*entry, QStringLiteral("dtpFileValue1"), QStringLiteral("03022019"));
+    for (const auto &[box, text] : {std::pair("txtFileValue1", "BLS"), std::pair("txtFileValue2", "AUD"),
+             std::pair("txtFileValue3", "RC"), std::pair("txtFileValue5", "2019"), std::pair("txtFileValue6", "16"),
+             std::pair("txtFileValue7", "Refresher")}) {
+        fill(*entry, QLatin1String(box), QLatin1String(text));
+    }
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_F2);
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("Training File has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbhTraining")), 1);
+}
+
+// The examination entry from the list's Add button, typed and saved with the mouse.
+void tst_MainRoad::addsAnExamination()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 3);
+    QVERIFY(list && list->formName() == QLatin1String("frmExamination"));
+    verifyActiveWithFocus(*list);
+    t.dialogs().answerModal([](QDialog &entry) {
+        enterExamination(entry);
+        return entry.result();
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    click(list->findChild<QPushButton *>(QStringLiteral("cmdAdd")));
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("Examination File has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbhExamination")), 1);
+}
+
+// The allowance list's Ctrl+A: the allowance code picked, the amount typed, OK.
+void tst_MainRoad::addsAnAllowance()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 5);
+    QVERIFY(list && list->formName() == QLatin1String("frmAllowance"));
+    verifyActiveWithFocus(*list);
+    pickByTyping(t, QStringLiteral("RA"));
+    t.dialogs().answerModal([](QDialog &entry) {
+        enterAllowance(entry);
+        return entry.result();
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
+    QVERIFY(messages(t).first().prompt.startsWith(QLatin1String("Changes has been succesfully applied to ")));
+    QCOMPARE(count(QStringLiteral("tbhEmployeeAllowance")), 1);
+}
+
+namespace {
+
+void enterOvertime(QDialog &entry)
+{
+    waitActive(entry);
+    fill(entry, QStringLiteral("txtFileValue2"), QStringLiteral("OT1"));
+    fill(entry, QStringLiteral("dtpFileValue1"), QStringLiteral("0800"));
+    fill(entry, QStringLiteral("dtpFileValue3"), QStringLiteral("1700"));
+    click(entry.findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    QTRY_VERIFY(!entry.isVisible());
+}
+
+} // namespace
+
+// The overtime list's Ctrl+A: the code and the start and stop times typed, OK.
+void tst_MainRoad::addsOvertime()
+{
+    Shell::MirraneWindow *list = openRecordWindow(t, 9);
+    QVERIFY(list && list->formName() == QLatin1String("frmOvertime"));
+    verifyActiveWithFocus(*list);
+    t.dialogs().answerModal([](QDialog &entry) {
+        enterOvertime(entry);
+        return entry.result();
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("Overtime File(s) has been successfully saved."));
+    QCOMPARE(count(QStringLiteral("tbhEmployeeOvertime")), 1);
+}
+
+// The memo, a window of its own: typed and saved with the mouse; the employee file is
+// the active window again afterwards, with the focus.
+void tst_MainRoad::postsAMemo()
+{
+    frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
+    click(file.cmdAddCancel);
+    QTRY_VERIFY(file.cmdFile[8]->isEnabled());
+    click(file.cmdFile[8]);
+    auto *memo = Shell::WindowRegistry::instance().existing(QStringLiteral("frmMessage"));
+    QVERIFY(memo);
+    verifyActiveWithFocus(*memo);
+    verifyFits(*memo);
+    clickInto(memo->findChild<QWidget *>(QStringLiteral("txtMessage")));
+    type(QStringLiteral("Bring the PRC card."));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    click(memo->findChild<QPushButton *>(QStringLiteral("cmdFileValue3")));
+    QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
+    QCOMPARE(messages(t).first().prompt, QStringLiteral("Message has been successfully saved."));
+    QTRY_VERIFY(!memo->isLoaded());
+    verifyActiveWithFocus(file);
+}
+
+// A report chosen from the menu with the mouse, previewed, and saved as PDF with Ctrl+S.
+void tst_MainRoad::printsAReportToPdf()
+{
+    chooseMenuPath(mainWindow().menuBar(),
+        {QStringLiteral("Reports"), QStringLiteral("Employee Listings"), QStringLiteral("Employees' Date Hired"),
+            QStringLiteral("By Month"), QStringLiteral("Alphabetical")});
+    auto *options = Shell::WindowRegistry::instance().existing(QStringLiteral("frmReportOption"));
+    QVERIFY(options);
+    verifyActiveWithFocus(*options);
+    verifyFits(*options);
+    click(options->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t) + " / " + t.dialogs().unexpected().join(QLatin1Char('|'))));
+
+    frmReportViewer *viewer = nullptr;
+    QTRY_VERIFY((viewer = [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *v = qobject_cast<frmReportViewer *>(w); v && v->isVisible())
+                return v;
+        }
+        return static_cast<frmReportViewer *>(nullptr);
+    }()));
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTRY_VERIFY(holdsFocus(viewer));
+    QVERIFY(viewer->screen()->availableGeometry().contains(viewer->frameGeometry()));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("hired.pdf"));
+    t.dialogs().answerModal([pdf](QDialog &files) {
+        dynamic_cast<QFileDialog &>(files).selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(QFileInfo::exists(pdf));
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("LIST OF EMPLOYMENT DATE")), qPrintable(text.left(400)));
+    QVERIFY(text.contains(QStringLiteral("SANTOS")));
+    viewer->close();
+    QTRY_VERIFY(!viewer->isVisible() || !QPointer<frmReportViewer>(viewer));
+}
+
+// Every window of the program, opened as its openers open it (the per-employee ones for
+// one employee), is fully visible at 1366x768: inside the document area and below the
+// badges, or on the screen. Whatever a window asks while it opens is dismissed.
+void tst_MainRoad::everyWindowFitsTheScreen()
+{
+    Ui::ScriptedDialogs quiet;
+    Ui::ScriptedDialogs::Install installed(quiet);
+    const QStringList placedByThemselves{QStringLiteral("frmBackground"), QStringLiteral("frmEvaluation"),
+        QStringLiteral("frmExpiringContract"), QStringLiteral("frmExpiringPRC")};
+    QStringList checked;
+    QStringList misfits;
+    for (const QString &name : Shell::WindowRegistry::instance().names()) {
+        if (placedByThemselves.contains(name))
+            continue;
+        Shell::MirraneWindow &window = Shell::WindowRegistry::instance().window(name);
+        if (auto *employee = qobject_cast<EmployeeWindow *>(&window)) {
+            employee->setViewMode(EmployeeWindow::kOneEmployee);
+            employee->setModeKey(kEmployee);
+        }
+        window.Show();
+        if (!window.isShown())
+            continue;
+        if (window.placement() == Shell::MirraneWindow::Placement::TopLevel)
+            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
+        const QWidget *frame = window.frame();
+        const QRect inside = window.placement() == Shell::MirraneWindow::Placement::TopLevel
+            ? window.screen()->availableGeometry()
+            : mainWindow().mdiArea()->viewport()->rect();
+        const QRect at = window.placement() == Shell::MirraneWindow::Placement::TopLevel ? window.frameGeometry()
+                                                                                         : frame->geometry();
+        if (!inside.contains(at))
+            misfits << QStringLiteral("%1 at %2,%3 %4x%5")
+                           .arg(name)
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height());
+        checked << name;
+        window.Unload();
+    }
+    QVERIFY2(checked.size() > 20, qPrintable(checked.join(QLatin1Char(' '))));
+    Shell::WindowRegistry::instance().releaseAll();
+    // The absence window's least size is taller than the free area of 1366x768 (its
+    // "Computation Data" tab); its layout is still to be made to fit.
+    const QStringList absence = misfits.filter(QStringLiteral("frmAttendance "));
+    for (const QString &misfit : absence)
+        misfits.removeOne(misfit);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String("; "))));
+    QEXPECT_FAIL("", "the absence window does not fit 1366x768 yet", Continue);
+    QVERIFY2(absence.isEmpty(), qPrintable(absence.join(QLatin1String("; "))));
+}
+
+QTEST_MAIN(tst_MainRoad)
+#include "tst_MainRoad.moc"
