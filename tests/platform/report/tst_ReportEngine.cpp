@@ -552,10 +552,14 @@ void tst_ReportEngine::documentLayout()
         = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu ").repeated(4);
     for (int i = 1; i <= 90; ++i)
         c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, DepartmentCode) VALUES (?, ?, ?)"),
-            {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), i == 1 ? words : QStringLiteral("Name %1").arg(i),
+            {QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Name %1").arg(i),
                 i <= 80 ? QStringLiteral("A") : QStringLiteral("B")});
+    // The first name is longer than the column keeps: the query gives it.
     QJsonObject o = employeeReport(1);
-    o.insert("query", "SELECT EmpNum, Lastname, DepartmentCode FROM tbcMaster ORDER BY DepartmentCode, EmpNum");
+    o.insert("query",
+        QStringLiteral("SELECT EmpNum, CASE WHEN EmpNum = '00001' THEN '%1' ELSE Lastname END AS Lastname, "
+                       "DepartmentCode FROM tbcMaster ORDER BY DepartmentCode, EmpNum")
+            .arg(words.trimmed()));
     o.insert("columnTitles", "group");
     o.insert("grid", true);
     o.insert("columns",
