@@ -178,7 +178,7 @@ const TextBox kTexts[] = {
     {84, "MI ", Plain, 0},
     {85, "Vacation Leave ", Right, 0},
     {86, "Sick Leave ", Right, 0},
-    {87, "Leave Code ", Plain, 0},
+    {87, "Leave Code ", Right, 0},
     {88, "Remark ", Plain, 500},
     {89, "-->", Right | Locked, 0},
     {90, "-->", Right | Locked, 0},
@@ -375,6 +375,15 @@ void frmEmployeeFile::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
     cmdExit->setText(QStringLiteral("[Esc]  Close"));
+    // The walk buttons carry the labels "F3" and "F4" (the walk itself is by click).
+    if (auto *walk = qobject_cast<QBoxLayout *>(fmePointer->layout())) {
+        auto *lblF3 = new QLabel(QStringLiteral("F3"), fmePointer);
+        lblF3->setObjectName(QStringLiteral("lblF3"));
+        auto *lblF4 = new QLabel(QStringLiteral("F4"), fmePointer);
+        lblF4->setObjectName(QStringLiteral("lblF4"));
+        walk->insertWidget(walk->indexOf(cmdPosition[1]), lblF3);
+        walk->insertWidget(walk->indexOf(cmdPosition[0]) + 1, lblF4);
+    }
     for (QPushButton *b : cmdDepartment) {
         if (b)
             b->setText(b->objectName().endsWith(QLatin1Char('0')) ? QStringLiteral("F9  Employee")
@@ -1306,6 +1315,10 @@ bool frmEmployeeFile::windowKey(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return enterPressed();
+    case Qt::Key_Up:
+        // Up stays in the first two boxes (box 0 and the last name, box 1).
+        return event->modifiers() == Qt::NoModifier && txtFileValue.size() > 1
+            && QApplication::focusWidget() == txtFileValue[1];
     default:
         return false;
     }

@@ -102,4 +102,5 @@ private:
     bool previewKey(QKeyEvent *event);
 
     Ui::FieldForm m_form;
+    bool m_clearing = false;
 };

@@ -5,6 +5,7 @@
 #include "EntryBox.h"
 #include "FocusColours.h"
 #include "KeyboardMovement.h"
+#include "MemoBox.h"
 #include "platform/core/Convert.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,8 @@ protected:
         if (event->type() == QEvent::FocusIn) {
             if (auto *box = qobject_cast<QLineEdit *>(watched))
                 QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(watched))
+                QTimer::singleShot(0, memo, &QPlainTextEdit::selectAll);
         }
         return false;
     }
@@ -132,6 +135,13 @@ Field Field::code(int index, int second, const QString &caption, Picker picker, 
     f.kind = Kind::Code;
     f.second = second;
     f.picker = std::move(picker);
+    return f;
+}
+
+Field Field::memo(int index, const QString &caption, Getter get, Setter set)
+{
+    Field f = text(index, caption, std::move(get), std::move(set));
+    f.kind = Kind::Memo;
     return f;
 }
 
@@ -222,6 +232,21 @@ void FieldForm::build(QWidget *body)
             }
             break;
         }
+        case Field::Kind::Memo: {
+            auto *box = new MemoBox(body);
+            box->setObjectName(QStringLiteral("txtFileValue%1").arg(field.index));
+            box->setUpperCase(m_upperCase);
+            box->setFont(entryFont());
+            box->setMinimumHeight(kRowHeight * 3);
+            box->setReadOnly(field.isReadOnly);
+            if (field.length > 0)
+                box->setMaxLength(field.length);
+            if (!field.isReadOnly)
+                connect(box, &QPlainTextEdit::textChanged, this, &FieldForm::edited);
+            put(memoFileValue, field.index, box);
+            track(box, field);
+            break;
+        }
         case Field::Kind::Date: {
             auto *box = new DateBox(body);
             box->setObjectName(QStringLiteral("dtpFileValue%1").arg(field.index));
@@ -292,6 +317,7 @@ void FieldForm::clear()
     optFileValue.clear();
     cmdShowList.clear();
     lblDescription.clear();
+    memoFileValue.clear();
     m_byControl.clear();
     m_keys = nullptr;
     m_changed = false;
@@ -309,6 +335,8 @@ QWidget *FieldForm::control(Field::Kind kind, int index) const
         return at(chkFileValue, index);
     case Field::Kind::Option:
         return at(optFileValue, index);
+    case Field::Kind::Memo:
+        return at(memoFileValue, index);
     }
     return nullptr;
 }
@@ -324,7 +352,7 @@ QLabel *FieldForm::caption(Field::Kind kind, int index, QWidget *parent) const
     const Field *field = fieldOf(box);
     auto *label = new QLabel(field ? field->caption : QString(), parent);
     label->setProperty("kind", QStringLiteral("caption"));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignRight | (kind == Field::Kind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
     label->setFixedHeight(kRowHeight);
     label->setBuddy(box);
     return label;
@@ -336,7 +364,7 @@ void FieldForm::row(QGridLayout *grid, int row, Field::Kind kind, int index, int
     QWidget *box = control(kind, index);
     if (box && parent && box->parentWidget() != parent)
         box->setParent(parent);
-    grid->addWidget(caption(kind, index, parent), row, 0);
+    grid->addWidget(caption(kind, index, parent), row, 0, kind == Field::Kind::Memo ? Qt::AlignTop : Qt::Alignment());
     grid->addWidget(box, row, 1, 1, span);
     if (kind == Field::Kind::Code) {
         const Field *field = fieldOf(box);
@@ -369,6 +397,8 @@ QString FieldForm::value(const Field &field) const
         }
     case Field::Kind::Option:
         return at(optFileValue, field.index)->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    case Field::Kind::Memo:
+        return at(memoFileValue, field.index)->text();
     }
     return QString();
 }
@@ -402,6 +432,9 @@ void FieldForm::setValue(const Field &field, const QString &value)
     }
     case Field::Kind::Option:
         (readsTrue(value) ? at(optFileValue, field.index) : at(optFileValue, field.second))->setChecked(true);
+        break;
+    case Field::Kind::Memo:
+        at(memoFileValue, field.index)->setText(value);
         break;
     }
 }
@@ -462,6 +495,8 @@ void FieldForm::focusField(QWidget *control)
     control->setFocus(Qt::OtherFocusReason);
     if (auto *box = qobject_cast<QLineEdit *>(control))
         box->selectAll();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        memo->selectAll();
 }
 
 void FieldForm::pick(int index)
