@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
 #include "shell/WindowKit.h"
 #include "shell/modMirraneMiscs.h"
@@ -87,6 +88,8 @@ frmEducation::frmEducation()
 void frmEducation::setupControls(QWidget *body)
 {
     InlineSheet::setupControls(body);
+    // The remarks show in full, line breaks included.
+    mshList->setWrapsLines(true);
     form().keys()->setEntryOrder({txtFileValue[7], txtFileValue[8], txtFileValue[9], dtpFileValue[0], dtpFileValue[1],
         form().memoFileValue[10], cmdSave});
 }

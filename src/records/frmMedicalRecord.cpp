@@ -130,6 +130,7 @@ void frmMedicalRecord::onLoad()
 {
     // The editor starts empty with Save and Remove disabled; the list's clicks load rows.
     connect(mshList, &Ui::FlexGrid::cellClicked, this, [this] { LoadRow(); });
+    mshList->setWrapsLines(true);
     RecordFrame::onLoad();
     // The keyboard of the window is made after its content: the entry order goes now.
     Ui::FieldForm &f = form();

@@ -7,6 +7,7 @@
 #include "platform/core/Convert.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
 #include "shell/WindowKit.h"
 
@@ -76,6 +77,8 @@ frmMembership::frmMembership()
 void frmMembership::setupControls(QWidget *body)
 {
     InlineSheet::setupControls(body);
+    // The remarks show in full, line breaks included.
+    mshList->setWrapsLines(true);
     const auto &dates = form().dtpFileValue;
     form().keys()->setEntryOrder(
         {txtFileValue[7], txtFileValue[8], dates[0], dates[1], form().memoFileValue[10], cmdSave});
