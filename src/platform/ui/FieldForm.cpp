@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -72,6 +73,13 @@ template <class T> void put(std::vector<T *> &array, int index, T *control)
     array[std::size_t(index)] = control;
 }
 
+// A box of several lines puts the cursor after its text instead of selecting it: the
+// Enter that starts a new line must never replace a remark typed before.
+void toEnd(QPlainTextEdit *memo)
+{
+    memo->moveCursor(QTextCursor::End);
+}
+
 // Selects a box's whole text when it takes the focus (after the click that gave it).
 class SelectOnFocus : public QObject {
 public:
@@ -84,7 +92,7 @@ protected:
             if (auto *box = qobject_cast<QLineEdit *>(watched))
                 QTimer::singleShot(0, box, &QLineEdit::selectAll);
             else if (auto *memo = qobject_cast<QPlainTextEdit *>(watched))
-                QTimer::singleShot(0, memo, &QPlainTextEdit::selectAll);
+                QTimer::singleShot(0, memo, [memo] { toEnd(memo); });
         }
         return false;
     }
@@ -496,7 +504,7 @@ void FieldForm::focusField(QWidget *control)
     if (auto *box = qobject_cast<QLineEdit *>(control))
         box->selectAll();
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
-        memo->selectAll();
+        toEnd(memo);
 }
 
 void FieldForm::pick(int index)

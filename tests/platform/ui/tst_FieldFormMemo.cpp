@@ -78,7 +78,13 @@ void tst_FieldFormMemo::enterStartsALineCtrlEnterMovesOn()
     QCOMPARE(w.memo()->objectName(), QStringLiteral("txtFileValue2"));
     w.form.load();
     focus(w.memo());
-    QCOMPARE(w.memo()->textCursor().selectedText().size(), w.remarks.size()); // whole text selected
+    // Nothing selected, the cursor after the text: Enter never replaces the remark.
+    QVERIFY(!w.memo()->textCursor().hasSelection());
+    QCOMPARE(w.memo()->textCursor().position(), int(w.remarks.size()));
+    QTest::keyClick(w.memo(), Qt::Key_Return);
+    QTest::keyClicks(w.memo(), QStringLiteral("third"));
+    QCOMPARE(w.memo()->text(), QStringLiteral("first\nsecond\nthird"));
+    w.memo()->selectAll();
     QTest::keyClicks(w.memo(), QStringLiteral("one"));
     QTest::keyClick(w.memo(), Qt::Key_Return);
     QTest::keyClicks(w.memo(), QStringLiteral("two"));
