@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "compensation/frmAllowance.h"
 #include "compensation/frmOvertime.h"
 #include "compensation/frmOvertimeFile.h"
 #include "platform/ui/DateBox.h"
@@ -21,6 +22,7 @@ private Q_SLOTS:
 
     void unreadableDateIsRefused_data();
     void unreadableDateIsRefused();
+    void listsEndWithCloseFocused();
 };
 
 void tst_frmOvertimeFile::initTestCase()
@@ -69,6 +71,21 @@ void tst_frmOvertimeFile::unreadableDateIsRefused()
     QCOMPARE(records.at(1).title, QStringLiteral("Employee Overtime File"));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 0);
     w.Unload();
+}
+
+// Activated, the allowance and the overtime lists pass the focus over their list to Close.
+void tst_frmOvertimeFile::listsEndWithCloseFocused()
+{
+    for (Shell::RecordFrame *w :
+        std::initializer_list<Shell::RecordFrame *>{&Shell::Form<frmOvertime>(), &Shell::Form<frmAllowance>()}) {
+        w->Unload();
+        w->setViewMode(Shell::EmployeeWindow::kOneEmployee);
+        w->setModeKey(QStringLiteral("00017"));
+        w->Show();
+        WindowTest::activateMain();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->cmdExit));
+        w->Unload();
+    }
 }
 
 QTEST_MAIN(tst_frmOvertimeFile)
