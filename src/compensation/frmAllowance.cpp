@@ -9,9 +9,11 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+
 #include "shell/CommandGuard.h"
 #include "shell/WindowRegistry.h"
 #include "shell/modMirrane.h"
+#include <QPushButton>
 
 #include <QDate>
 
@@ -130,4 +132,14 @@ void frmAllowance::removeCurrent()
     removal.Status = mshList->TextMatrix(row, Col::Status);
     removal.DateGranted = mdy(mshList->TextMatrix(row, Col::DateGranted));
     runModal(removal);
+}
+
+void frmAllowance::onActivate()
+{
+    RecordFrame::onActivate();
+    // The list takes the focus (its current row selected), then Close.
+    if (mshList && mshList->isEnabled())
+        mshList->setFocus(Qt::ActiveWindowFocusReason);
+    if (cmdExit)
+        cmdExit->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -15,6 +15,7 @@ public:
 
 protected:
     void recordAction(const QString &key) override;
+    void onActivate() override;
 
 private:
     void addNew();

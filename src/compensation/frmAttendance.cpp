@@ -1,5 +1,6 @@
 #include "compensation/frmAttendance.h"
 
+#include "bindora/clsBindora.h"
 #include "compensation/AbsenceDeduction.h"
 #include "compensation/CompensationKit.h"
 #include "employee/ProfileHeader.h"
@@ -15,17 +16,23 @@
 #include "setup/clsCompanySetup.h"
 #include "setup/frmSalaryList.h"
 #include "shell/CommandGuard.h"
+#include "shell/Dispatcher.h"
+#include "shell/MenuBarControl.h"
 #include "shell/WindowRegistry.h"
+#include "shell/frmMainMDIMirrane.h"
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +41,16 @@ namespace {
 const QString kTitle = QStringLiteral("Employee Absences");
 const QString kVisible = QStringLiteral("(0)(1)(8)(20)");
 const QString kFormats = QStringLiteral("(8)(20)");
+const QString kEveryoneKey = QStringLiteral("keyEmployeesAttendanceA2Z");
+
+// The red reminder that every tab shows.
+QLabel *switchTabsLabel(QWidget *parent)
+{
+    auto *label = new QLabel(QStringLiteral("( F6 - Switch Tabs )"), parent);
+    label->setObjectName(QStringLiteral("lblSwitchTabs"));
+    label->setStyleSheet(QStringLiteral("color: red;"));
+    return label;
+}
 
 // Boxes of the entry.
 enum Box {
@@ -156,6 +173,44 @@ void frmAttendance::setBox(int index, const QString &text)
     txtFileValue[std::size_t(index)]->setText(text);
 }
 
+void frmAttendance::setupControls(QWidget *body)
+{
+    RecordFrame::setupControls(body);
+    cmdExit->setText(QStringLiteral("Esc - Close"));
+    // The re-pick buttons carry their keys; F11 re-picks every employee from A to Z and
+    // F12, beside the walk, finds an employee of the walk list.
+    const struct {
+        const char *caption;
+        const char *tip;
+    } buttons[] = {{"F9 - Employee", "Employee List"}, {"F10 - Department", "Department List"},
+        {"F11 - A to Z", "All Employees from A to Z"}, {"F12 - Find", "Find an Employee in this List"}};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *&button = cmdDepartment[std::size_t(i)];
+        if (!button) {
+            button = new QPushButton(body);
+            button->setObjectName(QStringLiteral("cmdDepartment%1").arg(i));
+            button->setAutoDefault(false);
+        }
+        button->setText(QLatin1String(buttons[i].caption));
+        button->setToolTip(QLatin1String(buttons[i].tip));
+    }
+    connect(cmdDepartment[2], &QPushButton::clicked, this,
+        [] { xpMirraneMenu_Click(frmMainMDIMirrane::instance().xpMirraneMenu().IDFromKey(kEveryoneKey)); });
+    connect(cmdDepartment[3], &QPushButton::clicked, this, &frmAttendance::FindEmployee);
+    // F11 after F10 in the row of Close; F12 at the end of the walk.
+    if (auto *outer = qobject_cast<QBoxLayout *>(body->layout())) {
+        for (int i = 0; i < outer->count(); ++i) {
+            auto *row = qobject_cast<QBoxLayout *>(outer->itemAt(i)->layout());
+            if (row && row->indexOf(cmdExit) >= 0) {
+                row->insertWidget(row->indexOf(cmdDepartment[1]) + 1, cmdDepartment[2]);
+                break;
+            }
+        }
+    }
+    if (auto *walk = qobject_cast<QBoxLayout *>(fmePointer->layout()))
+        walk->addWidget(cmdDepartment[3]);
+}
+
 void frmAttendance::buildContent(QWidget *area)
 {
     Ui::FieldForm &f = form();
@@ -181,7 +236,7 @@ void frmAttendance::buildContent(QWidget *area)
              cmdAdd, cmdRemove, new QLabel(QStringLiteral("Pay Date"), list), dtpPayrollDate, cmdLoadNewDate})
         listRow->addWidget(w);
     listRow->addStretch(1);
-    listRow->addWidget(new QLabel(QStringLiteral("<font color=red>( F6 - Switch Tabs )</font>"), list));
+    listRow->addWidget(switchTabsLabel(list));
     sstFileValue->addTab(list, QStringLiteral("List of Absences"));
 
     auto group = [&](QWidget *parent, const QString &caption, std::initializer_list<int> boxes) {
@@ -205,6 +260,7 @@ void frmAttendance::buildContent(QWidget *area)
     dgrid->addWidget(group(details, QStringLiteral(" Additional Information "), {Leaves}), 1, 2);
     cmdSave = new QPushButton(QStringLiteral("F2 - Save"), details);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    dgrid->addWidget(switchTabsLabel(details), 2, 0, Qt::AlignLeft);
     dgrid->addWidget(cmdSave, 2, 2, Qt::AlignRight);
     sstFileValue->addTab(details, QStringLiteral("Details"));
 
@@ -214,7 +270,11 @@ void frmAttendance::buildContent(QWidget *area)
         rates, QString(), {MonthRate, DayRate, HourRate, Laundry, Subsistence, PERA, AddCom, HazardPay, Longevity}));
     cmdLoadHistory = new QPushButton(QStringLiteral("Get Previous Rate"), rates);
     cmdLoadHistory->setObjectName(QStringLiteral("cmdLoadHistory"));
-    rlayout->addWidget(cmdLoadHistory, 0, Qt::AlignRight);
+    auto *rateRow = new QHBoxLayout;
+    rateRow->addWidget(switchTabsLabel(rates));
+    rateRow->addStretch(1);
+    rateRow->addWidget(cmdLoadHistory);
+    rlayout->addLayout(rateRow);
     sstFileValue->addTab(rates, QStringLiteral("Computation Data"));
 
     for (QPushButton *b : {cmdAdd, cmdRemove, cmdLoadNewDate, cmdSave, cmdLoadHistory})
@@ -248,7 +308,7 @@ void frmAttendance::onLoad()
     AttendanceId = 0;
     form().setSaveButton(cmdSave);
     connect(mshList, &Ui::FlexGrid::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (row != previous)
+        if (row != previous && !m_filling)
             loadLine();
     });
     connect(mshList, &Ui::FlexGrid::cellClicked, this, [this] { loadLine(); });
@@ -261,20 +321,94 @@ void frmAttendance::onLoad()
     sstFileValue->setCurrentIndex(0);
 }
 
+void frmAttendance::onActivate()
+{
+    RecordFrame::onActivate();
+    // The list takes the focus, unless the user is in a box of the entry: coming back
+    // to the window, or clicking into a box, never moves them out of what they type.
+    if (!mshList || !mshList->isEnabled() || typingInBox())
+        return;
+    mshList->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void frmAttendance::employeeLoaded(const QString &number)
 {
-    AttendanceId = 0;
-    if (!mshList->isEnabled()) {
+    // The employee's first line is in the entry with its own id and rates; an employee
+    // without lines gets an empty entry with the current rates.
+    if (mshList->isEnabled()) {
+        loadLine();
+    } else {
+        AttendanceId = 0;
         cmdRemove->setEnabled(false);
         ClearDataEntry();
+        AllowanceData(number);
     }
-    AllowanceData(number);
     form().setChanged(false);
+}
+
+bool frmAttendance::typingInBox() const
+{
+    const auto *box = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+    return box && body() && body()->isAncestorOf(box) && !box->isReadOnly();
+}
+
+bool frmAttendance::windowKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_F6:
+        NextTab();
+        return true;
+    case Qt::Key_F11:
+        cmdDepartment[2]->click();
+        return true;
+    case Qt::Key_F12:
+        FindEmployee();
+        return true;
+    case Qt::Key_N:
+        // N starts a new line from the list, the tabs and the buttons; in a box it is a
+        // typed letter, so that a key typed by mistake never throws the line away.
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || typingInBox())
+            return false;
+        NewLine();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmAttendance::NextTab()
+{
+    if (!sstFileValue)
+        return;
+    sstFileValue->setCurrentIndex((sstFileValue->currentIndex() + 1) % sstFileValue->count());
+}
+
+void frmAttendance::FindEmployee()
+{
+    const qint32 mode = ViewMode();
+    if (!isLoaded() || (mode != kDepartment && mode != kEveryone) || EmployeeList.isEmpty() || !gBuild)
+        return;
+    Bindora::PickList &list = gBuild->objEmployee;
+    if (!list.ShowList(QString(), true, QString(), QStringLiteral("1"), gEmployeeCode)) {
+        ShowMessage(QStringLiteral("You did not choose an employee."), Ui::Msg::OkOnly, kTitle);
+        return;
+    }
+    const QString code = list.Code().trimmed();
+    for (int i = 0; i < EmployeeList.size(); ++i) {
+        if (EmployeeList.at(i).trimmed() != code)
+            continue;
+        if (!body())
+            return;
+        CurrentIndex = qint16(i);
+        LoadEmployee(EmployeeList.at(i));
+        return;
+    }
 }
 
 bool frmAttendance::hasRow() const
 {
-    return isLoaded() && mshList && mshList->isEnabled() && mshList->Row() >= mshList->FixedRows();
+    // Also while the window loads: the opening puts the first line into the entry.
+    return body() && mshList && mshList->isEnabled() && mshList->Row() >= mshList->FixedRows();
 }
 
 void frmAttendance::RefreshList(const QString &number, const QString &payDate)
@@ -283,11 +417,16 @@ void frmAttendance::RefreshList(const QString &number, const QString &payDate)
         return;
     Shell::RunCommand(QStringLiteral("Reading the absences"), [&] {
         Db::Recordset set = gEmployeeProfile().GetAttendance(number, payDate);
+        m_filling = true;
+        const auto filled = qScopeGuard([this] { m_filling = false; });
         FillGrid(*mshList, set, kVisible, kFormats);
         fmeList->setTitle(settings().listCaption + QString::number(set.recordCount()) + QLatin1Char(')'));
     });
     txtPointer->setText(QStringLiteral("%1 of %2").arg(CurrentIndex + 1).arg(EmployeeCount));
-    if (!mshList->isEnabled()) {
+    // The entry follows the list: its current line, or nothing.
+    if (mshList->isEnabled()) {
+        loadLine();
+    } else {
         AttendanceId = 0;
         cmdRemove->setEnabled(false);
         ClearDataEntry();
@@ -299,25 +438,26 @@ void frmAttendance::AllowanceData(const QString &number)
 {
     if (!body() || number.trimmed().isEmpty())
         return;
-    Shell::RunCommand(QStringLiteral("Reading the current rates"), [&] {
-        clsEmployeeProfile &p = gEmployeeProfile();
-        p.GetEmployeeProfile(number);
-        p.GetAttendanceData(number);
-        const double days = DaysInMonth(quint8(m_attendanceDate.month()), mdy(m_attendanceDate));
-        const QString rate = p.MonthRate();
-        auto put = [this](int box, const QString &value) {
-            setBox(box, value.isEmpty() ? QString() : Compensation::Grouped(value));
-        };
-        put(MonthRate, rate);
-        put(DayRate, rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days));
-        put(HourRate, rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days / 8));
-        put(PERA, p.PERA());
-        put(AddCom, p.AdCom());
-        put(Subsistence, p.Subsistence());
-        put(Laundry, p.Laundry());
-        put(HazardPay, p.HazardPay());
-        put(Longevity, p.Longevity());
-    });
+    Compensation::RunWithWait(this, QStringLiteral("Please wait while getting current rates"),
+        QStringLiteral("Reading the current rates"), [&] {
+            clsEmployeeProfile &p = gEmployeeProfile();
+            p.GetEmployeeProfile(number);
+            p.GetAttendanceData(number);
+            const double days = DaysInMonth(quint8(m_attendanceDate.month()), mdy(m_attendanceDate));
+            const QString rate = p.MonthRate();
+            auto put = [this](int box, const QString &value) {
+                setBox(box, value.isEmpty() ? QString() : Compensation::Grouped(value));
+            };
+            put(MonthRate, rate);
+            put(DayRate, rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days));
+            put(HourRate, rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days / 8));
+            put(PERA, p.PERA());
+            put(AddCom, p.AdCom());
+            put(Subsistence, p.Subsistence());
+            put(Laundry, p.Laundry());
+            put(HazardPay, p.HazardPay());
+            put(Longevity, p.Longevity());
+        });
     form().dtpFileValue[1]->setValue(mdy(m_attendanceDate));
 }
 
@@ -462,9 +602,10 @@ void frmAttendance::SaveLine()
         QStringLiteral("Saving the absence"), [&] { SessionConnection().execute(call); });
     if (!saved)
         return;
-    AttendanceId = 0;
     dtpPayrollDate->setDate(*payDate);
     RefreshList(number(), mdy(*payDate));
+    // A fresh line: no id, so that the next save adds a line.
+    AttendanceId = 0;
     ClearDataEntry();
     form().setChanged(false);
     sstFileValue->setCurrentIndex(1);

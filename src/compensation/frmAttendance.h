@@ -42,20 +42,29 @@ public:
     void SaveLine();
     void DeleteLine();
     void LoadPreviousRate();
+    // The next tab, after the last one the first (F6).
+    void NextTab();
+    // Finds an employee of the walk list by the employee pick list (F12).
+    void FindEmployee();
 
 protected:
+    void setupControls(QWidget *body) override;
     void buildContent(QWidget *area) override;
     void onLoad() override;
+    void onActivate() override;
     void employeeLoaded(const QString &number) override;
+    bool windowKey(QKeyEvent *event) override;
 
 private:
     void boxChanged(int index);
     void loadLine();
     bool hasRow() const;
+    bool typingInBox() const;
     QString number() const;
     void setBox(int index, const QString &text);
 
     QDate m_attendanceDate;
     bool m_attendanceDateSet = false;
     bool m_computing = false;
+    bool m_filling = false;
 };

@@ -221,3 +221,13 @@ void frmOvertime::removeCurrent()
         ShowMessage(QStringLiteral("File has been successfully deleted."), Ui::Msg::Information, kTitle);
     RefreshList();
 }
+
+void frmOvertime::onActivate()
+{
+    RecordFrame::onActivate();
+    // The list takes the focus (its current row selected), then Close.
+    if (mshList && mshList->isEnabled())
+        mshList->setFocus(Qt::ActiveWindowFocusReason);
+    if (cmdExit)
+        cmdExit->setFocus(Qt::ActiveWindowFocusReason);
+}

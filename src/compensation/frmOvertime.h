@@ -27,6 +27,7 @@ protected:
     void buildContent(QWidget *area) override;
     void onLoad() override;
     void recordAction(const QString &key) override;
+    void onActivate() override;
 
 private:
     void fillEntry(bool currentRow);

@@ -231,16 +231,25 @@ void frmOvertimeFile::Save()
 {
     if (!isLoaded() || !cmdOK->isEnabled())
         return;
-    if (!m_form.checkFields(kTitle))
-        return;
-    for (QLineEdit *box : {txtStart, txtStop}) {
+    // The dates and times in their order on the window: payroll date, start, date
+    // rendered, stop. A box that is not blank must hold a date or a time.
+    const auto invalidDate = [](QLineEdit *box) {
+        auto *date = qobject_cast<Ui::DateBox *>(box);
+        if (date)
+            return date->value() != Core::BlankDate && !date->date();
         const bool blank = box->text().remove(QLatin1Char(':')).trimmed().isEmpty();
-        if (!blank && !timeOf(box->text())) {
+        return !blank && !timeOf(box->text());
+    };
+    for (QLineEdit *box : {static_cast<QLineEdit *>(m_form.dtpFileValue[0]), static_cast<QLineEdit *>(txtStart),
+             static_cast<QLineEdit *>(m_form.dtpFileValue[2]), static_cast<QLineEdit *>(txtStop)}) {
+        if (invalidDate(box)) {
             ShowMessage(QStringLiteral("Invalid Date. Please check."), Ui::Msg::Information, kTitle);
             box->setFocus();
             return;
         }
     }
+    if (!m_form.checkFields(kTitle))
+        return;
     QString description;
     const QString code = txtFileValue[2]->text().trimmed();
     Shell::RunCommand(QStringLiteral("Reading the overtime codes"),

@@ -11,6 +11,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FieldForm.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/modGridFunctions.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 namespace EmployeeFile {
@@ -97,6 +99,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
 {
     Ui::FieldForm &f = *m_c.form;
     const auto box = [&f](int i) { return f.txtFileValue.at(i); };
+    const auto memo = [&f](int i) { return f.memoFileValue.at(i); };
     const auto date = [&f](int i) { return f.dtpFileValue.at(i); };
     const auto check = [&f](int i) { return f.chkFileValue.at(i); };
     const auto label = [&f](int i) { return f.lblDescription.at(i); };
@@ -249,7 +252,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     l.clear = [=] {
         box(87)->clear();
         label(87)->clear();
-        box(88)->clear();
+        memo(88)->clear();
         date(12)->setValue(today());
         date(13)->setValue(today());
         check(2)->setChecked(false);
@@ -260,7 +263,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
         box(87)->setText(code);
         date(12)->setValue(cell(grid, row, 2));
         date(13)->setValue(cell(grid, row, 3));
-        box(88)->setText(cell(grid, row, 5));
+        memo(88)->setText(cell(grid, row, 5));
         check(2)->setChecked(cell(grid, row, 6) == QLatin1String("1"));
         check(3)->setChecked(cell(grid, row, 7) == QLatin1String("1"));
         label(87)->setText(gBuild->objLeaveCode.GetItem(code));
@@ -269,7 +272,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     l.values = [=] {
         // The fifth value is always 1 for a leave filed here.
         return QStringList{box(87)->text(), dateText(date(12)), dateText(date(13)), QStringLiteral("1"),
-            box(88)->text(), flag(check(2)), flag(check(3))};
+            memo(88)->text(), flag(check(2)), flag(check(3))};
     };
     l.valid = [this, &l] { return leaveCanBeFiled(l.values()); };
     l.key = [](const QStringList &values) { return values.mid(0, 3); };
@@ -315,8 +318,8 @@ void SubLists::connectControls()
         text(box, *m_offense, true);
     date(5, *m_offense);
     date(6, *m_offense);
-    for (int box : {87, 88})
-        text(box, *m_leave, true);
+    text(87, *m_leave, true);
+    connect(f.memoFileValue.at(88), &QPlainTextEdit::textChanged, this, [this] { edited(*m_leave, true); });
     date(12, *m_leave);
     date(13, *m_leave);
     // The description follows the code (a pick writes it after the code): half day and

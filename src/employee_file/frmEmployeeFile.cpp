@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
 #include "server/Migrations.h"
+#include "platform/ui/MemoBox.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/CommandGuard.h"
@@ -42,6 +43,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -59,6 +61,7 @@ const QString kTitle = QStringLiteral("Employee Profile");
 const QString kAddCaption = QStringLiteral("[F5]") + QString(21, QLatin1Char(' ')) + QStringLiteral("Add Employee");
 const QString kCancelCaption = QStringLiteral("Cancel");
 constexpr int kTextBoxes = 95;
+constexpr int kLeaveRemark = 88;
 
 using List = Bindora::PickList Bindora::clsBindora::*;
 
@@ -181,7 +184,7 @@ const TextBox kTexts[] = {
     {84, "MI ", Plain, 0},
     {85, "Vacation Leave ", Right, 0},
     {86, "Sick Leave ", Right, 0},
-    {87, "Leave Code ", Plain, 0},
+    {87, "Leave Code ", Right, 0},
     {88, "Remark ", Plain, 500},
     {89, "-->", Right | Locked, 0},
     {90, "-->", Right | Locked, 0},
@@ -220,7 +223,9 @@ std::vector<Field> fields()
 {
     std::vector<Field> all;
     for (const TextBox &t : kTexts) {
-        Field f = Field::text(t.box, QLatin1String(t.caption), {}, {});
+        // The leave's remark takes several lines.
+        Field f = t.box == kLeaveRemark ? Field::memo(t.box, QLatin1String(t.caption), {}, {})
+                                        : Field::text(t.box, QLatin1String(t.caption), {}, {});
         if (t.rules & Locked)
             f.readOnly();
         if (t.length > 0)
@@ -393,17 +398,21 @@ frmEmployeeFile::~frmEmployeeFile() = default;
 
 QString frmEmployeeFile::box(int index) const
 {
+    if (index == kLeaveRemark)
+        return const_cast<frmEmployeeFile *>(this)->form().memoFileValue[kLeaveRemark]->text();
     return txtFileValue[std::size_t(index)]->text();
 }
 
 void frmEmployeeFile::setBox(int index, const QString &text)
 {
-    QLineEdit *b = txtFileValue[std::size_t(index)];
-    if (b->text() == text)
+    if (box(index) == text)
         return;
     if (m_loading)
         m_lastLoadedChange = index;
-    b->setText(text);
+    if (index == kLeaveRemark)
+        form().memoFileValue[kLeaveRemark]->setText(text);
+    else
+        txtFileValue[std::size_t(index)]->setText(text);
 }
 
 void frmEmployeeFile::tidyBox(int index, const QString &text)
@@ -419,6 +428,15 @@ void frmEmployeeFile::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
     cmdExit->setText(QStringLiteral("[Esc]  Close"));
+    // The walk buttons carry the labels "F3" and "F4" (the walk itself is by click).
+    if (auto *walk = qobject_cast<QBoxLayout *>(fmePointer->layout())) {
+        auto *lblF3 = new QLabel(QStringLiteral("F3"), fmePointer);
+        lblF3->setObjectName(QStringLiteral("lblF3"));
+        auto *lblF4 = new QLabel(QStringLiteral("F4"), fmePointer);
+        lblF4->setObjectName(QStringLiteral("lblF4"));
+        walk->insertWidget(walk->indexOf(cmdPosition[1]), lblF3);
+        walk->insertWidget(walk->indexOf(cmdPosition[0]) + 1, lblF4);
+    }
     for (QPushButton *b : cmdDepartment) {
         if (b)
             b->setText(b->objectName().endsWith(QLatin1Char('0')) ? QStringLiteral("F9  Employee")
@@ -428,8 +446,9 @@ void frmEmployeeFile::setupControls(QWidget *body)
     Ui::KeyboardMovement *keys = form().keys();
     std::vector<QWidget *> order;
     for (int n : kFocusOrder)
-        order.push_back(n >= kDate ? static_cast<QWidget *>(dtpFileValue[std::size_t(n - kDate)])
-                                   : static_cast<QWidget *>(txtFileValue[std::size_t(n)]));
+        order.push_back(n >= kDate  ? static_cast<QWidget *>(dtpFileValue[std::size_t(n - kDate)])
+                : n == kLeaveRemark ? static_cast<QWidget *>(form().memoFileValue[kLeaveRemark])
+                                    : static_cast<QWidget *>(txtFileValue[std::size_t(n)]));
     keys->setEntryOrder(order);
     connect(keys, &Ui::KeyboardMovement::addPressed, this, &frmEmployeeFile::AddCancel);
     connect(keys, &Ui::KeyboardMovement::pickPressed, this, [this](QWidget *focused) {
@@ -442,10 +461,15 @@ void frmEmployeeFile::setupControls(QWidget *body)
     connect(&form(), &Ui::FieldForm::saveRequested, body, [this] { SaveAll(); });
 
     for (int n = 0; n < kTextBoxes; ++n) {
+        if (n == kLeaveRemark)
+            continue;
         QLineEdit *b = txtFileValue[std::size_t(n)];
         connect(b, &QLineEdit::textChanged, this, [this, n] { boxChanged(n); });
         b->installEventFilter(this);
     }
+    Ui::MemoBox *remark = form().memoFileValue[kLeaveRemark];
+    connect(remark, &QPlainTextEdit::textChanged, this, [this] { boxChanged(kLeaveRemark); });
+    remark->installEventFilter(this);
     txtFileValue[0]->setStyleSheet(kNumberColours);
     for (std::size_t n = 0; n < dtpFileValue.size(); ++n) {
         dtpFileValue[n]->installEventFilter(this);
@@ -878,7 +902,7 @@ QWidget *frmEmployeeFile::buildTab(int tab)
             chkFileValue[std::size_t(c)]->setParent(top);
             g->addWidget(chkFileValue[std::size_t(c)], c + 1, 2, 1, 2);
         }
-        f.row(g, 5, Kind::Text, 88, 5);
+        f.row(g, 5, Kind::Memo, kLeaveRemark, 5);
         g->setColumnStretch(5, 1);
         v->addWidget(top);
         auto *buttons = new QHBoxLayout;
@@ -1072,8 +1096,11 @@ void frmEmployeeFile::clearFields()
 {
     const bool loading = m_loading;
     m_loading = true;
-    for (QLineEdit *b : txtFileValue)
-        b->clear();
+    for (QLineEdit *b : txtFileValue) {
+        if (b)
+            b->clear();
+    }
+    form().memoFileValue[kLeaveRemark]->clear();
     for (QLabel *d : lblDescription) {
         if (d)
             d->clear();
@@ -1310,7 +1337,8 @@ bool frmEmployeeFile::eventFilter(QObject *watched, QEvent *event)
         // A message box or another window taking the focus is no leaving of the box.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (int n = 0; n < kTextBoxes; ++n) {
-                if (watched == txtFileValue[std::size_t(n)]) {
+                if (watched == txtFileValue[std::size_t(n)]
+                    || (n == kLeaveRemark && watched == form().memoFileValue[kLeaveRemark])) {
                     leftBox(n);
                     break;
                 }
@@ -1351,6 +1379,10 @@ bool frmEmployeeFile::windowKey(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return enterPressed();
+    case Qt::Key_Up:
+        // Up stays in the first two boxes (box 0 and the last name, box 1).
+        return event->modifiers() == Qt::NoModifier && txtFileValue.size() > 1
+            && QApplication::focusWidget() == txtFileValue[1];
     default:
         return false;
     }
@@ -1368,9 +1400,12 @@ bool frmEmployeeFile::enterPressed()
         return true;
     }
     const auto at = std::find(txtFileValue.begin(), txtFileValue.end(), focus);
-    if (at == txtFileValue.end())
+    const bool remark = focus == form().memoFileValue[kLeaveRemark];
+    if (at == txtFileValue.end() && !remark)
         return false;
-    const int n = int(at - txtFileValue.begin());
+    // In the leave's remark Enter goes to Save while Save is enabled, else it starts a
+    // new line.
+    const int n = remark ? kLeaveRemark : int(at - txtFileValue.begin());
     switch (n) {
     case 24:
     case 25:

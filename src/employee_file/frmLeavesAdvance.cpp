@@ -11,6 +11,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "platform/ui/MemoBox.h"
 #include "platform/ui/Twips.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -60,7 +62,7 @@ std::vector<Field> fields(const std::function<void()> &beforePick)
         Field::code(87, 87, QStringLiteral("Leave Code "), picker, none, ignore),
         Field::date(12, QStringLiteral("Start Date "), none, ignore),
         Field::date(13, QStringLiteral("End Date "), none, ignore),
-        Field::text(88, QStringLiteral("Remarks "), none, ignore).maxLength(500),
+        Field::memo(88, QStringLiteral("Remarks "), none, ignore).maxLength(500),
         Field::check(2, QStringLiteral("Half day"), none, ignore),
         Field::check(3, QStringLiteral("Without  Pay"), none, ignore),
     };
@@ -114,7 +116,7 @@ void frmLeavesAdvance::setupControls(QWidget *body)
     dates->addWidget(m_form.dtpFileValue[13]);
     dates->addStretch();
     grid->addLayout(dates, 1, 1, 1, 3);
-    m_form.row(grid, 2, Field::Kind::Text, 88, 3);
+    m_form.row(grid, 2, Field::Kind::Memo, 88, 3);
     grid->addWidget(m_form.chkFileValue[2], 3, 1);
     grid->addWidget(m_form.chkFileValue[3], 4, 1);
     auto *buttons = new QHBoxLayout;
@@ -173,8 +175,8 @@ void frmLeavesAdvance::setupControls(QWidget *body)
     connect(mshLeavesAdvance, &Ui::FlexGrid::cellClicked, this, [this] { loadLine(); });
     connect(cmdExit, &QPushButton::clicked, this, &frmLeavesAdvance::Unload);
 
-    for (int box : {87, 88})
-        connect(m_form.txtFileValue[box], &QLineEdit::textChanged, this, [this] { edited(true); });
+    connect(m_form.txtFileValue[87], &QLineEdit::textChanged, this, [this] { edited(true); });
+    connect(m_form.memoFileValue[88], &QPlainTextEdit::textChanged, this, [this] { edited(true); });
     for (int box : {12, 13})
         connect(m_form.dtpFileValue[box], &QLineEdit::textChanged, this, [this] { edited(false); });
     connect(
@@ -233,7 +235,7 @@ bool frmLeavesAdvance::codeEntered(QKeyEvent *event)
 void frmLeavesAdvance::EnableEntry(bool enabled)
 {
     for (QWidget *control :
-        std::initializer_list<QWidget *>{m_form.txtFileValue[87], m_form.txtFileValue[88], m_form.dtpFileValue[12],
+        std::initializer_list<QWidget *>{m_form.txtFileValue[87], m_form.memoFileValue[88], m_form.dtpFileValue[12],
             m_form.dtpFileValue[13], m_form.chkFileValue[2], m_form.chkFileValue[3], m_form.cmdShowList[87]})
         control->setEnabled(enabled);
     if (enabled)
@@ -245,7 +247,7 @@ void frmLeavesAdvance::ClearEntry()
     const QString today = Core::formatDate(Core::Clock::today());
     m_form.txtFileValue[87]->clear();
     m_form.lblDescription[87]->clear();
-    m_form.txtFileValue[88]->clear();
+    m_form.memoFileValue[88]->clear();
     m_form.dtpFileValue[12]->setValue(today);
     m_form.dtpFileValue[13]->setValue(today);
     m_form.chkFileValue[2]->setChecked(false);
@@ -269,7 +271,7 @@ void frmLeavesAdvance::loadLine()
     m_form.txtFileValue[87]->setText(line.at(0));
     m_form.dtpFileValue[12]->setValue(line.at(2));
     m_form.dtpFileValue[13]->setValue(line.at(3));
-    m_form.txtFileValue[88]->setText(line.at(5));
+    m_form.memoFileValue[88]->setText(line.at(5));
     m_form.chkFileValue[2]->setChecked(line.at(6) == QLatin1String("1"));
     m_form.chkFileValue[3]->setChecked(line.at(7) == QLatin1String("1"));
     m_form.lblDescription[87]->setText(gBuild->objLeaveCode.GetItem(line.at(0)));
@@ -351,7 +353,7 @@ void frmLeavesAdvance::save()
             adds ? QStringLiteral("sp_Mirrane_AddEmployeeLeaveAdvance") : QStringLiteral("sp_SaveEmployeeLeaveAdvance"),
             m_empnum,
             key
-                + QStringList{QStringLiteral("1"), m_form.txtFileValue[88]->text(),
+                + QStringList{QStringLiteral("1"), m_form.memoFileValue[88]->text(),
                     m_form.chkFileValue[2]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                     m_form.chkFileValue[3]->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}));
         transaction.commit();

@@ -6,6 +6,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "platform/ui/MemoBox.h"
 #include "shell/modMirraneMiscs.h"
 
 #include <QCheckBox>
@@ -74,6 +75,12 @@ void TrainingExaminationFile::ClearFields()
             Ui::FocusColours::paint(box, false);
         }
     }
+    for (Ui::MemoBox *box : m_form.memoFileValue) {
+        if (box) {
+            box->clear();
+            Ui::FocusColours::paint(box, false);
+        }
+    }
     for (Ui::DateBox *box : m_form.dtpFileValue) {
         if (box) {
             box->setValue(QString());
@@ -125,7 +132,10 @@ void TrainingExaminationFile::setCode(int index, const QString &code, const QStr
 
 QString TrainingExaminationFile::text(int index) const
 {
-    return m_form.txtFileValue[std::size_t(index)]->text();
+    const auto at = std::size_t(index);
+    if (at < m_form.memoFileValue.size() && m_form.memoFileValue[at])
+        return m_form.memoFileValue[at]->text();
+    return m_form.txtFileValue[at]->text();
 }
 
 QString TrainingExaminationFile::dateText(int index) const

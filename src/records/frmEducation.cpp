@@ -6,6 +6,8 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 #include "shell/WindowKit.h"
 #include "shell/modMirraneMiscs.h"
 
@@ -47,7 +49,7 @@ std::vector<Ui::Field> fields()
         Field::code(7, 7, QStringLiteral("Level "), Shell::PickerOf(&clsBindora::objEducCode), {}, {}).maxLength(20),
         Field::code(8, 8, QStringLiteral("Course "), Shell::PickerOf(&clsBindora::objCourse), {}, {}).maxLength(20),
         Field::code(9, 9, QStringLiteral("School "), Shell::PickerOf(&clsBindora::objSchool), {}, {}).maxLength(20),
-        Field::text(10, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+        Field::memo(10, QStringLiteral("Remarks "), {}, {}).maxLength(250),
     };
 }
 
@@ -86,8 +88,10 @@ frmEducation::frmEducation()
 void frmEducation::setupControls(QWidget *body)
 {
     InlineSheet::setupControls(body);
+    // The remarks show in full, line breaks included.
+    mshList->setWrapsLines(true);
     form().keys()->setEntryOrder({txtFileValue[7], txtFileValue[8], txtFileValue[9], dtpFileValue[0], dtpFileValue[1],
-        txtFileValue[10], cmdSave});
+        form().memoFileValue[10], cmdSave});
 }
 
 void frmEducation::onUnload()
@@ -126,7 +130,7 @@ void frmEducation::layoutEditor(QGridLayout *grid)
     scope->setBuddy(dtpFileValue[0]);
     grid->addWidget(scope, 3, 0);
     grid->addLayout(years, 3, 1, 1, 3);
-    form().row(grid, 4, Kind::Text, 10, 3);
+    form().row(grid, 4, Kind::Memo, 10, 3);
 }
 
 void frmEducation::readRow(int row)
@@ -140,7 +144,7 @@ void frmEducation::readRow(int row)
         txtFileValue[std::size_t(c.box)]->setText(cell(row, QLatin1String(c.code)));
         form().lblDescription[std::size_t(c.box)]->setText(cell(row, QLatin1String(c.description)));
     }
-    txtFileValue[10]->setText(cell(row, QStringLiteral("Remarks")));
+    form().memoFileValue[10]->setText(cell(row, QStringLiteral("Remarks")));
     dtpFileValue[0]->setText(year(cell(row, QStringLiteral("YearFrom"))));
     dtpFileValue[1]->setText(year(cell(row, QStringLiteral("YearTo"))));
 }
@@ -151,7 +155,7 @@ void frmEducation::clearEditor()
         txtFileValue[std::size_t(box)]->clear();
         form().lblDescription[std::size_t(box)]->clear();
     }
-    txtFileValue[10]->clear();
+    form().memoFileValue[10]->clear();
     const QString current = year(QString::number(Core::Clock::today().year()));
     for (QLineEdit *box : dtpFileValue)
         box->setText(current);
@@ -178,5 +182,5 @@ Db::Call frmEducation::saveCall(const QString &number)
     return Db::Call(QStringLiteral("sp_SaveEmployeeEducation"),
         {Db::Value::text(number), Db::Value::text(txtFileValue[7]->text()), Db::Value::text(txtFileValue[9]->text()),
             Db::Value::text(txtFileValue[8]->text()), Db::Value::text(dtpFileValue[0]->text()),
-            Db::Value::text(dtpFileValue[1]->text()), Db::Value::text(txtFileValue[10]->text())});
+            Db::Value::text(dtpFileValue[1]->text()), Db::Value::text(form().memoFileValue[10]->text())});
 }

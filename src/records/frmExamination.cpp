@@ -69,6 +69,8 @@ void frmExamination::buildContent(QWidget *area)
 void frmExamination::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
+    // The remarks show in full, line breaks included.
+    mshList->setWrapsLines(true);
     // A double-click on the list's frame adds, as Add does.
     fmeList->installEventFilter(this);
 }

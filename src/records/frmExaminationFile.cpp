@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "platform/ui/MemoBox.h"
 #include "records/frmExamination.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
@@ -37,7 +38,7 @@ std::vector<Ui::Field> fields()
             .maxLength(20),
         Field::code(2, 2, QStringLiteral("Venue "), picker(&Bindora::clsBindora::objExamVenue), {}, {}).maxLength(20),
         Field::text(3, QStringLiteral("Rating "), {}, {}).maxLength(20),
-        Field::text(4, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+        Field::memo(4, QStringLiteral("Remarks "), {}, {}).maxLength(250),
     };
 }
 
@@ -62,7 +63,7 @@ void frmExaminationFile::layoutFields(QWidget *body)
     f.row(grid, 2, Kind::Code, 1);
     f.row(grid, 3, Kind::Code, 2);
     f.row(grid, 4, Kind::Text, 3);
-    f.row(grid, 5, Kind::Text, 4, 3);
+    f.row(grid, 5, Kind::Memo, 4, 3);
     grid->setColumnStretch(3, 1);
     f.txtFileValue[0]->setFocusPolicy(Qt::NoFocus);
     outer->addLayout(grid, 1);
@@ -105,12 +106,12 @@ void frmExaminationFile::onLoad()
         setCode(2, codeOf(gBuild->objExamVenue, ExaminationVenue), ExaminationVenue);
     });
     f.txtFileValue[3]->setText(ExaminationRating);
-    f.txtFileValue[4]->setText(ExaminationRemarks);
+    f.memoFileValue[4]->setText(ExaminationRemarks);
     f.dtpFileValue[0]->setValue(ExaminationExamDate);
     m_savedKey = ExaminationExamDate.isEmpty() && ExaminationTitle.isEmpty() ? QStringList()
                                                                              : QStringList{dateText(0), text(1)};
     f.keys()->setEntryOrder(
-        {f.dtpFileValue[0], f.txtFileValue[1], f.txtFileValue[2], f.txtFileValue[3], f.txtFileValue[4], cmdSave});
+        {f.dtpFileValue[0], f.txtFileValue[1], f.txtFileValue[2], f.txtFileValue[3], f.memoFileValue[4], cmdSave});
     f.setChanged(false);
 }
 

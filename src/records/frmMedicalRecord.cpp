@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/modGridFunctions.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,10 +62,10 @@ std::vector<Ui::Field> fields()
             Shell::PickerOf(&Bindora::clsBindora::objMedType, Shell::PickDescription::Given, Shell::Unknown::Blank), {},
             {})
             .maxLength(20),
-        Field::text(8, QStringLiteral("Description "), {}, {}).maxLength(250),
+        Field::memo(8, QStringLiteral("Description "), {}, {}).maxLength(250),
         Field::date(0, QStringLiteral("From"), {}, {}),
         Field::date(1, QStringLiteral("To"), {}, {}),
-        Field::text(10, QStringLiteral("Status "), {}, {}).maxLength(250),
+        Field::memo(10, QStringLiteral("Status "), {}, {}).maxLength(250),
     };
 }
 
@@ -99,7 +101,7 @@ void frmMedicalRecord::buildContent(QWidget *area)
     Ui::FieldForm &f = form();
     using Kind = Ui::Field::Kind;
     f.row(grid, 0, Kind::Code, 7);
-    f.row(grid, 1, Kind::Text, 8, 3);
+    f.row(grid, 1, Kind::Memo, 8, 3);
     auto *scope = new QHBoxLayout;
     grid->addWidget(new QLabel(QStringLiteral("Scope "), editor), 2, 0, Qt::AlignRight);
     for (int i : {0, 1}) {
@@ -110,7 +112,7 @@ void frmMedicalRecord::buildContent(QWidget *area)
     }
     scope->addStretch(1);
     grid->addLayout(scope, 2, 1, 1, 3);
-    f.row(grid, 3, Kind::Text, 10, 3);
+    f.row(grid, 3, Kind::Memo, 10, 3);
     cmdSaveMedicalRecord = new QPushButton(QStringLiteral("&Save"), editor);
     cmdSaveMedicalRecord->setObjectName(QStringLiteral("cmdSaveMedicalRecord"));
     cmdSaveMedicalRecord->setAutoDefault(false);
@@ -128,12 +130,29 @@ void frmMedicalRecord::onLoad()
 {
     // The editor starts empty with Save and Remove disabled; the list's clicks load rows.
     connect(mshList, &Ui::FlexGrid::cellClicked, this, [this] { LoadRow(); });
+    mshList->setWrapsLines(true);
     RecordFrame::onLoad();
     // The keyboard of the window is made after its content: the entry order goes now.
     Ui::FieldForm &f = form();
-    f.keys()->setEntryOrder({f.txtFileValue[7], f.txtFileValue[8], f.dtpFileValue[0], f.dtpFileValue[1],
-        f.txtFileValue[10], cmdSaveMedicalRecord});
-    f.setChanged(false);
+    f.keys()->setEntryOrder({f.txtFileValue[7], f.memoFileValue[8], f.dtpFileValue[0], f.dtpFileValue[1],
+        f.memoFileValue[10], cmdSaveMedicalRecord});
+    // The editing flag: a date change enables Save; a change of a text box only while
+    // the record code is filled.
+    const auto textChanged = [this] {
+        if (!txtFileValue[7]->text().isEmpty())
+            m_saveWanted = true;
+        form().setChanged(m_saveWanted);
+    };
+    connect(f.txtFileValue[7], &QLineEdit::textChanged, this, textChanged);
+    for (int i : {8, 10})
+        connect(f.memoFileValue[std::size_t(i)], &QPlainTextEdit::textChanged, this, textChanged);
+    for (int i : {0, 1}) {
+        connect(f.dtpFileValue[std::size_t(i)], &QLineEdit::textChanged, this, [this] {
+            m_saveWanted = true;
+            form().setChanged(true);
+        });
+    }
+    setSaved();
     cmdRemoveMedicalRecord->setEnabled(false);
 }
 
@@ -141,13 +160,20 @@ void frmMedicalRecord::employeeLoaded(const QString &)
 {
     // Another employee: nothing of the previous one's editor may be saved or removed
     // under this one.
-    for (int i : {7, 8, 10})
-        txtFileValue[std::size_t(i)]->clear();
+    txtFileValue[7]->clear();
+    for (int i : {8, 10})
+        form().memoFileValue[std::size_t(i)]->clear();
     form().lblDescription[7]->clear();
     for (int i : {0, 1})
         form().dtpFileValue[std::size_t(i)]->setValue(QString());
     IsNewEntry = false;
     forgetRow();
+    setSaved();
+}
+
+void frmMedicalRecord::setSaved()
+{
+    m_saveWanted = false;
     form().setChanged(false);
 }
 
@@ -183,21 +209,22 @@ void frmMedicalRecord::LoadRow()
     const auto cell = [&](int column) { return mshList->TextMatrix(row, column); };
     txtFileValue[7]->setText(cell(MedCode));
     f.lblDescription[7]->setText(cell(RecordType));
-    txtFileValue[8]->setText(cell(Description));
-    txtFileValue[10]->setText(cell(Status));
+    f.memoFileValue[8]->setText(cell(Description));
+    f.memoFileValue[10]->setText(cell(Status));
     f.dtpFileValue[0]->setValue(cell(DateFrom));
     f.dtpFileValue[1]->setValue(cell(DateTo));
     LoadedCode = cell(MedCode);
     LoadedDate = cell(DateFrom);
-    f.setChanged(false);
+    setSaved();
     cmdRemoveMedicalRecord->setEnabled(true);
 }
 
 void frmMedicalRecord::ClearEntry()
 {
     Ui::FieldForm &f = form();
-    for (int i : {7, 8, 10})
-        txtFileValue[std::size_t(i)]->clear();
+    txtFileValue[7]->clear();
+    for (int i : {8, 10})
+        f.memoFileValue[std::size_t(i)]->clear();
     f.lblDescription[7]->clear();
     const QString today = Core::formatDate(Core::Clock::today());
     for (int i : {0, 1})
@@ -238,11 +265,11 @@ void frmMedicalRecord::SaveRecord()
     const bool adds = IsNewEntry || code != LoadedCode || from != LoadedDate;
     const Db::Call call(
         adds ? QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord") : QStringLiteral("sp_SaveEmployeeMedicalRecord"),
-        {Db::Value::text(number), Db::Value::text(code), Db::Value::text(txtFileValue[8]->text()),
-            Db::Value::text(from), Db::Value::text(to), Db::Value::text(txtFileValue[10]->text())});
+        {Db::Value::text(number), Db::Value::text(code), Db::Value::text(form().memoFileValue[8]->text()),
+            Db::Value::text(from), Db::Value::text(to), Db::Value::text(form().memoFileValue[10]->text())});
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return;
-    f.setChanged(false);
+    setSaved();
     IsNewEntry = false;
     // The editor now shows the record just saved: Remove deletes that one.
     LoadedCode = code;
@@ -272,7 +299,7 @@ void frmMedicalRecord::RemoveRecord()
         IsNewEntry = false;
         LoadRow();
     } else {
+        // The cleared editor's dates are a change: Save stays enabled.
         ClearEntry();
-        form().setChanged(false);
     }
 }

@@ -42,4 +42,7 @@ protected:
 private:
     void fillList();
     void forgetRow();
+    // The editor holds nothing to save (after a load, a save, another employee).
+    void setSaved();
+    bool m_saveWanted = false;
 };

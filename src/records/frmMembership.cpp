@@ -7,6 +7,8 @@
 #include "platform/core/Convert.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 #include "shell/WindowKit.h"
 
 #include <QGridLayout>
@@ -45,7 +47,7 @@ std::vector<Ui::Field> fields()
         Field::text(8, QStringLiteral(" Position "), {}, {}).maxLength(60),
         Field::date(0, QStringLiteral("From "), {}, {}),
         Field::date(1, QStringLiteral("To "), {}, {}),
-        Field::text(10, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+        Field::memo(10, QStringLiteral("Remarks "), {}, {}).maxLength(250),
     };
 }
 
@@ -75,8 +77,11 @@ frmMembership::frmMembership()
 void frmMembership::setupControls(QWidget *body)
 {
     InlineSheet::setupControls(body);
+    // The remarks show in full, line breaks included.
+    mshList->setWrapsLines(true);
     const auto &dates = form().dtpFileValue;
-    form().keys()->setEntryOrder({txtFileValue[7], txtFileValue[8], dates[0], dates[1], txtFileValue[10], cmdSave});
+    form().keys()->setEntryOrder(
+        {txtFileValue[7], txtFileValue[8], dates[0], dates[1], form().memoFileValue[10], cmdSave});
 }
 
 void frmMembership::layoutEditor(QGridLayout *grid)
@@ -86,7 +91,7 @@ void frmMembership::layoutEditor(QGridLayout *grid)
     form().row(grid, 1, Kind::Text, 8, 3);
     form().row(grid, 2, Kind::Date, 0);
     form().row(grid, 3, Kind::Date, 1);
-    form().row(grid, 4, Kind::Text, 10, 3);
+    form().row(grid, 4, Kind::Memo, 10, 3);
 }
 
 void frmMembership::readRow(int row)
@@ -94,7 +99,7 @@ void frmMembership::readRow(int row)
     txtFileValue[7]->setText(cell(row, QStringLiteral("ClubCode")));
     form().lblDescription[7]->setText(cell(row, QStringLiteral("Association")));
     txtFileValue[8]->setText(cell(row, QStringLiteral("Position")));
-    txtFileValue[10]->setText(cell(row, QStringLiteral("Remarks")));
+    form().memoFileValue[10]->setText(cell(row, QStringLiteral("Remarks")));
     form().dtpFileValue[0]->setValue(cell(row, QStringLiteral("DateFrom")));
     form().dtpFileValue[1]->setValue(cell(row, QStringLiteral("DateTo")));
 }
@@ -104,7 +109,7 @@ void frmMembership::clearEditor()
     txtFileValue[7]->clear();
     form().lblDescription[7]->clear();
     txtFileValue[8]->clear();
-    txtFileValue[10]->clear();
+    form().memoFileValue[10]->clear();
     const QString today = Core::formatDate(Core::Clock::today());
     form().dtpFileValue[0]->setValue(today);
     form().dtpFileValue[1]->setValue(today);
@@ -122,5 +127,5 @@ Db::Call frmMembership::saveCall(const QString &number)
     return Db::Call(QStringLiteral("sp_SaveEmployeeMembership"),
         {Db::Value::text(number), Db::Value::text(txtFileValue[7]->text()), Db::Value::text(txtFileValue[8]->text()),
             Db::Value::date(dates[0]->value()), Db::Value::date(dates[1]->value()),
-            Db::Value::text(txtFileValue[10]->text())});
+            Db::Value::text(form().memoFileValue[10]->text())});
 }

@@ -59,7 +59,7 @@ void frmMessage::buildContent(QWidget *area)
     lblPostedby = new QLabel(area);
     lblPostedby->setObjectName(QStringLiteral("lblPostedby"));
     cmdFileValue.assign(4, nullptr);
-    cmdFileValue[3] = new QPushButton(QStringLiteral("Save"), area);
+    cmdFileValue[3] = new QPushButton(QStringLiteral("   F2 - Save"), area);
     cmdFileValue[3]->setObjectName(QStringLiteral("cmdFileValue3"));
     cmdFileValue[3]->setAutoDefault(false);
     connect(cmdFileValue[3], &QPushButton::clicked, this, &frmMessage::Save);
@@ -76,6 +76,7 @@ void frmMessage::buildContent(QWidget *area)
 void frmMessage::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
+    cmdExit->setText(QStringLiteral(" ESC - Close"));
     // The memo has the header but no list.
     if (fmeList)
         fmeList->hide();

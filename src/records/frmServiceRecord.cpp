@@ -17,6 +17,7 @@
 #include "shell/modMirraneMiscs.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -63,6 +64,24 @@ void frmServiceRecord::buildContent(QWidget *area)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(cmdNew);
     row->addStretch(1);
+}
+
+void frmServiceRecord::setupControls(QWidget *body)
+{
+    RecordFrame::setupControls(body);
+    cmdExit->setText(QStringLiteral(" ESC - Close"));
+}
+
+bool frmServiceRecord::windowKey(QKeyEvent *event)
+{
+    // One employee, no walk list: the position is at both ends at once.
+    const bool step = event->key() == Qt::Key_F3 || event->key() == Qt::Key_F4;
+    if (!step || ViewMode() != kOneEmployee || !isLoaded())
+        return false;
+    ShowMessage(event->key() == Qt::Key_F3 ? QStringLiteral("You are at the FIRST Employee of this Department.")
+                                           : QStringLiteral("You are at the LAST Employee of this Department."),
+        Ui::Msg::Information, kTitle);
+    return true;
 }
 
 void frmServiceRecord::onActivate()

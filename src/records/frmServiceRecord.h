@@ -28,6 +28,8 @@ protected:
     void onActivate() override;
     void onUnload() override;
     void recordAction(const QString &key) override;
+    void setupControls(QWidget *body) override;
+    bool windowKey(QKeyEvent *event) override;
 
 private:
     bool hasLines() const;

@@ -16,6 +16,7 @@
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -103,7 +104,7 @@ frmServiceRecordFile::frmServiceRecordFile()
             Field::text(10, QStringLiteral("Longevity Rate "), amount(&Longevity), {}).numeric(),
             Field::text(11, QStringLiteral("Hazard Pay "), amount(&HazardPay), {}).numeric(),
             Field::text(16, QStringLiteral("Masteral Rate "), amount(&Masteral), {}).numeric(),
-            Field::text(12, QStringLiteral("PERA "), amount(&PERA), {}).numeric(),
+            Field::text(12, QStringLiteral("PERAA"), amount(&PERA), {}).numeric(),
             Field::text(13, QStringLiteral("Subsistence "), amount(&Subsistence), {}).numeric(),
             Field::text(14, QStringLiteral("Add. Comp. "), amount(&AddCom), {}).numeric(),
             Field::text(15, QStringLiteral("Laundry "), amount(&Laundry), {}).numeric(),
@@ -176,11 +177,11 @@ void frmServiceRecordFile::setupControls(QWidget *body)
         made->setAutoDefault(false);
         buttons->addWidget(made);
     };
-    button(cmdClear, "cmdClear", QStringLiteral("F7 - Clear"));
+    button(cmdClear, "cmdClear", QStringLiteral("  F7 - Clear"));
     button(cmdShowDetails, "cmdShowDetails", QStringLiteral("F6 - Show Details"));
     buttons->addStretch(1);
-    button(cmdSave, "cmdSave", QStringLiteral("F2 - Save"));
-    button(cmdCancel, "cmdCancel", QStringLiteral("ESC - Close"));
+    button(cmdSave, "cmdSave", QStringLiteral("   F2 - Save"));
+    button(cmdCancel, "cmdCancel", QStringLiteral(" ESC - Close"));
     layout->addLayout(buttons);
 
     Frame3 = new QGroupBox(QStringLiteral(" Aditional Details "), body);
@@ -250,6 +251,9 @@ bool frmServiceRecordFile::previewKey(QKeyEvent *event)
     case Qt::Key_Escape:
         ConfirmExit();
         return true;
+    case Qt::Key_F3:
+        // The department box has a pick button but no key.
+        return txtFileValue.size() > 18 && QApplication::focusWidget() == txtFileValue[18];
     default:
         return false;
     }
@@ -330,6 +334,9 @@ void frmServiceRecordFile::describeCode(int index)
 
 void frmServiceRecordFile::showOthers()
 {
+    // Emptying the boxes (F7) leaves the free-text remark as it is shown.
+    if (m_clearing)
+        return;
     if (txtFileValue.size() > 19 && txtFileValue[19])
         txtFileValue[19]->setVisible(
             describe(&clsBindora::objSerRemarks, txtFileValue[8]->text()).toUpper() == QLatin1String("OTHERS"));
@@ -359,10 +366,12 @@ void frmServiceRecordFile::ClearFields()
         return;
     // What is typed next is a line of its own.
     m_correcting = false;
+    m_clearing = true;
     for (Ui::EntryBox *box : txtFileValue) {
         if (box && box != txtFileValue[0])
             box->clear();
     }
+    m_clearing = false;
     for (Ui::DateBox *box : m_form.dtpFileValue)
         box->setValue(QString());
     m_form.setChanged(true);

@@ -108,4 +108,5 @@ private:
     bool m_correcting = false;
     QString m_lineStart;
     QString m_lineRate;
+    bool m_clearing = false;
 };

@@ -90,6 +90,8 @@ void frmTraining::buildContent(QWidget *area)
 void frmTraining::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
+    // The remarks show in full, line breaks included.
+    mshList->setWrapsLines(true);
     cmdExit->setText(QStringLiteral(" ESC - Close"));
 }
 

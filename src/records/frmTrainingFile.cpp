@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "platform/ui/MemoBox.h"
 #include "records/frmTraining.h"
 #include "shell/CommandGuard.h"
 #include "shell/ProgressWait.h"
@@ -50,7 +51,7 @@ std::vector<Ui::Field> fields()
         Field::text(4, QStringLiteral("SO Number "), {}, {}).maxLength(30),
         Field::text(5, QStringLiteral("SO Year "), {}, {}).maxLength(10),
         Field::text(6, QStringLiteral("Training Hours "), {}, {}).maxLength(20),
-        Field::text(7, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+        Field::memo(7, QStringLiteral("Remarks "), {}, {}).maxLength(250),
     };
 }
 
@@ -86,7 +87,7 @@ void frmTrainingFile::layoutFields(QWidget *body)
     f.row(grid, 6, Kind::Text, 4);
     f.row(grid, 7, Kind::Text, 5);
     f.row(grid, 8, Kind::Text, 6);
-    f.row(grid, 9, Kind::Text, 7, 3);
+    f.row(grid, 9, Kind::Memo, 7, 3);
     grid->setColumnStretch(3, 1);
     // The S.O. number travels with the training but is not shown.
     f.txtFileValue[4]->hide();
@@ -176,7 +177,7 @@ void frmTrainingFile::onLoad()
     f.txtFileValue[4]->setText(TrainingSONumber);
     f.txtFileValue[5]->setText(TrainingSOYear);
     f.txtFileValue[6]->setText(TrainingHours);
-    f.txtFileValue[7]->setText(TrainingRemarks);
+    f.memoFileValue[7]->setText(TrainingRemarks);
     f.dtpFileValue[0]->setValue(TrainingStartDate);
     f.dtpFileValue[1]->setValue(TrainingEndDate);
     m_savedKey
@@ -185,7 +186,7 @@ void frmTrainingFile::onLoad()
     for (int i = 0; i < 4; ++i)
         chkIndicator[std::size_t(i)]->setChecked(flags[i]->trimmed() == QLatin1String("1"));
     f.keys()->setEntryOrder({f.dtpFileValue[0], f.dtpFileValue[1], f.txtFileValue[1], f.txtFileValue[2],
-        f.txtFileValue[3], f.txtFileValue[5], f.txtFileValue[6], f.txtFileValue[7], chkIndicator[0], chkIndicator[1],
+        f.txtFileValue[3], f.txtFileValue[5], f.txtFileValue[6], f.memoFileValue[7], chkIndicator[0], chkIndicator[1],
         chkIndicator[2], cmdSave});
     enableSave(false);
 }

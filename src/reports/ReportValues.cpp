@@ -255,14 +255,25 @@ void fillReportValues(
         state.groupTree = false;
 }
 
+QString TrimSpaces(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
 std::array<QString, 5> SplitRemarks(const QString &remarks)
 {
     std::array<QString, 5> lines;
-    QString rest = remarks.trimmed();
+    QString rest = TrimSpaces(remarks);
     for (QString &line : lines) {
         if (rest.isEmpty())
             break;
-        line = rest.left(50).trimmed();
+        line = TrimSpaces(rest.left(50));
         rest = rest.size() > 50 ? rest.mid(50) : QString();
     }
     return lines;

@@ -69,6 +69,8 @@ void applyCatalogue(ReportState &state);
 void fillReportValues(
     ReportState &state, const ReportFilters &filters, const CompanyFigures &company, const QDate &today);
 
+// The text without its leading and trailing spaces; line breaks and tabs stay.
+QString TrimSpaces(const QString &text);
 // The remarks cut into five lines of at most 50 characters: every 50 characters of the
-// trimmed text, each line trimmed.
+// text without its outer spaces, each line without its outer spaces.
 std::array<QString, 5> SplitRemarks(const QString &remarks);

@@ -632,13 +632,13 @@ void frmReportOption::loadRemarks()
     }
     txtRemarks->setPlainText(remarks);
     m_remarksEmpnum = number;
-    m_remarksStored = remarks.trimmed();
+    m_remarksStored = TrimSpaces(remarks);
 }
 
 void frmReportOption::saveRemarks()
 {
     // Only for the employee whose remarks were loaded, and only what changed.
-    const QString remarks = txtRemarks->toPlainText().trimmed();
+    const QString remarks = TrimSpaces(txtRemarks->toPlainText());
     if (m_remarksEmpnum.isEmpty() || remarks == m_remarksStored)
         return;
     try {
@@ -666,7 +666,7 @@ void frmReportOption::PrintView()
     if (m_state.reportCode == 101) {
         saveRemarks();
         std::array<QString, 5> lines;
-        if (txtRemarks->toPlainText().trimmed().isEmpty()) {
+        if (TrimSpaces(txtRemarks->toPlainText()).isEmpty()) {
             const int answer
                 = Ui::Dialogs::instance().message(QStringLiteral("No remarks entered. Do you wish to continue?"),
                     Ui::Msg::YesNo | Ui::Msg::Critical, QStringLiteral("Warning"));

@@ -185,6 +185,14 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            22,
+            QStringLiteral("The lists a clerk picks from: companies, medical record types, allowance and attendance"
+                           " codes, courses, training and examination venues"),
+            clerkListSeedStatements(),
+            {},
+            {},
+        },
     };
     return steps;
 }

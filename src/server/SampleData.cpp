@@ -5,12 +5,15 @@
 #include "platform/db/Connection.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/Migrations.h"
+#include "server/Schema.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Server {
@@ -211,8 +214,45 @@ QString digits(QRandomGenerator &random, int count)
     return out;
 }
 
+// The institution's own lists the history records name: a few entries each.
+constexpr struct {
+    const char *table;
+    Code rows[4];
+} kHistoryCodes[] = {
+    {"tbcEducCode", {{"ELEM", "Elementary"}, {"HS", "Secondary"}, {"COL", "College"}, {"GRAD", "Graduate Studies"}}},
+    {"tbcSchool",
+        {{"UP", "University of the Philippines"}, {"CIT", "Cebu Institute of Technology"},
+            {"USC", "University of San Carlos"}, {"SWU", "Southwestern University"}}},
+    {"tbcClubs",
+        {{"PNA", "Philippine Nurses Association"}, {"PMA", "Philippine Medical Association"},
+            {"PAMET", "Philippine Association of Medical Technologists"},
+            {"PHAPI", "Private Hospitals Association of the Philippines"}}},
+    {"tbcAccomp",
+        {{"EMP", "Employee of the Year"}, {"LOY", "Loyalty Award (10 Years)"}, {"PRA", "PRAISE Award"},
+            {"PER", "Perfect Attendance"}}},
+    {"tbcTrainingTitle",
+        {{"BLS", "Basic Life Support"}, {"ACLS", "Advanced Cardiac Life Support"},
+            {"IPC", "Infection Prevention and Control"}, {"FIRE", "Fire Safety and Evacuation"}}},
+    {"tbcTrainingCon",
+        {{"PRC", "Philippine Red Cross"}, {"DOH", "Department of Health"}, {"HRD", "Human Resource Office"},
+            {"PHA", "Philippine Heart Association"}}},
+    {"tbcExamTitle",
+        {{"NLE", "Nurse Licensure Examination"}, {"CSP", "Civil Service Examination (Professional)"},
+            {"CSSP", "Civil Service Examination (Sub-professional)"}, {"MTLE", "Medical Technologist Licensure"}}},
+};
+
 void addCodes(Db::Connection &c)
 {
+    // The lists every clerk picks from (a new database has them already).
+    for (const QString &statement : clerkListSeedStatements())
+        c.exec(statement);
+    for (const auto &list : kHistoryCodes) {
+        for (const Code &code : list.rows) {
+            c.exec(QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?) ON CONFLICT (Code) DO NOTHING")
+                       .arg(QLatin1String(list.table)),
+                {QLatin1String(code.code), QLatin1String(code.description)});
+        }
+    }
     for (const Code &d : kDepartments) {
         c.exec(
             QStringLiteral("INSERT INTO tbcDepartment (Code, Description) VALUES (?, ?) ON CONFLICT (Code) DO NOTHING"),
@@ -231,12 +271,96 @@ void addCodes(Db::Connection &c)
     }
 }
 
+// What a sample employee has in the history windows: an education, a membership, a
+// training, an examination, an accomplishment, a medical record, a service record line
+// and a memo; and some of them an allowance, an overtime and an absence line.
+struct SampleEmployee {
+    QString number;
+    QString department;
+    QString position;
+    QDate employed;
+    double month;
+    bool licensed;
+};
+
+void addHistory(Db::Connection &c, QRandomGenerator &random, const SampleEmployee &e, const QDate &today)
+{
+    const int year = e.employed.year();
+    c.exec(QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, SchoolCode, CourseCode, YearFrom,"
+                          " YearTo, Remarks) VALUES (?, 'COL', ?, ?, ?, ?, ?)"),
+        {e.number, QLatin1String(pick(random, kHistoryCodes[1].rows).code),
+            e.licensed ? QStringLiteral("BSN") : QStringLiteral("BSBA"), QString::number(year - 4),
+            QString::number(year), random.bounded(3) == 0 ? QStringLiteral("Cum laude") : QString()});
+    c.exec(QStringLiteral("INSERT INTO tbhEmployeeMembership (EmpNum, ClubCode, Position, DateFrom, DateTo, Remarks)"
+                          " VALUES (?, ?, ?, ?, ?, ?)"),
+        {e.number, QLatin1String(pick(random, kHistoryCodes[2].rows).code),
+            random.bounded(4) == 0 ? QStringLiteral("Chapter Secretary") : QStringLiteral("Member"), e.employed,
+            nullDate(), QStringLiteral("Active member\nDues paid for the year")});
+    const QDate trained = today.addDays(-random.bounded(30, 700));
+    c.exec(QStringLiteral("INSERT INTO tbhTraining (EmpNum, StartDate, EndDate, TitleCode, Basic, Common, Paid,"
+                          " VenueCode, ConCode, Hours, SONumber, SOYear, Remarks, Advance)"
+                          " VALUES (?, ?, ?, ?, 1, 1, 1, ?, ?, '16', ?, ?, ?, 0)"),
+        {e.number, trained, trained.addDays(1), QLatin1String(pick(random, kHistoryCodes[4].rows).code),
+            random.bounded(2) == 0 ? QStringLiteral("INHOUSE") : QStringLiteral("OUT"),
+            QLatin1String(pick(random, kHistoryCodes[5].rows).code),
+            QStringLiteral("SO-%1").arg(1 + random.bounded(200)), QString::number(trained.year()),
+            QStringLiteral("Certificate on file")});
+    c.exec(QStringLiteral("INSERT INTO tbhExamination (EmpNum, ExamCode, ExamDate, Rating, VenueCode, Remarks)"
+                          " VALUES (?, ?, ?, ?, ?, ?)"),
+        {e.number, e.licensed ? QStringLiteral("NLE") : QStringLiteral("CSP"), e.employed.addYears(-1),
+            QString::number(75 + random.bounded(20)), e.licensed ? QStringLiteral("PRCTC") : QStringLiteral("CSCRO"),
+            QStringLiteral("Passed")});
+    if (e.employed.daysTo(today) > 365 * 3) {
+        c.exec(QStringLiteral("INSERT INTO tbhEmployeeAccomp (EmpNum, AccompCode, DateGranted) VALUES (?, ?, ?)"),
+            {e.number, QLatin1String(pick(random, kHistoryCodes[3].rows).code),
+                QDate(today.year() - 1 - random.bounded(2), 12, 15)});
+    }
+    const QDate examined = std::min(today, QDate(today.year(), 1 + random.bounded(today.month()), 10));
+    c.exec(QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode, Description, DateFrom, DateTo, Status)"
+                          " VALUES (?, 'APE', ?, ?, ?, ?)"),
+        {e.number, QStringLiteral("Annual physical examination\nChest X-ray and laboratory tests"), examined, examined,
+            QStringLiteral("Fit to work")});
+    c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart, PositionCode, AnnualRate,"
+                          " SalaryCycleCode, Allowance, AllowanceCycleCode, EmploymentTypeCode, CompanyCode,"
+                          " RemarksCode, MonthlyRate, PERA, SourceMark, EncodedBy, DepartmentCode)"
+                          " VALUES (?, ?, ?, ?, 'A', ?, 'A', 'P', '001', 'OR', ?, ?, 'E', 'HR', ?)"),
+        {e.number, e.employed, e.position, money(e.month * 12), money(2000.0 * 12), money(e.month), money(2000.0),
+            e.department});
+    c.exec(QStringLiteral("INSERT INTO tbhEmployeeMemo (EmpNum, Remarks, DatePosted, PostedBy) VALUES (?, ?, ?, ?)"),
+        {e.number, QStringLiteral("Please submit the updated PDS and SALN."),
+            QDateTime(today.addDays(-random.bounded(60)), QTime(9, 0)).toString(Qt::ISODate), QStringLiteral("HR")});
+
+    // A few have an allowance, an overtime and an absence this period.
+    if (random.bounded(100) >= 20)
+        return;
+    c.exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active,"
+                          " DateGranted) VALUES (?, ?, ?, 0, 1, ?)"),
+        {e.number, random.bounded(2) == 0 ? QStringLiteral("CLOTH") : QStringLiteral("RICE"),
+            money(random.bounded(2) == 0 ? 6000.0 : 1500.0), QDate(today.year(), 1, 15)});
+    const QDate rendered = today.addDays(-1 - random.bounded(20));
+    c.exec(QStringLiteral(
+               "INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime, StopTime,"
+               " TypeOfOT, PayrollDate, Hours, Status) VALUES (?, 'OTREG', ?, '17:00', '20:00', 'S', ?, 3, '1')"),
+        {e.number, rendered, QDate(today.year(), today.month(), 1).addMonths(1).addDays(-1)});
+    const double days = 1 + random.bounded(2);
+    const QDate month(today.year(), today.month(), 1);
+    const double dayRate = e.month / month.daysInMonth();
+    c.exec(QStringLiteral("INSERT INTO tbhEmployeeAttendance (EmpNum, PayDate, Month, Day, WODays, MonthRate,"
+                          " BasicAmount, AllowanceAmount, DayRate, HourRate, PERA, Subsistence, Laundry)"
+                          " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 2000, 1500, 150)"),
+        {e.number, month.addMonths(1).addDays(-1), month.month(), 1 + random.bounded(20), days, money(e.month),
+            money(days * dayRate), money(1500.0 / 30 * days + days * 2000.0 / month.daysInMonth()), money(dayRate),
+            money(dayRate / 8)});
+}
+
 } // namespace
 
 void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed)
 {
     auto &c = connection;
     QRandomGenerator random(seed);
+    // The history records draw from their own sequence: the people stay those of the seed.
+    QRandomGenerator history(seed + 1);
     const QDate today = Core::Clock::today();
 
     Db::Connection::Transaction transaction(c);
@@ -338,6 +462,8 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
         const double longevity = employed.daysTo(today) > 365 * 5 ? month * 0.05 : 0.0;
         c.exec(insertAllowances,
             {number, money(pera), money(2000.0), money(150.0), money(1500.0), money(hazard), money(longevity)});
+
+        addHistory(c, history, {number, department, QLatin1String(position.code), employed, month, licensed}, today);
 
         // About a third have a salary history: a few earlier periods at lower rates.
         if (random.bounded(100) < 35) {

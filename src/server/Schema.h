@@ -26,6 +26,10 @@ QStringList salaryTaxTableStatements();
 QStringList employeeLedgerTableStatements();
 // The banks list of a new (or upgraded) database.
 QStringList bankSeedStatements();
+// The lists a clerk picks from and no window fills: companies, medical record types,
+// allowance and attendance codes, courses, training and examination venues. Adds only
+// the rows a database lacks.
+QStringList clerkListSeedStatements();
 // The appraisals and the technical-skill sets (staff and managers, seeded).
 QStringList appraisalTableStatements();
 

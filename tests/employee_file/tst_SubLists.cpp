@@ -7,6 +7,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FieldForm.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
 
@@ -31,8 +32,9 @@ std::vector<Ui::Field> fields()
     const Field::Setter ignore = [](const QString &) {};
     const Ui::Picker noPick;
     std::vector<Field> f;
-    for (int i : {36, 64, 69, 70, 67, 88, 85, 86})
+    for (int i : {36, 64, 69, 70, 67, 85, 86})
         f.push_back(Field::text(i, QString(), none, ignore));
+    f.push_back(Field::memo(88, QString(), none, ignore));
     for (int i : {89, 90})
         f.push_back(Field::text(i, QString(), none, ignore).readOnly());
     for (int i : {37, 62, 66, 65, 87})
@@ -313,7 +315,7 @@ void tst_SubLists::editedLeaveReplacesItsLine()
 
     // The line does not clash with itself; widened, it replaces itself.
     f.date(13)->setValue(QStringLiteral("03/14/2024"));
-    f.box(88)->setText(QStringLiteral("extended"));
+    f.form.memoFileValue.at(88)->setText(QStringLiteral("extended"));
     QVERIFY(f.save(Leaves).isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     f.save(Leaves).click();

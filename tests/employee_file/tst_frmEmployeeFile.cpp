@@ -10,6 +10,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "platform/ui/MemoBox.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/EmployeeWindow.h"
@@ -89,6 +90,8 @@ frmEmployeeFile &open(qint32 mode, const QString &key)
 
 QString box(frmEmployeeFile &w, int n)
 {
+    if (n == 88)
+        return w.form().memoFileValue[88]->text();
     return w.txtFileValue[std::size_t(n)]->text();
 }
 
@@ -835,6 +838,11 @@ void tst_frmEmployeeFile::enterKey_data()
                                            << "" << true << "FLU"
                                            << ""
                                            << "cmdSaveLeave";
+    // With Save off Enter starts a new line of the remark.
+    QTest::newRow("leave remark, Save off") << 88 << "FLU"
+                                            << "" << false << "FLU\n"
+                                            << ""
+                                            << "txtFileValue88";
 }
 
 void tst_frmEmployeeFile::enterKey()
@@ -849,9 +857,14 @@ void tst_frmEmployeeFile::enterKey()
 
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     QTRY_COMPARE(w.State.FileMode, State::Edit); // the first activation has run
-    QLineEdit *b = w.txtFileValue[std::size_t(n)];
+    // The leave's remark is a box of several lines.
+    QWidget *b = n == 88 ? static_cast<QWidget *>(w.form().memoFileValue[88])
+                         : static_cast<QWidget *>(w.txtFileValue[std::size_t(n)]);
     Ui::showTabsOf(b);
-    b->setText(typed);
+    if (n == 88)
+        w.form().memoFileValue[88]->setText(typed);
+    else
+        w.txtFileValue[std::size_t(n)]->setText(typed);
     QLabel *label = w.lblDescription[std::size_t(n)];
     if (typed.isEmpty() && label)
         label->clear(); // a fresh entry: the list opens unfiltered

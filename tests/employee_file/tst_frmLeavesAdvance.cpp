@@ -5,6 +5,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 #include "shell/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ void type(frmLeavesAdvance &w, const QString &from, const QString &to, const QSt
     w.m_form.lblDescription[87]->setText(QStringLiteral("Vacation Leave"));
     w.m_form.dtpFileValue[12]->setValue(from);
     w.m_form.dtpFileValue[13]->setValue(to);
-    w.m_form.txtFileValue[88]->setText(remark);
+    w.m_form.memoFileValue[88]->setText(remark);
 }
 
 } // namespace
@@ -222,14 +223,14 @@ void tst_frmLeavesAdvance::pickingTheCode()
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
         w.cmdAddLeaveAdvance->click();
-        w.m_form.txtFileValue[88]->setText(QStringLiteral("typed first"));
+        w.m_form.memoFileValue[88]->setText(QStringLiteral("typed first"));
         // A code taken from the list starts a fresh entry.
         w.m_form.cmdShowList[87]->click();
         QCoreApplication::processEvents();
         [&] {
             QCOMPARE(w.m_form.txtFileValue[87]->text(), QStringLiteral("801"));
             QCOMPARE(w.m_form.lblDescription[87]->text(), QStringLiteral("Vacation Leave"));
-            QCOMPARE(w.m_form.txtFileValue[88]->text(), QString());
+            QCOMPARE(w.m_form.memoFileValue[88]->text(), QString());
             QVERIFY(w.m_form.chkFileValue[2]->isEnabled());
         }();
         // Enter on a code the list does not take: "UNKNOWN", no half day or without pay.

@@ -6,6 +6,7 @@
 #include "shell/WindowKit.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 // Helpers of the record windows' tests.
@@ -39,6 +40,9 @@ inline void type(QWidget *box, const QString &text)
         line->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         line->setCursorPosition(0);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(box)) {
+        memo->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
     }
     QTest::keyClicks(box, text);
 }

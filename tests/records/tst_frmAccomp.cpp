@@ -4,6 +4,7 @@
 #include "platform/core/Convert.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/MemoBox.h"
 #include "records/frmAccomp.h"
 #include "records/frmMembership.h"
 #include "shell/WindowKit.h"
@@ -128,7 +129,7 @@ void tst_frmAccomp::membershipSavesAndRemoves()
     type(w.txtFileValue[8], QStringLiteral("PRESIDENT"));
     type(w.form().dtpFileValue[0], QStringLiteral("01152020"));
     type(w.form().dtpFileValue[1], QStringLiteral("12312021"));
-    type(w.txtFileValue[10], QStringLiteral("X"));
+    type(w.form().memoFileValue[10], QStringLiteral("X"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.Save();
     QCOMPARE(

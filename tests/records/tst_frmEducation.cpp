@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/MemoBox.h"
 #include "records/frmEducation.h"
 #include "shell/WindowKit.h"
 
@@ -90,7 +91,7 @@ void tst_frmEducation::savesANewEntry()
     type(w.txtFileValue[8], QStringLiteral("C1"));
     type(w.dtpFileValue[0], QStringLiteral("1990"));
     type(w.dtpFileValue[1], QStringLiteral("1994"));
-    type(w.txtFileValue[10], QStringLiteral("X"));
+    type(w.form().memoFileValue[10], QStringLiteral("X"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
 
@@ -110,8 +111,8 @@ void tst_frmEducation::savesANewEntry()
     clickRow(w.mshList, 1);
     QCOMPARE(w.SelectedCode, QStringLiteral("01"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("College"));
-    type(w.txtFileValue[10], QStringLiteral("Dean's list"));
-    QCOMPARE(w.txtFileValue[10]->text(), QStringLiteral("Dean`s list"));
+    type(w.form().memoFileValue[10], QStringLiteral("Dean's list"));
+    QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("Dean`s list"));
     type(w.dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
@@ -125,7 +126,7 @@ void tst_frmEducation::emptyLevelIsRefused()
 {
     frmEducation &w = open(QStringLiteral("00012"));
     w.Add();
-    type(w.txtFileValue[10], QStringLiteral("no level"));
+    type(w.form().memoFileValue[10], QStringLiteral("no level"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
     QCOMPARE(t.dialogs().records(),
@@ -263,7 +264,7 @@ void tst_frmEducation::failuresSayWhyAndKeepSave()
 
     // ... and the employee too: the save fails, says so, and Save stays enabled.
     exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00055'"));
-    type(w.txtFileValue[10], QStringLiteral("again"));
+    type(w.form().memoFileValue[10], QStringLiteral("again"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.Save();
     QCOMPARE(t.dialogs().records().size(), 3);

@@ -3,6 +3,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 #include "records/frmExamination.h"
 #include "records/frmExaminationFile.h"
 #include "shell/WindowKit.h"
@@ -104,7 +105,7 @@ void tst_frmExamination::answerEntry(const QStringList &values, QStringList *loa
         if (loaded) {
             *loaded = QStringList{form.txtFileValue[0]->text(), form.dtpFileValue[0]->value(),
                 form.txtFileValue[1]->text(), form.lblDescription[1]->text(), form.txtFileValue[2]->text(),
-                form.txtFileValue[3]->text(), form.txtFileValue[4]->text(),
+                form.txtFileValue[3]->text(), form.memoFileValue[4]->text(),
                 entry.cmdSave->isEnabled() ? QStringLiteral("changed") : QStringLiteral("clean")};
         }
         if (!values.isEmpty()) {
@@ -112,7 +113,7 @@ void tst_frmExamination::answerEntry(const QStringList &values, QStringList *loa
             form.txtFileValue[1]->setText(values.at(1));
             form.txtFileValue[2]->setText(values.at(2));
             form.txtFileValue[3]->setText(values.at(3));
-            form.txtFileValue[4]->setText(values.at(4));
+            form.memoFileValue[4]->setText(values.at(4));
             entry.cmdSave->click();
         }
         entry.cmdClose->click();

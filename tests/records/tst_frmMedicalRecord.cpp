@@ -4,6 +4,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 #include "records/frmMedicalRecord.h"
 #include "shell/WindowKit.h"
 
@@ -113,7 +114,7 @@ void tst_frmMedicalRecord::addRecord(const QString &code, const QString &descrip
     QVERIFY(w.IsNewEntry);
     t.pick(code);
     w.form().cmdShowList[7]->click();
-    type(w.txtFileValue[8], description);
+    type(w.form().memoFileValue[8], description);
     w.form().dtpFileValue[0]->setValue(from);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.cmdSaveMedicalRecord->click();
@@ -139,7 +140,7 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     w.form().cmdShowList[7]->click();
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Annual Physical"));
-    type(w.txtFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
+    type(w.form().memoFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
     w.form().dtpFileValue[1]->setValue(QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.cmdSaveMedicalRecord->click();
@@ -166,7 +167,7 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     QVERIFY(!records(QStringLiteral("00017")).first().startsWith(first));
     // The remaining record is in the editor.
     QVERIFY(w.cmdRemoveMedicalRecord->isEnabled());
-    QCOMPARE(w.txtFileValue[7]->text() + QLatin1Char('|') + w.txtFileValue[8]->text() + QLatin1Char('|')
+    QCOMPARE(w.txtFileValue[7]->text() + QLatin1Char('|') + w.form().memoFileValue[8]->text() + QLatin1Char('|')
             + w.form().dtpFileValue[0]->value(),
         records(QStringLiteral("00017")).first());
 
@@ -286,7 +287,7 @@ void tst_frmMedicalRecord::walkClearsTheEditor()
     QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (1)"));
     Q_EMIT w.mshList->cellClicked(0, 0);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
-    w.txtFileValue[8]->setText(QStringLiteral("edited"));
+    w.form().memoFileValue[8]->setText(QStringLiteral("edited"));
     QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
 
     WindowTest::activateMain();
@@ -296,7 +297,7 @@ void tst_frmMedicalRecord::walkClearsTheEditor()
     QCOMPARE(w.txtPointer->text(), QStringLiteral("2 of 2"));
     QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (0)"));
     QCOMPARE(w.txtFileValue[7]->text(), QString());
-    QCOMPARE(w.txtFileValue[8]->text(), QString());
+    QCOMPARE(w.form().memoFileValue[8]->text(), QString());
     QVERIFY(w.LoadedCode.isEmpty());
     QVERIFY(!w.cmdSaveMedicalRecord->isEnabled());
     QVERIFY(!w.cmdRemoveMedicalRecord->isEnabled());

@@ -3,6 +3,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 #include "records/frmTraining.h"
 #include "records/frmTrainingFile.h"
 #include "shell/WindowKit.h"
@@ -104,8 +105,9 @@ void tst_frmTraining::fillNew(const QStringList &values)
     Ui::FieldForm &form = f.form();
     form.dtpFileValue[0]->setValue(values.value(0));
     form.dtpFileValue[1]->setValue(values.value(1));
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= 6; ++i)
         form.txtFileValue[std::size_t(i)]->setText(values.value(i + 1));
+    form.memoFileValue[7]->setText(values.value(8));
 }
 
 QStringList tst_frmTraining::stored(const QString &number)
@@ -162,7 +164,7 @@ void tst_frmTraining::saveAndEdit()
     QCOMPARE(form.txtFileValue[2]->text(), QStringLiteral("AUD"));
     QCOMPARE(form.txtFileValue[3]->text(), QStringLiteral("RC"));
     QCOMPARE(form.txtFileValue[4]->text(), QStringLiteral("SO-7"));
-    QCOMPARE(form.txtFileValue[7]->text(), QStringLiteral("Refresher"));
+    QCOMPARE(form.memoFileValue[7]->text(), QStringLiteral("Refresher"));
     QVERIFY(f.chkIndicator[0]->isChecked() && !f.chkIndicator[1]->isChecked() && f.chkIndicator[2]->isChecked()
         && !f.chkIndicator[3]->isChecked());
     QVERIFY(!f.cmdSave->isEnabled());

@@ -194,6 +194,8 @@ void tst_ReportFiles::serviceRecord()
             " RemarksCode VARCHAR(20), DepartmentCode VARCHAR(20), Remarks VARCHAR(250), EndStatus VARCHAR(50))")));
     }
     c.exec(QStringLiteral("INSERT INTO tbcCompany (Code, Description) VALUES ('SCGH', 'St. Calvor General Hospital')"));
+    // Only the lines below: the sample employees' own lines go.
+    c.exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord"));
     const QString insert = QStringLiteral(
         "INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart, DateEnd, PositionCode, AnnualRate, "
         "EmploymentTypeCode,"

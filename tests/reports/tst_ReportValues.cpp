@@ -416,6 +416,11 @@ void tst_ReportValues::splitRemarks_data()
     // A slice that begins with spaces gives a shorter line; the next starts 50 further on.
     QTest::newRow("slice with spaces") << QString(48, 'd') + "    " + QString(10, 'e')
                                        << QStringList{QString(48, 'd'), QString(10, 'e'), "", "", ""};
+    // Only spaces go: a line break or a tab at either end stays where the box has it.
+    QTest::newRow("blank line first") << "\nfirst line" << QStringList{"\nfirst line", "", "", "", ""};
+    QTest::newRow("line break at a cut") << QString(50, 'f') + "\n" + QString(3, 'g') + "  "
+                                         << QStringList{QString(50, 'f'), "\nggg", "", "", ""};
+    QTest::newRow("tab last") << "  remark\t " << QStringList{"remark\t", "", "", "", ""};
 }
 
 void tst_ReportValues::splitRemarks()

@@ -15,6 +15,8 @@ class tst_SampleData : public QObject {
 private Q_SLOTS:
     void everyAlertHasEmployees_data() { TestDatabase::addEngineColumn(); }
     void everyAlertHasEmployees();
+    void everyWindowHasRecords_data() { TestDatabase::addEngineColumn(); }
+    void everyWindowHasRecords();
 };
 
 void tst_SampleData::everyAlertHasEmployees()
@@ -35,6 +37,39 @@ void tst_SampleData::everyAlertHasEmployees()
     QVERIFY(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE BankAccount IS NOT NULL")).toInt() > 300);
     // The banks the accounts are kept at are on the banks list.
     QVERIFY(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcBank")).toInt() >= 10);
+    Core::Clock::reset();
+}
+
+void tst_SampleData::everyWindowHasRecords()
+{
+    QFETCH(QString, engine);
+    Core::Clock::setFixed(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    Server::generateSampleEmployees(c, 60, 5);
+    // Every employee has a line in each history window.
+    for (const char *table : {"tbhEmployeeEducation", "tbhEmployeeMembership", "tbhTraining", "tbhExamination",
+             "tbhMedicalRecord", "tbcEmployeeServiceRecord", "tbhEmployeeMemo"})
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(DISTINCT EmpNum) FROM ") + QLatin1String(table)).toInt(), 60);
+    for (const char *table :
+        {"tbhEmployeeAccomp", "tbhEmployeeAllowance", "tbhEmployeeOvertime", "tbhEmployeeAttendance"})
+        QVERIFY2(c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt() > 0, table);
+
+    // The windows read them with their descriptions: the codes are on their lists.
+    const QString number = c.scalar(QStringLiteral("SELECT MIN(EmpNum) FROM tbcMaster")).toString();
+    const QList<QStringList> medical
+        = TestDatabase::rows(c.open(Call(QStringLiteral("sp_GetEmployeeMedicalRecord"), {Db::Value::text(number)})));
+    QCOMPARE(medical.size(), 1);
+    QCOMPARE(medical.first().at(0), QStringLiteral("Annual Physical Examination"));
+    QVERIFY(medical.first().at(1).contains(QLatin1Char('\n')));
+    QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcEmployeeServiceRecord s"
+                                     " JOIN tbcCompany k ON k.Code = s.CompanyCode"))
+                 .toInt(),
+        60);
+    QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime o"
+                                     " JOIN tbcAttendCode a ON a.Code = o.OTCode"))
+                 .toInt(),
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt());
     Core::Clock::reset();
 }
 

@@ -5,6 +5,7 @@
 #include "EntryBox.h"
 #include "FocusColours.h"
 #include "KeyboardMovement.h"
+#include "MemoBox.h"
 #include "platform/core/Convert.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -71,6 +73,13 @@ template <class T> void put(std::vector<T *> &array, int index, T *control)
     array[std::size_t(index)] = control;
 }
 
+// A box of several lines puts the cursor after its text instead of selecting it: the
+// Enter that starts a new line must never replace a remark typed before.
+void toEnd(QPlainTextEdit *memo)
+{
+    memo->moveCursor(QTextCursor::End);
+}
+
 // Selects a box's whole text when it takes the focus (after the click that gave it).
 class SelectOnFocus : public QObject {
 public:
@@ -82,6 +91,8 @@ protected:
         if (event->type() == QEvent::FocusIn) {
             if (auto *box = qobject_cast<QLineEdit *>(watched))
                 QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(watched))
+                QTimer::singleShot(0, memo, [memo] { toEnd(memo); });
         }
         return false;
     }
@@ -132,6 +143,13 @@ Field Field::code(int index, int second, const QString &caption, Picker picker, 
     f.kind = Kind::Code;
     f.second = second;
     f.picker = std::move(picker);
+    return f;
+}
+
+Field Field::memo(int index, const QString &caption, Getter get, Setter set)
+{
+    Field f = text(index, caption, std::move(get), std::move(set));
+    f.kind = Kind::Memo;
     return f;
 }
 
@@ -223,6 +241,21 @@ void FieldForm::build(QWidget *body)
             }
             break;
         }
+        case Field::Kind::Memo: {
+            auto *box = new MemoBox(body);
+            box->setObjectName(QStringLiteral("txtFileValue%1").arg(field.index));
+            box->setUpperCase(m_upperCase);
+            box->setFont(entryFont());
+            box->setMinimumHeight(kRowHeight * 3);
+            box->setReadOnly(field.isReadOnly);
+            if (field.length > 0)
+                box->setMaxLength(field.length);
+            if (!field.isReadOnly)
+                connect(box, &QPlainTextEdit::textChanged, this, &FieldForm::edited);
+            put(memoFileValue, field.index, box);
+            track(box, field);
+            break;
+        }
         case Field::Kind::Date: {
             auto *box = new DateBox(body);
             box->setObjectName(QStringLiteral("dtpFileValue%1").arg(field.index));
@@ -299,6 +332,7 @@ void FieldForm::clear()
     optFileValue.clear();
     cmdShowList.clear();
     lblDescription.clear();
+    memoFileValue.clear();
     m_byControl.clear();
     m_keys = nullptr;
     m_changed = false;
@@ -316,6 +350,8 @@ QWidget *FieldForm::control(Field::Kind kind, int index) const
         return at(chkFileValue, index);
     case Field::Kind::Option:
         return at(optFileValue, index);
+    case Field::Kind::Memo:
+        return at(memoFileValue, index);
     }
     return nullptr;
 }
@@ -331,7 +367,7 @@ QLabel *FieldForm::caption(Field::Kind kind, int index, QWidget *parent) const
     const Field *field = fieldOf(box);
     auto *label = new QLabel(field ? field->caption : QString(), parent);
     label->setProperty("kind", QStringLiteral("caption"));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignRight | (kind == Field::Kind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
     label->setFixedHeight(kRowHeight);
     label->setBuddy(box);
     return label;
@@ -343,7 +379,7 @@ void FieldForm::row(QGridLayout *grid, int row, Field::Kind kind, int index, int
     QWidget *box = control(kind, index);
     if (box && parent && box->parentWidget() != parent)
         box->setParent(parent);
-    grid->addWidget(caption(kind, index, parent), row, 0);
+    grid->addWidget(caption(kind, index, parent), row, 0, kind == Field::Kind::Memo ? Qt::AlignTop : Qt::Alignment());
     grid->addWidget(box, row, 1, 1, span);
     if (kind == Field::Kind::Code) {
         const Field *field = fieldOf(box);
@@ -376,6 +412,8 @@ QString FieldForm::value(const Field &field) const
         }
     case Field::Kind::Option:
         return at(optFileValue, field.index)->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    case Field::Kind::Memo:
+        return at(memoFileValue, field.index)->text();
     }
     return QString();
 }
@@ -409,6 +447,9 @@ void FieldForm::setValue(const Field &field, const QString &value)
     }
     case Field::Kind::Option:
         (readsTrue(value) ? at(optFileValue, field.index) : at(optFileValue, field.second))->setChecked(true);
+        break;
+    case Field::Kind::Memo:
+        at(memoFileValue, field.index)->setText(value);
         break;
     }
 }
@@ -469,6 +510,8 @@ void FieldForm::focusField(QWidget *control)
     control->setFocus(Qt::OtherFocusReason);
     if (auto *box = qobject_cast<QLineEdit *>(control))
         box->selectAll();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        toEnd(memo);
 }
 
 void FieldForm::pick(int index)

@@ -23,6 +23,7 @@ namespace Ui {
 class DateBox;
 class EntryBox;
 class FocusColours;
+class MemoBox;
 
 // A pick list as a code box uses it.
 struct Picker {
@@ -43,6 +44,7 @@ struct Field {
         Check, // chkFileValue(index): "1" ticked, "2" greyed, "0" clear
         Option, // optFileValue(index) and optFileValue(second): "True" picks the first
         Code, // txtFileValue(index) with cmdShowList(second) and lblDescription(second)
+        Memo, // txtFileValue(index) of several lines, in memoFileValue: Enter starts a new line
     };
     using Getter = std::function<QString()>;
     using Setter = std::function<void(const QString &)>;
@@ -55,6 +57,9 @@ struct Field {
         int index, const QString &caption, int second, const QString &secondCaption, Getter get, Setter set);
     // A code box; its pick button and description label carry the number `second`.
     static Field code(int index, int second, const QString &caption, Picker picker, Getter get, Setter set);
+    // Free text of several lines (remarks): Enter starts a new line, Ctrl+Enter and Tab
+    // move on; the text is stored with its line breaks.
+    static Field memo(int index, const QString &caption, Getter get, Setter set);
 
     // Rules, chained: Field::text(...).numeric().maxLength(10).
     Field &numeric(); // the text must read as a number, or be empty
@@ -121,13 +126,19 @@ public:
     std::vector<QRadioButton *> optFileValue;
     std::vector<QToolButton *> cmdShowList;
     std::vector<QLabel *> lblDescription;
+    // The text boxes of several lines, by their txtFileValue number (their place in
+    // txtFileValue holds nullptr).
+    std::vector<MemoBox *> memoFileValue;
 
     void build(QWidget *body);
     // After the window has laid the controls out. `keys` is the window's keyboard
     // movement when it has one already; otherwise the form makes one.
     void attach(QWidget *body, KeyboardMovement *keys = nullptr);
     void clear();
-    bool isBuilt() const { return !txtFileValue.empty() || !dtpFileValue.empty() || !chkFileValue.empty(); }
+    bool isBuilt() const
+    {
+        return !txtFileValue.empty() || !dtpFileValue.empty() || !chkFileValue.empty() || !memoFileValue.empty();
+    }
 
     // The control of a field (the first option of a pair).
     QWidget *control(Field::Kind kind, int index) const;

@@ -349,6 +349,20 @@ void FlexGrid::applyWidth(int col)
     setColumnWidth(col, std::max(1, qRound(twips / TwipsPerPixelX())));
 }
 
+void FlexGrid::setWrapsLines(bool on)
+{
+    if (m_wrapsLines == on)
+        return;
+    m_wrapsLines = on;
+    setWordWrap(on);
+    if (!on) {
+        verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        return;
+    }
+    // Rows follow their cells, whatever changes the text or the widths.
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 void FlexGrid::applyAllWidths()
 {
     // A model reset gives the header fresh sections: put the widths back.

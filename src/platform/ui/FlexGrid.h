@@ -112,6 +112,11 @@ public:
     // Empties every cell, the header row included. Counts and widths stay.
     void Clear();
 
+    // Cells show their text in full: line breaks start new lines, long text wraps, and
+    // each row is as high as its tallest cell (for lists of remarks). Off by default.
+    bool wrapsLines() const { return m_wrapsLines; }
+    void setWrapsLines(bool on);
+
 Q_SIGNALS:
     // As the table rows give them: the first data row is 0.
     void cellClicked(int row, int column);
@@ -127,6 +132,7 @@ private:
     QList<int> m_colWidths; // twips, one per column
     int m_scrollBars = 3;
     QString m_formatString;
+    bool m_wrapsLines = false;
 };
 
 } // namespace Ui

@@ -1,0 +1,92 @@
+#include "WindowTest.h"
+
+#include "compensation/frmAllowance.h"
+#include "compensation/frmOvertime.h"
+#include "compensation/frmOvertimeFile.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryBox.h"
+#include "setup/clsCompanySetup.h"
+
+#include <QPushButton>
+
+// The overtime entry's own word for a date it cannot read.
+class tst_frmOvertimeFile : public QObject {
+    Q_OBJECT
+    WindowTest t;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { t.stop(); }
+    void init() { t.begin(); }
+    void cleanup() { t.end(); }
+
+    void unreadableDateIsRefused_data();
+    void unreadableDateIsRefused();
+    void listsEndWithCloseFocused();
+};
+
+void tst_frmOvertimeFile::initTestCase()
+{
+    QVERIFY(t.start("MirraneOvertimeFileTest"));
+    TestSession::addEmployee(QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Ana"), QString());
+    gCompanySetup().setPayrollDate(QStringLiteral("09/30/2024"));
+}
+
+void tst_frmOvertimeFile::unreadableDateIsRefused_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("payroll date, no such day") << 0 << "02302024";
+    QTest::newRow("payroll date, half typed") << 0 << "0930";
+    QTest::newRow("date rendered, no such month") << 2 << "13012024";
+}
+
+void tst_frmOvertimeFile::unreadableDateIsRefused()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    auto &w = Shell::Form<frmOvertime>();
+    w.Unload();
+    w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
+    w.setModeKey(QStringLiteral("00017"));
+    w.Show();
+    t.dialogs().answerModal([&](QDialog &d) {
+        auto &e = static_cast<frmOvertimeFile &>(d);
+        e.txtFileValue[2]->setText(QStringLiteral("OTREG"));
+        Ui::DateBox *date = e.dtpFileValue[std::size_t(box)];
+        date->setValue(QString());
+        date->setFocus();
+        date->setCursorPosition(0);
+        QTest::keyClicks(date, typed);
+        QTest::mouseClick(e.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(e.cmdExit, Qt::LeftButton);
+        return int(QDialog::Rejected);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
+    w.PopupClick(QStringLiteral("keyAdd"));
+    const auto records = t.dialogs().records();
+    QVERIFY(records.size() >= 2);
+    QCOMPARE(records.at(1).prompt, QStringLiteral("Invalid Date. Please check."));
+    QCOMPARE(records.at(1).title, QStringLiteral("Employee Overtime File"));
+    QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 0);
+    w.Unload();
+}
+
+// Activated, the allowance and the overtime lists pass the focus over their list to Close.
+void tst_frmOvertimeFile::listsEndWithCloseFocused()
+{
+    for (Shell::RecordFrame *w :
+        std::initializer_list<Shell::RecordFrame *>{&Shell::Form<frmOvertime>(), &Shell::Form<frmAllowance>()}) {
+        w->Unload();
+        w->setViewMode(Shell::EmployeeWindow::kOneEmployee);
+        w->setModeKey(QStringLiteral("00017"));
+        w->Show();
+        WindowTest::activateMain();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->cmdExit));
+        w->Unload();
+    }
+}
+
+QTEST_MAIN(tst_frmOvertimeFile)
+#include "tst_frmOvertimeFile.moc"
