@@ -186,7 +186,7 @@ const QList<Migration> &migrations()
             {},
         },
         {
-            22,
+            21,
             QStringLiteral("The lists a clerk picks from: companies, medical record types, allowance and attendance"
                            " codes, courses, training and examination venues"),
             clerkListSeedStatements(),
