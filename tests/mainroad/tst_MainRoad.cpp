@@ -605,7 +605,8 @@ void tst_MainRoad::addsAnEntryInTheSheetWindows()
     QTRY_VERIFY(sheet->AddingNew);
     for (const QString &entry : typed) {
         const QString name = entry.section(QLatin1Char('='), 0, 0);
-        auto *box = sheet->findChild<QLineEdit *>(
+        // A one-line box or a box of several lines (remarks).
+        auto *box = sheet->findChild<QWidget *>(
             (name.startsWith(QLatin1Char('t')) ? QStringLiteral("txtFileValue") : QStringLiteral("dtpFileValue"))
             + name.mid(1));
         QVERIFY2(box, qPrintable(name));
@@ -647,7 +648,8 @@ Shell::MirraneWindow *openRecordWindow(WindowTest &t, int button)
 // Clicks into the box of `window` named `name` and types `text` over what it holds.
 void fill(QWidget &window, const QString &name, const QString &text)
 {
-    auto *box = window.findChild<QLineEdit *>(name);
+    auto *box = window.findChild<QWidget *>(name); // a one-line box or a box of several lines
+
     QVERIFY2(box, qPrintable(name));
     clickInto(box);
     if (QTest::currentTestFailed())
