@@ -91,6 +91,9 @@ void frmTraining::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
     cmdExit->setText(QStringLiteral(" ESC - Close"));
+    mshList->setHeadingWords({{QStringLiteral("StartDate"), QStringLiteral("Start Date")},
+        {QStringLiteral("EndDate"), QStringLiteral("End Date")},
+        {QStringLiteral("ConductedBy"), QStringLiteral("Conducted By")}});
 }
 
 bool frmTraining::hasRow() const

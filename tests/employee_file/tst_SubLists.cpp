@@ -388,6 +388,17 @@ void tst_SubLists::removeUsesTheLoadedKey()
     QCOMPARE(f.form.lblDescription.at(37)->text(), QStringLiteral("Daughter"));
     QCOMPARE(f.box(64)->text(), QStringLiteral("9"));
     QVERIFY(f.form.chkFileValue.at(0)->isChecked());
+    // The list reads in the clerk's words: headings, the flag as Yes or No, and no
+    // code or number column.
+    const Ui::FlexGrid &list = f.grids[Dependents];
+    QStringList shown;
+    for (int c = 0; c < list.Cols(); ++c) {
+        if (!list.isColumnHidden(c))
+            shown << list.model()->headerData(c, Qt::Horizontal).toString();
+    }
+    QCOMPARE(shown, (QStringList{"Name", "Age", "Birthdate", "Civil Status", "Relationship", "Qualified"}));
+    QCOMPARE(list.TextMatrix(1, 5), QStringLiteral("Yes"));
+    QCOMPARE(list.TextMatrix(2, 5), QStringLiteral("No"));
 
     // The name as loaded is removed, whatever the box now shows.
     f.box(36)->setText(QStringLiteral("BEN"));
