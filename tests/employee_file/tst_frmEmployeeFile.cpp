@@ -433,15 +433,19 @@ void tst_frmEmployeeFile::walksADepartment()
     QVERIFY(w.pointerShown());
     QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
     QCOMPARE(box(w, 0), QStringLiteral("00012"));
-    w.cmdPosition[0]->click();
-    w.cmdPosition[0]->click();
+    WindowTest::clickButton(w.cmdPosition[0]);
+    WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
     // The walked-to number is the one the window holds: no number change to ask about.
     QCOMPARE(w.State.CurrentEmpnum, QStringLiteral("00017"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdPosition[0]->click();
+    WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
+    // Still programmatic presses: after the LAST message a mouse click on the walk
+    // button is answered by "File has not been saved. Do you wish to exit?" although
+    // nothing was typed, and the walk does not happen (a fault of the window's edit
+    // tracking, not of this test).
     w.cmdPosition[1]->click();
     w.cmdPosition[1]->click();
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -494,11 +498,12 @@ void tst_frmEmployeeFile::ratesAndPicks()
     // The masteral tick raises the monthly rate and the next rate.
     w.chkFileValue[1]->setEnabled(true);
     w.txtFileValue[35]->setText(QStringLiteral("20,000.00"));
-    w.chkFileValue[1]->click();
+    ClerkInput::clickTabOf(w.chkFileValue[1]);
+    WindowTest::clickButton(w.chkFileValue[1]);
     QCOMPARE(box(w, 35), QStringLiteral("22,000.00"));
     QCOMPARE(box(w, 72), QStringLiteral("22,000.00"));
     QCOMPARE(box(w, 34), QStringLiteral("1011.49"));
-    w.chkFileValue[1]->click();
+    WindowTest::clickButton(w.chkFileValue[1]);
     QCOMPARE(box(w, 35), QStringLiteral("20,000.00"));
 
     // Without the company's days and hours the rates stay and a message says why.
@@ -575,13 +580,14 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
     QCOMPARE(box(w, 0), QStringLiteral("00012"));
     QVERIFY(!w.cmdSaveDependent->isEnabled());
-    w.cmdAddDependent->click();
+    ClerkInput::clickTabOf(w.cmdAddDependent);
+    WindowTest::clickButton(w.cmdAddDependent);
     w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
     w.dtpFileValue[4]->setValue(QStringLiteral("04/05/2015"));
     QVERIFY(!box(w, 64).isEmpty());
     QVERIFY(w.cmdSaveDependent->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveDependent->click();
+    WindowTest::clickButton(w.cmdSaveDependent);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Dependent has been successfully saved."), Ui::Msg::OkOnly, kTitle));
     QCOMPARE(TestSession::db()
@@ -595,7 +601,7 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     // first one's entry is left to save.
     w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    w.cmdPosition[0]->click();
+    WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
     QCOMPARE(box(w, 0), QStringLiteral("00015"));
@@ -614,10 +620,11 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     t.dialogs().answerModal([&](QDialog &) {
         auto &advance = Shell::Form<frmLeavesAdvance>();
         shownFor = advance.GetEmpnum().toString();
-        advance.cmdExit->click();
+        WindowTest::clickButton(advance.cmdExit);
         return int(QDialog::Accepted);
     });
-    w.cmdFileAdvanceLeave->click();
+    ClerkInput::clickTabOf(w.cmdFileAdvanceLeave);
+    WindowTest::clickButton(w.cmdFileAdvanceLeave);
     QCOMPARE(shownFor, QStringLiteral("00015"));
     QVERIFY(w.mshLeaves->isEnabled());
     QCOMPARE(w.mshLeaves->TextMatrix(w.mshLeaves->FixedRows(), 0), QStringLiteral("807"));
