@@ -69,6 +69,13 @@ inline void clickTabOf(QWidget *widget)
     }
 }
 
+// Presses `button` with the mouse after showing its tab page (by clicks on the tabs).
+inline void clickOnItsTab(QAbstractButton *button)
+{
+    clickTabOf(button);
+    clickButton(button);
+}
+
 // Puts the focus on `widget` and waits until the application has it there.
 inline void focusOn(QWidget *widget)
 {
