@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -74,6 +75,18 @@ inline void clickOnItsTab(QAbstractButton *button)
 {
     clickTabOf(button);
     clickButton(button);
+}
+
+// Clicks the cell of table row `row` (the first row under the header is 0) and column
+// `col` of a list with the mouse.
+inline void clickCell(QAbstractItemView *view, int row, int col)
+{
+    QVERIFY2(view && view->isVisible(), "the list is not shown");
+    QVERIFY2(view->isEnabled(), "the list is disabled");
+    const QModelIndex cell = view->model()->index(row, col);
+    QVERIFY2(cell.isValid(), qPrintable(QStringLiteral("no cell %1, %2").arg(row).arg(col)));
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
 }
 
 // Puts the focus on `widget` and waits until the application has it there.

@@ -85,6 +85,7 @@ public:
     // --- The mouse and the keyboard as the clerk uses them (ClerkInput.h) ---
     static void clickButton(QAbstractButton *button) { ClerkInput::clickButton(button); }
     static void typeInto(QLineEdit *box, const QString &text) { ClerkInput::typeInto(box, text); }
+    static void clickCell(QAbstractItemView *list, int row, int col) { ClerkInput::clickCell(list, row, col); }
 
 private:
     std::unique_ptr<Ui::ScriptedDialogs> m_dialogs;
