@@ -142,7 +142,7 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.PopupClick(QStringLiteral("keyDelete"));
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyDelete"));
     QCOMPARE(rows(w.mshList), 0);
     w.Unload();
 }
@@ -181,6 +181,9 @@ void tst_CompensationWindows::allowanceForAllEmployees()
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    // Still the popup's handler: the list is empty (no right click on it) and the
+    // window's Ctrl+A goes nowhere, as nothing in the window has the focus (a fault of
+    // the window's focus on opening, not of this test).
     w.PopupClick(QStringLiteral("keyAdd"));
     QCOMPARE(
         t.dialogs().records().last().prompt, QStringLiteral("Changes has been succesfully applied to ALL EMPLOYEES."));
@@ -226,6 +229,7 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
 void tst_CompensationWindows::nothingToAddWithoutEmployee()
 {
     auto &allowance = open<frmAllowance>(QString());
+    // The popup's handler itself: no employee, nothing to add whatever asks for it.
     allowance.PopupClick(QStringLiteral("keyAdd"));
     auto &overtime = open<frmOvertime>(QString());
     overtime.PopupClick(QStringLiteral("keyAdd"));
@@ -255,6 +259,8 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    // Still the popup's handler: an empty list takes no right click and Ctrl+A goes
+    // nowhere (nothing in the window has the focus).
     w.PopupClick(QStringLiteral("keyAdd"));
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Overtime File(s) has been successfully saved."), 64,
@@ -276,8 +282,7 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
     const QString id = w.mshList->TextMatrix(1, 9);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.mshList->setRow(1);
-    w.PopupClick(QStringLiteral("keyDelete"));
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyDelete"));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("File has been successfully deleted."));
     QCOMPARE(rows(w.mshList), 0);
     w.Unload();
@@ -301,8 +306,7 @@ void tst_CompensationWindows::overtimeReopensWithStoredHours()
         ClerkInput::clickOnItsTab(e.cmdExit);
         return int(kept ? QDialog::Accepted : QDialog::Rejected);
     });
-    w.mshList->setRow(1);
-    w.PopupClick(QStringLiteral("keyEdit"));
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
     QVERIFY(kept);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
     w.Unload();
@@ -329,6 +333,8 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the hours are no number
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // 0 hours: asked, then refused
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    // Still the popup's handler: an empty list takes no right click and Ctrl+A goes
+    // nowhere (nothing in the window has the focus).
     w.PopupClick(QStringLiteral("keyAdd"));
     QVERIFY(stayed);
     QCOMPARE(t.dialogs().records().last().prompt,

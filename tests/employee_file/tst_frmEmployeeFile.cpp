@@ -485,7 +485,8 @@ void tst_frmEmployeeFile::emptyDepartmentLeavesNoWindow()
 void tst_frmEmployeeFile::ratesAndPicks()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    // The lecture calculator: two-decimal texts, no grouping.
+    // The lecture calculator: two-decimal texts, no grouping. Its tab is hidden in this
+    // edition, out of the clerk's reach: its handler is called.
     w.txtFileValue[77]->setText(QStringLiteral("250"));
     w.ComputeClick(77);
     QCOMPARE((QStringList{box(w, 75), box(w, 76), box(w, 77), box(w, 78)}),
@@ -516,7 +517,7 @@ void tst_frmEmployeeFile::ratesAndPicks()
     // A cancelled Next Rate pick leaves the box as it was.
     const QString next = box(w, 72);
     t.closePick();
-    w.ShowListClick(72);
+    ClerkInput::clickOnItsTab(w.cmdShowList[72]);
     QCOMPARE(box(w, 72), next);
     // In the client edition F3 in the monthly rate opens nothing.
     WindowTest::focusOn(w.txtFileValue[35]);
@@ -525,11 +526,11 @@ void tst_frmEmployeeFile::ratesAndPicks()
 
     // A code pick writes the code and the table's description; a closed list changes nothing.
     t.pick(QStringLiteral("ER"));
-    w.ShowListClick(24);
+    ClerkInput::clickOnItsTab(w.cmdShowList[24]);
     QCOMPARE(box(w, 24), QStringLiteral("ER"));
     QCOMPARE(w.lblDescription[24]->text(), QStringLiteral("EMERGENCY"));
     t.closePick();
-    w.ShowListClick(24);
+    ClerkInput::clickOnItsTab(w.cmdShowList[24]);
     QCOMPARE(box(w, 24), QStringLiteral("ER"));
 }
 

@@ -205,7 +205,7 @@ void tst_frmServiceRecord::employeeFileLineLandsInTheList()
 void tst_frmServiceRecord::closingAsksWhileUnsaved()
 {
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
-    list().PopupClick(QStringLiteral("keyAdd"));
+    WindowTest::clickButton(list().cmdNew);
     frmServiceRecordFile &e = entry();
     type(e.form().dtpFileValue[1], QStringLiteral("12312022"));
     QVERIFY(!e.txtFileValue[17]->isEnabled());

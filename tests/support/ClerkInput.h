@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -87,6 +89,34 @@ inline void clickCell(QAbstractItemView *view, int row, int col)
     QVERIFY2(cell.isValid(), qPrintable(QStringLiteral("no cell %1, %2").arg(row).arg(col)));
     view->scrollTo(cell);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+}
+
+// A right click on table row `row` of `list` (anywhere in it when the row is -1): the
+// context menu that opens is answered by a mouse click on its item named `item` (the
+// action's object name).
+inline void choosePopup(QAbstractItemView *list, int row, const QString &item)
+{
+    QVERIFY2(list && list->isVisible(), "the list is not shown");
+    QVERIFY2(list->isEnabled(), "the list is disabled: it takes no right click");
+    const QModelIndex cell = row >= 0 ? list->model()->index(row, 0) : QModelIndex();
+    const QPoint at = cell.isValid() ? list->visualRect(cell).center() : QPoint(4, 4);
+    if (cell.isValid())
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &rightClick);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "no context menu opened");
+    auto *action = menu->findChild<QAction *>(item);
+    QVERIFY2(action && action->isVisible() && action->isEnabled(), qPrintable(item));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+// A key pressed where the clerk's keys go: into the focused widget.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused, "no widget has the focus: the key goes nowhere");
+    QTest::keyClick(focused, key, modifiers);
 }
 
 // Puts the focus on `widget` and waits until the application has it there.
