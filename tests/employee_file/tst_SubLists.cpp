@@ -76,6 +76,8 @@ struct Fixture {
         c.employeeNumber = [this] { return number.text(); };
         lists = std::make_unique<EmployeeFile::SubLists>(c);
         window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
     // What the window does on each employee load.
@@ -107,12 +109,16 @@ struct Fixture {
         const QString &code, const QString &from, const QString &to, bool halfDay = false, bool withoutPay = false)
     {
         WindowTest::clickButton(&add(3));
-        box(87)->setText(code);
+        WindowTest::typeInto(box(87), code);
         form.lblDescription.at(87)->setText(gBuild->objLeaveCode.GetItem(code));
-        date(12)->setValue(from);
-        date(13)->setValue(to);
-        form.chkFileValue.at(2)->setChecked(halfDay);
-        form.chkFileValue.at(3)->setChecked(withoutPay);
+        // The date boxes take the digits; their mask puts the slashes.
+        const auto digits = [](QString date) { return date.remove(QLatin1Char('/')); };
+        WindowTest::typeInto(date(12), digits(from));
+        WindowTest::typeInto(date(13), digits(to));
+        for (const auto &[box, ticked] : {std::pair{2, halfDay}, std::pair{3, withoutPay}}) {
+            if (form.chkFileValue.at(box)->isChecked() != ticked)
+                WindowTest::clickButton(form.chkFileValue.at(box));
+        }
     }
 };
 

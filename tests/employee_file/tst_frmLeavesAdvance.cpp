@@ -47,11 +47,13 @@ Record message(const QString &text, int style)
 void type(frmLeavesAdvance &w, const QString &from, const QString &to, const QString &remark = QString())
 {
     WindowTest::clickButton(w.cmdAddLeaveAdvance);
-    w.m_form.txtFileValue[87]->setText(QStringLiteral("801"));
+    WindowTest::typeInto(w.m_form.txtFileValue[87], QStringLiteral("801"));
     w.m_form.lblDescription[87]->setText(QStringLiteral("Vacation Leave"));
-    w.m_form.dtpFileValue[12]->setValue(from);
-    w.m_form.dtpFileValue[13]->setValue(to);
-    w.m_form.txtFileValue[88]->setText(remark);
+    // The date boxes take the digits; their mask puts the slashes.
+    const auto digits = [](QString date) { return date.remove(QLatin1Char('/')); };
+    WindowTest::typeInto(w.m_form.dtpFileValue[12], digits(from));
+    WindowTest::typeInto(w.m_form.dtpFileValue[13], digits(to));
+    WindowTest::typeInto(w.m_form.txtFileValue[88], remark);
 }
 
 } // namespace
@@ -136,10 +138,11 @@ void tst_frmLeavesAdvance::saveChecks()
                                               : ::message(message, 48);
     QCOMPARE(t.dialogs().records().last(), expected);
     QCOMPARE(stored("tbcEmployeeLeaveAdvance").size(), message.isEmpty() ? 2 : 1);
+    // The remark as typed: a typed ' arrives as `.
     if (message.isEmpty())
         QVERIFY(stored("tbcEmployeeLeaveAdvance")
                     .contains(QStringList{"801", Core::toDate(from)->toString(Qt::ISODate),
-                        Core::toDate(to)->toString(Qt::ISODate), "Nurse's day"}));
+                        Core::toDate(to)->toString(Qt::ISODate), "Nurse`s day"}));
 }
 
 void tst_frmLeavesAdvance::movesBetweenTheLists()
