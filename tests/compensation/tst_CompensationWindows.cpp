@@ -162,7 +162,7 @@ void tst_CompensationWindows::percentageAllowanceOpensAsPercentage()
         ClerkInput::clickOnItsTab(e.cmdExit);
         return int(QDialog::Rejected);
     });
-    w.ShowFileWindow();
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
     QVERIFY(percentage);
     QCOMPARE(db().scalar(QStringLiteral("SELECT Percentage FROM tbhEmployeeAllowance")).toInt(), 1);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
@@ -202,7 +202,7 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
     bool kept = false;
     t.dialogs().answerModal([&kept](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
-        e.txtFileValue[1]->setText(QStringLiteral("10"));
+        WindowTest::typeInto(e.txtFileValue[1], QStringLiteral("10"));
         ClerkInput::clickOnItsTab(e.cmdOK);
         kept = e.isLoaded() && e.cmdOK->isEnabled();
         ClerkInput::clickOnItsTab(e.cmdExit);
@@ -210,7 +210,7 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the failure
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
-    w.ShowFileWindow();
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
     QVERIFY(kept);
     QList<ScriptedDialogs::Record> records;
     for (const auto &r : t.dialogs().records()) {

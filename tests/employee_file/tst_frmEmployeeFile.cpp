@@ -545,7 +545,7 @@ void tst_frmEmployeeFile::photo()
     notAPicture.close();
     t.dialogs().answerFile(notAPicture.fileName());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.AddPicture();
+    ClerkInput::clickOnItsTab(w.cmdAddPicture);
     QVERIFY(w.PhotoFileName.isEmpty());
     QCOMPARE(t.dialogs().records().last().prompt.left(7), QStringLiteral("ERROR: "));
 
@@ -556,7 +556,7 @@ void tst_frmEmployeeFile::photo()
     QVERIFY(image.save(&picture, "JPG"));
     picture.close();
     t.dialogs().answerFile(picture.fileName());
-    w.AddPicture();
+    ClerkInput::clickOnItsTab(w.cmdAddPicture);
     QCOMPARE(w.PhotoFileName, picture.fileName());
     QVERIFY(!w.imgPhoto->pixmap().isNull());
 

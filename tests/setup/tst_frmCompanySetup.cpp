@@ -483,7 +483,8 @@ void tst_frmCompanySetup::refusesATextThatIsNoNumber()
     auto &w = open();
     gCompanySetup().RefreshCompany();
     const QString stored = gCompanySetup().YearDays();
-    w.txtFileValue[box]->setText(typed);
+    ClerkInput::clickTabOf(w.txtFileValue[box]);
+    ClerkInput::typeInto(w.txtFileValue[box], typed);
     focusOn(w.txtFileValue[1]);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     QTest::keyClick(w.txtFileValue[1], Qt::Key_F2);

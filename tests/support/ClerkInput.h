@@ -137,6 +137,8 @@ inline void typeInto(QLineEdit *box, const QString &text)
     QVERIFY2(box->isVisible(), qPrintable(QStringLiteral("%1 is not shown").arg(describe(box))));
     QVERIFY2(box->isEnabled(), qPrintable(QStringLiteral("%1 is disabled").arg(describe(box))));
     focusOn(box);
+    if (QTest::currentTestFailed())
+        return;
     QWidget *focused = QApplication::focusWidget();
     QTest::keyClick(focused, Qt::Key_Home);
     QTest::keyClick(focused, Qt::Key_End, Qt::ShiftModifier);
