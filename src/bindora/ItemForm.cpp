@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace Bindora {
@@ -71,6 +72,13 @@ ItemForm::ItemForm(const Server::ListDefinition &definition, const QString &titl
 }
 
 ItemForm::~ItemForm() = default;
+
+void ItemForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A fixed size: the window manager draws no resize handle under the form.
+    setFixedSize(size());
+}
 
 ListItem ItemForm::item() const
 {

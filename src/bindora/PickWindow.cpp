@@ -48,7 +48,9 @@ PickWindow::PickWindow(
     layout->addWidget(buttons);
 
     m_colours->watch(this);
-    resize(qBound(kNarrowest, m_browser->preferredWidth() + 2 * layout->contentsMargins().left(), kWidest), kHeight);
+    // A fixed size: the window manager draws no resize handle under the list.
+    setFixedSize(
+        qBound(kNarrowest, m_browser->preferredWidth() + 2 * layout->contentsMargins().left(), kWidest), kHeight);
 }
 
 PickWindow::~PickWindow() = default;

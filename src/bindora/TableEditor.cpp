@@ -79,7 +79,8 @@ TableEditor::TableEditor(const ListStore &store, Purpose purpose, const QString 
 
     reload();
     m_colours->watch(this);
-    resize(qBound(kNarrowest, m_browser->preferredWidth() + m_select->sizeHint().width() + 48, kWidest), kHeight);
+    // A fixed size: the window manager draws no resize handle under the editor.
+    setFixedSize(qBound(kNarrowest, m_browser->preferredWidth() + m_select->sizeHint().width() + 48, kWidest), kHeight);
 }
 
 TableEditor::~TableEditor() = default;

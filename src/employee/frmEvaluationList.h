@@ -41,6 +41,11 @@ private:
     // One fixed row, whole-row selection, 5 columns for "PRC" and 6 for any other
     // category, the designed widths, the first three columns aligned left.
     void SetupGrid();
+    // Widens each column of a filled list to its longest text, heading included.
+    void FitColumns();
+    // Sizes the window to its columns within the screen and centres it on the main
+    // window.
+    void Place();
 
     QString m_category;
     Ui::FlexGrid *m_grid = nullptr;

@@ -53,6 +53,63 @@ QString flag(const QCheckBox *box)
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+const QString kYes = QStringLiteral("Yes");
+const QString kNo = QStringLiteral("No");
+
+// A flag cell of a list as the clerk reads it ("Yes" or "No"), or as it came.
+bool flagged(const QString &cell)
+{
+    return cell == kYes || cell.toDouble() != 0;
+}
+
+// What a sub-list shows of its record set: the clerk's heading of each column (an
+// empty heading hides the column) and the columns that hold a flag.
+struct ListView {
+    QStringList headings;
+    QList<int> flags;
+};
+
+// Dependents: DependentName, Age, BirthDate, CivilStatus, Relationship, Qualified,
+// CivilStatusCode, RelationshipCode, EmpNum.
+const ListView kDependentsView{
+    {QStringLiteral("Name"), QStringLiteral("Age"), QStringLiteral("Birthdate"), QStringLiteral("Civil Status"),
+        QStringLiteral("Relationship"), QStringLiteral("Qualified")},
+    {5}};
+// Skills: Skill, SkillCode, EmpNum.
+const ListView kSkillsView{{QStringLiteral("Skill"), QStringLiteral("Code")}, {}};
+// Offenses: Offense, Penalty, DateFrom, DateTo, OffenseCode, EmpNum.
+const ListView kOffensesView{{QStringLiteral("Offense"), QStringLiteral("Penalty"), QStringLiteral("From"),
+                                 QStringLiteral("To"), QStringLiteral("Code")},
+    {}};
+// Leaves: LeaveCode, Leave, DateFrom, DateTo, LeaveStatus, Remarks, HalfDay,
+// WithoutPay, Days, EmpNum.
+const ListView kLeavesView{
+    {QStringLiteral("Code"), QStringLiteral("Leave"), QStringLiteral("From"), QStringLiteral("To"), QString(),
+        QStringLiteral("Remarks"), QStringLiteral("Half Day"), QStringLiteral("Without Pay"), QStringLiteral("Days")},
+    {6, 7}};
+
+// Puts the clerk's headings over the column names of a filled list, shows its flags as
+// "Yes" and "No", hides the columns without a heading and sizes the others anew. An
+// empty list keeps its empty view.
+void present(Ui::FlexGrid &grid, const ListView &view)
+{
+    if (!grid.isEnabled() || grid.Rows() <= grid.FixedRows())
+        return;
+    QString visible;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const QString heading = view.headings.value(c);
+        if (heading.isEmpty())
+            continue;
+        grid.setTextMatrix(0, c, heading);
+        visible += QStringLiteral("(%1)").arg(c);
+    }
+    for (int c : view.flags) {
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+            grid.setTextMatrix(r, c, flagged(grid.TextMatrix(r, c)) ? kYes : kNo);
+    }
+    SizeGridColumns(grid, visible);
+}
+
 LeaveRules::Line lineOf(const QStringList &key)
 {
     return {key.value(0), Core::toDate(key.value(1)).value_or(QDate()), Core::toDate(key.value(2)).value_or(QDate())};
@@ -135,7 +192,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
         box(37)->setText(cell(grid, row, 7));
         label(37)->setText(cell(grid, row, 4));
         box(64)->setText(cell(grid, row, 1));
-        check(0)->setChecked(cell(grid, row, 5).toDouble() != 0);
+        check(0)->setChecked(flagged(cell(grid, row, 5)));
         return QStringList{cell(grid, row, 0)};
     };
     d.valid = [=] {
@@ -264,8 +321,8 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
         date(12)->setValue(cell(grid, row, 2));
         date(13)->setValue(cell(grid, row, 3));
         memo(88)->setText(cell(grid, row, 5));
-        check(2)->setChecked(cell(grid, row, 6) == QLatin1String("1"));
-        check(3)->setChecked(cell(grid, row, 7) == QLatin1String("1"));
+        check(2)->setChecked(flagged(cell(grid, row, 6)));
+        check(3)->setChecked(flagged(cell(grid, row, 7)));
         label(87)->setText(gBuild->objLeaveCode.GetItem(code));
         return QStringList{code, cell(grid, row, 2), cell(grid, row, 3)};
     };
@@ -341,6 +398,10 @@ bool SubLists::eventFilter(QObject *watched, QEvent *event)
 
 void SubLists::EmployeeLoaded()
 {
+    present(*m_c.dependents, kDependentsView);
+    present(*m_c.skills, kSkillsView);
+    present(*m_c.offenses, kOffensesView);
+    present(*m_c.leaves, kLeavesView);
     Ui::FieldForm &f = *m_c.form;
     quietly([&] {
         for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()})
@@ -362,6 +423,7 @@ void SubLists::Refresh_LeaveList()
 {
     const QString number = m_c.employeeNumber();
     FillGrid(*m_c.leaves, gEmployeeProfile().GetLeave(number), kColumns, QString());
+    present(*m_c.leaves, kLeavesView);
     const clsEmployeeProfile::LeaveUsage usage = gEmployeeProfile().LoadLeaveUsage(number);
     quietly([&] {
         m_c.form->txtFileValue.at(90)->setText(usage.VLDays);
@@ -471,6 +533,10 @@ void SubLists::refill(Entry &entry)
         return;
     }
     FillGrid(*entry.grid, entry.rows(m_c.employeeNumber()), kColumns, QString());
+    present(*entry.grid,
+        &entry == m_dependent.get()   ? kDependentsView
+            : &entry == m_skill.get() ? kSkillsView
+                                      : kOffensesView);
 }
 
 void SubLists::edited(Entry &entry, bool needsKey)

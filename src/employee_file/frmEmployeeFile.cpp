@@ -522,6 +522,16 @@ void frmEmployeeFile::setupControls(QWidget *body)
         if (b)
             b->setStyleSheet(kButtonColours);
     }
+    // Add and Cancel share the button: it is as wide as the wider caption with its icon,
+    // so the whole "[F5] ... Add Employee" shows in the window laid out for either.
+    int widest = 0;
+    for (const bool view : {true, false}) {
+        cmdAddCancel->setText(view ? kAddCaption : kCancelCaption);
+        cmdAddCancel->setIcon(
+            QIcon(GetMenuPicture(view ? QStringLiteral("keyAddEmployee") : QStringLiteral("keyCancelButton"))));
+        widest = std::max(widest, cmdAddCancel->sizeHint().width());
+    }
+    cmdAddCancel->setMinimumWidth(widest);
 }
 
 void frmEmployeeFile::buildContent(QWidget *area)

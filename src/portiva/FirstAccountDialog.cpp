@@ -63,6 +63,8 @@ FirstAccountDialog::FirstAccountDialog(Mode mode, const QString &userName, QWidg
 void FirstAccountDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // A fixed size: the window manager draws no resize handle under the dialog.
+    setFixedSize(size());
     // The first box still to fill: after a complaint about the passwords, which are
     // then cleared, the first password box.
     for (QLineEdit *box : {m_userName, m_employeeCode, m_employeeName, m_password}) {

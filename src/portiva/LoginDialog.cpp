@@ -76,6 +76,8 @@ void LoginDialog::clearPassword()
 void LoginDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // A fixed size: the window manager draws no resize handle under the dialog.
+    setFixedSize(size());
     // Shown again after a failed attempt: server and user stay, the password is typed anew.
     (m_user->text().isEmpty() ? m_user : m_password)->setFocus();
 }

@@ -41,11 +41,13 @@ void at(QWidget *control, int left, int top, int width, int height)
         Ui::twipsToPixels(width, on), Ui::twipsToPixels(height, on, Qt::Vertical));
 }
 
-// A caption above a box.
+// A caption above a box, never narrower than its text.
 void caption(const QString &text, QWidget *parent, int left, int top, int width = 1500)
 {
     auto *l = new QLabel(text, parent);
     at(l, left, top - 240, width, 225);
+    if (l->sizeHint().width() > l->width())
+        l->resize(l->sizeHint().width(), l->height());
 }
 
 template <class Box = QLineEdit>
@@ -124,17 +126,17 @@ void frmPositionItemManager::setupControls(QWidget *body)
     heading(QStringLiteral(" Employee Details "), body, 7365, 915);
     caption(QStringLiteral("Employee ID"), body, 7365, 1455);
     txtEmpnum = box(QStringLiteral("txtEmpnum"), body, 7365, 1455, 1095);
-    caption(QStringLiteral("Name"), body, 8550, 1455);
+    caption(QStringLiteral("Name"), body, 8550, 1455, 3210);
     txtEmpName = box(QStringLiteral("txtEmpName"), body, 8550, 1455, 3210);
     cmdChangeEmployee = button(QStringLiteral("cmdChangeEmployee"), QStringLiteral("..."), body, 11775, 1440);
     caption(QStringLiteral("Current Position"), body, 7350, 2160);
     txtPosition = box(QStringLiteral("txtPosition"), body, 7350, 2160, 4800);
     caption(QStringLiteral("Dept. Code"), body, 7365, 2835);
     txtDeptCode = box(QStringLiteral("txtDeptCode"), body, 7365, 2835, 1095);
-    caption(QStringLiteral("Department Name"), body, 8550, 2835);
+    caption(QStringLiteral("Department Name"), body, 8550, 2835, 3210);
     txtDeptName = box(QStringLiteral("txtDeptName"), body, 8550, 2835, 3210);
     cmdChangeDepartment = button(QStringLiteral("cmdChangeDepartment"), QStringLiteral("..."), body, 11775, 2820);
-    caption(QStringLiteral("Salary Grade"), body, 7350, 3525);
+    caption(QStringLiteral("Salary Grade"), body, 7350, 3525, 1020);
     txtSalaryGradeCurrent = box(QStringLiteral("txtSalaryGradeCurrent"), body, 7350, 3525, 1020);
     caption(QStringLiteral("Step"), body, 8490, 3525, 765);
     txtSalaryStepCurrent = box(QStringLiteral("txtSalaryStepCurrent"), body, 8490, 3525, 765);
@@ -145,7 +147,7 @@ void frmPositionItemManager::setupControls(QWidget *body)
 
     // Position Details
     heading(QStringLiteral(" Position Details "), body, 7365, 3990);
-    caption(QStringLiteral("Salary Grade"), body, 7350, 4635);
+    caption(QStringLiteral("Salary Grade"), body, 7350, 4635, 1020);
     txtSalaryGrade = box(QStringLiteral("txtSalaryGrade"), body, 7350, 4635, 1020);
     caption(QStringLiteral("Step"), body, 8490, 4635, 765);
     txtSalaryStep = box(QStringLiteral("txtSalaryStep"), body, 8490, 4635, 765);
@@ -159,15 +161,15 @@ void frmPositionItemManager::setupControls(QWidget *body)
     flscrDupCount->setObjectName(QStringLiteral("flscrDupCount"));
     flscrDupCount->setRange(1, 9999);
     at(flscrDupCount, 11775, 4695, 360, 255);
-    caption(QStringLiteral("Effectivity Date"), body, 7350, 5385);
+    caption(QStringLiteral("Effectivity Date"), body, 7350, 5385, 1170);
     dtpEffectivityDate = new Ui::DateBox(body);
     dtpEffectivityDate->setObjectName(QStringLiteral("dtpEffectivityDate"));
     at(dtpEffectivityDate, 7350, 5385, 1170, 300);
-    caption(QStringLiteral("Nature"), body, 8610, 5385, 555);
-    txtNature = box<Ui::EntryBox>(QStringLiteral("txtNature"), body, 8610, 5385, 555, 300, false);
+    caption(QStringLiteral("Nature"), body, 8790, 5385, 555);
+    txtNature = box<Ui::EntryBox>(QStringLiteral("txtNature"), body, 8790, 5385, 555, 300, false);
     txtNature->setMaxLength(20);
-    cmdNatureList = button(QStringLiteral("cmdNatureList"), QString(), body, 9180, 5385, 375, 300);
-    lblDescription = box(QStringLiteral("lblDescription"), body, 9540, 5385, 2595, 300);
+    cmdNatureList = button(QStringLiteral("cmdNatureList"), QStringLiteral("..."), body, 9360, 5385, 390, 300);
+    lblDescription = box(QStringLiteral("lblDescription"), body, 9765, 5385, 2370, 300);
     lblDescription->setStyleSheet(QStringLiteral("QLineEdit { background: #E2D0A0; }"));
     auto *pageCaption = new QLabel(QStringLiteral("Page"), body);
     pageCaption->setStyleSheet(QStringLiteral("QLabel { font: bold 14.25pt 'Tahoma'; }"));

@@ -110,6 +110,8 @@ void frmEducation::layoutEditor(QGridLayout *grid)
     QWidget *parent = grid->parentWidget();
     dtpFileValue.assign(2, nullptr);
     auto *years = new QHBoxLayout;
+    // "From [year] To [year]": the words apart from the boxes.
+    years->setSpacing(6);
     for (int i = 0; i < 2; ++i) {
         auto *box = new QLineEdit(parent);
         box->setObjectName(QStringLiteral("dtpFileValue%1").arg(i));

@@ -93,6 +93,9 @@ void frmTraining::setupControls(QWidget *body)
     // The remarks show in full, line breaks included.
     mshList->setWrapsLines(true);
     cmdExit->setText(QStringLiteral(" ESC - Close"));
+    mshList->setHeadingWords({{QStringLiteral("StartDate"), QStringLiteral("Start Date")},
+        {QStringLiteral("EndDate"), QStringLiteral("End Date")},
+        {QStringLiteral("ConductedBy"), QStringLiteral("Conducted By")}});
 }
 
 bool frmTraining::hasRow() const

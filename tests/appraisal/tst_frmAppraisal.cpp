@@ -1,4 +1,5 @@
 #include "../shell/TestSession.h"
+#include "../support/ClerkInput.h"
 
 #include "appraisal/CellEntry.h"
 #include "appraisal/frmAppraisalManager.h"
@@ -62,8 +63,13 @@ private:
         return *found;
     }
     static void enter(QWidget &widget) { QTest::keyClick(&widget, Qt::Key_Return); }
-    // Clicks a cell of a grid (row counted with the heading row, as the window does).
-    static void clickCell(Ui::FlexGrid &grid, int row, int col) { Q_EMIT grid.cellClicked(row - 1, col); }
+    // Clicks a cell of a grid (row counted with the heading row, as the window does),
+    // on its tab page.
+    static void clickCell(Ui::FlexGrid &grid, int row, int col)
+    {
+        ClerkInput::clickTabOf(&grid);
+        ClerkInput::clickCell(&grid, row - 1, col);
+    }
     // Looks the employee up by number: the pick list is closed without a choice; an
     // unknown number is answered by OK to its message.
     void lookUp(AppraisalWindow &w, const QString &number, bool exists = true);
@@ -139,7 +145,7 @@ void tst_frmAppraisal::fillIn(AppraisalWindow &w, const QString &evaluator, cons
     period(w, 0).setValue(QStringLiteral("01/01/2025"));
     period(w, 1).setValue(QStringLiteral("12/31/2025"));
     box(w, 11).setText(evaluator);
-    child<QRadioButton>(w, "Rater1").click();
+    ClerkInput::clickButton(&child<QRadioButton>(w, "Rater1"));
 
     // Part I: one job row, then No to another one, then the overall row's rating.
     auto &tabs = child<QTabWidget>(w, "SSTab1");
@@ -178,12 +184,12 @@ void tst_frmAppraisal::fillIn(AppraisalWindow &w, const QString &evaluator, cons
 
     // Parts III to V.
     tabs.setCurrentIndex(2);
-    child<QRadioButton>(w, "RateP31").click();
+    ClerkInput::clickButton(&child<QRadioButton>(w, "RateP31"));
     tabs.setCurrentIndex(3);
     box(w, 2).setText(QStringLiteral("Head Nurse")); // as the position pick list fills it
-    child<QRadioButton>(w, "RType1").click();
-    child<QRadioButton>(w, "date2").click();
-    child<QPushButton>(w, "cmdSubmit").click();
+    ClerkInput::clickButton(&child<QRadioButton>(w, "RType1"));
+    ClerkInput::clickButton(&child<QRadioButton>(w, "date2"));
+    ClerkInput::clickButton(&child<QPushButton>(w, "cmdSubmit"));
     tabs.setCurrentIndex(4);
     box(w, 13).setText(QStringLiteral("Basic Life Support"));
     enter(box(w, 13));
@@ -295,7 +301,7 @@ void tst_frmAppraisal::saveAndReload()
 
     auto &save = child<QPushButton>(w, "cmdSave");
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    save.click();
+    ClerkInput::clickButton(&save);
     QCOMPARE(m_dialogs->records().constLast(),
         (Record{
             Kind::Message, QStringLiteral("Data files are successfully updated!"), 0, QStringLiteral("Information")}));
@@ -332,7 +338,7 @@ void tst_frmAppraisal::replaceAndKeep()
     frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
     fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Triage"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    child<QPushButton>(w, "cmdSave").click();
+    ClerkInput::clickButton(&child<QPushButton>(w, "cmdSave"));
     const int rows = savedRows("00017", "Cruz");
 
     // The staff window, another review period, the same evaluator: replaces.
@@ -341,7 +347,7 @@ void tst_frmAppraisal::replaceAndKeep()
     period(staff, 0).setValue(QStringLiteral("01/01/2026"));
     period(staff, 1).setValue(QStringLiteral("06/30/2026"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    child<QPushButton>(staff, "cmdSave").click();
+    ClerkInput::clickButton(&child<QPushButton>(staff, "cmdSave"));
     QCOMPARE(savedRows("00017", "Cruz"), rows);
     QCOMPARE(TestSession::db()
                  .scalar(QStringLiteral("SELECT JobDescription FROM tbStaffAppraisal WHERE Section = 1 AND"
@@ -354,7 +360,7 @@ void tst_frmAppraisal::replaceAndKeep()
         box(staff, 11).setText(evaluator);
         child<QPushButton>(staff, "cmdSave").setEnabled(true);
         m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-        child<QPushButton>(staff, "cmdSave").click();
+        ClerkInput::clickButton(&child<QPushButton>(staff, "cmdSave"));
         QCOMPARE(savedRows("00017", evaluator), rows);
     }
     QCOMPARE(savedRows("00017", "Cruz"), rows);
@@ -373,7 +379,7 @@ void tst_frmAppraisal::unratedOverallWritesNothing()
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     auto &save = child<QPushButton>(w, "cmdSave");
-    save.click();
+    ClerkInput::clickButton(&save);
     const QList<Record> &asked = m_dialogs->records();
     QCOMPARE(asked.at(asked.size() - 2),
         (Record{Kind::Message,
@@ -414,7 +420,7 @@ void tst_frmAppraisal::headerChecks()
 
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     auto &save = child<QPushButton>(w, "cmdSave");
-    save.click();
+    ClerkInput::clickButton(&save);
     QCOMPARE(m_dialogs->records().constLast().prompt, prompt);
     QCOMPARE(savedRows("00017", "Cruz"), 0);
     QVERIFY(save.isEnabled());
@@ -450,7 +456,7 @@ void tst_frmAppraisal::failedSaveKeepsThePrevious()
     frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
     fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Triage"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    child<QPushButton>(w, "cmdSave").click();
+    ClerkInput::clickButton(&child<QPushButton>(w, "cmdSave"));
     const int rows = savedRows("00017", "Cruz");
 
     // The database refuses the rows of Part IV: the save fails after its delete.
@@ -459,7 +465,7 @@ void tst_frmAppraisal::failedSaveKeepsThePrevious()
                            " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     child<QPushButton>(w, "cmdSave").setEnabled(true);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    child<QPushButton>(w, "cmdSave").click();
+    ClerkInput::clickButton(&child<QPushButton>(w, "cmdSave"));
     db.exec(QStringLiteral("DROP TRIGGER refuse_part4"));
 
     const Record failure = m_dialogs->records().constLast();
@@ -509,7 +515,7 @@ void tst_frmAppraisal::editorsFollowTheRow()
     // Add on the overall row puts a blank row above it; Delete on a middle row closes
     // the gap and renumbers.
     clickCell(grid, 3, 2);
-    child<QPushButton>(w, "cmdAdd").click();
+    ClerkInput::clickButton(&child<QPushButton>(w, "cmdAdd"));
     QCOMPARE(grid.Rows(), 5);
     QCOMPARE(grid.TextMatrix(4, 1), QStringLiteral("OVERALL PERFORMANCE RATING"));
     clickCell(grid, 1, 3);
@@ -544,7 +550,7 @@ void tst_frmAppraisal::detailsButton()
     auto &tabs = child<QTabWidget>(w, "SSTab1");
     QCOMPARE(details.text(), show);
     const int collapsed = w.height();
-    details.click();
+    ClerkInput::clickButton(&details);
     QCOMPARE(details.text(), hide);
     QVERIFY(w.height() > collapsed);
     QVERIFY(child<QWidget>(w, "Frame9").isVisible());
@@ -555,7 +561,7 @@ void tst_frmAppraisal::detailsButton()
     QVERIFY(!details.isEnabled());
     QVERIFY(!child<QPushButton>(w, "cmdAdd").isEnabled());
     tabs.setCurrentIndex(3);
-    details.click();
+    ClerkInput::clickButton(&details);
     QVERIFY(child<QWidget>(w, "Frame7").isVisible());
     QVERIFY(!child<QWidget>(w, "Frame9").isVisible());
     tabs.setCurrentIndex(0);
@@ -616,11 +622,11 @@ void tst_frmAppraisal::headerKeys()
 void tst_frmAppraisal::raterOthers()
 {
     frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
-    child<QRadioButton>(w, "Rater3").click();
+    ClerkInput::clickButton(&child<QRadioButton>(w, "Rater3"));
     QVERIFY(box(w, 12).isEnabled());
     QCOMPARE(box(w, 12).text(), QString());
     box(w, 12).setText(QStringLiteral("Patient"));
-    child<QRadioButton>(w, "Rater0").click();
+    ClerkInput::clickButton(&child<QRadioButton>(w, "Rater0"));
     QCOMPARE(box(w, 12).text(), QStringLiteral("Unit Head Appraisal"));
     QVERIFY(!box(w, 12).isEnabled());
 }

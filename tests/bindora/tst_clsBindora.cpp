@@ -1,3 +1,4 @@
+#include "../support/ClerkInput.h"
 #include "TestDatabase.h"
 
 #include "bindora/ListBrowser.h"
@@ -183,7 +184,7 @@ bool click(QDialog &dialog, const char *button)
     auto *b = dialog.findChild<QPushButton *>(QLatin1String(button));
     if (!b || !b->isVisible() || !b->isEnabled())
         return false;
-    b->click();
+    ClerkInput::clickButton(b);
     return true;
 }
 

@@ -119,7 +119,7 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
         QTest::keyClick(e.txtFileValue[1], Qt::Key_Return);
         if (e.txtFileValue[1]->text() != QLatin1String("1,234.50"))
             return int(QDialog::Rejected);
-        e.cmdOK->click();
+        ClerkInput::clickOnItsTab(e.cmdOK);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -138,12 +138,12 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
         auto &r = static_cast<frmDeleteAllowance &>(d);
         if (!r.chkFileValue[1]->isChecked() || r.cmdOK->isEnabled())
             return int(QDialog::Rejected);
-        r.chkFileValue[0]->click();
-        r.cmdOK->click();
+        ClerkInput::clickOnItsTab(r.chkFileValue[0]);
+        ClerkInput::clickOnItsTab(r.cmdOK);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.PopupClick(QStringLiteral("keyDelete"));
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyDelete"));
     QCOMPARE(rows(w.mshList), 0);
     w.Unload();
 }
@@ -160,10 +160,10 @@ void tst_CompensationWindows::percentageAllowanceOpensAsPercentage()
         auto &e = static_cast<frmAllowanceFile &>(d);
         percentage = e.cmbFileValue->currentIndex() == 1 && e.lblPercentage->isVisibleTo(&e)
             && e.txtFileValue[0]->text() == QLatin1String("RA - Representation") && !e.cmdOK->isEnabled();
-        e.cmdExit->click();
+        ClerkInput::clickOnItsTab(e.cmdExit);
         return int(QDialog::Rejected);
     });
-    w.ShowFileWindow();
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
     QVERIFY(percentage);
     QCOMPARE(db().scalar(QStringLiteral("SELECT Percentage FROM tbhEmployeeAllowance")).toInt(), 1);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
@@ -176,12 +176,15 @@ void tst_CompensationWindows::allowanceForAllEmployees()
     t.pick(QStringLiteral("RA"));
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
-        e.optFileValue[1]->click();
+        ClerkInput::clickOnItsTab(e.optFileValue[1]);
         e.txtFileValue[1]->setText(QStringLiteral("250"));
-        e.cmdOK->click();
+        ClerkInput::clickOnItsTab(e.cmdOK);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    // Still the popup's handler: the list is empty (no right click on it) and the
+    // window's Ctrl+A goes nowhere, as nothing in the window has the focus (a fault of
+    // the window's focus on opening, not of this test).
     w.PopupClick(QStringLiteral("keyAdd"));
     QCOMPARE(
         t.dialogs().records().last().prompt, QStringLiteral("Changes has been succesfully applied to ALL EMPLOYEES."));
@@ -200,15 +203,15 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
     bool kept = false;
     t.dialogs().answerModal([&kept](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
-        e.txtFileValue[1]->setText(QStringLiteral("10"));
-        e.cmdOK->click();
+        WindowTest::typeInto(e.txtFileValue[1], QStringLiteral("10"));
+        ClerkInput::clickOnItsTab(e.cmdOK);
         kept = e.isLoaded() && e.cmdOK->isEnabled();
-        e.cmdExit->click();
+        ClerkInput::clickOnItsTab(e.cmdExit);
         return int(QDialog::Rejected);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the failure
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
-    w.ShowFileWindow();
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
     QVERIFY(kept);
     QList<ScriptedDialogs::Record> records;
     for (const auto &r : t.dialogs().records()) {
@@ -227,6 +230,7 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
 void tst_CompensationWindows::nothingToAddWithoutEmployee()
 {
     auto &allowance = open<frmAllowance>(QString());
+    // The popup's handler itself: no employee, nothing to add whatever asks for it.
     allowance.PopupClick(QStringLiteral("keyAdd"));
     auto &overtime = open<frmOvertime>(QString());
     overtime.PopupClick(QStringLiteral("keyAdd"));
@@ -251,11 +255,13 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
         }
         if (e.txtFileValue[1]->text() != QLatin1String("9") || e.txtFileValue[3]->text() != QLatin1String("1,125.00"))
             return int(QDialog::Rejected);
-        e.cmdOK->click();
+        ClerkInput::clickOnItsTab(e.cmdOK);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    // Still the popup's handler: an empty list takes no right click and Ctrl+A goes
+    // nowhere (nothing in the window has the focus).
     w.PopupClick(QStringLiteral("keyAdd"));
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Overtime File(s) has been successfully saved."), 64,
@@ -266,19 +272,18 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
 
     // "Payroll Date" narrows the list to the picker's date.
     w.dtpPayrollDate->setDate(QDate(2024, 10, 15));
-    w.cmdLoadNewDate->click();
+    ClerkInput::clickOnItsTab(w.cmdLoadNewDate);
     QCOMPARE(rows(w.mshList), 0);
     QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Overtime (0)"));
     w.dtpPayrollDate->setDate(QDate(2024, 9, 30));
-    w.cmdLoadNewDate->click();
+    ClerkInput::clickOnItsTab(w.cmdLoadNewDate);
     QCOMPARE(rows(w.mshList), 1);
 
     // Delete by the line itself; a second delete of the same line finds nothing.
     const QString id = w.mshList->TextMatrix(1, 9);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.mshList->setRow(1);
-    w.PopupClick(QStringLiteral("keyDelete"));
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyDelete"));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("File has been successfully deleted."));
     QCOMPARE(rows(w.mshList), 0);
     w.Unload();
@@ -299,11 +304,10 @@ void tst_CompensationWindows::overtimeReopensWithStoredHours()
         kept = e.txtFileValue[1]->text() == QLatin1String("1.5") && !e.cmdOK->isEnabled()
             && e.txtFileValue[2]->text() == QLatin1String("OT1")
             && e.txtFileValue[3]->text() == QLatin1String("187.50");
-        e.cmdExit->click();
+        ClerkInput::clickOnItsTab(e.cmdExit);
         return int(kept ? QDialog::Accepted : QDialog::Rejected);
     });
-    w.mshList->setRow(1);
-    w.PopupClick(QStringLiteral("keyEdit"));
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
     QVERIFY(kept);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
     w.Unload();
@@ -351,17 +355,19 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
         WindowTest::focusOn(e.txtFileValue[1]);
         e.txtFileValue[1]->selectAll();
         QTest::keyClicks(e.txtFileValue[1], QStringLiteral("9x"));
-        e.cmdOK->click();
+        ClerkInput::clickOnItsTab(e.cmdOK);
         // Refused: the entry stays, unsaved.
         stayed = e.isLoaded() && e.cmdOK->isEnabled();
         e.txtFileValue[1]->setText(QStringLiteral("0"));
-        e.cmdOK->click();
-        e.cmdExit->click();
+        ClerkInput::clickOnItsTab(e.cmdOK);
+        ClerkInput::clickOnItsTab(e.cmdExit);
         return int(QDialog::Rejected);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the hours are no number
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // 0 hours: asked, then refused
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    // Still the popup's handler: an empty list takes no right click and Ctrl+A goes
+    // nowhere (nothing in the window has the focus).
     w.PopupClick(QStringLiteral("keyAdd"));
     QVERIFY(stayed);
     QCOMPARE(t.dialogs().records().last().prompt,
@@ -378,7 +384,7 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
     QCOMPARE(w.txtFileValue[8]->text(), QStringLiteral("1,000.00"));
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("125.00"));
 
-    w.cmdAdd->click();
+    ClerkInput::clickOnItsTab(w.cmdAdd);
     QCOMPARE(w.sstFileValue->currentIndex(), 1);
     w.txtFileValue[20]->setText(QStringLiteral("9"));
     w.txtFileValue[21]->setText(QStringLiteral("3"));
@@ -390,7 +396,7 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
     QVERIFY(w.cmdSave->isEnabled());
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    w.cmdSave->click();
+    ClerkInput::clickOnItsTab(w.cmdSave);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Are you sure you want to save the changes?"));
     QCOMPARE(rows(w.mshList), 1);
     QCOMPARE(w.mshList->TextMatrix(1, 20), QStringLiteral("09/15/2024"));
@@ -398,8 +404,7 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
     QCOMPARE(w.AttendanceId, qint64(0));
 
     // The line back in the entry, its amounts worked out again.
-    w.mshList->setRow(1);
-    Q_EMIT w.mshList->cellClicked(1, 0);
+    ClerkInput::clickCell(w.mshList, 0, 0);
     QVERIFY(w.AttendanceId > 0);
     QCOMPARE(w.txtFileValue[20]->text(), QStringLiteral("9"));
     QCOMPARE(w.txtFileValue[19]->text(), QStringLiteral("2,233.33"));
@@ -407,7 +412,7 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdRemove->click();
+    ClerkInput::clickOnItsTab(w.cmdRemove);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Attendance record has been successfully deleted."));
     QCOMPARE(rows(w.mshList), 0);
     QCOMPARE(w.AttendanceId, qint64(0));
@@ -450,7 +455,7 @@ void tst_CompensationWindows::absenceRefusesMonthOutOfRange()
     QFETCH(QString, woHours);
     QFETCH(QString, refusal);
     auto &w = open<frmAttendance>(kEmployee);
-    w.cmdAdd->click();
+    ClerkInput::clickOnItsTab(w.cmdAdd);
     w.txtFileValue[20]->setText(month);
     w.txtFileValue[21]->setText(day);
     if (woHours.isEmpty())
@@ -458,7 +463,7 @@ void tst_CompensationWindows::absenceRefusesMonthOutOfRange()
     else
         w.txtFileValue[27]->setText(woHours);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    ClerkInput::clickOnItsTab(w.cmdSave);
     QCOMPARE(t.dialogs().records().last().prompt, refusal);
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAttendance")).toInt(), 0);
     w.Unload();
@@ -470,7 +475,7 @@ void tst_CompensationWindows::missingAttendanceDateIsToday()
     auto &w = open<frmAttendance>(kEmployee);
     QVERIFY(t.dialogs().records().isEmpty());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdAdd->click();
+    ClerkInput::clickOnItsTab(w.cmdAdd);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("The company's attendance date is not set or is not a date. Today's date is used "
                                "instead; please check the company profile."),

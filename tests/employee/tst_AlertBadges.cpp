@@ -107,7 +107,7 @@ void tst_AlertBadges::initTestCase()
 {
     TestSession::prepare("MirraneAlertBadgesTest");
     QVERIFY(TestSession::start());
-    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service and Clinical Laboratory"));
     TestSession::addEmployee(
         QStringLiteral("00017"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), QStringLiteral("NUR"));
     TestSession::addEmployee(
@@ -264,12 +264,14 @@ void tst_AlertBadges::clickOpensList_data()
                                 << "LIST OF EMPLOYEES FOR EVALUATION"
                                 << QStringList{"Emp #", "Last Name", "First Name", "Department", "Probationary",
                                        "Regular Date"}
-                                << QStringList{"00012", "ABAD", "LUIS", "Nursing Service", "02/25/2024", ""};
+                                << QStringList{"00012", "ABAD", "LUIS", "Nursing Service and Clinical Laboratory",
+                                       "02/25/2024", ""};
     QTest::newRow("contract") << Shell::Badge::ExpiringContract << "CONTRACT"
                               << "LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT"
                               << QStringList{"Emp #", "Last Name", "First Name", "Department", "Start Date",
                                      "Contract End"}
-                              << QStringList{"00012", "ABAD", "LUIS", "Nursing Service", "", "02/20/2024"};
+                              << QStringList{"00012", "ABAD", "LUIS", "Nursing Service and Clinical Laboratory", "",
+                                     "02/20/2024"};
     QTest::newRow("PRC") << Shell::Badge::ExpiringPRC << "PRC"
                          << "LIST OF EMPLOYEES FOR RENEWAL OF PRC"
                          << QStringList{"Emp #", "Last Name", "First Name", "PRC Number", "PRC Expiry"}
@@ -295,6 +297,8 @@ void tst_AlertBadges::clickOpensList()
     QList<int> widths;
     int alignment = 0;
     bool enabled = false;
+    bool resizable = false;
+    bool onScreen = false;
     QStringList cutOff;
     m_script->answerModal([&](QDialog &dialog) {
         auto &list = static_cast<frmEvaluationList &>(dialog);
@@ -306,7 +310,7 @@ void tst_AlertBadges::clickOpensList()
             widths << grid.ColWidth(c);
         }
         alignment = int(grid.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt());
-        // No heading and no date is cut off at the designed widths.
+        // No heading and no cell is cut off: each column is as wide as its text.
         const QFontMetrics headerFont(grid.horizontalHeader()->font());
         const QFontMetrics cellFont(grid.font());
         // The columns fit beside the scroll bar of a long list.
@@ -315,11 +319,15 @@ void tst_AlertBadges::clickOpensList()
             cutOff << QStringLiteral("the last column");
         for (int c = 0; c < grid.Cols(); ++c) {
             const int room = grid.columnWidth(c) - 8;
-            if (headerFont.horizontalAdvance(grid.TextMatrix(0, c)) > room)
-                cutOff << grid.TextMatrix(0, c);
-            if (Core::toDate(grid.TextMatrix(1, c)) && cellFont.horizontalAdvance(grid.TextMatrix(1, c)) > room)
-                cutOff << grid.TextMatrix(1, c);
+            for (int r = 0; r < grid.Rows(); ++r) {
+                const QFontMetrics &font = r == 0 ? headerFont : cellFont;
+                if (font.horizontalAdvance(grid.TextMatrix(r, c)) > room)
+                    cutOff << grid.TextMatrix(r, c);
+            }
         }
+        resizable = list.minimumSize() != list.maximumSize();
+        const QRect screen = list.screen()->availableGeometry();
+        onScreen = screen.contains(list.frameGeometry()) || screen.contains(list.geometry());
         enabled = grid.isEnabled();
         return int(QDialog::Rejected);
     });
@@ -332,9 +340,13 @@ void tst_AlertBadges::clickOpensList()
     QCOMPARE(seenHeader, header);
     QCOMPARE(seenRow, firstRow);
     QCOMPARE(cutOff.join("/"), QString());
-    // The designed widths over those of the fill; the names aligned left.
+    // The designed widths over those of the fill, never narrower; the names aligned left.
     const QList<int> designed{800, 1500, 1500, 1400, 1300, 1300};
-    QCOMPARE(widths, designed.mid(0, header.size()));
+    QCOMPARE(widths.size(), header.size());
+    for (int c = 0; c < widths.size(); ++c)
+        QVERIFY2(widths.at(c) >= designed.at(c), qPrintable(header.at(c)));
+    QVERIFY(resizable);
+    QVERIFY(onScreen);
     QCOMPARE(alignment, int(Qt::AlignLeft | Qt::AlignVCenter));
     QVERIFY(enabled);
     QVERIFY(!Shell::Form<frmEvaluationList>().isLoaded());

@@ -1,4 +1,5 @@
 #include "../shell/TestSession.h"
+#include "../support/ClerkInput.h"
 
 #include "employee/frmEmployeeList.h"
 #include "shell/WindowRegistry.h"
@@ -159,6 +160,7 @@ QStringList tst_frmEmployeeList::ticked()
 void tst_frmEmployeeList::listsEveryEmployeeByName()
 {
     open(frmEmployeeList::kMaintenance);
+    list().Show();
     QCOMPARE(list().windowTitle(), QStringLiteral("Employee Selection List"));
     QCOMPARE(column(0), numbers({0, 1, 2, 3, 4}));
     QCOMPARE(column(1), (QStringList{"ABAD", "DE LEON", "DELA CRUZ", "REYES", "SANTOS"}));
@@ -169,7 +171,7 @@ void tst_frmEmployeeList::listsEveryEmployeeByName()
     // A refresh takes the database as it now stands and drops the ticks.
     tick({1, 2});
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"), {QStringLiteral("00031")});
-    button("cmdFileValue2").click();
+    ClerkInput::clickButton(&button("cmdFileValue2"));
     QCOMPARE(column(0), numbers({1, 2, 3, 4}));
     QVERIFY(ticked().isEmpty());
 }
@@ -177,15 +179,16 @@ void tst_frmEmployeeList::listsEveryEmployeeByName()
 void tst_frmEmployeeList::tickButtons()
 {
     open(frmEmployeeList::kMaintenance);
+    list().Show();
     tick({2, 4});
 
-    button("cmdFileValue1").click(); // Swap
+    ClerkInput::clickButton(&button("cmdFileValue1")); // Swap
     QCOMPARE(ticked(), numbers({0, 2, 4}));
-    button("cmdFileValue3").click(); // Select All
+    ClerkInput::clickButton(&button("cmdFileValue3")); // Select All
     QCOMPARE(ticked(), numbers({0, 1, 2, 3, 4}));
-    button("cmdFileValue0").click(); // Unselect All
+    ClerkInput::clickButton(&button("cmdFileValue0")); // Unselect All
     QVERIFY(ticked().isEmpty());
-    button("cmdFileValue1").click();
+    ClerkInput::clickButton(&button("cmdFileValue1"));
     QCOMPARE(ticked(), numbers({0, 1, 2, 3, 4}));
 }
 
@@ -201,7 +204,7 @@ void tst_frmEmployeeList::showSelectedOnly()
     list().setShowSelectedOnly(false);
 
     // Ticked by the user: only the ticked rows stay.
-    selectedOnlyBox().click();
+    ClerkInput::clickButton(&selectedOnlyBox());
     QVERIFY(selectedOnlyBox().isChecked());
     QCOMPARE(column(0), numbers({1, 4}));
     QCOMPARE(ticked(), numbers({1, 4}));
@@ -209,7 +212,7 @@ void tst_frmEmployeeList::showSelectedOnly()
     tree().topLevelItem(1)->setCheckState(0, Qt::Unchecked);
 
     // Unticked: the whole list again, with the ticks as they stood.
-    selectedOnlyBox().click();
+    ClerkInput::clickButton(&selectedOnlyBox());
     QCOMPARE(column(0), numbers({0, 1, 2, 3, 4}));
     QCOMPARE(ticked(), numbers({1}));
     // The maintenance list is back on screen after the please-wait window.
@@ -275,7 +278,7 @@ void tst_frmEmployeeList::picker()
         shown = {button("cmdOK").isVisibleTo(&list()), button("cmdFileValue4").isVisibleTo(&list()),
             button("cmdFileValue5").isVisibleTo(&list())};
         tick({5, 2});
-        button("cmdOK").click();
+        ClerkInput::clickButton(&button("cmdOK"));
         return int(QDialog::Accepted);
     });
     list().ShowModal();
@@ -314,7 +317,7 @@ void tst_frmEmployeeList::pickerClosedWithoutPick()
     source.hide();
     open(frmEmployeeList::kPicker);
     dialogs().answerModal([this](QDialog &) {
-        button("cmdOK").click();
+        ClerkInput::clickButton(&button("cmdOK"));
         return int(QDialog::Accepted);
     });
     list().ShowModal();
@@ -345,7 +348,7 @@ void tst_frmEmployeeList::maintenanceLayout()
     list().setSourceForm(&source);
     open(frmEmployeeList::kMaintenance);
     list().Show();
-    button("cmdFileValue5").click();
+    ClerkInput::clickButton(&button("cmdFileValue5"));
     QVERIFY(!list().isLoaded());
     QVERIFY(!source.isVisible());
 }
@@ -372,7 +375,7 @@ void tst_frmEmployeeList::deletionAnsweredNoYesCancel()
     dialogs().answerMessage(Ui::Msg::AnswerYes);
     dialogs().answerMessage(Ui::Msg::AnswerOk); // deleted
     dialogs().answerMessage(Ui::Msg::AnswerCancel);
-    button("cmdFileValue4").click();
+    ClerkInput::clickButton(&button("cmdFileValue4"));
 
     using Record = ScriptedDialogs::Record;
     const auto message = [](const char *prompt, int style) {
@@ -408,7 +411,7 @@ void tst_frmEmployeeList::deletionWithNothingTicked()
     open(frmEmployeeList::kMaintenance);
     list().Show();
     dialogs().answerMessage(Ui::Msg::AnswerOk);
-    button("cmdFileValue4").click();
+    ClerkInput::clickButton(&button("cmdFileValue4"));
 
     QCOMPARE(dialogs().records(),
         (QList<ScriptedDialogs::Record>{{ScriptedDialogs::Kind::Message,

@@ -1,4 +1,5 @@
 #include "../shell/TestSession.h"
+#include "../support/ClerkInput.h"
 
 #include "employee/frmProvAddress.h"
 #include "shell/WindowRegistry.h"
@@ -104,7 +105,7 @@ void tst_frmProvAddress::newAddressIsTypedPickedAndSaved()
             QCOMPARE(child<QLabel>(d, "lblDescription2")->text(), QStringLiteral("Cebu City, Cebu"));
             QVERIFY(save->isEnabled());
         }();
-        save->click();
+        ClerkInput::clickButton(save);
         return int(QDialog::Accepted);
     });
     dialogs.answerPick(QStringLiteral("6000"));
@@ -137,14 +138,14 @@ void tst_frmProvAddress::loadedAddressAnsweringNoAndClosing()
             QCOMPARE(dialogs.records().size(), 1);
         }();
         QTest::keyClicks(box(d, 1), QStringLiteral("x"));
-        save->click(); // answered No: nothing saved, the dialog stays
+        ClerkInput::clickButton(save); // answered No: nothing saved, the dialog stays
         [&] {
             QVERIFY(save->isEnabled());
             QCOMPARE(dialogs.records().size(), 2);
         }();
-        child<QPushButton>(d, "cmdClear")->click();
+        ClerkInput::clickButton(child<QPushButton>(d, "cmdClear"));
         [&] { QCOMPARE(boxes(d), QStringList(3, QString())); }();
-        child<QPushButton>(d, "cmdExit")->click(); // leaves without asking
+        ClerkInput::clickButton(child<QPushButton>(d, "cmdExit")); // leaves without asking
         return int(QDialog::Rejected);
     });
     dialogs.answerMessage(Ui::Msg::AnswerNo);

@@ -78,6 +78,8 @@ struct Fixture {
         c.employeeNumber = [this] { return number.text(); };
         lists = std::make_unique<EmployeeFile::SubLists>(c);
         window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
     // What the window does on each employee load.
@@ -108,13 +110,17 @@ struct Fixture {
     void typeLeave(
         const QString &code, const QString &from, const QString &to, bool halfDay = false, bool withoutPay = false)
     {
-        add(3).click();
-        box(87)->setText(code);
+        WindowTest::clickButton(&add(3));
+        WindowTest::typeInto(box(87), code);
         form.lblDescription.at(87)->setText(gBuild->objLeaveCode.GetItem(code));
-        date(12)->setValue(from);
-        date(13)->setValue(to);
-        form.chkFileValue.at(2)->setChecked(halfDay);
-        form.chkFileValue.at(3)->setChecked(withoutPay);
+        // The date boxes take the digits; their mask puts the slashes.
+        const auto digits = [](QString date) { return date.remove(QLatin1Char('/')); };
+        WindowTest::typeInto(date(12), digits(from));
+        WindowTest::typeInto(date(13), digits(to));
+        for (const auto &[box, ticked] : {std::pair{2, halfDay}, std::pair{3, withoutPay}}) {
+            if (form.chkFileValue.at(box)->isChecked() != ticked)
+                WindowTest::clickButton(form.chkFileValue.at(box));
+        }
     }
 };
 
@@ -205,7 +211,7 @@ void tst_SubLists::vacationBalance()
     f.box(85)->setText(QStringLiteral("99"));
     f.typeLeave(QStringLiteral("801"), QStringLiteral("03/02/2024"), QStringLiteral("03/03/2024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Leaves).click();
+    WindowTest::clickButton(&f.save(Leaves));
     QCOMPARE(t.dialogs().records().last(), message("Employee has  1 vacation leave available.", 0, kProgram));
     QCOMPARE(stored("tbcEmployeeLeave", "LeaveCode, Days").size(), 1);
     QVERIFY(f.lists->IsAddingLeave());
@@ -213,7 +219,7 @@ void tst_SubLists::vacationBalance()
     // A half day fits: saved, the ledger and the days used refreshed.
     f.form.chkFileValue.at(2)->setChecked(true);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Leaves).click();
+    WindowTest::clickButton(&f.save(Leaves));
     QCOMPARE(t.dialogs().records().last(), message("Leave has been successfully saved."));
     QCOMPARE(
         stored("tbcEmployeeLeave", "DateFrom, Days"), (QList<QStringList>{{"2024-01-08", "14"}, {"2024-03-02", "1"}}));
@@ -225,7 +231,7 @@ void tst_SubLists::vacationBalance()
     // Without pay there is no balance test.
     f.typeLeave(QStringLiteral("801"), QStringLiteral("04/01/2024"), QStringLiteral("04/05/2024"), false, true);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Leaves).click();
+    WindowTest::clickButton(&f.save(Leaves));
     QCOMPARE(t.dialogs().records().last(), message("Leave has been successfully saved."));
     QCOMPARE(f.box(90)->text(), QStringLiteral("15"));
 
@@ -236,7 +242,7 @@ void tst_SubLists::vacationBalance()
     QVERIFY(f.form.chkFileValue.at(2)->isChecked());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.remove(Leaves).click();
+    WindowTest::clickButton(&f.remove(Leaves));
     QCOMPARE(f.box(90)->text(), QStringLiteral("14"));
     QCOMPARE(stored("tbcEmployeeLeave", "DateFrom").size(), 2);
 }
@@ -297,7 +303,7 @@ void tst_SubLists::leaveChecks()
     f.loadEmployee(QStringLiteral("00017"));
     f.typeLeave(code, from, to, false, withoutPay);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Leaves).click();
+    WindowTest::clickButton(&f.save(Leaves));
     QCOMPARE(t.dialogs().records(), (QList<Record>{::message(message, 0, title)}));
     const bool saved = message == QLatin1String("Leave has been successfully saved.");
     QCOMPARE(stored("tbcEmployeeLeave", "LeaveCode").size(), saved ? 2 : 1);
@@ -318,7 +324,7 @@ void tst_SubLists::editedLeaveReplacesItsLine()
     f.form.memoFileValue.at(88)->setText(QStringLiteral("extended"));
     QVERIFY(f.save(Leaves).isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Leaves).click();
+    WindowTest::clickButton(&f.save(Leaves));
     QCOMPARE(stored("tbcEmployeeLeave", "LeaveCode, DateFrom, DateTo, Remarks, Days"),
         (QList<QStringList>{
             {"801", "2024-03-10", "2024-03-14", "extended", "5"}, {"805", "2024-03-20", "2024-03-20", "", "1"}}));
@@ -327,7 +333,7 @@ void tst_SubLists::editedLeaveReplacesItsLine()
     // Onto the other line: refused.
     f.date(13)->setValue(QStringLiteral("03/20/2024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Leaves).click();
+    WindowTest::clickButton(&f.save(Leaves));
     QCOMPARE(t.dialogs().records().last().prompt,
         QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved."));
     QCOMPARE(stored("tbcEmployeeLeave", "DateTo").size(), 2);
@@ -336,7 +342,7 @@ void tst_SubLists::editedLeaveReplacesItsLine()
     TestSession::db().exec(QStringLiteral(
         "CREATE TRIGGER refuseLeave BEFORE INSERT ON tbcEmployeeLeave BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Leaves).click();
+    WindowTest::clickButton(&f.save(Leaves));
     TestSession::db().exec(QStringLiteral("DROP TRIGGER refuseLeave"));
     QCOMPARE(stored("tbcEmployeeLeave", "DateTo"), (QList<QStringList>{{"2024-03-14"}, {"2024-03-20"}}));
     QVERIFY(f.save(Leaves).isEnabled());
@@ -366,8 +372,9 @@ void tst_SubLists::anotherEmployeeIsNotTouched()
     for (int list : {Dependents, Skills, Offenses, Leaves}) {
         QVERIFY(!f.save(list).isEnabled());
         QVERIFY(!f.remove(list).isEnabled());
-        f.save(list).click();
-        f.remove(list).click();
+        // A click on a grey button reaches nothing.
+        QTest::mouseClick(&f.save(list), Qt::LeftButton);
+        QTest::mouseClick(&f.remove(list), Qt::LeftButton);
     }
     // Typing alone does not make a row to save.
     f.box(36)->setText(QStringLiteral("PEDRO"));
@@ -390,12 +397,23 @@ void tst_SubLists::removeUsesTheLoadedKey()
     QCOMPARE(f.form.lblDescription.at(37)->text(), QStringLiteral("Daughter"));
     QCOMPARE(f.box(64)->text(), QStringLiteral("9"));
     QVERIFY(f.form.chkFileValue.at(0)->isChecked());
+    // The list reads in the clerk's words: headings, the flag as Yes or No, and no
+    // code or number column.
+    const Ui::FlexGrid &list = f.grids[Dependents];
+    QStringList shown;
+    for (int c = 0; c < list.Cols(); ++c) {
+        if (!list.isColumnHidden(c))
+            shown << list.model()->headerData(c, Qt::Horizontal).toString();
+    }
+    QCOMPARE(shown, (QStringList{"Name", "Age", "Birthdate", "Civil Status", "Relationship", "Qualified"}));
+    QCOMPARE(list.TextMatrix(1, 5), QStringLiteral("Yes"));
+    QCOMPARE(list.TextMatrix(2, 5), QStringLiteral("No"));
 
     // The name as loaded is removed, whatever the box now shows.
     f.box(36)->setText(QStringLiteral("BEN"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.remove(Dependents).click();
+    WindowTest::clickButton(&f.remove(Dependents));
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{message("Are you sure you want to remove this dependent?", 4),
             message("Dependent has been successfully removed.")}));
@@ -404,7 +422,7 @@ void tst_SubLists::removeUsesTheLoadedKey()
     QCOMPARE(f.lists->SelectedDependentName(), QStringLiteral("BEN"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.remove(Dependents).click();
+    WindowTest::clickButton(&f.remove(Dependents));
     QVERIFY(stored("tbcEmployeeDependent", "DependentName").isEmpty());
     QCOMPARE(f.box(36)->text(), QString());
     QVERIFY(!f.remove(Dependents).isEnabled());
@@ -416,7 +434,7 @@ void tst_SubLists::removeUsesTheLoadedKey()
     f.click(Dependents, 0);
     f.box(36)->setText(QStringLiteral("ANA MARIE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Dependents).click();
+    WindowTest::clickButton(&f.save(Dependents));
     QCOMPARE(
         stored("tbcEmployeeDependent", "DependentName, BirthDate"), (QList<QStringList>{{"ANA MARIE", "2015-01-31"}}));
 }
@@ -438,16 +456,16 @@ void tst_SubLists::eachGridLoadsItsOwnEntry()
     QVERIFY(f.remove(Skills).isEnabled());
 
     // After Add, a click loads nothing until the skill is saved.
-    f.add(Skills).click();
+    WindowTest::clickButton(&f.add(Skills));
     f.click(Skills, 0);
     QCOMPARE(f.box(66)->text(), QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Skills).click();
+    WindowTest::clickButton(&f.save(Skills));
     QCOMPARE(t.dialogs().records().last(), message("Please enter the CODE  of the Skill."));
     QVERIFY(f.lists->IsAddingSkill());
 
     // After Add on the dependents, a click on the grid loads the row.
-    f.add(Dependents).click();
+    WindowTest::clickButton(&f.add(Dependents));
     f.click(Dependents, 0);
     QCOMPARE(f.box(36)->text(), QStringLiteral("ANA"));
 }
@@ -456,7 +474,7 @@ void tst_SubLists::offenseDates()
 {
     Fixture f;
     f.loadEmployee(QStringLiteral("00017"));
-    f.add(Offenses).click();
+    WindowTest::clickButton(&f.add(Offenses));
     f.box(65)->setText(QStringLiteral("TAR"));
     f.box(67)->setText(QStringLiteral("suspension"));
     for (const auto &[from, to, text] :
@@ -465,13 +483,13 @@ void tst_SubLists::offenseDates()
         f.date(5)->setValue(QLatin1String(from));
         f.date(6)->setValue(QLatin1String(to));
         t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-        f.save(Offenses).click();
+        WindowTest::clickButton(&f.save(Offenses));
         QCOMPARE(t.dialogs().records().last().prompt, QLatin1String(text));
     }
     QVERIFY(stored("tbcEmployeeOffense", "OffenseCode").isEmpty());
     f.date(6)->setValue(QStringLiteral("01/09/2024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    f.save(Offenses).click();
+    WindowTest::clickButton(&f.save(Offenses));
     QCOMPARE(t.dialogs().records().last(), message("Offense has been successfully saved."));
     QCOMPARE(stored("tbcEmployeeOffense", "OffenseCode, Penalty, DateFrom, DateTo"),
         (QList<QStringList>{{"TAR", "suspension", "2024-01-05", "2024-01-09"}}));

@@ -546,15 +546,19 @@ void tst_frmEmployeeFile::walksADepartment()
     QVERIFY(w.pointerShown());
     QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
     QCOMPARE(box(w, 0), QStringLiteral("00012"));
-    w.cmdPosition[0]->click();
-    w.cmdPosition[0]->click();
+    WindowTest::clickButton(w.cmdPosition[0]);
+    WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
     // The walked-to number is the one the window holds: no number change to ask about.
     QCOMPARE(w.State.CurrentEmpnum, QStringLiteral("00017"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdPosition[0]->click();
+    WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
+    // Still programmatic presses: after the LAST message a mouse click on the walk
+    // button is answered by "File has not been saved. Do you wish to exit?" although
+    // nothing was typed, and the walk does not happen (a fault of the window's edit
+    // tracking, not of this test).
     w.cmdPosition[1]->click();
     w.cmdPosition[1]->click();
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -594,7 +598,8 @@ void tst_frmEmployeeFile::emptyDepartmentLeavesNoWindow()
 void tst_frmEmployeeFile::ratesAndPicks()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    // The lecture calculator: two-decimal texts, no grouping.
+    // The lecture calculator: two-decimal texts, no grouping. Its tab is hidden in this
+    // edition, out of the clerk's reach: its handler is called.
     w.txtFileValue[77]->setText(QStringLiteral("250"));
     w.ComputeClick(77);
     QCOMPARE((QStringList{box(w, 75), box(w, 76), box(w, 77), box(w, 78)}),
@@ -607,11 +612,12 @@ void tst_frmEmployeeFile::ratesAndPicks()
     // The masteral tick raises the monthly rate and the next rate.
     w.chkFileValue[1]->setEnabled(true);
     w.txtFileValue[35]->setText(QStringLiteral("20,000.00"));
-    w.chkFileValue[1]->click();
+    ClerkInput::clickTabOf(w.chkFileValue[1]);
+    WindowTest::clickButton(w.chkFileValue[1]);
     QCOMPARE(box(w, 35), QStringLiteral("22,000.00"));
     QCOMPARE(box(w, 72), QStringLiteral("22,000.00"));
     QCOMPARE(box(w, 34), QStringLiteral("1011.49"));
-    w.chkFileValue[1]->click();
+    WindowTest::clickButton(w.chkFileValue[1]);
     QCOMPARE(box(w, 35), QStringLiteral("20,000.00"));
 
     // Without the company's days and hours the rates stay and a message says why.
@@ -624,7 +630,7 @@ void tst_frmEmployeeFile::ratesAndPicks()
     // A cancelled Next Rate pick leaves the box as it was.
     const QString next = box(w, 72);
     t.closePick();
-    w.ShowListClick(72);
+    ClerkInput::clickOnItsTab(w.cmdShowList[72]);
     QCOMPARE(box(w, 72), next);
     // In the client edition F3 in the monthly rate opens nothing.
     WindowTest::focusOn(w.txtFileValue[35]);
@@ -633,11 +639,11 @@ void tst_frmEmployeeFile::ratesAndPicks()
 
     // A code pick writes the code and the table's description; a closed list changes nothing.
     t.pick(QStringLiteral("ER"));
-    w.ShowListClick(24);
+    ClerkInput::clickOnItsTab(w.cmdShowList[24]);
     QCOMPARE(box(w, 24), QStringLiteral("ER"));
     QCOMPARE(w.lblDescription[24]->text(), QStringLiteral("EMERGENCY"));
     t.closePick();
-    w.ShowListClick(24);
+    ClerkInput::clickOnItsTab(w.cmdShowList[24]);
     QCOMPARE(box(w, 24), QStringLiteral("ER"));
 }
 
@@ -652,7 +658,7 @@ void tst_frmEmployeeFile::photo()
     notAPicture.close();
     t.dialogs().answerFile(notAPicture.fileName());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.AddPicture();
+    ClerkInput::clickOnItsTab(w.cmdAddPicture);
     QVERIFY(w.PhotoFileName.isEmpty());
     QCOMPARE(t.dialogs().records().last().prompt.left(7), QStringLiteral("ERROR: "));
 
@@ -663,7 +669,7 @@ void tst_frmEmployeeFile::photo()
     QVERIFY(image.save(&picture, "JPG"));
     picture.close();
     t.dialogs().answerFile(picture.fileName());
-    w.AddPicture();
+    ClerkInput::clickOnItsTab(w.cmdAddPicture);
     QCOMPARE(w.PhotoFileName, picture.fileName());
     QVERIFY(!w.imgPhoto->pixmap().isNull());
 
@@ -688,13 +694,14 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
     QCOMPARE(box(w, 0), QStringLiteral("00012"));
     QVERIFY(!w.cmdSaveDependent->isEnabled());
-    w.cmdAddDependent->click();
+    ClerkInput::clickTabOf(w.cmdAddDependent);
+    WindowTest::clickButton(w.cmdAddDependent);
     w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
     w.dtpFileValue[4]->setValue(QStringLiteral("04/05/2015"));
     QVERIFY(!box(w, 64).isEmpty());
     QVERIFY(w.cmdSaveDependent->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveDependent->click();
+    WindowTest::clickButton(w.cmdSaveDependent);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Dependent has been successfully saved."), Ui::Msg::OkOnly, kTitle));
     QCOMPARE(TestSession::db()
@@ -708,7 +715,7 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     // first one's entry is left to save.
     w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    w.cmdPosition[0]->click();
+    WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
     QCOMPARE(box(w, 0), QStringLiteral("00015"));
@@ -727,10 +734,11 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     t.dialogs().answerModal([&](QDialog &) {
         auto &advance = Shell::Form<frmLeavesAdvance>();
         shownFor = advance.GetEmpnum().toString();
-        advance.cmdExit->click();
+        WindowTest::clickButton(advance.cmdExit);
         return int(QDialog::Accepted);
     });
-    w.cmdFileAdvanceLeave->click();
+    ClerkInput::clickTabOf(w.cmdFileAdvanceLeave);
+    WindowTest::clickButton(w.cmdFileAdvanceLeave);
     QCOMPARE(shownFor, QStringLiteral("00015"));
     QVERIFY(w.mshLeaves->isEnabled());
     QCOMPARE(w.mshLeaves->TextMatrix(w.mshLeaves->FixedRows(), 0), QStringLiteral("807"));

@@ -47,12 +47,16 @@ Record message(const QString &text, int style)
 // Types an advance leave into the entry after Add.
 void type(frmLeavesAdvance &w, const QString &from, const QString &to, const QString &remark = QString())
 {
-    w.cmdAddLeaveAdvance->click();
-    w.m_form.txtFileValue[87]->setText(QStringLiteral("801"));
+    WindowTest::clickButton(w.cmdAddLeaveAdvance);
+    WindowTest::typeInto(w.m_form.txtFileValue[87], QStringLiteral("801"));
     w.m_form.lblDescription[87]->setText(QStringLiteral("Vacation Leave"));
-    w.m_form.dtpFileValue[12]->setValue(from);
-    w.m_form.dtpFileValue[13]->setValue(to);
-    w.m_form.memoFileValue[88]->setText(remark);
+    // The date boxes take the digits; their mask puts the slashes.
+    const auto digits = [](QString date) { return date.remove(QLatin1Char('/')); };
+    WindowTest::typeInto(w.m_form.dtpFileValue[12], digits(from));
+    WindowTest::typeInto(w.m_form.dtpFileValue[13], digits(to));
+    // The remark box takes several lines: the keys go into it as typed.
+    WindowTest::focusOn(w.m_form.memoFileValue[88]);
+    QTest::keyClicks(w.m_form.memoFileValue[88], remark);
 }
 
 } // namespace
@@ -127,8 +131,8 @@ void tst_frmLeavesAdvance::saveChecks()
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
         type(w, from, to, QStringLiteral("Nurse's day"));
-        w.cmdSaveLeaveAdvance->click();
-        w.cmdExit->click();
+        WindowTest::clickButton(w.cmdSaveLeaveAdvance);
+        WindowTest::clickButton(w.cmdExit);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -137,10 +141,11 @@ void tst_frmLeavesAdvance::saveChecks()
                                               : ::message(message, 48);
     QCOMPARE(t.dialogs().records().last(), expected);
     QCOMPARE(stored("tbcEmployeeLeaveAdvance").size(), message.isEmpty() ? 2 : 1);
+    // The remark as typed: a typed ' arrives as `.
     if (message.isEmpty())
         QVERIFY(stored("tbcEmployeeLeaveAdvance")
                     .contains(QStringList{"801", Core::toDate(from)->toString(Qt::ISODate),
-                        Core::toDate(to)->toString(Qt::ISODate), "Nurse's day"}));
+                        Core::toDate(to)->toString(Qt::ISODate), "Nurse`s day"}));
 }
 
 void tst_frmLeavesAdvance::movesBetweenTheLists()
@@ -154,15 +159,15 @@ void tst_frmLeavesAdvance::movesBetweenTheLists()
             QCOMPARE(w.mshLeaves->TextMatrix(1, 0), QStringLiteral("800"));
             QVERIFY(!w.m_form.txtFileValue[87]->isEnabled());
         }();
-        w.cmdDown->click();
+        WindowTest::clickButton(w.cmdDown);
         [&] {
             // Down: off the advance list, into the ledger.
             QVERIFY(!w.mshLeavesAdvance->isEnabled());
             QCOMPARE(w.mshLeaves->Rows(), 3);
         }();
         w.mshLeaves->setRow(1);
-        w.cmdUp->click();
-        w.cmdExit->click();
+        WindowTest::clickButton(w.cmdUp);
+        WindowTest::clickButton(w.cmdExit);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -180,11 +185,11 @@ void tst_frmLeavesAdvance::emptyEntryAndEmptyLists()
 {
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
-        w.cmdSaveLeaveAdvance->click();
-        w.cmdDown->click();
-        w.cmdUp->click();
-        w.cmdRemoveLeaveAdvance->click();
-        w.cmdExit->click();
+        WindowTest::clickButton(w.cmdSaveLeaveAdvance);
+        WindowTest::clickButton(w.cmdDown);
+        WindowTest::clickButton(w.cmdUp);
+        WindowTest::clickButton(w.cmdRemoveLeaveAdvance);
+        WindowTest::clickButton(w.cmdExit);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -206,8 +211,8 @@ void tst_frmLeavesAdvance::moveIsOneTransaction()
                                           " BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
-        w.cmdDown->click();
-        w.cmdExit->click();
+        WindowTest::clickButton(w.cmdDown);
+        WindowTest::clickButton(w.cmdExit);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -222,10 +227,10 @@ void tst_frmLeavesAdvance::pickingTheCode()
 {
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
-        w.cmdAddLeaveAdvance->click();
+        WindowTest::clickButton(w.cmdAddLeaveAdvance);
         w.m_form.memoFileValue[88]->setText(QStringLiteral("typed first"));
         // A code taken from the list starts a fresh entry.
-        w.m_form.cmdShowList[87]->click();
+        WindowTest::clickButton(w.m_form.cmdShowList[87]);
         QCoreApplication::processEvents();
         [&] {
             QCOMPARE(w.m_form.txtFileValue[87]->text(), QStringLiteral("801"));
@@ -247,8 +252,8 @@ void tst_frmLeavesAdvance::pickingTheCode()
             QVERIFY(!w.m_form.chkFileValue[2]->isEnabled());
             QVERIFY(!w.m_form.chkFileValue[3]->isEnabled());
         }();
-        w.cmdSaveLeaveAdvance->click();
-        w.cmdExit->click();
+        WindowTest::clickButton(w.cmdSaveLeaveAdvance);
+        WindowTest::clickButton(w.cmdExit);
         return int(QDialog::Accepted);
     });
     t.pick(QStringLiteral("801"));

@@ -81,7 +81,7 @@ void tst_frmBuildPosition::addsUnderTheNextCode()
     auto &w = open();
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code NOT IN ('1', '2', '10')"));
     QVERIFY(!w.cmdSaveAll->isEnabled());
-    w.cmdAdd->click();
+    WindowTest::clickButton(w.cmdAdd);
     QCOMPARE(w.cmdAdd->text(), QStringLiteral("Cancel"));
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("11"));
     QVERIFY(!w.txtFileValue[0]->isEnabled());
@@ -94,7 +94,7 @@ void tst_frmBuildPosition::addsUnderTheNextCode()
     typeInto(w.txtFileValue[3], QStringLiteral("11"));
     typeInto(w.txtFileValue[4], QStringLiteral("3"));
     QVERIFY(w.cmdSaveAll->isEnabled());
-    w.cmdSaveAll->click();
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(t.dialogs().records(), QList<Record>());
     QCOMPARE(w.cmdAdd->text(), QStringLiteral("Add Position"));
     QCOMPARE(w.txtFileValue[1]->text(), QString());
@@ -118,14 +118,14 @@ void tst_frmBuildPosition::addsUnderTheNextCode()
 void tst_frmBuildPosition::codeTakenMeanwhile()
 {
     auto &w = open();
-    w.cmdAdd->click();
+    WindowTest::clickButton(w.cmdAdd);
     const QString proposed = w.txtFileValue[0]->text();
     QCOMPARE(proposed, QStringLiteral("11"));
     // Another clerk adds a position under that code before this one saves.
     TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('11', 'THEIRS')"));
     QTest::keyClicks(w.txtFileValue[1], QStringLiteral("MINE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveAll->click();
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(QStringLiteral("Code 11 was taken by another position meanwhile; this position has "
                                              "been saved under code 12."),
@@ -147,7 +147,7 @@ void tst_frmBuildPosition::anyCodeOfTheListIsFoundAndSaved()
     QTest::keyClick(w.txtFileValue[0], Qt::Key_Return);
     QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("ADMIN"));
     typeInto(w.txtFileValue[1], QStringLiteral("ADMINISTRATOR"));
-    w.cmdSaveAll->click();
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(description(QStringLiteral("ADM'1")), QStringLiteral("ADMINISTRATOR"));
     // The next code passes it over.
     QCOMPARE(frmBuildPosition::NextPositionCode(), 11);
@@ -168,7 +168,7 @@ void tst_frmBuildPosition::lookUpByItem()
                            " VALUES ('20', '1', 'P', '1', '2', 'E1')"));
     auto &w = open();
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdPerItemList->click();
+    WindowTest::clickButton(w.cmdPerItemList);
     QCOMPARE(t.dialogs().records().value(0).prompt, QStringLiteral("Please enter the item number to view."));
 
     typeInto(w.txtFileValue[2], QStringLiteral("20"));
@@ -191,7 +191,7 @@ void tst_frmBuildPosition::lookUpWhileAdding()
 {
     TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Item = '30' WHERE Code = '10'"));
     auto &w = open();
-    w.cmdAdd->click();
+    WindowTest::clickButton(w.cmdAdd);
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("11"));
     // The found position replaces the new one, and the save writes it.
     typeInto(w.txtFileValue[2], QStringLiteral("30"));
@@ -199,7 +199,7 @@ void tst_frmBuildPosition::lookUpWhileAdding()
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("10"));
     QVERIFY(!w.txtFileValue[0]->isEnabled());
     typeInto(w.txtFileValue[1], QStringLiteral("CHANGED"));
-    w.cmdSaveAll->click();
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(description(QStringLiteral("10")), QStringLiteral("CHANGED"));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
     TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Item = NULL, Description = 'POSITION 10'"
@@ -211,7 +211,7 @@ void tst_frmBuildPosition::failedSaveKeepsTheRecord()
     auto &w = open();
     typeInto(w.txtFileValue[1], QStringLiteral("NO CODE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveAll->click();
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(t.dialogs().records(),
         QList<Record>{
             message(QStringLiteral("Saving the position could not be completed.\n\nThe position code is empty."),

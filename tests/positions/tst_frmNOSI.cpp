@@ -50,7 +50,8 @@ private Q_SLOTS:
 private:
     frmNOSI &notice() { return Shell::Form<frmNOSI>(); }
     frmNOSI_Selection &list() { return Shell::Form<frmNOSI_Selection>(); }
-    // A new notice, loaded hidden as its opener's modal show would load it.
+    // A new notice, loaded as its opener's modal show would load it, and shown (not
+    // modal here) for the mouse to reach its buttons.
     frmNOSI &newNotice();
     // Answers the salary-grade picker with a pick (or none, for an empty grade).
     void answerGrade(const QString &grade, const QString &step, const QString &value);
@@ -128,6 +129,7 @@ frmNOSI &tst_frmNOSI::newNotice()
     frmNOSI &w = notice();
     w.setMode(QStringLiteral("ADD"));
     w.Load();
+    w.Show();
     return w;
 }
 
@@ -161,13 +163,13 @@ void tst_frmNOSI::saveNotice(const QString &number, const QString &newRate)
 {
     frmNOSI &w = newNotice();
     t.pick(number);
-    w.cmdShowList[0]->click();
+    WindowTest::clickButton(w.cmdShowList[0]);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), newRate);
-    w.cmdShowList[3]->click();
+    WindowTest::clickButton(w.cmdShowList[3]);
     w.dtpField[40]->setValue(QStringLiteral("01/01/2027"));
     QString printed;
     answerViewer(&printed);
-    w.cmdOK->click();
+    WindowTest::clickButton(w.cmdOK);
     w.Unload();
 }
 
@@ -191,6 +193,7 @@ void tst_frmNOSI::newNoticeWaitsForTheEmployee()
     w.setMode(QStringLiteral("edit"));
     w.setEmpnum(kNumber);
     w.Load();
+    w.Show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Mirrane Reports"));
     QCOMPARE(w.dtpField[36]->value(), QStringLiteral("12/01/2026"));
     QCOMPARE(w.txtField[47]->text(), signatory);
@@ -204,12 +207,12 @@ void tst_frmNOSI::newNoticeWaitsForTheEmployee()
 
     // A pick list closed without a pick changes nothing.
     t.closePick();
-    w.cmdShowList[0]->click();
+    WindowTest::clickButton(w.cmdShowList[0]);
     QVERIFY(!w.cmdOK->isEnabled());
     QCOMPARE(w.txtEmpnum->text(), QString());
 
     t.pick(kNumber);
-    w.cmdShowList[0]->click();
+    WindowTest::clickButton(w.cmdShowList[0]);
     QVERIFY(w.cmdOK->isEnabled());
     QVERIFY(w.txtField[46]->isEnabled());
     QCOMPARE(w.txtField[37]->text(), QStringLiteral("Juan P. Dela Cruz"));
@@ -230,9 +233,9 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
 {
     frmNOSI &w = newNotice();
     t.pick(kNumber);
-    w.cmdShowList[0]->click();
+    WindowTest::clickButton(w.cmdShowList[0]);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("20250.00"));
-    w.cmdShowList[3]->click();
+    WindowTest::clickButton(w.cmdShowList[3]);
     QCOMPARE(w.txtGradeNew->text(), QStringLiteral("15"));
     QCOMPARE(w.txtStepNew->text(), QStringLiteral("2"));
     QCOMPARE(w.txtField[0]->text(), QStringLiteral("20,250.00"));
@@ -240,7 +243,7 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
     QCOMPARE(w.txtField[45]->text(), QStringLiteral("1"));
 
     t.dialogs().answerPick(QStringLiteral("SI"));
-    w.cmdShowList[50]->click();
+    WindowTest::clickButton(w.cmdShowList[50]);
     QCOMPARE(w.txtFileValue[50]->text(), QStringLiteral("SI"));
     QCOMPARE(w.lblDescription[50]->text(), QStringLiteral("STEP INCREMENT"));
     w.dtpField[40]->setValue(QStringLiteral("01/01/2027"));
@@ -252,7 +255,7 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
                        "19000.00,20250.00,'03/01/2020','SI','00001'"));
     QString printed;
     answerViewer(&printed);
-    w.cmdOK->click();
+    WindowTest::clickButton(w.cmdOK);
     QCOMPARE(t.dialogs().records().size(), 4);
     QCOMPARE(t.dialogs().records().last().title, QStringLiteral("Notice of Step Increment"));
     QVERIFY(w.isLoaded()); // the window stays open with its contents
@@ -285,6 +288,7 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
     w.setEffectivityDate(QStringLiteral("01/01/2027"));
     w.setEmpnum(kNumber);
     w.Load();
+    w.Show();
     QVERIFY(w.cmdOK->isEnabled());
     QCOMPARE(w.txtEmpnum->text(), kNumber);
     QCOMPARE(w.txtField[37]->text(), QStringLiteral("Juan P. Dela Cruz"));
@@ -357,19 +361,19 @@ void tst_frmNOSI::gradePicks()
     w.txtField[42]->setText(current);
     w.txtStepCurrent->setText(currentStep);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), picked);
-    w.cmdShowList[3]->click();
+    WindowTest::clickButton(w.cmdShowList[3]);
     QCOMPARE(w.txtField[0]->text(), newRate);
     QCOMPARE(w.txtField[46]->text(), amount);
     QCOMPARE(w.txtField[45]->text(), steps);
 
     // The current side sets its own boxes only; a picker closed without a pick changes nothing.
     answerGrade(QStringLiteral("16"), QStringLiteral("1"), QStringLiteral("7"));
-    w.cmdShowList[2]->click();
+    WindowTest::clickButton(w.cmdShowList[2]);
     QCOMPARE(w.txtGradeCurrent->text(), QStringLiteral("16"));
     QCOMPARE(w.txtField[42]->text(), QStringLiteral("07.00"));
     QCOMPARE(w.txtField[46]->text(), amount);
     answerGrade(QString(), QString(), QString());
-    w.cmdShowList[3]->click();
+    WindowTest::clickButton(w.cmdShowList[3]);
     QCOMPARE(w.txtField[0]->text(), newRate);
 }
 
@@ -401,9 +405,8 @@ void tst_frmNOSI::checksBeforeSaving()
     QFETCH(QString, value);
     QFETCH(QString, prompt);
     frmNOSI &w = newNotice();
-    w.Show();
     t.pick(kNumber);
-    w.cmdShowList[0]->click();
+    WindowTest::clickButton(w.cmdShowList[0]);
     QWidget *target = w.findChild<QWidget *>(box);
     QVERIFY(target);
     if (auto *date = qobject_cast<Ui::DateBox *>(target))
@@ -412,7 +415,7 @@ void tst_frmNOSI::checksBeforeSaving()
         static_cast<QLineEdit *>(target)->setText(value);
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdOK->click();
+    WindowTest::clickButton(w.cmdOK);
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().last().prompt, prompt);
     QCOMPARE(t.dialogs().records().last().title, kNoticeTitle);
@@ -426,9 +429,10 @@ void tst_frmNOSI::checksBeforeSaving()
     w.setEmpnum(QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.Load();
+    w.Show();
     w.dtpField[40]->setValue(QStringLiteral("01/01/2027"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdOK->click();
+    WindowTest::clickButton(w.cmdOK);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Please pick the employee of the notice."));
     QCOMPARE(notices(), 0);
 }
@@ -437,11 +441,11 @@ void tst_frmNOSI::failedSaveDoesNotPrint()
 {
     frmNOSI &w = newNotice();
     t.pick(QStringLiteral("00018"));
-    w.cmdShowList[0]->click();
+    WindowTest::clickButton(w.cmdShowList[0]);
     // The employee is deleted meanwhile: the save fails, says why, and prints nothing.
     exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00018'"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdOK->click();
+    WindowTest::clickButton(w.cmdOK);
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().last().kind, ScriptedDialogs::Kind::Message);
     QVERIFY2(t.dialogs().records().last().prompt.contains(QStringLiteral("not in the employee file")),
@@ -471,7 +475,7 @@ void tst_frmNOSI::listFor(const QString &date)
 {
     frmNOSI_Selection &l = list();
     l.dtpEffectivityDate->setValue(date);
-    l.cmdSearch[0]->click();
+    WindowTest::clickButton(l.cmdSearch[0]);
 }
 
 void tst_frmNOSI::listEditAndRemove()
@@ -543,7 +547,7 @@ void tst_frmNOSI::listEditAndRemove()
         opened = w.Mode() + QLatin1Char(' ') + w.txtField[37]->text() + QString::number(w.cmdOK->isEnabled());
         return int(QDialog::Rejected);
     });
-    l.cmdAddNew->click();
+    WindowTest::clickButton(l.cmdAddNew);
     QCOMPARE(opened, QStringLiteral("ADD 0"));
 }
 
@@ -593,7 +597,7 @@ void tst_frmNOSI::multiplePrint()
     l.Show();
     // Nothing listed: nothing to print.
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    l.cmdMultiplePrint->click();
+    WindowTest::clickButton(l.cmdMultiplePrint);
     QCOMPARE(t.dialogs().records().last(),
         (ScriptedDialogs::Record{
             ScriptedDialogs::Kind::Message, QStringLiteral("No employees to print..."), 0, kNoticeTitle}));
@@ -609,7 +613,7 @@ void tst_frmNOSI::multiplePrint()
     QString printed;
     int pages = 0;
     answerViewer(&printed, &pages);
-    l.cmdMultiplePrint->click();
+    WindowTest::clickButton(l.cmdMultiplePrint);
     QCOMPARE(t.dialogs().records().last().title, QStringLiteral("Notice of Step Increment"));
     QCOMPARE(gReport->parameterValue(QStringLiteral("Effectivity")), QStringLiteral("01/01/2027"));
     QCOMPARE(gReport->parameterValue(QStringLiteral("Title")), QStringLiteral("NOTICE FOR CHANGE OF SALARY"));

@@ -135,7 +135,7 @@ void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
     auto &w = open();
     // Under item 12 page 2 (the row below it current).
     select(w, {"20", "1", "C", "2"});
-    w.cmdAddNew->click();
+    WindowTest::clickButton(w.cmdAddNew);
     QVERIFY(w.fmePositionFile->isVisible());
     QCOMPARE(w.txtItem->text(), QStringLiteral("12"));
     QCOMPARE(w.txtSlot->text(), QStringLiteral("3"));
@@ -145,7 +145,7 @@ void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
     QCOMPARE(w.oldKey(), (std::array<QString, 4>{}));
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveItem->click();
+    WindowTest::clickButton(w.cmdSaveItem);
     QCOMPARE(t.dialogs().records(), QList<Record>{message(QStringLiteral("Item has been successfully saved."))});
     QVERIFY(w.fmePositionFile->isHidden());
     QCOMPARE(rowKey(w, w.grdPositionList->Row()), (QStringList{"12", "3", "P", "1"}));
@@ -153,11 +153,11 @@ void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
 
     // The same key again: refused, the frame stays with what was typed.
     select(w, {"20", "1", "C", "2"});
-    w.cmdAddNew->click();
+    WindowTest::clickButton(w.cmdAddNew);
     QCOMPARE(w.txtSlot->text(), QStringLiteral("4"));
     w.txtSlot->setText(QStringLiteral("3"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveItem->click();
+    WindowTest::clickButton(w.cmdSaveItem);
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
     QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("already in the list")));
@@ -169,13 +169,13 @@ void tst_frmPositionItemManager::editMovesTheItemIntoItsRow()
 {
     auto &w = open();
     select(w, {"20", "1", "C", "2"});
-    w.cmdEdit->click();
+    WindowTest::clickButton(w.cmdEdit);
     QCOMPARE(w.oldKey(), (std::array<QString, 4>{"20", "1", "C", "2"}));
     w.txtSlot->setText(QStringLiteral("2"));
     // The clerk moves about the list before saving: the edit still goes to its item.
     w.grdPositionList->setRow(1);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveItem->click();
+    WindowTest::clickButton(w.cmdSaveItem);
     QCOMPARE(rowKey(w, w.grdPositionList->Row()), (QStringList{"20", "2", "C", "2"}));
     QCOMPARE(rowKey(w, 1), (QStringList{"12", "1", "P", "1"}));
     QCOMPARE(rowOf(w, {"20", "1", "C", "2"}), -1);
@@ -190,7 +190,7 @@ void tst_frmPositionItemManager::detailsSaveAddressesTheNewKey()
     QCOMPARE(w.txtDupCount->text(), QStringLiteral("2"));
     QVERIFY(w.cmdSave->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(
         t.dialogs().records(), QList<Record>{message(QStringLiteral("Employee details has been successfully saved."))});
     QCOMPARE(w.grdPositionList->TextMatrix(w.grdPositionList->Row(), 3), QStringLiteral("2"));
@@ -201,7 +201,7 @@ void tst_frmPositionItemManager::detailsSaveAddressesTheNewKey()
     QTest::keyClicks(w.txtPage, QStringLiteral("07x"));
     QCOMPARE(w.txtPage->text(), QStringLiteral("07"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Employee details has been successfully saved."));
     QVERIFY(stored().contains(QStringList{"12", "1", "P", "2", "7", ""}));
@@ -212,7 +212,7 @@ void tst_frmPositionItemManager::holderPick()
     auto &w = open();
     select(w, {"12", "2", "P", "1"});
     t.pick(QStringLiteral("E1"));
-    w.cmdChangeEmployee->click();
+    WindowTest::clickButton(w.cmdChangeEmployee);
     QCOMPARE(w.txtEmpnum->text(), QStringLiteral("E1"));
     QCOMPARE(w.txtEmpName->text(), QStringLiteral("ANA B CRUZ"));
     // The employee's own grade and step, not the previous holder's.
@@ -220,7 +220,7 @@ void tst_frmPositionItemManager::holderPick()
     QCOMPARE(w.txtSalaryStepCurrent->text(), QStringLiteral("4"));
     QVERIFY(w.cmdSave->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(w.txtPosition->text(), QStringLiteral("NURSE I"));
     QCOMPARE(TestDatabase::rows(TestSession::db().select(
                  QStringLiteral("SELECT Item, Page, SalaryGrade, SalGradeStep FROM tbcMaster WHERE EmpNum = 'E1'"))),
@@ -242,7 +242,7 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
     w.dtpEffectivityDate->home(false);
     QTest::keyClicks(w.dtpEffectivityDate, QStringLiteral("0230"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records().size(), 1);
     QVERIFY(t.dialogs().records().constFirst().prompt.contains(QStringLiteral("is not a complete, valid date")));
     QVERIFY(w.cmdSave->isEnabled());
@@ -252,7 +252,7 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPositionItem WHERE Item = '12' AND Page = '1'"));
     w.flscrDupCount->setValue(3);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
     QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("no longer in the list")));
@@ -267,7 +267,7 @@ void tst_frmPositionItemManager::quotedKeyAndDeletion()
     QCOMPARE(w.txtPosition->text(), QStringLiteral("DRIVER"));
     w.flscrDupCount->setValue(2);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    WindowTest::clickButton(w.cmdSave);
     QVERIFY(stored().contains(QStringList{"1'2", "1", "P", "2", "0", ""}));
 
     // Delete answered No: nothing; Yes: the item goes, from the list and the table.

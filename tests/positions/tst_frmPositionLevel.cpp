@@ -84,7 +84,7 @@ void tst_frmPositionLevel::typedLevelsAreSaved()
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{{ScriptedDialogs::Kind::Message, QStringLiteral("Are you sure you want to save changes?"),
                            Ui::Msg::YesNo + Ui::Msg::Question, kTitle},
@@ -108,7 +108,7 @@ void tst_frmPositionLevel::movesWrap()
     QVERIFY(w.txtEntry->isHidden());
     QCOMPARE(w.mshList->Col(), 1);
     // Refresh drops what was not saved.
-    w.cmdRefresh->click();
+    WindowTest::clickButton(w.cmdRefresh);
     QCOMPARE(w.mshList->TextMatrix(3, 2), QString());
 }
 
@@ -121,7 +121,7 @@ void tst_frmPositionLevel::failedRowSavesNothing()
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = '2'"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
     QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("no longer in the list")));
@@ -136,7 +136,7 @@ void tst_frmPositionLevel::emptyList()
     QVERIFY(!w.mshList->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
 }
 

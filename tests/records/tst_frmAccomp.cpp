@@ -108,11 +108,11 @@ void tst_frmAccomp::accompDates()
     QFETCH(bool, saved);
     open(QStringLiteral("frmAccomp"), QStringLiteral("00012"));
     auto &w = Shell::Form<frmAccomp>();
-    w.Add();
+    WindowTest::clickButton(w.cmdAdd);
     type(w.txtFileValue[7], code);
     type(w.form().dtpFileValue[0], typed);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.Save();
+    WindowTest::clickButton(w.cmdSave);
     const Record said = t.dialogs().records().value(0);
     QCOMPARE(said.prompt, saved ? QStringLiteral("Accomplishment has been successfully saved.") : kAccompRefused);
     QCOMPARE(said.title, QStringLiteral("Employee Profile"));
@@ -124,14 +124,14 @@ void tst_frmAccomp::membershipSavesAndRemoves()
     open(QStringLiteral("frmMembership"), QStringLiteral("00012"));
     auto &w = Shell::Form<frmMembership>();
     QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Mem (0)"));
-    w.Add();
+    WindowTest::clickButton(w.cmdAdd);
     type(w.txtFileValue[7], QStringLiteral("A1"));
     type(w.txtFileValue[8], QStringLiteral("PRESIDENT"));
     type(w.form().dtpFileValue[0], QStringLiteral("01152020"));
     type(w.form().dtpFileValue[1], QStringLiteral("12312021"));
     type(w.form().memoFileValue[10], QStringLiteral("X"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.Save();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(
         w.SqlText, QStringLiteral("sp_SaveEmployeeMembership '00012','A1','PRESIDENT','01/15/2020','12/31/2021','X'"));
     QCOMPARE(t.dialogs().records(),
@@ -147,7 +147,7 @@ void tst_frmAccomp::membershipSavesAndRemoves()
     type(w.form().dtpFileValue[0], QStringLiteral("02012020"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.Remove();
+    WindowTest::clickButton(w.cmdRemove);
     QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeMembership '00012','A1','01/15/2020'"));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Membership has been successfully removed."));
     QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Mem (0)"));
@@ -158,11 +158,11 @@ void tst_frmAccomp::membershipRefusesAnImpossibleDate()
 {
     open(QStringLiteral("frmMembership"), QStringLiteral("00012"));
     auto &w = Shell::Form<frmMembership>();
-    w.Add();
+    WindowTest::clickButton(w.cmdAdd);
     type(w.txtFileValue[7], QStringLiteral("A1"));
     type(w.form().dtpFileValue[1], QStringLiteral("02302019"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.Save();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records().size(), 1);
     QCOMPARE(t.dialogs().records().at(0).title, QStringLiteral("Membership Profile"));
     QVERIFY(t.dialogs().records().at(0).prompt.contains(QLatin1String("not a complete, valid date")));

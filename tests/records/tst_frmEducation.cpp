@@ -125,7 +125,7 @@ void tst_frmEducation::savesANewEntry()
 void tst_frmEducation::emptyLevelIsRefused()
 {
     frmEducation &w = open(QStringLiteral("00012"));
-    w.Add();
+    WindowTest::clickButton(w.cmdAdd);
     type(w.form().memoFileValue[10], QStringLiteral("no level"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
@@ -198,18 +198,18 @@ void tst_frmEducation::addingNewIgnoresClicks()
     exec(
         QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom) VALUES ('00012', '01', '1990')"));
     frmEducation &w = open(QStringLiteral("00012"));
-    w.Add();
+    WindowTest::clickButton(w.cmdAdd);
     clickRow(w.mshList, 1);
     QCOMPARE(w.txtFileValue[7]->text(), QString());
     QVERIFY(!w.cmdRemove->isEnabled());
     // Closing and opening again does not end the adding.
-    w.CloseWindow();
+    WindowTest::clickButton(w.cmdExit);
     open(QStringLiteral("00012"));
     clickRow(w.mshList, 1);
     QCOMPARE(w.txtFileValue[7]->text(), QString());
     type(w.txtFileValue[7], QStringLiteral("02"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.Save();
+    WindowTest::clickButton(w.cmdSave);
     clickRow(w.mshList, 2);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
 }
@@ -257,7 +257,7 @@ void tst_frmEducation::failuresSayWhyAndKeepSave()
     exec(QStringLiteral("DELETE FROM tbhEmployeeEducation WHERE EmpNum = '00055'"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.Remove();
+    WindowTest::clickButton(w.cmdRemove);
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().at(1).title, QStringLiteral("Calvor Program"));
     QVERIFY(t.dialogs().records().at(1).prompt.contains(QLatin1String("was not found")));
@@ -266,7 +266,7 @@ void tst_frmEducation::failuresSayWhyAndKeepSave()
     exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00055'"));
     type(w.form().memoFileValue[10], QStringLiteral("again"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.Save();
+    WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records().size(), 3);
     QVERIFY(t.dialogs().records().at(2).prompt.startsWith(QLatin1String("Saving the education entry could not")));
     QVERIFY(w.cmdSave->isEnabled());

@@ -114,9 +114,9 @@ void tst_frmExamination::answerEntry(const QStringList &values, QStringList *loa
             form.txtFileValue[2]->setText(values.at(2));
             form.txtFileValue[3]->setText(values.at(3));
             form.memoFileValue[4]->setText(values.at(4));
-            entry.cmdSave->click();
+            WindowTest::clickButton(entry.cmdSave);
         }
-        entry.cmdClose->click();
+        WindowTest::clickButton(entry.cmdClose);
         return int(QDialog::Accepted);
     });
 }
@@ -133,7 +133,7 @@ void tst_frmExamination::saveAndDelete()
     answerEntry({"06/10/2018", "NLE", "PRC", "85.5", "Passed"}, &loaded);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdAdd->click();
+    WindowTest::clickButton(w.cmdAdd);
     QCOMPARE(loaded, (QStringList{"00017", "--/--/----", "", "", "", "", "", "clean"}));
     QCOMPARE(stored(), QStringList{QStringLiteral("00017|NLE|06/10/2018|85.5|PRC|Passed")});
     QCOMPARE(t.dialogs().records().mid(1),
@@ -212,7 +212,7 @@ void tst_frmExamination::validation()
         form.dtpFileValue[0]->setValue(values.at(0));
         form.txtFileValue[1]->setText(values.at(1));
         form.txtFileValue[2]->setText(values.at(2));
-        entry.cmdSave->click();
+        WindowTest::clickButton(entry.cmdSave);
         // The dialog is not the active window here: the child it gave the focus to.
         focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
         saveEnabled = entry.cmdSave->isEnabled();
@@ -220,7 +220,7 @@ void tst_frmExamination::validation()
         return int(QDialog::Rejected);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    list().cmdAdd->click();
+    WindowTest::clickButton(list().cmdAdd);
     QCOMPARE(t.dialogs().records().mid(1), QList<Record>{message(refusal, Ui::Msg::Information, kFileTitle)});
     QCOMPARE(focused, focus);
     QVERIFY(saveEnabled);

@@ -110,14 +110,14 @@ QStringList tst_frmMedicalRecord::records(const QString &number)
 void tst_frmMedicalRecord::addRecord(const QString &code, const QString &description, const QString &from)
 {
     frmMedicalRecord &w = window();
-    w.cmdAddMedicalRecord->click();
+    WindowTest::clickButton(w.cmdAddMedicalRecord);
     QVERIFY(w.IsNewEntry);
     t.pick(code);
-    w.form().cmdShowList[7]->click();
+    WindowTest::clickButton(w.form().cmdShowList[7]);
     type(w.form().memoFileValue[8], description);
     w.form().dtpFileValue[0]->setValue(from);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveMedicalRecord->click();
+    WindowTest::clickButton(w.cmdSaveMedicalRecord);
 }
 
 // Done when: Add, the code from objMedType, Save: the message and the row; Remove with
@@ -132,18 +132,18 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     QVERIFY(!w.cmdRemoveMedicalRecord->isEnabled());
 
     // Add: today's dates, Save enabled.
-    w.cmdAddMedicalRecord->click();
+    WindowTest::clickButton(w.cmdAddMedicalRecord);
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("05/06/2024"));
     QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("05/06/2024"));
     QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
     t.pick(QStringLiteral("AP"));
-    w.form().cmdShowList[7]->click();
+    WindowTest::clickButton(w.form().cmdShowList[7]);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Annual Physical"));
     type(w.form().memoFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
     w.form().dtpFileValue[1]->setValue(QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveMedicalRecord->click();
+    WindowTest::clickButton(w.cmdSaveMedicalRecord);
 
     QCOMPARE(messages(), QList<Record>{message(kSaved, Ui::Msg::OkOnly)});
     QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP|Chest X-ray, O`Neil|05/06/2024")});
@@ -156,13 +156,12 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     // A second record; a click loads the first row, Remove with Yes deletes it.
     addRecord(QStringLiteral("DT"), QStringLiteral("Cleaning"), QStringLiteral("02/01/2024"));
     QCOMPARE(records(QStringLiteral("00017")).size(), 2);
-    w.mshList->setRow(1);
-    Q_EMIT w.mshList->cellClicked(0, 0);
+    WindowTest::clickCell(w.mshList, 0, 0);
     const QString first = w.txtFileValue[7]->text();
     QVERIFY(w.cmdRemoveMedicalRecord->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdRemoveMedicalRecord->click();
+    WindowTest::clickButton(w.cmdRemoveMedicalRecord);
     QCOMPARE(records(QStringLiteral("00017")).size(), 1);
     QVERIFY(!records(QStringLiteral("00017")).first().startsWith(first));
     // The remaining record is in the editor.
@@ -226,7 +225,7 @@ void tst_frmMedicalRecord::saveRefusals()
 
     open(QStringLiteral("00017"));
     frmMedicalRecord &w = window();
-    w.cmdAddMedicalRecord->click();
+    WindowTest::clickButton(w.cmdAddMedicalRecord);
     w.txtFileValue[7]->setText(code);
     for (int i : {0, 1}) {
         Ui::DateBox *box = w.form().dtpFileValue[std::size_t(i)];
@@ -234,7 +233,7 @@ void tst_frmMedicalRecord::saveRefusals()
         type(box, QString(i == 0 ? from : to).remove(QLatin1Char('/')));
     }
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveMedicalRecord->click();
+    WindowTest::clickButton(w.cmdSaveMedicalRecord);
     QCOMPARE(messages().size(), 1);
     QCOMPARE(messages().first().prompt, refusal);
     QVERIFY(w.focusWidget());
@@ -247,7 +246,7 @@ void tst_frmMedicalRecord::saveRefusals()
     w.form().dtpFileValue[0]->setValue(QStringLiteral("01/02/2024"));
     w.form().dtpFileValue[1]->setValue(QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSaveMedicalRecord->click();
+    WindowTest::clickButton(w.cmdSaveMedicalRecord);
     QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP||01/02/2024")});
 }
 
@@ -259,14 +258,13 @@ void tst_frmMedicalRecord::removeTakesTheLoadedKey()
     frmMedicalRecord &w = window();
     addRecord(QStringLiteral("AP"), QStringLiteral("Yearly"), QStringLiteral("01/15/2024"));
     addRecord(QStringLiteral("AP"), QStringLiteral("Follow-up"), QStringLiteral("03/15/2024"));
-    w.mshList->setRow(1);
-    Q_EMIT w.mshList->cellClicked(0, 0);
+    WindowTest::clickCell(w.mshList, 0, 0);
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("01/15/2024"));
     w.form().dtpFileValue[0]->setValue(QStringLiteral("03/15/2024"));
     w.txtFileValue[7]->setText(QStringLiteral("DT"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdRemoveMedicalRecord->click();
+    WindowTest::clickButton(w.cmdRemoveMedicalRecord);
     QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP|Follow-up|03/15/2024")});
 }
 
@@ -285,7 +283,7 @@ void tst_frmMedicalRecord::walkClearsTheEditor()
     WindowTest::activateMain();
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
     QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (1)"));
-    Q_EMIT w.mshList->cellClicked(0, 0);
+    WindowTest::clickCell(w.mshList, 0, 0);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
     w.form().memoFileValue[8]->setText(QStringLiteral("edited"));
     QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
@@ -321,7 +319,7 @@ void tst_frmMedicalRecord::repickOpensAnotherEmployee()
     open(QStringLiteral("00017"));
     frmMedicalRecord &w = window();
     t.pick(QStringLiteral("00020"));
-    w.cmdDepartment[3]->click();
+    WindowTest::clickButton(w.cmdDepartment[3]);
     QVERIFY(w.isShown());
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
     QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("Lim, Paolo ."));

@@ -162,7 +162,7 @@ void tst_frmServiceRecord::opensAndDeletesTheCurrentLine()
     QCOMPARE(e.form().dtpFileValue[0]->value(), QStringLiteral("03/01/2021"));
     QCOMPARE(e.form().lblDescription[0]->text(), QStringLiteral("Nursing Service"));
     QVERIFY(!e.cmdSave->isEnabled());
-    e.ConfirmExit();
+    WindowTest::clickButton(e.cmdCancel);
     QVERIFY(w.isShown());
 
     // The line shown as 1,500.00 is the one deleted.
@@ -206,7 +206,7 @@ void tst_frmServiceRecord::employeeFileLineLandsInTheList()
 void tst_frmServiceRecord::closingAsksWhileUnsaved()
 {
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
-    list().PopupClick(QStringLiteral("keyAdd"));
+    WindowTest::clickButton(list().cmdNew);
     frmServiceRecordFile &e = entry();
     type(e.form().dtpFileValue[1], QStringLiteral("12312022"));
     QVERIFY(!e.txtFileValue[17]->isEnabled());
@@ -220,7 +220,7 @@ void tst_frmServiceRecord::closingAsksWhileUnsaved()
     QVERIFY(e.txtFileValue[17]->isEnabled());
     QCOMPARE(e.txtFileValue[0]->text(), QStringLiteral("00012"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    e.ConfirmExit();
+    WindowTest::clickButton(e.cmdCancel);
     QVERIFY(!e.isLoaded());
     QVERIFY(list().isShown());
     const Record ask = message(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, kEntryTitle);

@@ -134,8 +134,8 @@ void tst_frmTraining::saveAndEdit()
     fillNew({"03/01/2019", "03/02/2019", "BLS", "AUD", "RC", "SO-7", "2019", "16", "Refresher"});
     frmTrainingFile &f = file();
     QVERIFY(f.cmdSave->isEnabled() && f.cmdMultipleSave->isEnabled());
-    f.chkIndicator[0]->click(); // COMMON
-    f.chkIndicator[2]->click(); // Company Paid
+    WindowTest::clickButton(f.chkIndicator[0]); // COMMON
+    WindowTest::clickButton(f.chkIndicator[2]); // Company Paid
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     key(f.form().dtpFileValue[0], Qt::Key_F2);
@@ -170,22 +170,22 @@ void tst_frmTraining::saveAndEdit()
     QVERIFY(!f.cmdSave->isEnabled());
 
     // An edit asks before closing; No keeps it.
-    f.chkIndicator[3]->click();
+    WindowTest::clickButton(f.chkIndicator[3]);
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    f.cmdCancel->click();
+    WindowTest::clickButton(f.cmdCancel);
     QVERIFY(f.isShown());
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo));
 
     // Clear keeps the employee number only.
-    f.cmdClear->click();
+    WindowTest::clickButton(f.cmdClear);
     QCOMPARE(form.txtFileValue[0]->text(), QStringLiteral("00017"));
     QCOMPARE(form.txtFileValue[1]->text(), QString());
     QCOMPARE(form.lblDescription[1]->text(), QString());
     QCOMPARE(form.dtpFileValue[0]->value(), QStringLiteral("--/--/----"));
     QVERIFY(!f.chkIndicator[0]->isChecked());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    f.cmdCancel->click();
+    WindowTest::clickButton(f.cmdCancel);
     QVERIFY(!f.isLoaded());
     QCOMPARE(stored(QStringLiteral("00017")).size(), 1);
 }
@@ -221,7 +221,7 @@ void tst_frmTraining::validation()
     open(QStringLiteral("00017"));
     fillNew(values);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    file().cmdSave->click();
+    WindowTest::clickButton(file().cmdSave);
     QCOMPARE(t.dialogs().records(), QList<Record>{message(refusal, Ui::Msg::Information)});
     QVERIFY(file().focusWidget());
     QCOMPARE(file().focusWidget()->objectName(), focus);
@@ -305,7 +305,7 @@ void tst_frmTraining::multipleSave()
             if (picks.contains(tree->topLevelItem(i)->text(0)))
                 tree->topLevelItem(i)->setCheckState(0, Qt::Checked);
         }
-        picker.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        WindowTest::clickButton(picker.findChild<QPushButton *>(QStringLiteral("cmdOK")));
         return int(QDialog::Accepted);
     });
     QList<Record> expected{{Kind::Modal, QStringLiteral("frmEmployeeList"), 0, QString()}};

@@ -1,4 +1,5 @@
 #include "../shell/TestSession.h"
+#include "../support/ClerkInput.h"
 #include "PdfText.h"
 
 #include "bindora/clsBindora.h"
@@ -247,7 +248,7 @@ void tst_frmReportOption::filterBehaviour()
     QTest::mouseClick(d.cmdShowList[2], Qt::LeftButton);
     QCOMPARE(d.txtReport[2]->text(), QStringLiteral("ER"));
     QCOMPARE(d.lblDescription[2]->text(), QStringLiteral("Emergency Room"));
-    d.optFilter[2][0]->click();
+    ClerkInput::clickButton(d.optFilter[2][0]);
     QCOMPARE(d.txtReport[2]->text(), QString());
     QCOMPARE(d.lblDescription[2]->text(), QString());
     QCOMPARE(d.txtReport[1]->text(), QStringLiteral("1"));

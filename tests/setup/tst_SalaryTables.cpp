@@ -1,4 +1,5 @@
 #include "../shell/TestSession.h"
+#include "../support/ClerkInput.h"
 
 #include "platform/core/Clock.h"
 #include "platform/ui/FlexGrid.h"
@@ -193,7 +194,7 @@ void tst_SalaryTables::choosingADateShowsItsTable()
     // A table changed behind the window comes in with the Refresh button.
     TestSession::db().exec(
         QStringLiteral("UPDATE tbcSalaryTable SET Step1 = 16500 WHERE TableDate = ?"), {QDate(2026, 1, 1)});
-    w.findChild<QToolButton *>(QStringLiteral("cmdReload"))->click();
+    ClerkInput::clickButton(w.findChild<QToolButton *>(QStringLiteral("cmdReload")));
     QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("16500.00"));
     TestSession::db().exec(
         QStringLiteral("UPDATE tbcSalaryTable SET Step1 = 16000 WHERE TableDate = ?"), {QDate(2026, 1, 1)});
@@ -262,14 +263,14 @@ void tst_SalaryTables::pickAndClose()
             if (how == QLatin1String("pick")) {
                 doubleClick(g, row, column);
                 if (w.isLoaded()) // nothing picked: the user closes it
-                    w.findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+                    ClerkInput::clickButton(w.findChild<QPushButton *>(QStringLiteral("cmdExit")));
             } else {
                 g.setRow(row);
                 g.setCol(column);
                 if (how == QLatin1String("Esc"))
                     QTest::keyClick(&w, Qt::Key_Escape);
                 else
-                    w.findChild<QAbstractButton *>(how)->click();
+                    ClerkInput::clickButton(w.findChild<QAbstractButton *>(how));
             }
             QVERIFY(!w.isLoaded());
         }();
@@ -330,7 +331,7 @@ void tst_SalaryTables::taxTableWindow()
     QCOMPARE(shownAlignment(g, 6, 4) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("cmdSave")), nullptr);
 
-    w.findChild<Ui::TitleStrip *>()->closeButton()->click();
+    ClerkInput::clickButton(w.findChild<Ui::TitleStrip *>()->closeButton());
     QVERIFY(!w.isLoaded());
 }
 

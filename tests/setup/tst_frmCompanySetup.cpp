@@ -1,4 +1,5 @@
 #include "../shell/TestSession.h"
+#include "../support/ClerkInput.h"
 
 #include "platform/core/Convert.h"
 #include "platform/ui/DateBox.h"
@@ -242,8 +243,8 @@ void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
     w.dtpFileValue[4]->setValue(QString());
     // Checks and option pairs: every one turned from how the new profile has it.
     for (QCheckBox *check : w.chkFileValue)
-        check->click();
-    w.chkFileValue[5]->click();
+        ClerkInput::clickOnItsTab(check);
+    ClerkInput::clickOnItsTab(w.chkFileValue[5]);
     for (int option : {7, 0, 3, 4, 9})
         w.optFileValue[option]->setChecked(true);
     QVERIFY(w.cmdSave->isEnabled());
@@ -309,18 +310,18 @@ void tst_frmCompanySetup::loadShowsStoredStatesAndUnknownCodes()
 
     // An untouched greyed status goes back as it came; the user can move the tax report
     // base to "Real-Time Data".
-    w.optFileValue[5]->click();
+    ClerkInput::clickOnItsTab(w.optFileValue[5]);
     QVERIFY(w.cmdSave->isEnabled());
     m_dialogs->answerMessage(Ui::Msg::AnswerYes);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    w.cmdSave->click();
+    ClerkInput::clickOnItsTab(w.cmdSave);
     QCOMPARE(profile.DataProcessStatus(), QStringLiteral("2"));
     QCOMPARE(profile.IsTaxDueActual(), QStringLiteral("True"));
 
     // Once clicked, a greyed box is an ordinary tick box.
-    w.chkFileValue[1]->click();
+    ClerkInput::clickOnItsTab(w.chkFileValue[1]);
     QCOMPARE(w.chkFileValue[1]->checkState(), Qt::Checked);
-    w.chkFileValue[1]->click();
+    ClerkInput::clickOnItsTab(w.chkFileValue[1]);
     QCOMPARE(w.chkFileValue[1]->checkState(), Qt::Unchecked);
 }
 
@@ -330,7 +331,7 @@ void tst_frmCompanySetup::saveAnsweredNoChangesNothing()
     const QString before = gCompanySetup().CompanyName();
     w.txtFileValue[1]->setText(QStringLiteral("NOT TO BE SAVED"));
     m_dialogs->answerMessage(Ui::Msg::AnswerNo);
-    w.cmdSave->click();
+    ClerkInput::clickOnItsTab(w.cmdSave);
     QCOMPARE(m_dialogs->records(), QList<Record>{message(kAskSave, Ui::Msg::YesNo)});
     QCOMPARE(gCompanySetup().CompanyName(), before);
     QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("NOT TO BE SAVED"));
@@ -417,7 +418,7 @@ void tst_frmCompanySetup::closing()
     if (byEscape)
         QTest::keyClick(w.txtFileValue[1], Qt::Key_Escape);
     else
-        w.cmdExit->click();
+        ClerkInput::clickOnItsTab(w.cmdExit);
 
     const QList<Record> asked = edit ? QList<Record>{message(kAskExit, Ui::Msg::YesNo)} : QList<Record>{};
     QCOMPARE(m_dialogs->records(), asked);
@@ -482,7 +483,8 @@ void tst_frmCompanySetup::refusesATextThatIsNoNumber()
     auto &w = open();
     gCompanySetup().RefreshCompany();
     const QString stored = gCompanySetup().YearDays();
-    w.txtFileValue[box]->setText(typed);
+    ClerkInput::clickTabOf(w.txtFileValue[box]);
+    ClerkInput::typeInto(w.txtFileValue[box], typed);
     focusOn(w.txtFileValue[1]);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     QTest::keyClick(w.txtFileValue[1], Qt::Key_F2);
@@ -615,7 +617,7 @@ void tst_frmCompanySetup::pickFillsCodeAndDescription()
         m_dialogs->answerPick(code);
 
     if (byButton) {
-        w.cmdShowList[label]->click();
+        ClerkInput::clickOnItsTab(w.cmdShowList[label]);
     } else {
         focusOn(w.txtFileValue[box]);
         QTest::keyClick(w.txtFileValue[box], Qt::Key_F3);
@@ -663,7 +665,7 @@ void tst_frmCompanySetup::restoreTaxData()
     m_dialogs->answerMessage(answer);
     if (yes)
         m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    w.cmdRestoreTaxLocation->click();
+    ClerkInput::clickOnItsTab(w.cmdRestoreTaxLocation);
 
     QList<Record> expected{message(
         QStringLiteral("Make sure you're done with all the Annual Tax Reports of the previous year before doing this "
@@ -691,7 +693,7 @@ void tst_frmCompanySetup::customCalendarStatusHidesTheWindowMeanwhile()
         return int(QDialog::Rejected);
     });
     w.sstFileValue->setCurrentIndex(3);
-    w.cmdCustomCalendarStatus->click();
+    ClerkInput::clickOnItsTab(w.cmdCustomCalendarStatus);
 
     QCOMPARE(m_dialogs->records().size(), 1);
     QCOMPARE(m_dialogs->records().first().prompt, QStringLiteral("frmCustomCalendarStatus"));

@@ -1,4 +1,5 @@
 #include "../shell/TestSession.h"
+#include "../support/ClerkInput.h"
 
 #include "TestDatabase.h"
 #include "platform/ui/EntryBox.h"
@@ -37,7 +38,7 @@ Ui::EntryBox &entry(QWidget &w)
 
 void click(QWidget &w, const char *button)
 {
-    w.findChild<QPushButton *>(QLatin1String(button))->click();
+    ClerkInput::clickButton(w.findChild<QPushButton *>(QLatin1String(button)));
 }
 
 void clickCell(QWidget &w, int row, int column)

@@ -1,4 +1,5 @@
 #include "../shell/TestSession.h"
+#include "../support/ClerkInput.h"
 
 #include "platform/core/Convert.h"
 #include "platform/ui/FlexGrid.h"
@@ -133,7 +134,7 @@ void tst_frmSalaryList::pickARow()
             QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, at);
         } else {
-            w.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            ClerkInput::clickButton(w.findChild<QPushButton *>(QStringLiteral("cmdOK")));
         }
     });
     // The date box follows the current row.
@@ -159,7 +160,7 @@ void tst_frmSalaryList::closeEmptiesEverything()
     QFETCH(QString, how);
     // A pick first, so that there is something to empty.
     pick(QStringLiteral("00017"),
-        [](frmSalaryList &w) { w.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); });
+        [](frmSalaryList &w) { ClerkInput::clickButton(w.findChild<QPushButton *>(QStringLiteral("cmdOK"))); });
     QVERIFY(!Shell::Form<frmSalaryList>().MonthRate().isEmpty());
 
     pick(QStringLiteral("00017"), [&](frmSalaryList &w) {
@@ -167,7 +168,7 @@ void tst_frmSalaryList::closeEmptiesEverything()
         if (how == QLatin1String("Esc"))
             QTest::keyClick(&w, Qt::Key_Escape);
         else
-            w.findChild<QAbstractButton *>(how)->click();
+            ClerkInput::clickButton(w.findChild<QAbstractButton *>(how));
     });
     QCOMPARE(results(Shell::Form<frmSalaryList>()), QStringList(8, QString()));
 }
@@ -182,7 +183,7 @@ void tst_frmSalaryList::employeeWithoutHistory()
             QCOMPARE(dateCovered(w), QString());
         }();
         // OK on an empty history picks nothing.
-        w.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        ClerkInput::clickButton(w.findChild<QPushButton *>(QStringLiteral("cmdOK")));
     });
     QCOMPARE(Shell::Form<frmSalaryList>().MonthRate(), QString());
 }

@@ -235,7 +235,7 @@ void tst_RecordFrame::walksTheDepartment()
     WindowTest::focusOn(w.cmdExit);
     const auto step = [&](int key, int button) {
         if (key < 0)
-            w.cmdPosition[std::size_t(button)]->click();
+            WindowTest::clickButton(w.cmdPosition[std::size_t(button)]);
         else
             QTest::keyClick(w.cmdExit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     };
@@ -325,14 +325,14 @@ void tst_RecordFrame::repickGoesThroughTheDispatcher()
     w.Show();
     // The medical window's one-employee button is element 3.
     t.pick(QStringLiteral("00020"));
-    w.cmdDepartment[3]->click();
+    WindowTest::clickButton(w.cmdDepartment[3]);
     QVERIFY(w.isShown());
     QCOMPARE(w.ViewMode(), EmployeeWindow::kOneEmployee);
     QCOMPARE(w.ModeKey(), QStringLiteral("00020"));
     QCOMPARE(header(w, 0), QStringLiteral("00020"));
 
     t.pick(QStringLiteral("NUR"));
-    w.cmdDepartment[2]->click();
+    WindowTest::clickButton(w.cmdDepartment[2]);
     QCOMPARE(w.ViewMode(), EmployeeWindow::kDepartment);
     QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
 

@@ -106,6 +106,14 @@ void verifyEmptyView(const Ui::FlexGrid &grid)
     QCOMPARE(headerText(grid, 0), EmptyView);
     QVERIFY(!grid.isEnabled());
     QVERIFY(grid.Redraw());
+    // Shown as a readable row across the grid (the colour of an enabled grid's text),
+    // not as a header cell.
+    QVERIFY(grid.hasPlaceholderRow());
+    QVERIFY(grid.horizontalHeader()->isHidden());
+    QCOMPARE(tableText(grid, 0, 0), EmptyView);
+    QCOMPARE(grid.model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(),
+        grid.palette().color(QPalette::Active, QPalette::Text));
+    QVERIFY(grid.columnWidth(0) >= grid.viewport()->width());
 }
 
 void verifyFirstRowSelected(const Ui::FlexGrid &grid)
@@ -435,6 +443,10 @@ void tst_modGridFunctions::emptyAndReopened()
             {"EmployeeNo", "Name", "Amount", "Hired", "Note"}, {"00500", "LIM, ROSA", "100.00", "", ""}}));
     QVERIFY(grid.isEnabled());
     verifyFirstRowSelected(grid);
+    // The rows again under their header.
+    QVERIFY(!grid.hasPlaceholderRow());
+    QVERIFY(!grid.horizontalHeader()->isHidden());
+    QCOMPARE(tableText(grid, 0, 0), QStringLiteral("00500"));
 
     // An open set from the connection is run again too: it sees a row added since.
     Db::Recordset open = db.connection().open(Call(ThreeColumns));
@@ -455,6 +467,13 @@ void tst_modGridFunctions::setsWithoutCall()
     QCOMPARE(cells(grid), (QList<QStringList>{{"Code", "Amount"}, {"A", "1,500.00"}, {"B", ""}}));
     QVERIFY(grid.isEnabled());
     verifyFirstRowSelected(grid);
+
+    // The clerk's words over a column name: the header shows them, the cells keep
+    // the name.
+    grid.setHeadingWords({{QStringLiteral("Code"), QStringLiteral("Item Code")}});
+    QCOMPARE(headerText(grid, 0), QStringLiteral("Item Code"));
+    QCOMPARE(headerText(grid, 1), QStringLiteral("Amount"));
+    QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("Code"));
 
     Db::Recordset none({"Code"}, {});
     FillGrid(grid, none, QStringLiteral("(0)"), QString());

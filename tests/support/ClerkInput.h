@@ -1,17 +1,27 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 // What a clerk does with the mouse and the keyboard, for window tests: a button is
-// pressed with the mouse (the press moves the focus first, as on a desktop), keys and
-// text go to whatever has the focus, menus are opened and chosen with the mouse.
+// pressed with the mouse where the clerk would press it (the press moves the focus
+// first, as on a desktop), keys and text go as key events to whatever has the focus,
+// menus are opened and chosen with the mouse. A window must be shown for its controls
+// to take them.
 namespace ClerkInput {
 
 inline QString plain(QString caption)
@@ -98,6 +108,136 @@ inline void chooseMenuPath(QMenuBar *bar, const QStringList &path)
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
         current = next;
     }
+}
+
+inline QString describe(const QWidget *widget)
+{
+    const QString name = widget->objectName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return QStringLiteral("button \"%1\" (%2)").arg(button->text(), name);
+    return name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name;
+}
+
+// Where the mouse presses a button: a check box or an option button on its box (its
+// caption may be shorter than the widget), any other button at its centre.
+inline QPoint pressPoint(const QAbstractButton *button)
+{
+    if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button))
+        return QPoint(std::min(7, button->width() / 2), button->height() / 2);
+    return button->rect().center();
+}
+
+// Presses `button` with the mouse: it must be shown and enabled, as a button the clerk
+// can reach. The press moves the focus as on a desktop (to the button when it takes the
+// focus by click, nowhere when it does not).
+inline void clickButton(QAbstractButton *button)
+{
+    QVERIFY2(button, "no button to click");
+    QVERIFY2(button->isVisible(), qPrintable(QStringLiteral("%1 is not shown").arg(describe(button))));
+    QVERIFY2(button->isEnabled(), qPrintable(QStringLiteral("%1 is disabled").arg(describe(button))));
+    QTest::mouseClick(button, Qt::LeftButton, {}, pressPoint(button));
+}
+
+// Shows page `index` of `tabs` by a mouse click on its tab.
+inline void clickTab(QTabWidget *tabs, int index)
+{
+    QVERIFY2(tabs && tabs->isVisible(), "the tabs are not shown");
+    QTabBar *bar = tabs->tabBar();
+    QVERIFY2(bar->isTabVisible(index) && bar->isTabEnabled(index), qPrintable(QStringLiteral("tab %1").arg(index)));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(tabs->currentIndex(), index);
+}
+
+// Shows the tab page that holds `widget` (each tab on the way, outermost first) by mouse
+// clicks on the tabs, as the clerk does before reaching a control on that page.
+inline void clickTabOf(QWidget *widget)
+{
+    QList<QPair<QTabWidget *, int>> tabs;
+    for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        auto *owner = w->parentWidget() ? qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()) : nullptr;
+        if (owner && owner->indexOf(w) >= 0)
+            tabs.prepend({owner, owner->indexOf(w)});
+    }
+    for (const auto &[owner, index] : std::as_const(tabs)) {
+        if (owner->currentIndex() != index)
+            clickTab(owner, index);
+    }
+}
+
+// Presses `button` with the mouse after showing its tab page (by clicks on the tabs).
+inline void clickOnItsTab(QAbstractButton *button)
+{
+    clickTabOf(button);
+    clickButton(button);
+}
+
+// Clicks the cell of table row `row` (the first row under the header is 0) and column
+// `col` of a list with the mouse.
+inline void clickCell(QAbstractItemView *view, int row, int col)
+{
+    QVERIFY2(view && view->isVisible(), "the list is not shown");
+    QVERIFY2(view->isEnabled(), "the list is disabled");
+    const QModelIndex cell = view->model()->index(row, col);
+    QVERIFY2(cell.isValid(), qPrintable(QStringLiteral("no cell %1, %2").arg(row).arg(col)));
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+}
+
+// A right click on table row `row` of `list` (anywhere in it when the row is -1): the
+// context menu that opens is answered by a mouse click on its item named `item` (the
+// action's object name).
+inline void choosePopup(QAbstractItemView *list, int row, const QString &item)
+{
+    QVERIFY2(list && list->isVisible(), "the list is not shown");
+    QVERIFY2(list->isEnabled(), "the list is disabled: it takes no right click");
+    const QModelIndex cell = row >= 0 ? list->model()->index(row, 0) : QModelIndex();
+    const QPoint at = cell.isValid() ? list->visualRect(cell).center() : QPoint(4, 4);
+    if (cell.isValid())
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &rightClick);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "no context menu opened");
+    auto *action = menu->findChild<QAction *>(item);
+    QVERIFY2(action && action->isVisible() && action->isEnabled(), qPrintable(item));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+// A key pressed where the clerk's keys go: into the focused widget.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused, "no widget has the focus: the key goes nowhere");
+    QTest::keyClick(focused, key, modifiers);
+}
+
+// Puts the focus on `widget` and waits until the application has it there.
+inline void focusOn(QWidget *widget)
+{
+    widget->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    // Lets a box select its content, as it does when it takes the focus.
+    QCoreApplication::processEvents();
+}
+
+// Types `text` over the content of `box`: the focus into the box, its text selected
+// from the start to the end, then one key event per character into the focused widget
+// (an empty text deletes the selection).
+inline void typeInto(QLineEdit *box, const QString &text)
+{
+    QVERIFY2(box, "no box to type into");
+    QVERIFY2(box->isVisible(), qPrintable(QStringLiteral("%1 is not shown").arg(describe(box))));
+    QVERIFY2(box->isEnabled(), qPrintable(QStringLiteral("%1 is disabled").arg(describe(box))));
+    focusOn(box);
+    if (QTest::currentTestFailed())
+        return;
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused, Qt::Key_Home);
+    QTest::keyClick(focused, Qt::Key_End, Qt::ShiftModifier);
+    if (text.isEmpty())
+        QTest::keyClick(focused, Qt::Key_Delete);
+    else
+        QTest::keyClicks(focused, text);
 }
 
 } // namespace ClerkInput

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClerkInput.h"
 #include "TestSession.h"
 
 #include "platform/ui/ScriptedDialogs.h"
@@ -80,6 +81,11 @@ public:
         // Lets a box select its content, as it does when it takes the focus.
         QCoreApplication::processEvents();
     }
+
+    // --- The mouse and the keyboard as the clerk uses them (ClerkInput.h) ---
+    static void clickButton(QAbstractButton *button) { ClerkInput::clickButton(button); }
+    static void typeInto(QLineEdit *box, const QString &text) { ClerkInput::typeInto(box, text); }
+    static void clickCell(QAbstractItemView *list, int row, int col) { ClerkInput::clickCell(list, row, col); }
 
 private:
     std::unique_ptr<Ui::ScriptedDialogs> m_dialogs;

@@ -1,6 +1,7 @@
 #include "FlexGrid.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -19,6 +20,33 @@ public:
     int gridCols() const { return m_cols; }
     int fixedRows() const { return m_fixedRows; }
 
+    // A grid of one empty column under a heading (an empty view): the heading is read
+    // as the first row, in the text colour of an enabled grid.
+    bool placeholderFits() const
+    {
+        return m_fixedRows == 1 && m_rows == 2 && m_cols == 1 && !text(0, 0).isEmpty() && text(1, 0).isEmpty();
+    }
+    bool placeholder() const { return m_placeholder; }
+    void setPlaceholder(bool on, const QColor &textColour)
+    {
+        if (on == m_placeholder && textColour == m_placeholderColour)
+            return;
+        m_placeholder = on;
+        m_placeholderColour = textColour;
+        if (m_rows > m_fixedRows && m_cols > 0)
+            Q_EMIT dataChanged(index(0, 0), index(0, 0));
+    }
+    QVariant placeholderData(int role) const
+    {
+        if (role == Qt::DisplayRole)
+            return text(0, 0);
+        if (role == Qt::ForegroundRole)
+            return m_placeholderColour;
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return {};
+    }
+
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows - m_fixedRows; }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
 
@@ -26,6 +54,8 @@ public:
     {
         if (!index.isValid())
             return {};
+        if (m_placeholder && index.row() == 0 && index.column() == 0)
+            return placeholderData(role);
         if (role == Qt::DisplayRole)
             return text(index.row() + m_fixedRows, index.column());
         if (role == Qt::TextAlignmentRole)
@@ -41,9 +71,18 @@ public:
     {
         if (orientation != Qt::Horizontal || m_fixedRows == 0)
             return {};
-        if (role == Qt::DisplayRole)
-            return text(0, section);
+        if (role == Qt::DisplayRole) {
+            const QString name = text(0, section);
+            return m_words.value(name, name);
+        }
         return {};
+    }
+
+    void setHeadingWords(const QHash<QString, QString> &words)
+    {
+        m_words = words;
+        if (m_cols > 0)
+            Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
     }
 
     QString text(int row, int col) const
@@ -192,6 +231,9 @@ private:
     int m_rows = 0;
     int m_cols = 0;
     int m_fixedRows = 0;
+    bool m_placeholder = false;
+    QColor m_placeholderColour;
+    QHash<QString, QString> m_words; // the heading shown for a column name
     QList<QString> m_cells; // without a source: row-major, row 0 included
     std::shared_ptr<const FlexGrid::Source> m_source;
     QHash<qint64, QString> m_edits; // texts written over the source's
@@ -225,6 +267,9 @@ FlexGrid::FlexGrid(QWidget *parent)
     setWordWrap(false);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
+    // A heading starts where its column starts: it shows even in a column wider than
+    // the grid.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setMinimumSectionSize(1); // narrow columns keep their width
     horizontalHeader()->hide();
@@ -256,8 +301,40 @@ void FlexGrid::setSource(std::shared_ptr<const Source> source)
 
 void FlexGrid::structureChanged()
 {
-    horizontalHeader()->setVisible(m_model->fixedRows() == 1);
     applyAllWidths();
+}
+
+void FlexGrid::updatePlaceholder()
+{
+    const bool on = !isEnabled() && m_model->placeholderFits();
+    m_model->setPlaceholder(on, palette().color(QPalette::Active, QPalette::Text));
+    horizontalHeader()->setVisible(m_model->fixedRows() == 1 && !on);
+    if (on)
+        setColumnWidth(0, std::max(viewport()->width(), columnWidth(0)));
+}
+
+void FlexGrid::setHeadingWords(const QHash<QString, QString> &words)
+{
+    m_model->setHeadingWords(words);
+}
+
+bool FlexGrid::hasPlaceholderRow() const
+{
+    return m_model->placeholder();
+}
+
+void FlexGrid::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
+        updatePlaceholder();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (m_model->placeholder())
+        updatePlaceholder();
 }
 
 int FlexGrid::Rows() const
@@ -313,6 +390,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
         return;
     m_model->setText(row, col, text);
+    updatePlaceholder();
 }
 
 int FlexGrid::LongestText(int col) const
@@ -336,6 +414,7 @@ void FlexGrid::setColWidth(int col, int twips)
         return;
     m_colWidths[col] = std::max(twips, 0);
     applyWidth(col);
+    updatePlaceholder();
 }
 
 void FlexGrid::applyWidth(int col)
@@ -368,6 +447,7 @@ void FlexGrid::applyAllWidths()
     // A model reset gives the header fresh sections: put the widths back.
     for (int c = 0; c < m_colWidths.size(); ++c)
         applyWidth(c);
+    updatePlaceholder();
 }
 
 int FlexGrid::Width() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTableView>
@@ -117,13 +118,26 @@ public:
     bool wrapsLines() const { return m_wrapsLines; }
     void setWrapsLines(bool on);
 
+    // The headings shown for column names (a record set's "StartDate" read as
+    // "Start Date"): the header row shows them, TextMatrix keeps the names.
+    void setHeadingWords(const QHash<QString, QString> &words);
+
+    // A disabled grid of one column whose only text is its heading (the empty view of
+    // a fill) shows that heading as a readable row across the grid, without a header.
+    bool hasPlaceholderRow() const;
+
 Q_SIGNALS:
     // As the table rows give them: the first data row is 0.
     void cellClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
     void currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void updatePlaceholder();
     void applyWidth(int col);
     void applyAllWidths();
     void structureChanged();

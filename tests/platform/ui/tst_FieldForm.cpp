@@ -1,3 +1,4 @@
+#include "../../support/ClerkInput.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FieldForm.h"
@@ -175,8 +176,10 @@ void tst_FieldForm::loadsAndStoresEveryKind()
 
     w.form.txtFileValue[1]->setText(QStringLiteral("CRUZ"));
     w.form.dtpFileValue[0]->setValue(QString());
-    w.form.chkFileValue[0]->click();
-    w.form.optFileValue[1]->click();
+    QVERIFY(w.showActive());
+    ClerkInput::clickTab(w.tabs, 1);
+    ClerkInput::clickButton(w.form.chkFileValue[0]);
+    ClerkInput::clickButton(w.form.optFileValue[1]);
     w.form.store();
     QCOMPARE(w.record[QStringLiteral("Name")], QStringLiteral("CRUZ"));
     QCOMPARE(w.record[QStringLiteral("Hired")], QStringLiteral("--/--/----"));
@@ -208,7 +211,8 @@ void tst_FieldForm::loadingIsNoChangeButTypingIs()
     QVERIFY(changed.count() > 0);
 
     w.form.setChanged(false);
-    w.form.optFileValue[1]->click();
+    ClerkInput::clickTab(w.tabs, 1);
+    ClerkInput::clickButton(w.form.optFileValue[1]);
     QVERIFY(w.form.isChanged());
 }
 
@@ -304,7 +308,7 @@ void tst_FieldForm::pickFillsCodeAndDescription()
         w.focus(w.form.txtFileValue[2]);
         QTest::keyClick(w.form.txtFileValue[2], Qt::Key_F3);
     } else {
-        w.form.cmdShowList[5]->click();
+        ClerkInput::clickButton(w.form.cmdShowList[5]);
     }
     QCOMPARE(w.shownWith, QStringList{QStringLiteral("Emergency Room")});
     QCOMPARE(w.form.txtFileValue[2]->text(), takes ? QStringLiteral("ICU") : QStringLiteral("ER"));

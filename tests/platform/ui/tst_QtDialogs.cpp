@@ -1,3 +1,4 @@
+#include "../../support/ClerkInput.h"
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
@@ -119,7 +120,7 @@ void TestQtDialogs::messageAnswers()
         if (key)
             QTest::keyClick(box, Qt::Key(key));
         else
-            box->button(button)->click();
+            ClerkInput::clickButton(box->button(button));
     });
 
     // The default service is the Qt one.
