@@ -448,6 +448,11 @@ void tst_ReportLists::renderList(const QString &engine, int code, const std::fun
         m_db.reset();
         m_db = std::make_unique<TestDatabase>(engine);
         Server::generateSampleEmployees(m_db->connection(), 130, 7);
+        // The history lists count the known people's records: the generated employees
+        // keep their master records only.
+        for (const char *table : {"tbhTraining", "tbhExamination", "tbhEmployeeEducation", "tbhEmployeeAccomp",
+                 "tbhEmployeeMembership", "tbhMedicalRecord"})
+            m_db->connection().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         addKnownPeople(m_db->connection());
     }
 
