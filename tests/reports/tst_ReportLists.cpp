@@ -39,6 +39,7 @@ CompanyFigures company()
 //   T0003 VILLAFLOR, CONSUELO  LAB  section LB  Medical Technologist  active, confidential group
 //   T0004 WENCESLAO, DIOSDADO  ER   section 0   Medical Officer III   resigned
 //   T0005 ZARATE, PERLITA      DIE  section DT  Utility Worker        active, the lowest rate
+//   T0006 a long name, address, department, position and history   REH  section RH  active
 void addKnownPeople(Db::Connection &c)
 {
     const QVariant noDate(QMetaType::fromType<QDate>());
@@ -63,6 +64,20 @@ void addKnownPeople(Db::Connection &c)
         {{"CIM", "Cebu Institute of Medicine"}, {"SHS", "Sacred Heart School"}, {"USC", "University of San Carlos"}});
     codes("tbcCourse", {{"MD", "Doctor of Medicine"}, {"BSMT", "BS Medical Technology"}});
     c.exec(QStringLiteral("UPDATE tbcPosition SET PositionLevel = '3' WHERE Code = 'MEDTECH1'"));
+    codes("tbcDepartment", {{"REH", "Department of Physical Medicine and Rehabilitation"}});
+    codes("tbcSectionCode", {{"RH", "Rehabilitation and Physical Therapy Section"}});
+    codes("tbcPosition", {{"PTSUP", "Supervising Physical Therapist and Rehabilitation Coordinator"}});
+    codes("tbcTrainingTitle",
+        {{"MSK", "Basic Course on Musculoskeletal Rehabilitation and Physical Therapy Techniques"}});
+    codes("tbcTrainingVenue", {{"BCH", "Bayanihan Conference Hall, Cebu Provincial Capitol Compound"}});
+    codes("tbcTrainingCon", {{"PPTA", "Philippine Physical Therapy Association, Central Visayas Chapter"}});
+    codes("tbcAccomp", {{"OSA", "Outstanding Service Award for Community Rehabilitation Outreach Programs"}});
+    codes("tbcExamTitle",
+        {{"PTLE", "Physical Therapist Licensure Examination of the Professional Regulation Commission"}});
+    codes("tbcOffense", {{"NEGL", "Gross Neglect of Duty Resulting in Damage to Hospital Equipment"}});
+    codes("tbcSchool", {{"CDU", "Cebu Doctors University College of Rehabilitation Sciences"}});
+    codes("tbcCourse",
+        {{"BSPT", "Bachelor of Science in Physical Therapy with Specialization in Sports Rehabilitation"}});
 
     const QString master = QStringLiteral(
         "INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, MI, GenderCode, CivilStatusCode, BirthDate,"
@@ -96,6 +111,14 @@ void addKnownPeople(Db::Connection &c)
         {"T0005", "ZARATE", "PERLITA", "FLORES", "F", "F", "S", QDate(1995, 3, 3), "DIE", "DT", "UTIL", "P", "1", "R",
             QDate(2020, 2, 3), noDate, noDate, noDate, "1", "1", 1000.0, "", "", "", "", "", "", "", noDate, "",
             "5 Luna St.", "Mabolo", "", "09170000005", ""});
+    c.exec(master,
+        {"T0006", "DE LOS SANTOS-MACAPAGAL", "MARIA CONCEPCION ESPERANZA", "VILLAREAL", "V", "F", "M",
+            QDate(1985, 9, 12), "REH", "RH", "PTSUP", "CT", "1", "R", QDate(2021, 7, 1), QDate(2025, 7, 1),
+            QDate(2026, 6, 30), noDate, "15", "4", 42000.0, "55", "6", "123-456-789-000", "3300-9876543",
+            "190000000006", "121000000006", "0771122", QDate(2028, 9, 12), "PERAA-0006",
+            "Unit 12-B Dona Remedios Trinidad Condominium, 1234 Archbishop Reyes Avenue", "Kasambagan",
+            "(032) 255-0006 local 1234", "0917-000-0006 / 0998-000-0006",
+            "maria.concepcion.delossantos-macapagal@rehabilitation-services.example.org"});
 
     const QString training = QStringLiteral(
         "INSERT INTO tbhTraining (EmpNum, StartDate, EndDate, TitleCode, Basic, Common, Paid, VenueCode, ConCode,"
@@ -104,11 +127,15 @@ void addKnownPeople(Db::Connection &c)
     c.exec(training, {"T0001", QDate(2024, 5, 13), QDate(2024, 5, 16), "ACLS", "VSH", "PHA", "32", "120", "2024"});
     c.exec(training, {"T0002", QDate(2023, 3, 6), QDate(2023, 3, 8), "BLS", "CDH", "PRC", "24", "46", "2023"});
     c.exec(training, {"T0003", QDate(2022, 8, 1), QDate(2022, 8, 2), "IC", "CDH", "PRC", "16", "9", "2022"});
+    c.exec(training, {"T0006", QDate(2025, 2, 3), QDate(2025, 2, 7), "MSK", "BCH", "PPTA", "40", "7", "2025"});
+    c.exec(QStringLiteral("UPDATE tbhTraining SET Remarks = ? WHERE EmpNum = ?"),
+        {"Sponsored by the hospital with travel and accommodation allowance", "T0006"});
 
     const QString accomp
         = QStringLiteral("INSERT INTO tbhEmployeeAccomp (EmpNum, AccompCode, DateGranted) VALUES (?, ?, ?)");
     c.exec(accomp, {"T0001", "BEST", QDate(2022, 12, 15)});
     c.exec(accomp, {"T0003", "LOYAL", QDate(2023, 1, 20)});
+    c.exec(accomp, {"T0006", "OSA", QDate(2024, 11, 8)});
 
     const QString dependent
         = QStringLiteral("INSERT INTO tbcEmployeeDependent (EmpNum, DependentName, BirthDate, CivilStatusCode,"
@@ -116,22 +143,28 @@ void addKnownPeople(Db::Connection &c)
     c.exec(dependent, {"T0001", "QUIMPO, ANGELO", QDate(2010, 4, 2), "S", "SO", 1});
     c.exec(dependent, {"T0002", "UY, CARMELA", QDate(2015, 9, 9), "S", "DA", 1});
     c.exec(dependent, {"T0003", "VILLAFLOR, ROSARIO", QDate(1950, 1, 1), "W", "MO", 0});
+    c.exec(dependent, {"T0006", "DE LOS SANTOS-MACAPAGAL, JOSE MIGUEL ANTONIO", QDate(2012, 5, 20), "S", "SO", 1});
 
     const QString exam = QStringLiteral("INSERT INTO tbhExamination (EmpNum, ExamCode, ExamDate, Rating, VenueCode, "
                                         "Remarks) VALUES (?, ?, ?, ?, 'CSC', ?)");
     c.exec(exam, {"T0001", "CSPRO", QDate(2011, 10, 16), "85.20", "Passed"});
     c.exec(exam, {"T0002", "NLE", QDate(2013, 11, 30), "80.00", "Passed"});
+    c.exec(exam, {"T0006", "PTLE", QDate(2011, 8, 20), "88.40", "Passed, among the top ten examinees of the year"});
 
     const QString offense = QStringLiteral(
         "INSERT INTO tbcEmployeeOffense (EmpNum, OffenseCode, DateFrom, DateTo, Penalty) VALUES (?, ?, ?, ?, ?)");
     c.exec(offense, {"T0002", "TARDY", QDate(2024, 6, 1), QDate(2024, 6, 1), "Reprimand"});
     c.exec(offense, {"T0004", "AWOL", QDate(2009, 2, 2), QDate(2009, 2, 20), "Suspension"});
+    c.exec(offense,
+        {"T0006", "NEGL", QDate(2023, 4, 3), QDate(2023, 5, 2),
+            "Suspension for thirty days without pay and a final written warning"});
 
     const QString education = QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, SchoolCode,"
                                              " CourseCode, YearFrom, YearTo, Remarks) VALUES (?, ?, ?, ?, ?, ?, '')");
     c.exec(education, {"T0001", "COL", "CIM", "MD", "2000", "2005"});
     c.exec(education, {"T0001", "HS", "SHS", "", "1990", "1994"});
     c.exec(education, {"T0003", "COL", "USC", "BSMT", "2010", "2014"});
+    c.exec(education, {"T0006", "COL", "CDU", "BSPT", "2012", "2017"});
 }
 
 // One report code: the dialog's filters for it, texts the PDF shows and texts it leaves out.
@@ -153,15 +186,16 @@ const QList<ListCase> &listCases()
         // History lists
         {1, [](ReportFilters &f) { f.code[11] = QStringLiteral("BLS"); },
             {"Basic Life Support", "Cebu Doctors Hall", "Philippine Red Cross", "T0001", "T0002",
-                "Trainings in Emergency Room: 2", "JOSE CRUZ", "DR. ANA REYES"},
-            {"Advanced Cardiac", "Infection Control"}},
+                "Trainings in Emergency Room: 2", "JOSE CRUZ", "DR. ANA REYES", "Training Title: BLS"},
+            {"Advanced Cardiac", "Infection Control", "Training Venue:", "S.O. Number"}},
         {16,
             [](ReportFilters &f) {
                 f.soFrom = QStringLiteral("100");
                 f.soTo = QStringLiteral("200");
             },
-            {"Employee No.: T0001", "Advanced Cardiac Life Support", "05/13/2024", "Trainings attended: 1"},
-            {"Basic Life Support", "T0002"}},
+            {"Employee No.: T0001", "Advanced Cardiac Life Support", "05/13/2024", "Trainings attended: 1",
+                "S.O. Number from 100", "S.O. Number up to 200"},
+            {"Basic Life Support", "T0002", "Training Title:"}},
         {2,
             [](ReportFilters &f) {
                 f.dateFrom = QDate(2022, 1, 1);
@@ -185,8 +219,9 @@ const QList<ListCase> &listCases()
                 f.schoolYearFrom = QDate(2003, 6, 1);
                 f.schoolYearTo = QDate(2006, 3, 31);
             },
-            {"Cebu Institute of Medicine", "Doctor of Medicine", "2000 - 2005", "Entries in Emergency Room: 1"},
-            {"San Carlos", "Sacred Heart"}},
+            {"Cebu Institute of Medicine", "Doctor of Medicine", "2000 - 2005", "Entries in Emergency Room: 1",
+                "Educational Attainment: COL", "School Year 2003 to 2006"},
+            {"San Carlos", "Sacred Heart", "Course:"}},
         // Master lists; the section filter keeps them to the known people.
         {15, specialists,
             {"09170000001", "12 Jakosalem St., Zapatera, Cebu City, Cebu", "lquimpo@example.org",
@@ -290,6 +325,61 @@ QList<int> menuListCodes()
     return codes;
 }
 
+// The long values of T0006 that a list prints, each whole: wrapped in its column rather
+// than cut.
+struct LongCase {
+    int code;
+    QStringList whole;
+};
+
+const QString kLongName = QStringLiteral("DE LOS SANTOS-MACAPAGAL, MARIA CONCEPCION ESPERANZA V.");
+const QString kLongDepartment = QStringLiteral("Department of Physical Medicine and Rehabilitation");
+const QString kLongPosition = QStringLiteral("Supervising Physical Therapist and Rehabilitation Coordinator");
+const QString kLongAddress = QStringLiteral(
+    "Unit 12-B Dona Remedios Trinidad Condominium, 1234 Archbishop Reyes Avenue, Kasambagan, Cebu City, Cebu");
+
+const QList<LongCase> &longCases()
+{
+    static const QList<LongCase> cases = {
+        {1,
+            {kLongName, "Basic Course on Musculoskeletal Rehabilitation and Physical Therapy Techniques",
+                "Bayanihan Conference Hall, Cebu Provincial Capitol Compound",
+                "Philippine Physical Therapy Association, Central Visayas Chapter"}},
+        {16,
+            {"Basic Course on Musculoskeletal Rehabilitation and Physical Therapy Techniques",
+                "Philippine Physical Therapy Association, Central Visayas Chapter",
+                "Sponsored by the hospital with travel and accommodation allowance"}},
+        {2, {kLongName, "Outstanding Service Award for Community Rehabilitation Outreach Programs"}},
+        {3, {"DE LOS SANTOS-MACAPAGAL, JOSE MIGUEL ANTONIO"}},
+        {4,
+            {kLongName, "Physical Therapist Licensure Examination of the Professional Regulation Commission",
+                "Passed, among the top ten examinees of the year"}},
+        {13,
+            {kLongName, "Gross Neglect of Duty Resulting in Damage to Hospital Equipment",
+                "Suspension for thirty days without pay and a final written warning"}},
+        {14,
+            {kLongName, "Cebu Doctors University College of Rehabilitation Sciences",
+                "Bachelor of Science in Physical Therapy with Specialization in Sports Rehabilitation"}},
+        {15, {kLongName, kLongPosition, kLongAddress, "0917-000-0006 / 0998-000-0006"}},
+        {68, {kLongName, kLongDepartment, kLongPosition}},
+        {78, {kLongName, kLongDepartment, "123-456-789-000", "PERAA-0006"}},
+        {80, {kLongName, kLongDepartment, kLongPosition}},
+        {83, {kLongName, kLongDepartment, kLongAddress, "(032) 255-0006 local 1234", "0917-000-0006 / 0998-000-0006"}},
+    };
+    return cases;
+}
+
+// A pattern that finds a value printed whole in the text pdftotext lays out, whether on
+// one line or wrapped over the next lines of its cell (each line break may pass over the
+// rest of the line and the cells left of the value's column).
+QRegularExpression printedWhole(const QString &value)
+{
+    QStringList words;
+    for (const QString &word : value.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words << QRegularExpression::escape(word);
+    return QRegularExpression(words.join(QStringLiteral("(?:[ \\t]+|[^\\n]*(?:\\n[ \\t]*)+(?:[^\\n]*[ \\t])?)")));
+}
+
 } // namespace
 
 class tst_ReportLists : public QObject {
@@ -299,8 +389,16 @@ private Q_SLOTS:
     void everyMenuListHasItsFile();
     void listShowsWhatItsFiltersChoose_data();
     void listShowsWhatItsFiltersChoose();
+    void longValuesPrintWhole_data();
+    void longValuesPrintWhole();
 
 private:
+    // Prepares a list with the dialog's values for the code and filters (status "Active"
+    // preselected, as at the dialog's activation), renders it on the engine's database and
+    // gives the PDF's text and the 50 values.
+    void renderList(const QString &engine, int code, const std::function<void(ReportFilters &)> &chosen,
+        QStringList &values, QString &text, const QString &name);
+
     std::unique_ptr<TestDatabase> m_db;
     QTemporaryDir m_dir;
     Ui::ScriptedDialogs m_dialogs;
@@ -342,12 +440,9 @@ void tst_ReportLists::listShowsWhatItsFiltersChoose_data()
     }
 }
 
-void tst_ReportLists::listShowsWhatItsFiltersChoose()
+void tst_ReportLists::renderList(const QString &engine, int code, const std::function<void(ReportFilters &)> &chosen,
+    QStringList &values, QString &text, const QString &name)
 {
-    QFETCH(QString, engine);
-    QFETCH(int, index);
-    const ListCase &c = listCases().at(index);
-
     // One database per engine, made for the first case and kept for the others.
     if (!m_db || m_db->engine() != engine) {
         m_db.reset();
@@ -361,25 +456,23 @@ void tst_ReportLists::listShowsWhatItsFiltersChoose()
         addKnownPeople(m_db->connection());
     }
 
-    // The dialog's activation and Print/View: status "Active" preselected.
     ReportFilters filters;
     filters.code[1] = QStringLiteral("1");
-    c.filters(filters);
+    chosen(filters);
     ReportState state;
-    state.reportCode = c.code;
+    state.reportCode = code;
     applyCatalogue(state);
     fillReportValues(state, filters, company(), QDate(2026, 3, 9));
-    QStringList values;
+    values.clear();
     for (const QString &v : state.values)
         values << v;
 
     Ui::ScriptedDialogs::Install installed(m_dialogs);
     QVERIFY2(PrepareReport(QStringLiteral("REPORTS\\") + state.file, values),
         qPrintable(m_dialogs.records().value(0).prompt));
-    QString text;
     try {
         const Report::Document document = gReport->render(m_db->connection());
-        const QString pdf = m_dir.filePath(QStringLiteral("%1-%2.pdf").arg(engine).arg(c.code));
+        const QString pdf = m_dir.filePath(QStringLiteral("%1-%2.pdf").arg(engine, name));
         document.writePdf(pdf, state.title);
         text = pdfText(pdf);
         // Kept for looking at when asked for.
@@ -389,6 +482,19 @@ void tst_ReportLists::listShowsWhatItsFiltersChoose()
         QFAIL(qPrintable(e.message()));
     }
     gReport.reset();
+}
+
+void tst_ReportLists::listShowsWhatItsFiltersChoose()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, index);
+    const ListCase &c = listCases().at(index);
+
+    QStringList values;
+    QString text;
+    renderList(engine, c.code, c.filters, values, text, QString::number(c.code));
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(text.contains(QStringLiteral("ST. CALVOR GENERAL HOSPITAL")));
     QVERIFY(text.contains(QStringLiteral("12 Rizal St., Lahug, Cebu City")));
@@ -404,6 +510,36 @@ void tst_ReportLists::listShowsWhatItsFiltersChoose()
     }
     for (const QString &absent : c.absent)
         QVERIFY2(!text.contains(absent), qPrintable(QStringLiteral("%1 shown").arg(absent)));
+}
+
+void tst_ReportLists::longValuesPrintWhole_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("index");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (int i = 0; i < longCases().size(); ++i)
+            QTest::addRow("%s %d", qPrintable(engine), longCases().at(i).code) << engine << i;
+    }
+}
+
+void tst_ReportLists::longValuesPrintWhole()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, index);
+    const LongCase &c = longCases().at(index);
+
+    QStringList values;
+    QString text;
+    renderList(
+        engine, c.code, [](ReportFilters &f) { f.code[0] = QStringLiteral("T0006"); }, values, text,
+        QStringLiteral("long-%1").arg(c.code));
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(QStringLiteral("a value is cut:\n") + text.left(3000)));
+    for (const QString &value : c.whole)
+        QVERIFY2(text.contains(printedWhole(value)),
+            qPrintable(QStringLiteral("%1 not whole:\n%2").arg(value, text.left(3000))));
 }
 
 QTEST_MAIN(tst_ReportLists)
