@@ -70,6 +70,11 @@ MirraneWindow::~MirraneWindow()
 {
     // Going away with the program: no handlers run any more.
     m_state = State::Unloaded;
+    // The window's own members are gone by now: taking it out of its frame moves the
+    // focus out of its boxes, and their leave signals must not reach handlers that read
+    // those members.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->blockSignals(true);
     if (m_frame) {
         QObject::disconnect(m_activation);
         m_frame->setWidget(nullptr);

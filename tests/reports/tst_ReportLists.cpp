@@ -77,7 +77,7 @@ void addKnownPeople(Db::Connection &c)
     codes("tbcOffense", {{"NEGL", "Gross Neglect of Duty Resulting in Damage to Hospital Equipment"}});
     codes("tbcSchool", {{"CDU", "Cebu Doctors University College of Rehabilitation Sciences"}});
     codes("tbcCourse",
-        {{"BSPT", "Bachelor of Science in Physical Therapy with Specialization in Sports Rehabilitation"}});
+        {{"BSPTSR", "Bachelor of Science in Physical Therapy with Specialization in Sports Rehabilitation"}});
 
     const QString master = QStringLiteral(
         "INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, MI, GenderCode, CivilStatusCode, BirthDate,"
@@ -164,7 +164,7 @@ void addKnownPeople(Db::Connection &c)
     c.exec(education, {"T0001", "COL", "CIM", "MD", "2000", "2005"});
     c.exec(education, {"T0001", "HS", "SHS", "", "1990", "1994"});
     c.exec(education, {"T0003", "COL", "USC", "BSMT", "2010", "2014"});
-    c.exec(education, {"T0006", "COL", "CDU", "BSPT", "2012", "2017"});
+    c.exec(education, {"T0006", "COL", "CDU", "BSPTSR", "2012", "2017"});
 }
 
 // One report code: the dialog's filters for it, texts the PDF shows and texts it leaves out.
