@@ -69,6 +69,10 @@ void frmExamination::buildContent(QWidget *area)
 void frmExamination::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
+    mshList->setHeadingWords(
+        {{QStringLiteral("EmpNum"), QStringLiteral("Emp #")}, {QStringLiteral("ExamDate"), QStringLiteral("Exam Date")},
+            {QStringLiteral("ExamCode"), QStringLiteral("Exam Code")},
+            {QStringLiteral("VenueCode"), QStringLiteral("Venue Code")}});
     // A double-click on the list's frame adds, as Add does.
     fmeList->installEventFilter(this);
 }
