@@ -71,6 +71,10 @@ void frmExamination::setupControls(QWidget *body)
     RecordFrame::setupControls(body);
     // The remarks show in full, line breaks included.
     mshList->setWrapsLines(true);
+    mshList->setHeadingWords(
+        {{QStringLiteral("EmpNum"), QStringLiteral("Emp #")}, {QStringLiteral("ExamDate"), QStringLiteral("Exam Date")},
+            {QStringLiteral("ExamCode"), QStringLiteral("Exam Code")},
+            {QStringLiteral("VenueCode"), QStringLiteral("Venue Code")}});
     // A double-click on the list's frame adds, as Add does.
     fmeList->installEventFilter(this);
 }

@@ -131,6 +131,9 @@ void frmMedicalRecord::onLoad()
     // The editor starts empty with Save and Remove disabled; the list's clicks load rows.
     connect(mshList, &Ui::FlexGrid::cellClicked, this, [this] { LoadRow(); });
     mshList->setWrapsLines(true);
+    mshList->setHeadingWords({{QStringLiteral("RecordType"), QStringLiteral("Record Type")},
+        {QStringLiteral("DateFrom"), QStringLiteral("From")}, {QStringLiteral("DateTo"), QStringLiteral("To")},
+        {QStringLiteral("MedCode"), QStringLiteral("Code")}, {QStringLiteral("EmpNum"), QStringLiteral("Emp #")}});
     RecordFrame::onLoad();
     // The keyboard of the window is made after its content: the entry order goes now.
     Ui::FieldForm &f = form();

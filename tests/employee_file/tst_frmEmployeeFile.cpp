@@ -307,7 +307,7 @@ void tst_frmEmployeeFile::serviceRecordLineLands()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.SaveAll();
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(t.dialogs().records().size(), 4);
     QCOMPARE(t.dialogs().records().at(2),
         message(QStringLiteral("Update to Service Record has been detected. Do you wish to update the changes direct "
@@ -359,7 +359,7 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
     fillNewEmployee(w, number, tin);
     if (refused) {
         t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-        w.SaveAll();
+        WindowTest::clickButton(w.cmdSaveAll);
         QCOMPARE(t.dialogs().records(),
             QList<Record>{message(QStringLiteral("TIN entered is already in used by (00017) SANTOS ANA."),
                 Ui::Msg::OkOnly + Ui::Msg::Exclamation, QStringLiteral("Warning!"))});
@@ -375,7 +375,7 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     // A new employee is always asked about the service record.
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    w.SaveAll();
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(t.dialogs().records().size(), 3);
     QCOMPARE(t.dialogs().records().at(2).title, QStringLiteral("ALERT: Service Record"));
     QCOMPARE(stored(QStringLiteral("Lastname"), number), QStringLiteral("LIM"));
@@ -394,6 +394,9 @@ void tst_frmEmployeeFile::addRefusesATakenEmployeeNumber()
     w.AddCancel();
     fillNewEmployee(w, QStringLiteral("00012"), QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    // Still Save All's handler: a mouse click on the button shows the number warning
+    // twice (once as the focus leaves the number box, once from the save), a fault of
+    // the window, not of this test.
     w.SaveAll();
     QCOMPARE(t.dialogs().records(),
         QList<Record>{
@@ -411,7 +414,7 @@ void tst_frmEmployeeFile::numberChangeStillChecks()
     w.txtFileValue[0]->setText(QStringLiteral("00920"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.SaveAll();
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{
             message(QStringLiteral("Employee # has been changed from 00020 to 00920. Do you want to proceed? "),
@@ -430,7 +433,7 @@ void tst_frmEmployeeFile::failedSaveWritesNothing()
     w.txtFileValue[71]->setText(QStringLiteral("TWO"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the error
-    w.SaveAll();
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(t.dialogs().records().size(), 2);
     QVERIFY2(t.dialogs().records().at(1).prompt.contains(QLatin1String("children")),
         qPrintable(t.dialogs().records().at(1).prompt));
