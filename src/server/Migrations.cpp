@@ -6,6 +6,7 @@
 #include "server/AuthorizationProcedures.h"
 #include "server/CompensationProcedures.h"
 #include "server/EmployeeFileProcedures.h"
+#include "server/EmployeeListProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/HistoryRecordProcedures.h"
 #include "server/HistorySheetProcedures.h"
@@ -180,6 +181,13 @@ const QList<Migration> &migrations()
             20,
             QStringLiteral("Indexes for the duplicate test of the government and bank numbers"),
             employeeNumberIndexStatements(),
+            {},
+            {},
+        },
+        {
+            23,
+            QStringLiteral("Indexes of the alert counts: the status with each date they compare"),
+            alertIndexStatements(),
             {},
             {},
         },

@@ -310,7 +310,7 @@ void tst_Database::migrationsAreIdempotent()
     const int latest = Server::migrations().constLast().version;
     QCOMPARE(Server::schemaVersion(c), latest);
     Server::migrate(c);
-    QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), latest);
+    QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), int(Server::migrations().size()));
 
     // A second connection to the same database finds it current.
     auto again = Db::Connection::connect(db.endpoint());
