@@ -1,10 +1,12 @@
-// A 10,000-employee list report rendered to PDF, beside its bare query with a plain text
-// dump of the same rows.
+// A list report of every employee (10,000 unless BENCH_EMPLOYEES says otherwise) rendered
+// to PDF, beside its bare floor: the same query through a bare QSqlQuery with a plain
+// text dump of the same rows.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_report && build-bench/bench/bench_report
 //   (MIRRANE_PG_TEST=postgresql://user@host:port adds the PostgreSQL rows)
 
+#include "BenchSize.h"
 #include "TestDatabase.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
@@ -12,14 +14,14 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kEmployees = 10000;
 
 struct Fixture {
     TestDatabase db;
@@ -29,7 +31,7 @@ struct Fixture {
     explicit Fixture(const QString &engine)
         : db(engine)
     {
-        Server::generateSampleEmployees(db.connection(), kEmployees, 42);
+        Server::generateSampleEmployees(db.connection(), benchEmployees(), 42);
         report = Report::Report::open(QStringLiteral(MIRRANE_REPORTS_DIR "/EMPLOYEEMISCSA2Z.RPT"));
         QStringList values(50);
         values[0] = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
@@ -80,20 +82,28 @@ void writeOnly(benchmark::State &state, bool postgres)
 void queryAndTextDump(benchmark::State &state, bool postgres)
 {
     Fixture &f = fixture(postgres);
-    const auto query = f.report->boundQuery(f.db.connection().engine());
+    Db::Connection &c = f.db.connection();
+    const auto query = f.report->boundQuery(c.engine());
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    q.prepare(query.sql);
     int rows = 0;
     for (auto _ : state) {
         QFile file(f.dir.filePath(QStringLiteral("list.txt")));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             state.SkipWithError("cannot write the dump");
         QTextStream out(&file);
-        Db::Recordset rs = f.db.connection().select(query.sql, query.binds);
+        for (qsizetype i = 0; i < query.binds.size(); ++i)
+            q.bindValue(int(i), c.dialect().bindValue(query.binds.at(i)));
+        q.exec();
+        const int width = q.record().count();
         rows = 0;
-        for (; !rs.eof(); rs.moveNext(), ++rows) {
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                out << rs.text(c) << '\t';
+        for (; q.next(); ++rows) {
+            for (int column = 0; column < width; ++column)
+                out << q.value(column).toString() << '\t';
             out << '\n';
         }
+        q.finish();
     }
     state.counters["rows"] = rows;
 }
