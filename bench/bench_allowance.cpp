@@ -1,12 +1,15 @@
 // An allowance for all employees: sp_SaveEmployeeAllowance with scope "all" on 10,000
-// active employees, beside the same rows written by bare prepared inserts in one
-// transaction.
+// active employees (BENCH_EMPLOYEES sets another number), beside its bare floor: the
+// procedure's own statements (the code check and the one INSERT ... SELECT) through bare
+// prepared QSqlQuery statements in one transaction.
 //
 //   cmake -S . -B build -G Ninja -DMIRRANE_BUILD_BENCH=ON && cmake --build build --target bench_allowance
 //   build/bench/bench_allowance                 (SQLite)
 //   MIRRANE_PG_TEST=postgresql://user@host:port build/bench/bench_allowance   (also PostgreSQL)
 
+#include "BenchSize.h"
 #include "TestDatabase.h"
+#include "platform/core/Currency.h"
 #include "platform/db/Connection.h"
 #include "server/Registry.h"
 
@@ -17,8 +20,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kEmployees = 10000;
 
 struct Fixture {
     TestDatabase db;
@@ -31,7 +32,7 @@ struct Fixture {
     {
         auto &c = *connection;
         Db::Connection::Transaction t(c);
-        for (int i = 0; i < kEmployees; ++i) {
+        for (int i = 0, n = benchEmployees(); i < n; ++i) {
             numbers << QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
             c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, EmployeeStatusCode)"
                                   " VALUES (?, 'DELA CRUZ', 'JUAN', '1')"),
@@ -72,23 +73,31 @@ void bareInserts(benchmark::State &state, bool postgres)
 {
     Fixture &f = fixture(postgres);
     QSqlDatabase db = f.connection->database();
+    const Db::Dialect &dialect = f.connection->dialect();
+    QSqlQuery check(db);
+    check.prepare(QStringLiteral("SELECT COUNT(*) FROM tbcAllowCode WHERE Code = ?"));
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active,"
+                                  " DateGranted) SELECT EmpNum, ?, ?, ?, ?, ? FROM tbcMaster"
+                                  " WHERE EmployeeStatusCode = ?"
+                                  " ON CONFLICT (EmpNum, AllowCode) DO UPDATE SET Amount = excluded.Amount,"
+                                  " Percentage = excluded.Percentage, Active = excluded.Active,"
+                                  " DateGranted = excluded.DateGranted"));
+    const QVariantList values{QStringLiteral("RA"), QVariant::fromValue(Core::Currency::fromDouble(1234.5)), 0, 1,
+        QDate(2024, 3, 15), QStringLiteral("1")};
     for (auto _ : state) {
         state.PauseTiming();
         f.clear();
         state.ResumeTiming();
         db.transaction();
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active,"
-                                 " DateGranted) VALUES (?, ?, ?, ?, ?, ?)"));
-        for (const QString &number : f.numbers) {
-            q.bindValue(0, number);
-            q.bindValue(1, QStringLiteral("RA"));
-            q.bindValue(2, 1234.5);
-            q.bindValue(3, 0);
-            q.bindValue(4, 1);
-            q.bindValue(5, QDate(2024, 3, 15));
-            q.exec();
-        }
+        check.bindValue(0, QStringLiteral("RA"));
+        check.exec();
+        check.next();
+        benchmark::DoNotOptimize(check.value(0).toInt());
+        check.finish();
+        for (qsizetype i = 0; i < values.size(); ++i)
+            insert.bindValue(int(i), dialect.bindValue(values.at(i)));
+        insert.exec();
         db.commit();
     }
 }

@@ -1,12 +1,13 @@
 // The cost of the lookup component on large lists: GetItem on 10,000 codes (a cached
 // lookup, target under 20 microseconds) and opening the employee pick list on 10,000
-// employees: reading the rows through sp_Bindora_GetList, building the model and
-// applying a search (target under 50 ms). The window is built but never shown.
+// employees (BENCH_EMPLOYEES sets another number of codes and employees): reading the rows through sp_Bindora_GetList,
+// building the model and applying a search (target under 50 ms). The window is built but never shown.
 //
 //   cmake -S . -B build -G Ninja -DMIRRANE_BUILD_BENCH=ON && cmake --build build --target bench_bindora
 //   build/bench/bench_bindora                 (SQLite)
 //   MIRRANE_PG_TEST=postgresql://user@host:port build/bench/bench_bindora   (also PostgreSQL)
 
+#include "BenchSize.h"
 #include "TestDatabase.h"
 #include "bindora/ListBrowser.h"
 #include "bindora/ListFilter.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kRows = 10000;
+const int kRows = benchEmployees();
 
 const char *const kSurnames[]
     = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "TOMAS", "ANDRADA", "CASTILLO",

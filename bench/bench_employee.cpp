@@ -1,9 +1,10 @@
 // The employee record on a realistic database: loading one employee among 10,000
-// (target < 2 ms) and filling a grid from a 1,000-row list (target < 50 ms).
+// (BENCH_EMPLOYEES sets another number; target < 2 ms) and filling a grid from a 1,000-row list (target < 50 ms).
 //
 //   cmake -S . -B build -G Ninja -DMIRRANE_BUILD_BENCH=ON && cmake --build build --target bench_employee
 //   build/bench/bench_employee
 
+#include "BenchSize.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Connection.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kEmployees = 10000;
+const int kEmployees = benchEmployees();
 constexpr int kHistoryRows = 1000;
 
 struct Fixture {

@@ -1,20 +1,25 @@
-// The employee file window on 10,000 generated employees, each case beside its bare
-// floor in the same run (the same SQL through bare prepared QSqlQuery statements), on
-// SQLite and, when MIRRANE_PG_TEST names a server, on PostgreSQL (a session logged in
-// to that server):
+// The employee file window on 10,000 generated employees (BENCH_EMPLOYEES sets another
+// number), each case beside its bare floor in the same run, on SQLite and, when
+// MIRRANE_PG_TEST names a server, on PostgreSQL (a session logged in to that server).
+// The floor: the same SQL through bare prepared QSqlQuery statements, the descriptions
+// from lists read once (as the pick lists cache them), and the same texts set into plain
+// widgets (a text box a field, a plain table a grid, the photo into a label).
 //   Open       one employee into the window: the record, 17 descriptions, the four
 //              grids (dependents, leaves, skills, offenses), leave usage, photo, age
 //   WalkStep   one step through a department of 1,000 employees
 //   SaveAll    Save All with a service-record change, "No" to the service-record
 //              question: the duplicate-number checks, the history line and the five
 //              saves in one transaction, and the reload in view mode
-// Targets: Open and WalkStep under 50 ms and at most 3x their floor; SaveAll at most 3x.
+// Targets: Open and WalkStep at most 1.5x their floor; SaveAll at most 1.5x; the same
+// time at 1,000 and at 100,000 employees.
 // Every employee has 3 dependents, 2 skills, 1 offense, its generated leaves and a photo.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_employeefile
 //   build-bench/bench/bench_employeefile      (MIRRANE_PG_TEST=postgresql://... for both)
 
+#include "BenchSize.h"
+#include "PlainFloor.h"
 #include "TestSession.h"
 
 #include "employee_file/frmEmployeeFile.h"
@@ -42,8 +47,8 @@
 
 namespace {
 
-constexpr int kEmployees = 10000;
-constexpr int kDepartment = 1000;
+const int kEmployees = benchEmployees();
+const int kDepartment = std::min(1000, kEmployees);
 const QString kDepartmentCode = QStringLiteral("BNCH");
 
 // The code columns of the window's descriptions and the pick list of each.
@@ -143,7 +148,7 @@ void run(QSqlQuery &q)
 struct BareStatements {
     QSqlDatabase db;
     QSqlQuery record;
-    QSqlQuery descriptions[kDescriptionCount];
+    QHash<QString, QString> descriptions[kDescriptionCount];
     QSqlQuery photo;
     QSqlQuery grids[std::size(kGridQueries)];
     QSqlQuery usage;
@@ -155,11 +160,8 @@ struct BareStatements {
         : db(database)
     {
         record = prepared(db, Server::allFieldsSelect());
-        for (int d = 0; d < kDescriptionCount; ++d) {
-            const Server::ListDefinition *list = Server::findList(QLatin1String(kDescriptions[d][1]));
-            descriptions[d] = prepared(db,
-                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(list->nameColumn, list->table, list->codeColumn));
-        }
+        for (int d = 0; d < kDescriptionCount; ++d)
+            descriptions[d] = BenchFloor::descriptionsOf(db, kDescriptions[d][1]);
         photo = prepared(db, QStringLiteral("SELECT Photo FROM tbcMaster WHERE EmpNum = ?"));
         for (std::size_t g = 0; g < std::size(kGridQueries); ++g)
             grids[g] = prepared(db, QLatin1String(kGridQueries[g]));
@@ -202,7 +204,13 @@ struct BareStatements {
         return n;
     }
 
-    // What opening one employee reads.
+    // The window's texts in plain widgets: a box for every field of the record, every
+    // description, the leave usage and the age; a table a grid; the photo's label.
+    BenchFloor::Boxes boxes{400};
+    BenchFloor::Table tables[std::size(kGridQueries)];
+    QLabel picture;
+
+    // What opening one employee reads and shows.
     qint64 open(const QString &number)
     {
         record.bindValue(0, number);
@@ -214,31 +222,44 @@ struct BareStatements {
                 fields << record.value(c).toString();
         }
         record.finish();
+        int box = 0;
+        for (const QString &field : std::as_const(fields))
+            boxes.set(box++, field);
         qint64 n = fields.size();
         for (int d = 0; d < kDescriptionCount; ++d) {
-            descriptions[d].bindValue(0, fields.value(columns.indexOf(QLatin1String(kDescriptions[d][0]))));
-            run(descriptions[d]);
-            if (descriptions[d].next())
-                n += descriptions[d].value(0).toString().size();
-            descriptions[d].finish();
+            const QString text
+                = descriptions[d].value(fields.value(columns.indexOf(QLatin1String(kDescriptions[d][0]))));
+            boxes.set(box++, text);
+            n += text.size();
         }
         photo.bindValue(0, number);
         run(photo);
         if (photo.next() && !photo.value(0).isNull())
-            n += QImage::fromData(photo.value(0).toByteArray()).width();
+            picture.setPixmap(QPixmap::fromImage(QImage::fromData(photo.value(0).toByteArray())));
         photo.finish();
-        for (QSqlQuery &grid : grids) {
+        for (std::size_t g = 0; g < std::size(kGridQueries); ++g) {
+            QSqlQuery &grid = grids[g];
             grid.bindValue(0, number);
             run(grid);
-            n += readRows(grid);
+            QStringList headings;
+            const QSqlRecord gridColumns = grid.record();
+            for (int c = 0; c < gridColumns.count(); ++c)
+                headings << gridColumns.fieldName(c);
+            QList<QStringList> rows = BenchFloor::rowsOf(grid);
+            n += rows.size();
+            tables[g].fill(std::move(headings), std::move(rows));
         }
         usage.bindValue(0, QString::fromLatin1(Server::kVacationLeaveCode));
         usage.bindValue(1, QString::fromLatin1(Server::kSickLeaveCode));
         usage.bindValue(2, number);
         run(usage);
-        if (usage.next())
-            n += usage.value(0).toLongLong() + usage.value(1).toLongLong();
+        if (usage.next()) {
+            boxes.set(box++, usage.value(0).toString());
+            boxes.set(box++, usage.value(1).toString());
+        }
         usage.finish();
+        const QDate birth = QDate::fromString(fields.value(columns.indexOf(QLatin1String("BirthDate"))), Qt::ISODate);
+        boxes.set(box++, QString::number(birth.daysTo(Core::Clock::today()) / 365));
         return n;
     }
 

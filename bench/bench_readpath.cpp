@@ -1,6 +1,7 @@
-// The read path on 10,000 generated employees, each case beside its bare floor in the
-// same run (the same SQL through a bare QSqlQuery; the same rows in a plain model and
-// view), on SQLite and, when MIRRANE_PG_TEST names a server, on PostgreSQL:
+// The read path on 10,000 generated employees (BENCH_EMPLOYEES sets another number), each
+// case beside its bare floor in the same run (the same SQL through a bare QSqlQuery; the
+// same rows in a plain model and view; descriptions read once per list, as the pick lists
+// cache them), on SQLite and, when MIRRANE_PG_TEST names a server, on PostgreSQL:
 //   AllFieldsByName   every one of the 108 fields of every employee, read by name
 //   FillGrid          the 10,000-row selection list (4 columns) into a grid
 //   OneEmployee       one employee record (sp_GetEmployeeAllFields)
@@ -13,6 +14,8 @@
 //   cmake --build build-bench --target bench_readpath
 //   build-bench/bench/bench_readpath          (MIRRANE_PG_TEST=postgresql://... for both)
 
+#include "BenchSize.h"
+#include "PlainFloor.h"
 #include "TestDatabase.h"
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
@@ -118,7 +121,7 @@ void free(void *pointer)
 
 namespace {
 
-constexpr int kEmployees = 10000;
+const int kEmployees = benchEmployees();
 
 // The code columns of the employee file's descriptions and the pick list of each.
 const char *const kDescriptions[][2] = {
@@ -409,9 +412,11 @@ void openEmployeeLayer(benchmark::State &state, bool postgres, bool cold)
     }
 }
 
+// The floor's statements, and each description list read once (the pick lists read a
+// whole list at its first use and answer from memory after that).
 struct BareStatements {
     QSqlQuery record;
-    QSqlQuery descriptions[kDescriptionCount];
+    QHash<QString, QString> descriptions[kDescriptionCount];
     QSqlQuery photo;
     QSqlQuery usage;
 
@@ -422,13 +427,8 @@ struct BareStatements {
     {
         record.setForwardOnly(true);
         record.prepare(Server::allFieldsSelect());
-        for (int d = 0; d < kDescriptionCount; ++d) {
-            const Server::ListDefinition *list = Server::findList(QLatin1String(kDescriptions[d][1]));
-            descriptions[d] = QSqlQuery(db);
-            descriptions[d].setForwardOnly(true);
-            descriptions[d].prepare(
-                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(list->nameColumn, list->table, list->codeColumn));
-        }
+        for (int d = 0; d < kDescriptionCount; ++d)
+            descriptions[d] = BenchFloor::descriptionsOf(db, kDescriptions[d][1]);
         photo.setForwardOnly(true);
         photo.prepare(QStringLiteral("SELECT Photo FROM tbcMaster WHERE EmpNum = ?"));
         usage.setForwardOnly(true);
@@ -449,13 +449,8 @@ struct BareStatements {
         }
         record.finish();
         qint64 n = 0;
-        for (int d = 0; d < kDescriptionCount; ++d) {
-            descriptions[d].bindValue(0, fields.value(columns.indexOf(QLatin1String(kDescriptions[d][0]))));
-            descriptions[d].exec();
-            if (descriptions[d].next())
-                n += descriptions[d].value(0).toString().size();
-            descriptions[d].finish();
-        }
+        for (int d = 0; d < kDescriptionCount; ++d)
+            n += descriptions[d].value(fields.value(columns.indexOf(QLatin1String(kDescriptions[d][0])))).size();
         photo.bindValue(0, number);
         photo.exec();
         if (photo.next() && !photo.value(0).isNull())
@@ -476,7 +471,7 @@ void openEmployeeBare(benchmark::State &state, bool postgres, bool cold)
     auto statements = std::make_unique<BareStatements>(f.c->database());
     qsizetype i = 0;
     for (auto _ : state) {
-        if (cold) // statements prepared afresh, as the first opening of a session does
+        if (cold) // statements prepared and lists read afresh, as the first opening of a session does
             statements = std::make_unique<BareStatements>(f.c->database());
         benchmark::DoNotOptimize(statements->open(f.numbers.at(i)));
         i = (i + 7919) % f.numbers.size();

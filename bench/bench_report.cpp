@@ -1,10 +1,12 @@
-// A 10,000-employee list report rendered to PDF (fonts embedded), beside a bare QSqlQuery
-// dump of the same rows as text.
+// A list report of every employee (10,000 unless BENCH_EMPLOYEES says otherwise) rendered
+// to PDF, beside its bare floor: the same query through a bare QSqlQuery with a plain
+// text dump of the same rows.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_report && build-bench/bench/bench_report
 //   (MIRRANE_PG_TEST=postgresql://user@host:port adds the PostgreSQL rows)
 
+#include "BenchSize.h"
 #include "TestDatabase.h"
 #include "platform/report/Report.h"
 #include "server/SampleData.h"
@@ -20,8 +22,6 @@
 
 namespace {
 
-constexpr int kEmployees = 10000;
-
 struct Fixture {
     TestDatabase db;
     std::shared_ptr<Report::Report> report;
@@ -30,7 +30,7 @@ struct Fixture {
     explicit Fixture(const QString &engine)
         : db(engine)
     {
-        Server::generateSampleEmployees(db.connection(), kEmployees, 42);
+        Server::generateSampleEmployees(db.connection(), benchEmployees(), 42);
         report = Report::Report::open(QStringLiteral(MIRRANE_REPORTS_DIR "/EMPLOYEEMISCSA2Z.RPT"));
         QStringList values(50);
         values[0] = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
@@ -83,27 +83,28 @@ void writeOnly(benchmark::State &state, bool postgres)
 void bareQueryDump(benchmark::State &state, bool postgres)
 {
     Fixture &f = fixture(postgres);
-    const auto query = f.report->boundQuery(f.db.connection().engine());
+    Db::Connection &c = f.db.connection();
+    const auto query = f.report->boundQuery(c.engine());
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    q.prepare(query.sql);
     int rows = 0;
     for (auto _ : state) {
         QFile file(f.dir.filePath(QStringLiteral("list.txt")));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             state.SkipWithError("cannot write the dump");
         QTextStream out(&file);
-        QSqlQuery q(f.db.connection().database());
-        q.setForwardOnly(true);
-        q.prepare(query.sql);
-        for (const QVariant &v : query.binds)
-            q.addBindValue(v);
-        if (!q.exec())
-            state.SkipWithError("the query failed");
+        for (qsizetype i = 0; i < query.binds.size(); ++i)
+            q.bindValue(int(i), c.dialect().bindValue(query.binds.at(i)));
+        q.exec();
+        const int width = q.record().count();
         rows = 0;
-        const int columns = q.record().count();
         for (; q.next(); ++rows) {
-            for (int c = 0; c < columns; ++c)
-                out << q.value(c).toString() << '\t';
+            for (int column = 0; column < width; ++column)
+                out << q.value(column).toString() << '\t';
             out << '\n';
         }
+        q.finish();
     }
     state.counters["rows"] = rows;
 }

@@ -1,17 +1,19 @@
-// The program's start on the embedded database of 10,000 employees, as a whole
-// process: log-in (the password check included), session, company profile and the
-// main window shown. Compare it with bench_minimal_window, a Qt Widgets program that
-// shows one window, by timing both processes (for example with /usr/bin/time):
+// The program's start on the embedded database of 10,000 employees (BENCH_EMPLOYEES
+// sets another number for --prepare), as a whole process: log-in (the password check
+// included), session, company profile and the main window shown. Compare it with
+// bench_minimal_window, a Qt Widgets program that shows one window, by timing both
+// processes in turn, and take away the password check, which --password-check times
+// alone on the same account (the medians of alternated runs: bench/startup.sh):
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_startup bench_minimal_window
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/bench_startup --prepare
-//   QT_QPA_PLATFORM=offscreen /usr/bin/time -v build-bench/bench/bench_startup
-//   QT_QPA_PLATFORM=offscreen /usr/bin/time -v build-bench/bench/bench_minimal_window
+//   QT_QPA_PLATFORM=offscreen bash bench/startup.sh build-bench/bench
 //
 // The database is the program's embedded one under the application name
 // "MirraneBench", so the program's own data are never touched.
 
+#include "BenchSize.h"
 #include "app/MirraneApplication.h"
 #include "app/modMirrane.h"
 #include "platform/db/Connection.h"
@@ -21,15 +23,17 @@
 #include "server/SampleData.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-constexpr int kEmployees = 10000;
 const QString kDatabase = QStringLiteral("PAYROLL_HOSPITAL");
 const QString kUser = QStringLiteral("bench");
 // The account of this throwaway database only.
@@ -43,12 +47,35 @@ int prepare()
     Db::Endpoint endpoint;
     endpoint.database = kDatabase;
     auto connection = Db::Connection::connect(endpoint);
-    Server::generateSampleEmployees(*connection, kEmployees, 20240601);
+    Server::generateSampleEmployees(*connection, benchEmployees(), 20240601);
     connection->execute(Db::Call(QStringLiteral("sp_Portiva_SaveUser"),
         {Db::Value::text(kUser), Db::Value::text(QStringLiteral("00001")), Db::Value::text(QStringLiteral("Bench")),
             Db::Value::text(QStringLiteral("HR")), Db::Value::text(QStringLiteral("AS")),
             Db::Value::text(Portiva::PasswordHash::create(kPassword))}));
-    std::printf("%s: %d employees and the account \"%s\"\n", qPrintable(file), kEmployees, qPrintable(kUser));
+    std::printf("%s: %d employees and the account \"%s\"\n", qPrintable(file), benchEmployees(), qPrintable(kUser));
+    return 0;
+}
+
+// The log-in's password check alone: the account's stored hash verified, the median of
+// five, in milliseconds.
+int passwordCheck()
+{
+    Db::Endpoint endpoint;
+    endpoint.database = kDatabase;
+    auto connection = Db::Connection::connect(endpoint);
+    const QString stored
+        = connection->scalar(QStringLiteral("SELECT PasswordHash FROM tbcPortivaUser WHERE UserName = ?"), {kUser})
+              .toString();
+    std::vector<qint64> times;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!Portiva::PasswordHash::verify(kPassword, stored))
+            return 1;
+        times.push_back(timer.nsecsElapsed());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%.1f\n", double(times[2]) / 1e6);
     return 0;
 }
 
@@ -68,6 +95,8 @@ int main(int argc, char *argv[])
     Server::install();
     if (app.arguments().contains(QStringLiteral("--prepare")))
         return prepare();
+    if (app.arguments().contains(QStringLiteral("--password-check")))
+        return passwordCheck();
 
     Ui::ScriptedDialogs dialogs;
     Ui::ScriptedDialogs::Install installed(dialogs);

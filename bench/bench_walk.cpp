@@ -1,30 +1,37 @@
 // A walk step of a per-employee record window: a department of 1,000 employees among
-// 10,000, each with a list of 50 rows. One step loads the list into the grid, the
-// profile header (the employee record and four descriptions) and the pointer.
-// Target: under 30 ms a step, and at most 3 times the bare queries the step needs.
+// 10,000 (BENCH_EMPLOYEES sets another number; the department is at most all of them),
+// each with a list of 50 rows. One step loads the list into the grid, the profile header
+// (the employee record and four descriptions) and the pointer.
+// The floor: the same statements through bare prepared QSqlQuery statements, the four
+// descriptions from lists read once (as the pick lists cache them), and the same texts
+// set into a plain table view and plain text boxes.
 //
 //   cmake -S . -B build -G Ninja -DMIRRANE_BUILD_BENCH=ON && cmake --build build --target bench_walk
 //   build/bench/bench_walk
 
+#include "BenchSize.h"
+#include "PlainFloor.h"
 #include "TestSession.h"
 
 #include "employee/ProfileHeader.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/core/Currency.h"
 #include "platform/ui/FlexGrid.h"
+#include "server/EmployeeProcedures.h"
 #include "server/SampleData.h"
 #include "shell/RecordFrame.h"
 #include "shell/WindowRegistry.h"
 #include "shell/modGridFunctions.h"
 
 #include <QApplication>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kEmployees = 10000;
-constexpr int kDepartment = 1000;
+const int kEmployees = benchEmployees();
+const int kDepartment = std::min(1000, kEmployees);
 constexpr int kRows = 50;
 const QString kDepartmentCode = QStringLiteral("BNCH");
 
@@ -106,20 +113,74 @@ void BM_WalkStep(benchmark::State &state)
         state.SkipWithError("the grid does not hold the employee's list");
 }
 
-// The queries of a step alone: the list and the employee record.
-void BM_BareQueries(benchmark::State &state)
+// The floor of a step: the list and the employee record through bare statements, the
+// descriptions from memory, the texts into plain widgets.
+struct BareStep {
+    QSqlQuery list;
+    QSqlQuery record;
+    QHash<QString, QString> civilStatus, department, position, gender;
+    BenchFloor::Table grid;
+    BenchFloor::Boxes header{8};
+    int columns[7] = {};
+
+    explicit BareStep(const QSqlDatabase &db)
+        : list(BenchFloor::prepared(db,
+            QStringLiteral("SELECT mdy(DateCovered) AS DateCovered, MonthRate, Longevity, HazardPay, PERA,"
+                           " AdCom, Laundry, Subsistence FROM tbcEmployeeRateHistory WHERE EmpNum = ?"
+                           " ORDER BY DateCovered DESC")))
+        , record(BenchFloor::prepared(db, Server::allFieldsSelect()))
+        , civilStatus(BenchFloor::descriptionsOf(db, "objCivilStatus"))
+        , department(BenchFloor::descriptionsOf(db, "objDepartment"))
+        , position(BenchFloor::descriptionsOf(db, "objPosition"))
+        , gender(BenchFloor::descriptionsOf(db, "objGender"))
+    {
+    }
+
+    void step(const QString &number, int at, int count)
+    {
+        list.bindValue(0, number);
+        list.exec();
+        QList<QStringList> rows;
+        while (list.next()) {
+            QStringList row{list.value(0).toString()};
+            for (int c = 1; c < 8; ++c)
+                row << QString::number(list.value(c).toDouble(), 'f', 2);
+            rows << std::move(row);
+        }
+        list.finish();
+        grid.fill({"Date Covered", "Month Rate", "Longevity", "Hazard Pay", "PERA", "AdCom", "Laundry", "Subsistence"},
+            std::move(rows));
+
+        record.bindValue(0, number);
+        record.exec();
+        if (record.next()) {
+            const QSqlRecord r = record.record();
+            const auto text = [&](const char *name) { return record.value(r.indexOf(QLatin1String(name))).toString(); };
+            header.set(0, text("EmpNum"));
+            header.set(
+                1, text("Firstname") + QLatin1Char(' ') + text("Middlename") + QLatin1Char(' ') + text("Lastname"));
+            header.set(2, civilStatus.value(text("CivilStatusCode")));
+            header.set(3, department.value(text("DepartmentCode")));
+            header.set(4, position.value(text("PositionCode")));
+            header.set(5, gender.value(text("GenderCode")));
+            header.set(6, text("DateEmployed"));
+        }
+        record.finish();
+        header.set(7, QStringLiteral("%1 of %2").arg(at + 1).arg(count));
+    }
+};
+
+void BM_WalkStep_Bare(benchmark::State &state)
 {
     Fixture &f = fixture();
-    Db::Connection &c = TestSession::db();
+    BareStep bare(TestSession::db().database());
     qsizetype i = 0;
     for (auto _ : state) {
-        const QString &number = f.walked.at(i);
-        Db::Recordset list = c.open(Db::Call(QStringLiteral("sp_GetEmployeeRateHistory"), {Db::Value::text(number)}));
-        Db::Recordset record = c.open(Db::Call(QStringLiteral("sp_GetEmployeeAllFields"),
-            {Db::Value::text(number), Db::Value::text(QStringLiteral("1"))}));
-        benchmark::DoNotOptimize(list.recordCount() + record.recordCount());
+        bare.step(f.walked.at(i), int(i), int(f.walked.size()));
         i = (i + 1) % f.walked.size();
     }
+    if (bare.grid.model.rowCount() != kRows)
+        state.SkipWithError("the floor's table does not hold the employee's list");
 }
 
 // The parts of a step: the list into the grid, and the profile header.
@@ -149,7 +210,7 @@ void BM_ProfileHeader(benchmark::State &state)
 BENCHMARK(BM_ListIntoGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProfileHeader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkStep_Bare)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -115,9 +115,10 @@ void ListBrowser::openOn(const QString &text)
     }
     // A fragment: search for it when some rows hold it, otherwise start on every row.
     const QString fragment = text.trimmed();
+    const QString key = ListModel::searchKey(fragment);
     bool held = false;
     for (int r = 0; !fragment.isEmpty() && !held && r < m_model->rowCount(); ++r)
-        held = m_model->matches(r, fragment);
+        held = m_model->holdsKey(r, key);
     setSearch(held ? fragment : QString());
 }
 

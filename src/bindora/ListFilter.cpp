@@ -17,12 +17,16 @@ void ListFilter::setSearch(const QString &text)
     if (search == m_search)
         return;
     m_search = search;
+    m_key = ListModel::searchKey(search);
+    m_plainKey = ListModel::isPlainKey(m_key);
     invalidateFilter();
 }
 
 bool ListFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    return m_search.isEmpty() || m_model->matches(sourceRow, m_search);
+    if (m_search.isEmpty())
+        return true;
+    return m_plainKey ? m_model->holdsPlainKey(sourceRow, m_key) : m_model->holdsKey(sourceRow, m_key);
 }
 
 } // namespace Bindora

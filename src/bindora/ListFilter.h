@@ -23,6 +23,8 @@ protected:
 private:
     ListModel *m_model;
     QString m_search;
+    QString m_key; // the search as the model compares it
+    bool m_plainKey = false;
 };
 
 } // namespace Bindora

@@ -51,6 +51,70 @@ bool holds(const QString &text, const QString &fragment)
     return !text.isEmpty() && folded(text).contains(fragment, Qt::CaseInsensitive);
 }
 
+// Parts the texts of a row's search text; a fragment that holds it is tested text by text.
+constexpr QChar kPart = QChar(0x1F);
+
+// The name as it is written, both ways: "Santos, Maria Reyes" and "Maria Reyes Santos"
+// (empty when the list has no extra columns).
+QStringList writtenNames(const ListItem &item)
+{
+    if (item.extras.isEmpty())
+        return {};
+    QStringList given;
+    for (const QString &extra : item.extras) {
+        if (!extra.trimmed().isEmpty())
+            given << extra.trimmed();
+    }
+    const QString rest = given.join(QLatin1Char(' '));
+    return {item.name + QStringLiteral(", ") + rest, rest + QLatin1Char(' ') + item.name};
+}
+
+// Code, description and extras, and the name as written: for a key without blanks at
+// its ends, the written names hold every match of the description or an extra column
+// (they hold the description whole and each extra without its outer blanks).
+QString searchText(const ListItem &item)
+{
+    QString text;
+    if (item.extras.isEmpty()) {
+        text.reserve(item.code.size() + 1 + item.name.size());
+        text.append(item.code).append(kPart).append(item.name);
+    } else {
+        // The extras without their outer blanks, the blank ones left out, one space apart.
+        QString rest;
+        for (const QString &extra : item.extras) {
+            const QStringView given = QStringView(extra).trimmed();
+            if (given.isEmpty())
+                continue;
+            if (!rest.isEmpty())
+                rest.append(QLatin1Char(' '));
+            rest.append(given);
+        }
+        text.reserve(item.code.size() + 2 * (item.name.size() + rest.size()) + 5);
+        text.append(item.code).append(kPart);
+        text.append(item.name).append(QLatin1String(", ")).append(rest).append(kPart);
+        text.append(rest).append(QLatin1Char(' ')).append(item.name);
+    }
+    return folded(std::move(text)).toCaseFolded();
+}
+
+// Whether the text holds the key: the key's first character is looked for with the
+// vectorised character search, and the rest compared where it is found.
+bool holdsText(QStringView text, QStringView key)
+{
+    const QChar first = key.front();
+    const QStringView tail = key.sliced(1);
+    const qsizetype last = text.size() - key.size();
+    for (qsizetype from = 0; from <= last;) {
+        const qsizetype at = text.indexOf(first, from);
+        if (at < 0 || at > last)
+            return false;
+        if (text.sliced(at + 1, tail.size()) == tail)
+            return true;
+        from = at + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 ListModel::ListModel(const Server::ListDefinition &definition, QObject *parent)
@@ -85,9 +149,14 @@ void ListModel::load(const Db::Recordset &set)
             item.extras << text(row, column);
         items << std::move(item);
     }
+    QStringList searchTexts;
+    searchTexts.reserve(items.size());
+    for (const ListItem &item : std::as_const(items))
+        searchTexts << searchText(item);
 
     beginResetModel();
     m_items = std::move(items);
+    m_searchTexts = std::move(searchTexts);
     endResetModel();
 }
 
@@ -150,23 +219,41 @@ int ListModel::rowOfText(const QString &text) const
 
 bool ListModel::matches(int row, const QString &fragment) const
 {
+    return holdsKey(row, searchKey(fragment));
+}
+
+QString ListModel::searchKey(const QString &fragment)
+{
+    return folded(fragment).toCaseFolded();
+}
+
+bool ListModel::isPlainKey(const QString &key)
+{
+    return !key.isEmpty() && !key.front().isSpace() && !key.back().isSpace() && !key.contains(kPart);
+}
+
+bool ListModel::holdsPlainKey(int row, const QString &key) const
+{
+    return holdsText(m_searchTexts.at(row), key);
+}
+
+bool ListModel::holdsKey(int row, const QString &key) const
+{
+    if (isPlainKey(key))
+        return holdsPlainKey(row, key);
+    // An empty key, blanks at its ends or the parting character: text by text.
     const ListItem &item = m_items.at(row);
-    const QString wanted = folded(fragment);
-    if (holds(item.code, wanted) || holds(item.name, wanted))
+    if (holds(item.code, key) || holds(item.name, key))
         return true;
-    if (item.extras.isEmpty())
-        return false;
-    // Every column as shown, and the name as it is written: "Santos, Maria Reyes" and
-    // "Maria Reyes Santos".
-    QStringList given;
     for (const QString &extra : item.extras) {
-        if (holds(extra, wanted))
+        if (holds(extra, key))
             return true;
-        if (!extra.trimmed().isEmpty())
-            given << extra.trimmed();
     }
-    const QString rest = given.join(QLatin1Char(' '));
-    return holds(item.name + QStringLiteral(", ") + rest, wanted) || holds(rest + QLatin1Char(' ') + item.name, wanted);
+    for (const QString &name : writtenNames(item)) {
+        if (holds(name, key))
+            return true;
+    }
+    return false;
 }
 
 } // namespace Bindora

@@ -42,6 +42,14 @@ public:
     // for a list with extra columns the name as written ("Last, First Middle" or
     // "First Middle Last"). Case aside, and ' and ` count as one character.
     bool matches(int row, const QString &fragment) const;
+    // The same test for a fragment made ready once with searchKey(), for a search that
+    // tries every row.
+    static QString searchKey(const QString &fragment);
+    bool holdsKey(int row, const QString &key) const;
+    // A key without blanks at its ends or the parting character: holdsPlainKey() tests
+    // it with one search of the row's search text.
+    static bool isPlainKey(const QString &key);
+    bool holdsPlainKey(int row, const QString &key) const;
 
     // The column headings: code, description, then the extra columns.
     const QStringList &headings() const { return m_headings; }
@@ -50,6 +58,9 @@ private:
     QStringList m_headings;
     QStringList m_extraColumns;
     QList<ListItem> m_items;
+    // Per row, every text a search looks at, folded as searchKey() folds a fragment and
+    // parted by a character no text holds: a search is one substring test a row.
+    QStringList m_searchTexts;
 };
 
 } // namespace Bindora

@@ -38,6 +38,13 @@ const QString kEvaluationDue = QStringLiteral(
 const QString kContractExpiring = QStringLiteral(" WHERE m.EmployeeStatusCode = ? AND m.ContractEnd BETWEEN ? AND ?");
 const QString kPRCExpiring = QStringLiteral(" WHERE m.EmployeeStatusCode = ? AND m.PRCExpiryDate BETWEEN ? AND ?");
 
+// The evaluation count, the same employees as kEvaluationDue: the values are the status
+// and the window, twice over.
+const QString kCountEvaluationDue = QStringLiteral(
+    "SELECT (SELECT COUNT(*) FROM tbcMaster WHERE EmployeeStatusCode = ? AND ProbationaryDate BETWEEN ? AND ?)"
+    " + (SELECT COUNT(*) FROM tbcMaster WHERE EmployeeStatusCode = ? AND RegularizationDate BETWEEN ? AND ?"
+    " AND (ProbationaryDate IS NULL OR ProbationaryDate NOT BETWEEN ? AND ?)) AS ctr");
+
 QVariantList alertValues(int days, int windows)
 {
     const QVariantList w = window(days);
@@ -104,16 +111,35 @@ void registerEmployeeListProcedures(Registry &registry)
     });
 }
 
+QStringList alertIndexStatements()
+{
+    QStringList statements;
+    for (const char *date : {"ContractEnd", "PRCExpiryDate", "ProbationaryDate"}) {
+        statements << QStringLiteral("CREATE INDEX ix_tbcMaster_Active%1 ON tbcMaster (EmployeeStatusCode, %1)")
+                          .arg(QLatin1String(date));
+    }
+    // The evaluation count's second part also tests the probationary date.
+    statements << QStringLiteral("CREATE INDEX ix_tbcMaster_ActiveRegularizationDate"
+                                 " ON tbcMaster (EmployeeStatusCode, RegularizationDate, ProbationaryDate)");
+    return statements;
+}
+
 void registerEmployeeCountProcedures(Registry &registry)
 {
-    // The badges only count: the server counts, no list travels.
+    // The badges only count: the server counts, no list travels; each count reads only
+    // the entries of its window in an index of the status and the date.
     const auto count = [&registry](const char *name, const QString &condition, int days, int windows) {
         registry.addRead(QLatin1String(name), 0, [condition, days, windows](Db::Connection &c, const Args &) {
             return c.select(
                 QStringLiteral("SELECT COUNT(*) AS ctr FROM tbcMaster m") + condition, alertValues(days, windows));
         });
     };
-    count("sp_Mirrane_CountEmployeeForEvaluation", kEvaluationDue, kEvaluationDays, 2);
+    // Those due by their probationary date, and those due by their regularization date
+    // alone: two counts that each read one index.
+    registry.addRead(QStringLiteral("sp_Mirrane_CountEmployeeForEvaluation"), 0, [](Db::Connection &c, const Args &) {
+        const QVariantList w = window(kEvaluationDays);
+        return c.select(kCountEvaluationDue, {kActive, w[0], w[1], kActive, w[0], w[1], w[0], w[1]});
+    });
     count("sp_Mirrane_CountEmployeeExpiringContract", kContractExpiring, kContractDays, 1);
     count("sp_Mirrane_CountEmployeeExpiringPRC", kPRCExpiring, kPRCDays, 1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace Server {
 
 class Registry;
@@ -23,5 +25,9 @@ void registerEmployeeListProcedures(Registry &registry);
 //   sp_Mirrane_CountEmployeeForEvaluation, sp_Mirrane_CountEmployeeExpiringContract,
 //   sp_Mirrane_CountEmployeeExpiringPRC
 void registerEmployeeCountProcedures(Registry &registry);
+
+// Indexes that hold every column an alert count compares (the status and one date), so
+// that a count reads only the index entries of its window, however large the table.
+QStringList alertIndexStatements();
 
 } // namespace Server

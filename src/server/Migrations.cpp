@@ -6,6 +6,7 @@
 #include "server/AuthorizationProcedures.h"
 #include "server/CompensationProcedures.h"
 #include "server/EmployeeFileProcedures.h"
+#include "server/EmployeeListProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/HistoryRecordProcedures.h"
 #include "server/HistorySheetProcedures.h"
@@ -190,6 +191,13 @@ const QList<Migration> &migrations()
             QStringLiteral("The lists a clerk picks from: companies, medical record types, allowance and attendance"
                            " codes, courses, training and examination venues"),
             clerkListSeedStatements(),
+            {},
+            {},
+        },
+        {
+            22,
+            QStringLiteral("Indexes of the alert counts: the status with each date they compare"),
+            alertIndexStatements(),
             {},
             {},
         },

@@ -883,6 +883,10 @@ void tst_clsBindora::employeeSearch_data()
     QTest::newRow("last, first") << "santos, maria" << QStringList{"E001"};
     QTest::newRow("first last") << "jose o'brien" << QStringList{"E002"};
     QTest::newRow("number") << "E00" << QStringList{"E002", "E001"};
+    QTest::newRow("middle last") << "REYES santos" << QStringList{"E001"};
+    // A match lies within one of those texts, never across two of them.
+    QTest::newRow("number and name") << "e001 santos" << QStringList{};
+    QTest::newRow("last first without comma") << "santos maria" << QStringList{};
 }
 
 void tst_clsBindora::employeeSearch()

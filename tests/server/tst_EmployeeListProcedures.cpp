@@ -19,6 +19,8 @@ private Q_SLOTS:
     void walkLists();
     void alertWindows_data();
     void alertWindows();
+    void evaluationCountsEachEmployeeOnce_data() { TestDatabase::addEngineColumn(); }
+    void evaluationCountsEachEmployeeOnce();
     void alertListColumns_data() { TestDatabase::addEngineColumn(); }
     void alertListColumns();
     void accentedNamesSortAlike_data() { TestDatabase::addEngineColumn(); }
@@ -184,6 +186,46 @@ void tst_EmployeeListProcedures::alertWindows()
     const Db::Recordset counted = c.open(Call(counts.value(procedure)));
     QCOMPARE(counted.recordCount(), 1);
     QCOMPARE(counted.integer("ctr"), listed ? 1 : 0);
+}
+
+// The evaluation count adds those due by either date: one who is due by both, or by
+// the regularization date with the probationary date missing or outside the window,
+// counts once, as the list shows them.
+void tst_EmployeeListProcedures::evaluationCountsEachEmployeeOnce()
+{
+    QFETCH(QString, engine);
+    Core::Clock::setFixed(QDateTime(kToday, QTime(8, 30)));
+    TestDatabase db(engine);
+    auto &c = db.connection();
+
+    const QVariant none(QMetaType::fromType<QDate>());
+    const struct {
+        const char *number;
+        QVariant probationary;
+        QVariant regularization;
+    } rows[] = {
+        {"00001", kToday.addDays(3), kToday.addDays(10)}, // both dates due
+        {"00002", kToday.addDays(5), kToday.addDays(200)}, // the probationary date alone
+        {"00003", kToday.addDays(-180), kToday.addDays(12)}, // the regularization date alone
+        {"00004", none, kToday.addDays(30)}, // no probationary date
+        {"00005", kToday.addDays(-1), kToday.addDays(31)}, // neither
+    };
+    for (const auto &r : rows) {
+        Employee e{QLatin1String(r.number), QStringLiteral("Cruz"), QStringLiteral("Maria")};
+        e.probationary = r.probationary;
+        e.regularization = r.regularization;
+        insert(c, e);
+    }
+    Employee inactive{QStringLiteral("00006"), QStringLiteral("Lim"), QStringLiteral("Paolo")};
+    inactive.status = QStringLiteral("2");
+    inactive.probationary = kToday.addDays(1);
+    inactive.regularization = kToday.addDays(2);
+    insert(c, inactive);
+
+    QStringList shown = column(c.open(Call(QStringLiteral("sp_GetEmployeeForEvaluatonList"))), QStringLiteral("Emp #"));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"00001", "00002", "00003", "00004"}));
+    QCOMPARE(c.open(Call(QStringLiteral("sp_Mirrane_CountEmployeeForEvaluation"))).integer("ctr"), 4);
 }
 
 void tst_EmployeeListProcedures::alertListColumns()

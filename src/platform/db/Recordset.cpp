@@ -238,6 +238,9 @@ QString RowView::origin() const
 // Rows are written into blocks of about kBlockBytes, a row never split, so that a large
 // result grows without copying what it holds.
 constexpr qsizetype kBlockBytes = 64 * 1024;
+// The first block starts small and grows with the rows, so that a result of a row or two
+// costs no large allocation.
+constexpr qsizetype kFirstBlockBytes = 1024;
 
 struct Recordset::Rows {
     QList<QByteArray> blocks;
@@ -464,7 +467,7 @@ void Recordset::Builder::add(const QVariant &value)
             if (!blocks.isEmpty())
                 blocks.last().squeeze();
             blocks.append(QByteArray());
-            blocks.last().reserve(kBlockBytes + kBlockBytes / 4);
+            blocks.last().reserve(blocks.size() == 1 ? kFirstBlockBytes : kBlockBytes + kBlockBytes / 4);
         }
         m_rows->starts.append((quint64(blocks.size() - 1) << 32) | quint64(blocks.constLast().size()));
     }
@@ -478,7 +481,7 @@ Recordset Recordset::Builder::finish()
     // A row cut short reads its missing values as NULL.
     while (m_column != 0)
         add(QVariant());
-    if (!m_rows->blocks.isEmpty())
+    if (!m_rows->blocks.isEmpty() && m_rows->blocks.constLast().capacity() > kFirstBlockBytes)
         m_rows->blocks.last().squeeze();
     m_rows->starts.squeeze();
     Recordset set;
