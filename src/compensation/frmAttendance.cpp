@@ -85,6 +85,8 @@ const int kLineColumns[][2] = {{Month, 0}, {Day, 1}, {WDays, 2}, {WHours, 3}, {W
     {AddCom, 16}, {Laundry, 17}, {HazardPay, 18}};
 const int kCallNumbers[] = {WDays, WHours, WMinutes, WODays, WOHours, WOMinutes, MonthRate, Basic, Allowance, DayRate,
     HourRate, Longevity, Subsistence, PERA, AddCom, Laundry, HazardPay};
+// Stands for the pay date, a date box, among the boxes of a group.
+constexpr int kPayDateBox = -1;
 constexpr int kIdColumn = 19;
 constexpr int kPayDateColumn = 20;
 
@@ -239,35 +241,56 @@ void frmAttendance::buildContent(QWidget *area)
     listRow->addWidget(switchTabsLabel(list));
     sstFileValue->addTab(list, QStringLiteral("List of Absences"));
 
-    auto group = [&](QWidget *parent, const QString &caption, std::initializer_list<int> boxes) {
+    // A group of boxes in one or more columns, each read from the top down; the pay date
+    // (kPayDateBox) is the date box of the entry.
+    using Columns = std::initializer_list<std::initializer_list<int>>;
+    auto group = [&](QWidget *parent, const QString &caption, Columns columns) {
         auto *box = new QGroupBox(caption, parent);
-        auto *grid = new QGridLayout(box);
-        int row = 0;
-        for (int i : boxes) {
-            f.row(grid, row++, Ui::Field::Kind::Text, i);
-            f.txtFileValue[std::size_t(i)]->setAlignment(Qt::AlignRight);
+        auto *side = new QHBoxLayout(box);
+        for (const auto &column : columns) {
+            auto *grid = new QGridLayout;
+            side->addLayout(grid);
+            int row = 0;
+            for (int i : column) {
+                if (i == kPayDateBox) {
+                    f.row(grid, row++, Ui::Field::Kind::Date, 1);
+                    continue;
+                }
+                f.row(grid, row++, Ui::Field::Kind::Text, i);
+                f.txtFileValue[std::size_t(i)]->setAlignment(Qt::AlignRight);
+            }
+            grid->setRowStretch(row, 1);
         }
         return box;
     };
     auto *details = new QWidget;
     auto *dgrid = new QGridLayout(details);
-    dgrid->addWidget(group(details, QStringLiteral(" Date Rendered "), {Month, Day, CalendarDays}), 0, 0);
-    dgrid->addWidget(group(details, QStringLiteral(" With Pay "), {WDays, WHours, WMinutes}), 0, 1);
-    dgrid->addWidget(group(details, QStringLiteral(" Without Pay "), {WODays, WOHours, WOMinutes}), 0, 2);
-    QGroupBox *computed = group(details, QStringLiteral(" Computed Amounts "), {Basic, Allowance, Total});
-    f.row(static_cast<QGridLayout *>(computed->layout()), 3, Ui::Field::Kind::Date, 1);
-    dgrid->addWidget(computed, 1, 0, 1, 2);
-    dgrid->addWidget(group(details, QStringLiteral(" Additional Information "), {Leaves}), 1, 2);
+    dgrid->addWidget(group(details, QStringLiteral(" Date Rendered "), {{Month, Day, CalendarDays}}), 0, 0);
+    dgrid->addWidget(group(details, QStringLiteral(" With Pay "), {{WDays, WHours, WMinutes}}), 0, 1);
+    dgrid->addWidget(group(details, QStringLiteral(" Without Pay "), {{WODays, WOHours, WOMinutes}}), 0, 2);
+    // The amounts in two columns keep the tab within a small screen.
+    dgrid->addWidget(
+        group(details, QStringLiteral(" Computed Amounts "), {{Basic, Allowance}, {Total, kPayDateBox}}), 1, 0, 1, 2);
+    // Below the one box of the last column, beside the amounts: the reminder and Save.
+    auto *last = new QVBoxLayout;
+    last->addWidget(group(details, QStringLiteral(" Additional Information "), {{Leaves}}));
+    last->addStretch(1);
     cmdSave = new QPushButton(QStringLiteral("F2 - Save"), details);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    dgrid->addWidget(switchTabsLabel(details), 2, 0, Qt::AlignLeft);
-    dgrid->addWidget(cmdSave, 2, 2, Qt::AlignRight);
+    auto *saveRow = new QHBoxLayout;
+    saveRow->addWidget(switchTabsLabel(details));
+    saveRow->addStretch(1);
+    saveRow->addWidget(cmdSave);
+    last->addLayout(saveRow);
+    dgrid->addLayout(last, 1, 2);
+    dgrid->setRowStretch(2, 1);
     sstFileValue->addTab(details, QStringLiteral("Details"));
 
     auto *rates = new QWidget;
     auto *rlayout = new QVBoxLayout(rates);
-    rlayout->addWidget(group(
-        rates, QString(), {MonthRate, DayRate, HourRate, Laundry, Subsistence, PERA, AddCom, HazardPay, Longevity}));
+    // The rates in two columns, as the amounts of the details.
+    rlayout->addWidget(group(rates, QString(),
+        {{MonthRate, DayRate, HourRate, Laundry, Subsistence}, {PERA, AddCom, HazardPay, Longevity}}));
     cmdLoadHistory = new QPushButton(QStringLiteral("Get Previous Rate"), rates);
     cmdLoadHistory->setObjectName(QStringLiteral("cmdLoadHistory"));
     auto *rateRow = new QHBoxLayout;

@@ -943,14 +943,7 @@ void tst_MainRoad::everyWindowFitsTheScreen()
     }
     QVERIFY2(checked.size() > 20, qPrintable(checked.join(QLatin1Char(' '))));
     Shell::WindowRegistry::instance().releaseAll();
-    // The absence window's least size is taller than the free area of 1366x768 (its
-    // "Computation Data" tab); its layout is still to be made to fit.
-    const QStringList absence = misfits.filter(QStringLiteral("frmAttendance "));
-    for (const QString &misfit : absence)
-        misfits.removeOne(misfit);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String("; "))));
-    QEXPECT_FAIL("", "the absence window does not fit 1366x768 yet", Continue);
-    QVERIFY2(absence.isEmpty(), qPrintable(absence.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(tst_MainRoad)
