@@ -127,6 +127,13 @@ bool frmExaminationFile::ValidateExamination()
         && checkCode(2, gBuild->objExamVenue, QStringLiteral("Invalid Venue Code. Please check."));
 }
 
+void frmExaminationFile::ClearFields()
+{
+    // What is typed next is an examination of its own.
+    m_savedKey.clear();
+    TrainingExaminationFile::ClearFields();
+}
+
 void frmExaminationFile::Save()
 {
     if (!isLoaded())
@@ -137,13 +144,19 @@ void frmExaminationFile::Save()
         return;
     if (ShowMessage(QStringLiteral("Are you sure you want to save?"), Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
-    // A new examination, or one saved under another date or examination, is added: it
-    // never replaces an examination that is there.
+    // A new examination is added: it never replaces an examination that is there. The
+    // one shown under another date or examination replaces the one it was opened as (or
+    // last saved as), named after the six values, rather than being saved beside it.
     const QStringList key{dateText(0), text(1)};
-    const Db::Call call(key == m_savedKey ? QStringLiteral("sp_SaveEmployeeExamination")
-                                          : QStringLiteral("sp_Mirrane_AddEmployeeExamination"),
+    const bool adds = m_savedKey.isEmpty();
+    const bool corrects = !adds && key != m_savedKey;
+    Db::Call call(adds ? QStringLiteral("sp_Mirrane_AddEmployeeExamination")
+            : corrects ? QStringLiteral("sp_Mirrane_CorrectEmployeeExamination")
+                       : QStringLiteral("sp_SaveEmployeeExamination"),
         {Db::Value::text(text(0)), Db::Value::text(text(1)), Db::Value::text(dateText(0)), Db::Value::text(text(3)),
             Db::Value::text(text(2)), Db::Value::text(text(4))});
+    if (corrects)
+        call << Db::Value::text(m_savedKey.at(0)) << Db::Value::text(m_savedKey.at(1));
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return; // nothing saved: Save stays enabled
     m_savedKey = key;

@@ -28,6 +28,7 @@ public:
     // Checks the date, the examination code and the venue code, in that order.
     bool ValidateExamination();
     void Save();
+    void ClearFields() override;
 
 protected:
     void layoutFields(QWidget *body) override;
@@ -36,6 +37,7 @@ protected:
 
 private:
     // The date and examination the window shows as saved (the one opened, or the one it
-    // saved last); empty for a new one. Another key is an add.
+    // saved last); empty for a new one and after Clear, when a save adds. Another key in
+    // the boxes corrects that examination.
     QStringList m_savedKey;
 };

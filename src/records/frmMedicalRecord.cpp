@@ -263,13 +263,18 @@ void frmMedicalRecord::SaveRecord()
     const QString code = txtFileValue[7]->text();
     const QString from = f.dtpFileValue[0]->date() ? f.dtpFileValue[0]->value() : QString();
     const QString to = f.dtpFileValue[1]->date() ? f.dtpFileValue[1]->value() : QString();
-    // A new record, or one saved under another code or From date, is added: it never
-    // replaces a record that is there.
-    const bool adds = IsNewEntry || code != LoadedCode || from != LoadedDate;
-    const Db::Call call(
-        adds ? QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord") : QStringLiteral("sp_SaveEmployeeMedicalRecord"),
+    // A new record is added: it never replaces a record that is there. The record in the
+    // editor saved under another code or From date replaces the one it was loaded from,
+    // which the call names, rather than being saved beside it.
+    const bool adds = IsNewEntry || LoadedCode.isEmpty();
+    const bool corrects = !adds && (code != LoadedCode || from != LoadedDate);
+    Db::Call call(adds ? QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord")
+            : corrects ? QStringLiteral("sp_Mirrane_CorrectEmployeeMedicalRecord")
+                       : QStringLiteral("sp_SaveEmployeeMedicalRecord"),
         {Db::Value::text(number), Db::Value::text(code), Db::Value::text(form().memoFileValue[8]->text()),
             Db::Value::text(from), Db::Value::text(to), Db::Value::text(form().memoFileValue[10]->text())});
+    if (corrects)
+        call << Db::Value::text(LoadedCode) << Db::Value::text(LoadedDate);
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return;
     setSaved();

@@ -16,7 +16,8 @@ public:
     // Add is under way: clicks on the list do not load a row until Save.
     bool IsNewEntry = false;
     // The key of the row loaded into the editor (code and From date, "MM/dd/yyyy" or
-    // ""); Remove deletes by it. LoadedCode is empty while no row is loaded.
+    // ""); Remove deletes by it, and a Save under another code or date replaces that
+    // row. LoadedCode is empty while no row is loaded.
     QString LoadedCode;
     QString LoadedDate;
 

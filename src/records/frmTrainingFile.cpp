@@ -218,6 +218,8 @@ void frmTrainingFile::enableSave(bool on)
 
 void frmTrainingFile::ClearFields()
 {
+    // What is typed next is a training of its own.
+    m_savedKey.clear();
     TrainingExaminationFile::ClearFields();
     for (QCheckBox *check : chkIndicator) {
         if (check->isChecked()) {
@@ -233,6 +235,32 @@ bool frmTrainingFile::ValidateTraining()
         && checkCode(1, gBuild->objTrainingTitle, QStringLiteral("Invalid Training Code. Please check."))
         && checkCode(2, gBuild->objTrainingVenue, QStringLiteral("Invalid Venue Code. Please check."))
         && checkCode(3, gBuild->objTrainingCon, QStringLiteral("Invalid Conductor Code. Please check."));
+}
+
+Db::Call frmTrainingFile::renamed(const Db::Call &call, const QString &procedure)
+{
+    Db::Call out(procedure);
+    for (const Db::Value &value : call.args())
+        out << value;
+    return out;
+}
+
+QStringList frmTrainingFile::shownKey() const
+{
+    return {dateText(0), text(1)};
+}
+
+Db::Call frmTrainingFile::onScreenCall() const
+{
+    Db::Call call = saveCall(text(0));
+    // The training shown under another start date or title replaces the one it was
+    // opened as (or last saved as), named after the 14 values, rather than being saved
+    // beside it.
+    if (!m_savedKey.isEmpty() && shownKey() != m_savedKey) {
+        call = renamed(call, QStringLiteral("sp_Mirrane_CorrectEmployeeTraining"));
+        call << Db::Value::text(m_savedKey.at(0)) << Db::Value::text(m_savedKey.at(1));
+    }
+    return call;
 }
 
 Db::Call frmTrainingFile::saveCall(const QString &number) const
@@ -262,16 +290,11 @@ void frmTrainingFile::Save()
         return;
     const bool wasChanged = m_form.isChanged();
     enableSave(false);
-    // A new training, or one saved under another start date or title, is added: it never
-    // replaces a training that is there.
-    const QStringList key{dateText(0), text(1)};
-    Db::Call call = saveCall(text(0));
-    if (key != m_savedKey) {
-        Db::Call add(QStringLiteral("sp_Mirrane_AddEmployeeTraining"));
-        for (const Db::Value &value : call.args())
-            add << value;
-        call = add;
-    }
+    // A new training is added: it never replaces a training that is there.
+    const QStringList key = shownKey();
+    const Db::Call call = m_savedKey.isEmpty()
+        ? renamed(saveCall(text(0)), QStringLiteral("sp_Mirrane_AddEmployeeTraining"))
+        : onScreenCall();
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); })) {
         // Nothing was saved: the entry keeps its unsaved state.
         enableSave(wasChanged);
@@ -317,9 +340,12 @@ void frmTrainingFile::runMultipleSave()
     if (ShowMessage(QStringLiteral("Are you sure you want to save?"), Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
 
-    // The employee on screen first, without a question, and only once.
+    // The employee on screen first, without a question, and only once; a training opened
+    // and given another key is corrected, as by Save.
     const QString onScreen = text(0);
-    SessionConnection().execute(saveCall(onScreen));
+    SessionConnection().execute(onScreenCall());
+    if (!m_savedKey.isEmpty())
+        m_savedKey = shownKey();
     {
         ShowProgressWait(this, QStringLiteral("Please wait while saving this employee batch"), true);
         const auto hide = qScopeGuard([this] { HideProgressWait(this, true); });

@@ -62,11 +62,18 @@ protected:
 private:
     // The save statement for employee `number`, with the other 13 values from the boxes.
     Db::Call saveCall(const QString &number) const;
+    // The statement for the employee on screen of a training opened or saved before: the
+    // save, or the correction of that training when its start date or title changed.
+    Db::Call onScreenCall() const;
+    // The start date and title the boxes show.
+    QStringList shownKey() const;
+    static Db::Call renamed(const Db::Call &call, const QString &procedure);
     void enableSave(bool on);
     void fillList();
     void runMultipleSave();
 
     // The start date and title of the training the window shows as saved (the one
-    // opened, or the one it saved last); empty for a new one. Another key is an add.
+    // opened, or the one it saved last); empty for a new one and after Clear, when a
+    // save adds. Another key in the boxes corrects that training.
     QStringList m_savedKey;
 };

@@ -70,6 +70,81 @@ QVariantList withoutNull(const QVariantList &values)
     return kept;
 }
 
+// "A = ? AND B IS NULL ..." for the key columns `columns` of the values `key`.
+QString keyCondition(const QStringList &columns, const QVariantList &key)
+{
+    QStringList tests;
+    for (int i = 0; i < columns.size(); ++i)
+        tests << dateTest(columns.at(i), key.at(i));
+    return tests.join(QStringLiteral(" AND "));
+}
+
+bool lineExists(Db::Connection &c, const TableDeclaration &table, const QVariantList &key)
+{
+    return !c.select(
+                 QStringLiteral("SELECT 1 FROM %1 WHERE ").arg(table.table) + keyCondition(table.remove.arguments, key),
+                 withoutNull(key))
+                .eof();
+}
+
+// What the correction of a line of one table says when it refuses.
+struct Correction {
+    QString what; // "training"
+    // The line the new key names, from the values sent: %1 is the code, %2 the date in
+    // `dated` (%1 there the date as typed) or `undated`.
+    QString taken;
+    QString dated;
+    QString undated;
+    int codeArgument = 0;
+    int dateArgument = 0;
+};
+
+// sp_Mirrane_Correct...: the save's values, then the key of the line the window opened
+// as the delete takes it without the employee number. In one transaction, under the
+// table's lock, the opened line goes and the saved one is written, so a correction of
+// the code or date replaces the line instead of adding a second one. A new key that
+// another line of the employee holds is refused, naming it; so is an opened line that
+// another user has removed meanwhile. Nothing is written then.
+void registerCorrection(Registry &registry, const TableDeclaration &table, const Correction &correction)
+{
+    const QString name
+        = QStringLiteral("sp_Mirrane_Correct") + table.save.name.mid(int(QStringLiteral("sp_Save").size()));
+    const int saved = int(table.save.arguments.size());
+    const int keyed = int(table.remove.arguments.size()) - 1;
+    registry.addWrite(name, saved + keyed, [table, correction, saved, keyed](Db::Connection &c, const Args &a) {
+        const QVariantList values = table.bind(table.save, a);
+        QVariantList newKey;
+        for (const QString &column : table.remove.arguments)
+            newKey << values.at(table.save.arguments.indexOf(column));
+        Db::Call openedCall(table.remove.name);
+        openedCall << a.at(0);
+        for (int i = 0; i < keyed; ++i)
+            openedCall << a.at(saved + i);
+        const QVariantList openedKey = table.bind(table.remove, Args(openedCall));
+
+        c.lockForReplace(table.table);
+        if (!lineExists(c, table, openedKey)) {
+            throw Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have "
+                                           "changed or removed it. Nothing was saved.")
+                                .arg(correction.what),
+                Db::Error::Kind::RowGone);
+        }
+        if (newKey != openedKey && lineExists(c, table, newKey)) {
+            const QString date = a.date(correction.dateArgument).isNull()
+                ? correction.undated
+                : correction.dated.arg(a.text(correction.dateArgument).trimmed());
+            throw Db::Error(correction.taken.arg(a.text(correction.codeArgument).trimmed(), date)
+                    + QStringLiteral(" Open that line to change it; nothing was saved."),
+                Db::Error::Kind::Duplicate);
+        }
+        c.exec(
+            QStringLiteral("DELETE FROM %1 WHERE ").arg(table.table) + keyCondition(table.remove.arguments, openedKey),
+            withoutNull(openedKey));
+        c.exec(table.insertStatement(), values);
+        return Db::Recordset();
+    });
+}
+
 } // namespace
 
 TableDeclaration medicalRecordTable()
@@ -195,6 +270,10 @@ void registerHistoryRecordProcedures(Registry &registry)
                 medical.remove.name, QStringLiteral("medical record"));
             return Db::Recordset();
         });
+    registerCorrection(registry, medical,
+        {QStringLiteral("medical record"),
+            QStringLiteral("The employee already has a medical record of the type %1 %2."), QStringLiteral("from %1"),
+            QStringLiteral("without a From date"), 1, 3});
 
     const TableDeclaration training = trainingTable();
     registry.addRead(training.get.name, 1, [](Db::Connection &c, const Args &a) {
@@ -211,6 +290,9 @@ void registerHistoryRecordProcedures(Registry &registry)
             {a.text(0)});
     });
     registerWrites(registry, training, QStringLiteral("training"));
+    registerCorrection(registry, training,
+        {QStringLiteral("training"), QStringLiteral("The employee already has the training %1 %2."),
+            QStringLiteral("starting %1"), QStringLiteral("without a start date"), 3, 1});
 
     const TableDeclaration examination = examinationTable();
     registry.addRead(examination.get.name, 1, [](Db::Connection &c, const Args &a) {
@@ -223,6 +305,9 @@ void registerHistoryRecordProcedures(Registry &registry)
             {a.text(0)});
     });
     registerWrites(registry, examination, QStringLiteral("examination"));
+    registerCorrection(registry, examination,
+        {QStringLiteral("examination"), QStringLiteral("The employee already has the examination %1 %2."),
+            QStringLiteral("on %1"), QStringLiteral("without a date"), 1, 2});
 }
 
 } // namespace Server

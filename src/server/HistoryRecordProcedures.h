@@ -33,6 +33,13 @@ class Registry;
 //       -> replaces the examination of (number, date, exam)
 //   sp_DeleteEmployeeExamination 'number','date','exam'
 //
+//   sp_Mirrane_CorrectEmployeeMedicalRecord the save's six values,'opened code','opened from'
+//   sp_Mirrane_CorrectEmployeeTraining the save's 14 values,'opened start','opened title'
+//   sp_Mirrane_CorrectEmployeeExamination the save's six values,'opened date','opened exam'
+//       -> the line opened is replaced by the one saved, in one transaction; a new key
+//          held by another line (Duplicate) or an opened line that is gone (RowGone) is
+//          refused and nothing is written
+//
 // Dates are "MM/dd/yyyy" in and out; rows are in date order.
 TableDeclaration medicalRecordTable();
 TableDeclaration trainingTable();

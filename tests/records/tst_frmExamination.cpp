@@ -30,6 +30,7 @@ private Q_SLOTS:
     void validation_data();
     void validation();
     void walkAndRepick();
+    void correctionReplacesTheExaminationOpened();
 
 private:
     static frmExamination &list() { return Shell::Form<frmExamination>(); }
@@ -244,6 +245,47 @@ void tst_frmExamination::walkAndRepick()
     QTest::keyClick(w.cmdExit, Qt::Key_M, Qt::ControlModifier);
     QVERIFY(w.isShown());
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
+}
+
+// An examination opened with View/Edit and saved under another date and examination
+// replaces itself: the list keeps one line for it, not two, also when saved again.
+void tst_frmExamination::correctionReplacesTheExaminationOpened()
+{
+    TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeExamination"),
+        {Db::Value::text("00017"), Db::Value::text("NLE"), Db::Value::text("06/10/2018"), Db::Value::text("85"),
+            Db::Value::text("PRC"), Db::Value::text("First")}));
+    open(QStringLiteral("00017"));
+    QStringList saves;
+    t.dialogs().answerModal([&saves](QDialog &dialog) {
+        auto &entry = static_cast<frmExaminationFile &>(dialog);
+        Ui::FieldForm &form = entry.form();
+        // The box's text replaced by typing.
+        const auto type = [&dialog](QWidget *box, const QString &text) {
+            dialog.activateWindow();
+            box->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, text);
+        };
+        type(form.dtpFileValue[0], QStringLiteral("06112018"));
+        type(form.txtFileValue[1], QStringLiteral("CSE"));
+        QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
+        saves << stored().join(QLatin1Char(' '));
+        type(form.dtpFileValue[0], QStringLiteral("06122018"));
+        QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
+        saves << stored().join(QLatin1Char(' '));
+        QTest::mouseClick(entry.cmdClose, Qt::LeftButton);
+        return int(QDialog::Accepted);
+    });
+    for (int save = 0; save < 2; ++save) {
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    }
+    press(Qt::Key_E);
+    QCOMPARE(saves,
+        (QStringList{
+            QStringLiteral("00017|CSE|06/11/2018|85|PRC|First"), QStringLiteral("00017|CSE|06/12/2018|85|PRC|First")}));
+    QCOMPARE(list().mshList->Rows(), 2);
+    QCOMPARE(list().mshList->TextMatrix(1, 1), QStringLiteral("Civil Service"));
 }
 
 QTEST_MAIN(tst_frmExamination)

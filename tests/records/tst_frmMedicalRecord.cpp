@@ -34,6 +34,7 @@ private Q_SLOTS:
     void removeTakesTheLoadedKey();
     void walkClearsTheEditor();
     void repickOpensAnotherEmployee();
+    void correctionReplacesTheLoadedRecord();
 
 private:
     static frmMedicalRecord &window() { return Shell::Form<frmMedicalRecord>(); }
@@ -323,6 +324,47 @@ void tst_frmMedicalRecord::repickOpensAnotherEmployee()
     QVERIFY(w.isShown());
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
     QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("Lim, Paolo ."));
+}
+
+// A record loaded from the list and saved under another From date replaces that record:
+// the list keeps one line for it, not two. Saved onto the code and date of another
+// record, it is refused in words naming that record and nothing changes.
+void tst_frmMedicalRecord::correctionReplacesTheLoadedRecord()
+{
+    for (const QStringList &line :
+        {QStringList{"AP", "Yearly", "01/15/2024"}, QStringList{"DT", "Dental", "03/15/2024"}}) {
+        TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeMedicalRecord"),
+            {Db::Value::text("00017"), Db::Value::text(line.at(0)), Db::Value::text(line.at(1)),
+                Db::Value::text(line.at(2)), Db::Value::text(""), Db::Value::text("")}));
+    }
+    open(QStringLiteral("00017"));
+    frmMedicalRecord &w = window();
+    QCOMPARE(w.mshList->Rows(), 3);
+    QTest::mouseClick(
+        w.mshList->viewport(), Qt::LeftButton, {}, w.mshList->visualRect(w.mshList->model()->index(0, 1)).center());
+    QCOMPARE(w.LoadedCode, QStringLiteral("AP"));
+    QCOMPARE(w.LoadedDate, QStringLiteral("01/15/2024"));
+
+    type(w.form().dtpFileValue[0], QStringLiteral("02012024"));
+    QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("02/01/2024"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSaveMedicalRecord, Qt::LeftButton);
+    QCOMPARE(messages(), QList<Record>{message(kSaved, Ui::Msg::OkOnly)});
+    const QStringList corrected{QStringLiteral("AP|Yearly|02/01/2024"), QStringLiteral("DT|Dental|03/15/2024")};
+    QCOMPARE(records(QStringLiteral("00017")), corrected);
+    QCOMPARE(w.mshList->Rows(), 3);
+
+    // Onto the dental record's code and date: refused, nothing written.
+    type(w.txtFileValue[7], QStringLiteral("DT"));
+    type(w.form().dtpFileValue[0], QStringLiteral("03152024"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.cmdSaveMedicalRecord, Qt::LeftButton);
+    QCOMPARE(messages().size(), 2);
+    QVERIFY2(messages().last().prompt.contains(
+                 QLatin1String("The employee already has a medical record of the type DT from 03/15/2024.")),
+        qPrintable(messages().last().prompt));
+    QCOMPARE(records(QStringLiteral("00017")), corrected);
+    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
 }
 
 QTEST_MAIN(tst_frmMedicalRecord)

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void multipleSave_data();
     void multipleSave();
     void walkAndRepick();
+    void correctionReplacesTheTrainingOpened();
 
 private:
     static frmTraining &list() { return Shell::Form<frmTraining>(); }
@@ -363,6 +364,81 @@ void tst_frmTraining::walkAndRepick()
     QVERIFY(w.isShown());
     QCOMPARE(w.ViewMode(), Shell::EmployeeWindow::kOneEmployee);
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
+}
+
+// A training opened with View/Edit and saved (F2) under another start date and title
+// replaces itself: one training, not two, also when saved again and through F4 for the
+// employee on screen. Onto the key of another training it is refused.
+void tst_frmTraining::correctionReplacesTheTrainingOpened()
+{
+    for (const char *start : {"03/01/2019", "05/01/2019"}) {
+        TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeTraining"),
+            {Db::Value::text("00017"), Db::Value::text(QLatin1String(start)), Db::Value::text("03/02/2019"),
+                Db::Value::text("BLS"), Db::Value::text("0"), Db::Value::text("0"), Db::Value::text("0"),
+                Db::Value::text("AUD"), Db::Value::text("RC"), Db::Value::text("8"), Db::Value::text(""),
+                Db::Value::text("2019"), Db::Value::text(""), Db::Value::text("0")}));
+    }
+    open(QStringLiteral("00017"));
+    list().mshList->setRow(1);
+    key(list().mshList, Qt::Key_E, Qt::ControlModifier);
+    frmTrainingFile &f = file();
+    QVERIFY(f.isShown());
+    Ui::FieldForm &form = f.form();
+    QCOMPARE(form.dtpFileValue[0]->value(), QStringLiteral("03/01/2019"));
+    // The box's text replaced by typing.
+    const auto type = [](QWidget *box, const QString &text) {
+        WindowTest::activateMain();
+        WindowTest::focusOn(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    type(form.dtpFileValue[0], QStringLiteral("03082019"));
+    type(form.txtFileValue[1], QStringLiteral("ACLS"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(form.txtFileValue[1], Qt::Key_F2);
+    QCOMPARE(t.dialogs().records().last(), message(kSaved, Ui::Msg::Information));
+    QCOMPARE(stored(QStringLiteral("00017")),
+        (QStringList{QStringLiteral("03/08/2019|ACLS|0|0|0|0|8|"), QStringLiteral("05/01/2019|BLS|0|0|0|0|8|")}));
+    QCOMPARE(list().mshList->Rows(), 3);
+
+    // Saved again under another date: still the one training.
+    type(form.dtpFileValue[0], QStringLiteral("03092019"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(form.dtpFileValue[0], Qt::Key_F2);
+    QCOMPARE(stored(QStringLiteral("00017")),
+        (QStringList{QStringLiteral("03/09/2019|ACLS|0|0|0|0|8|"), QStringLiteral("05/01/2019|BLS|0|0|0|0|8|")}));
+
+    // Onto the other training's start date and title: refused in words, nothing written.
+    type(form.dtpFileValue[0], QStringLiteral("05012019"));
+    type(form.txtFileValue[1], QStringLiteral("BLS"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(form.txtFileValue[1], Qt::Key_F2);
+    QVERIFY2(t.dialogs().records().last().prompt.contains(
+                 QLatin1String("The employee already has the training BLS starting 05/01/2019.")),
+        qPrintable(t.dialogs().records().last().prompt));
+    QCOMPARE(stored(QStringLiteral("00017")).size(), 2);
+
+    // F4 with the employee on screen alone corrects it too.
+    type(form.dtpFileValue[0], QStringLiteral("03102019"));
+    type(form.txtFileValue[1], QStringLiteral("ACLS"));
+    t.dialogs().answerModal([](QDialog &picker) {
+        auto *tree = picker.findChild<QTreeWidget *>();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (tree->topLevelItem(i)->text(0) == QLatin1String("00017"))
+                tree->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        }
+        QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(form.txtFileValue[1], Qt::Key_F4);
+    QCOMPARE(stored(QStringLiteral("00017")),
+        (QStringList{QStringLiteral("03/10/2019|ACLS|0|0|0|0|8|"), QStringLiteral("05/01/2019|BLS|0|0|0|0|8|")}));
+    f.Unload();
 }
 
 QTEST_MAIN(tst_frmTraining)
