@@ -34,6 +34,10 @@ class CellEntry;
 // in the grid classes; this window lays the editors over their cells, keeps the
 // header and writes and reads the appraisal. The manager and staff windows are this
 // window with their settings.
+//
+// The class is split by concern: AppraisalWindow.cpp lays the window out and handles
+// the header and its keys, AppraisalWindowGrids.cpp the grids and their editors,
+// AppraisalWindowSave.cpp the save and the reading of a saved appraisal.
 class AppraisalWindow : public Shell::MirraneWindow {
     Q_OBJECT
     Q_PROPERTY(QString AppraisalType READ AppraisalType WRITE setAppraisalType)
