@@ -82,6 +82,7 @@ AppraisalWindow::AppraisalWindow(const AppraisalSettings &settings)
     : MirraneWindow(Placement::TopLevel)
     , m_settings(settings)
     , m_jobs(settings.lastRowDescriptionEditable)
+    , m_form(headerFields())
 {
     setWindowTitle(settings.caption);
 }
@@ -101,32 +102,61 @@ void AppraisalWindow::enableSave() const
     cmdSave->setEnabled(true);
 }
 
+std::vector<Ui::Field> AppraisalWindow::headerFields()
+{
+    using Ui::Field;
+    const auto to = [this](QString AppraisalHeader::*member) -> Field::Setter {
+        return [this, member](const QString &value) { m_header.*member = value; };
+    };
+    return {
+        Field::date(PeriodFrom, QStringLiteral("FR"), {}, to(&AppraisalHeader::periodFrom)),
+        Field::date(PeriodTo, QStringLiteral("TO"), {}, to(&AppraisalHeader::periodTo)),
+        Field::text(EmployeeNameBox, QStringLiteral("Employee Name"), {}, to(&AppraisalHeader::employeeName)),
+        // The I.D number comes from the employee look-up only.
+        Field::text(IdNumberBox, QStringLiteral("I.D Number"), {}, to(&AppraisalHeader::employeeNumber)).readOnly(),
+        Field::text(PositionBox, QStringLiteral("Position"), {}, to(&AppraisalHeader::position)),
+        Field::text(UnitBox, QStringLiteral("Unit"), {}, to(&AppraisalHeader::unit)),
+        Field::text(ManagerNameBox, QStringLiteral("Immediate Manager's Name"), {}, to(&AppraisalHeader::managerName)),
+        Field::text(
+            ManagerTitleBox, QStringLiteral("Immediate Manager's title"), {}, to(&AppraisalHeader::managerTitle)),
+        Field::text(DepartmentBox, QStringLiteral("Department"), {}, to(&AppraisalHeader::department)),
+        Field::text(BasicPurposeBox, QStringLiteral("Position's Basic Purpose (General Function of the Position)"), {},
+            to(&AppraisalHeader::basicPurpose)),
+        Field::text(EvaluatorBox, QStringLiteral("Evaluated by"), {}, to(&AppraisalHeader::evaluator)),
+        Field::text(RaterBox, QStringLiteral("Rater"), {}, to(&AppraisalHeader::rater)),
+        // Part IV: the position to recommend (from the pick list) and its chosen options.
+        Field::text(PlacementPositionBox, QStringLiteral("Position"), {}, {}).readOnly(),
+        Field::text(MoveTypeBox, QString(), {}, {}),
+        Field::text(ReadinessBox, QString(), {}, {}),
+        // Part III: the chosen step of the scale. Part V: the training typed.
+        Field::text(PotentialValueBox, QString(), {}, {}),
+        Field::text(PotentialNameBox, QString(), {}, {}),
+        Field::text(PotentialDefinitionBox, QString(), {}, {}),
+        Field::text(TrainingBox, QString(), {}, {}),
+    };
+}
+
 AppraisalHeader AppraisalWindow::header() const
 {
-    return {dtpFileValue[0]->value(), dtpFileValue[1]->value(), box(EmployeeNameBox), box(IdNumberBox),
-        box(PositionBox), box(UnitBox), box(ManagerNameBox), box(ManagerTitleBox), box(DepartmentBox),
-        box(BasicPurposeBox), box(EvaluatorBox), box(RaterBox)};
+    m_header = {};
+    m_form.store();
+    return m_header;
 }
 
 // ---------------------------------------------------------------- layout
 
 void AppraisalWindow::setupControls(QWidget *body)
 {
-    txtFileValue.clear();
-    dtpFileValue.clear();
-    for (int i = 0; i < BoxCount; ++i) {
-        auto *entry = new Ui::EntryBox(body);
-        entry->setObjectName(QStringLiteral("txtFileValue%1").arg(i));
+    m_form.build(body);
+    txtFileValue = m_form.txtFileValue;
+    dtpFileValue = m_form.dtpFileValue;
+    for (Ui::EntryBox *entry : txtFileValue) {
         entry->installEventFilter(this);
         entry->hide(); // placed by the parts that show it
-        txtFileValue.push_back(entry);
     }
-    for (int i = 0; i < 2; ++i) {
-        auto *period = new Ui::DateBox(body);
-        period->setObjectName(QStringLiteral("dtpFileValue%1").arg(i));
+    for (Ui::DateBox *period : dtpFileValue) {
         period->setFont(QFont(QStringLiteral("Times New Roman")));
         period->installEventFilter(this);
-        dtpFileValue.push_back(period);
     }
 
     auto *layout = new QVBoxLayout(body);
@@ -137,7 +167,7 @@ void AppraisalWindow::setupControls(QWidget *body)
     layout->addWidget(m_details);
 
     // The review period, then the header boxes in their order, then the rater.
-    QList<QWidget *> order{dtpFileValue[0], dtpFileValue[1]};
+    QList<QWidget *> order{dtpFileValue[PeriodFrom], dtpFileValue[PeriodTo]};
     for (int i = EmployeeNameBox; i <= RaterBox; ++i)
         order << txtFileValue[i];
     for (QRadioButton *option : Rater)
@@ -171,33 +201,26 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
     identity->setStyleSheet(QStringLiteral("QGroupBox::title { color: red; }"));
     auto *grid = new QGridLayout(identity);
     const QFont tahoma(QStringLiteral("Tahoma"), 8);
-    const auto add = [&](int box, const QString &label, int r, int c) {
+    // A box under its field's caption, or beside it (columns c and c + 1).
+    const auto add = [&](int box, int r, int c, bool under = false) {
         Ui::EntryBox *entry = txtFileValue[box];
         entry->setParent(identity);
         entry->setFont(tahoma);
         entry->show();
-        grid->addWidget(new QLabel(label, identity), r, c);
-        grid->addWidget(entry, r, c + 1);
+        grid->addWidget(new QLabel(m_form.fieldOf(entry)->caption, identity), r, c, 1, under ? 4 : 1);
+        grid->addWidget(entry, under ? r + 1 : r, under ? c : c + 1, 1, under ? 4 : 1);
     };
-    add(EmployeeNameBox, QStringLiteral("Employee Name"), 0, 0);
-    add(IdNumberBox, QStringLiteral("I.D Number"), 0, 2);
-    add(PositionBox, QStringLiteral("Position"), 1, 0);
-    add(UnitBox, QStringLiteral("Unit"), 1, 2);
-    add(ManagerNameBox, QStringLiteral("Immediate Manager's Name"), 2, 0);
-    add(ManagerTitleBox, QStringLiteral("Immediate Manager's title"), 2, 2);
-    add(DepartmentBox, QStringLiteral("Department"), 3, 0);
-    add(EvaluatorBox, QStringLiteral("Evaluated by"), 3, 2);
+    add(EmployeeNameBox, 0, 0);
+    add(IdNumberBox, 0, 2);
+    add(PositionBox, 1, 0);
+    add(UnitBox, 1, 2);
+    add(ManagerNameBox, 2, 0);
+    add(ManagerTitleBox, 2, 2);
+    add(DepartmentBox, 3, 0);
+    add(EvaluatorBox, 3, 2);
     // The basic purpose: its long label over a box the width of the frame.
-    Ui::EntryBox *purpose = txtFileValue[BasicPurposeBox];
-    purpose->setParent(identity);
-    purpose->setFont(tahoma);
-    purpose->show();
-    grid->addWidget(new QLabel(QStringLiteral("Position's Basic Purpose (General Function of the Position)"), identity),
-        4, 0, 1, 4);
-    grid->addWidget(purpose, 5, 0, 1, 4);
-    // The I.D number comes from the employee look-up only; a name typed afresh is no
-    // longer the looked-up employee's.
-    txtFileValue[IdNumberBox]->setReadOnly(true);
+    add(BasicPurposeBox, 4, 0, true);
+    // A name typed afresh is no longer the looked-up employee's.
     connect(txtFileValue[EmployeeNameBox], &QLineEdit::textEdited, this, [this] { setBox(IdNumberBox, QString()); });
     txtFileValue[IdNumberBox]->setToolTip(QStringLiteral("Filled by the look-up: press Enter in Employee Name"));
     grid->setColumnStretch(1, 3);
@@ -207,12 +230,11 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
     auto *side = new QVBoxLayout;
     auto *period = new QGroupBox(QStringLiteral("PERFORMANCE REVIEW PERIOD"), row);
     auto *periodLayout = new QGridLayout(period);
-    periodLayout->addWidget(new QLabel(QStringLiteral("FR"), period), 0, 0);
-    periodLayout->addWidget(dtpFileValue[0], 0, 1);
-    periodLayout->addWidget(new QLabel(QStringLiteral("TO"), period), 1, 0);
-    periodLayout->addWidget(dtpFileValue[1], 1, 1);
-    dtpFileValue[0]->setParent(period);
-    dtpFileValue[1]->setParent(period);
+    for (int i : {PeriodFrom, PeriodTo}) {
+        dtpFileValue[i]->setParent(period);
+        periodLayout->addWidget(new QLabel(m_form.fieldOf(dtpFileValue[i])->caption, period), i, 0);
+        periodLayout->addWidget(dtpFileValue[i], i, 1);
+    }
     side->addWidget(period);
 
     auto *rater = new QGroupBox(QStringLiteral("Rater"), row);
@@ -354,10 +376,9 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
     placementText->setWordWrap(true);
     part4->addWidget(placementText);
     auto *entryRow = new QHBoxLayout;
-    entryRow->addWidget(new QLabel(QStringLiteral("Position"), SSTab1));
     Ui::EntryBox *placementBox = txtFileValue[PlacementPositionBox];
+    entryRow->addWidget(new QLabel(m_form.fieldOf(placementBox)->caption, SSTab1));
     placementBox->setParent(SSTab1);
-    placementBox->setReadOnly(true); // the position comes from the pick list
     placementBox->show();
     entryRow->addWidget(placementBox, 1);
     cmdSubmit = button(QStringLiteral("Add Position"), "cmdSubmit", SSTab1);
@@ -497,7 +518,7 @@ void AppraisalWindow::onLoad()
     Initialize_Grid();
     LoadTechnicalSkills();
     // The clerk starts with the review period; its Enter leads on to the employee.
-    dtpFileValue[0]->setFocus();
+    dtpFileValue[PeriodFrom]->setFocus();
 }
 
 void AppraisalWindow::place()
@@ -664,8 +685,8 @@ bool AppraisalWindow::periodKey(int index, QKeyEvent *event)
     if (!value) {
         message(QStringLiteral("Invalid Date!"), Msg::Critical, QStringLiteral("Warning!"));
         again();
-    } else if (index == 1) {
-        const std::optional<QDate> start = dtpFileValue[0]->date();
+    } else if (index == PeriodTo) {
+        const std::optional<QDate> start = dtpFileValue[PeriodFrom]->date();
         if (start && *value > *start) {
             txtFileValue[EmployeeNameBox]->setFocus();
         } else {
