@@ -1,6 +1,7 @@
 #include "appraisal/AppraisalWindow.h"
 
 #include "appraisal/AppraisalVocabulary.h"
+#include "appraisal/AppraisalWindowKit.h"
 #include "appraisal/CellEntry.h"
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
@@ -37,41 +38,16 @@ namespace Appraisal {
 
 namespace {
 
-using Ui::Dialogs;
 namespace Msg = Ui::Msg;
-
-const QString kInformation = QStringLiteral("Information");
 
 // The editors laid over the grids' cells.
 const QColor kEditorBackground = Ui::vbColor(0xF2BFA4);
 // The designed background of the I.D number and rater boxes, until their first visit.
 const QColor kDesignedBackground = Ui::vbColor(0xA0D0E2);
 
-int message(const QString &prompt, int style, const QString &title = kInformation)
-{
-    return Dialogs::instance().message(prompt, style, title);
-}
-
-bool askYes(const QString &prompt, const QString &title)
-{
-    return message(prompt, Msg::YesNo, title) == Msg::AnswerYes;
-}
-
 bool isEnter(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-QList<QStringList> textRows(Db::Recordset set)
-{
-    QList<QStringList> rows;
-    for (; !set.eof(); set.moveNext()) {
-        QStringList row;
-        for (int c = 0; c < set.columns().size(); ++c)
-            row << set.text(c);
-        rows << row;
-    }
-    return rows;
 }
 
 QLabel *bold(const QString &text, QWidget *parent)
@@ -92,15 +68,6 @@ void paintBackground(QWidget *box, const QColor &colour)
     box->setPalette(palette);
 }
 
-// Clears every option of a group (an exclusive group keeps one checked otherwise).
-void clearOptions(QButtonGroup *group)
-{
-    group->setExclusive(false);
-    for (QAbstractButton *button : group->buttons())
-        button->setChecked(false);
-    group->setExclusive(true);
-}
-
 QPushButton *button(const QString &caption, const char *name, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
@@ -115,6 +82,7 @@ AppraisalWindow::AppraisalWindow(const AppraisalSettings &settings)
     : MirraneWindow(Placement::TopLevel)
     , m_settings(settings)
     , m_jobs(settings.lastRowDescriptionEditable)
+    , m_form(headerFields())
 {
     setWindowTitle(settings.caption);
 }
@@ -134,32 +102,61 @@ void AppraisalWindow::enableSave() const
     cmdSave->setEnabled(true);
 }
 
+std::vector<Ui::Field> AppraisalWindow::headerFields()
+{
+    using Ui::Field;
+    const auto to = [this](QString AppraisalHeader::*member) -> Field::Setter {
+        return [this, member](const QString &value) { m_header.*member = value; };
+    };
+    return {
+        Field::date(PeriodFrom, QStringLiteral("FR"), {}, to(&AppraisalHeader::periodFrom)),
+        Field::date(PeriodTo, QStringLiteral("TO"), {}, to(&AppraisalHeader::periodTo)),
+        Field::text(EmployeeNameBox, QStringLiteral("Employee Name"), {}, to(&AppraisalHeader::employeeName)),
+        // The I.D number comes from the employee look-up only.
+        Field::text(IdNumberBox, QStringLiteral("I.D Number"), {}, to(&AppraisalHeader::employeeNumber)).readOnly(),
+        Field::text(PositionBox, QStringLiteral("Position"), {}, to(&AppraisalHeader::position)),
+        Field::text(UnitBox, QStringLiteral("Unit"), {}, to(&AppraisalHeader::unit)),
+        Field::text(ManagerNameBox, QStringLiteral("Immediate Manager's Name"), {}, to(&AppraisalHeader::managerName)),
+        Field::text(
+            ManagerTitleBox, QStringLiteral("Immediate Manager's title"), {}, to(&AppraisalHeader::managerTitle)),
+        Field::text(DepartmentBox, QStringLiteral("Department"), {}, to(&AppraisalHeader::department)),
+        Field::text(BasicPurposeBox, QStringLiteral("Position's Basic Purpose (General Function of the Position)"), {},
+            to(&AppraisalHeader::basicPurpose)),
+        Field::text(EvaluatorBox, QStringLiteral("Evaluated by"), {}, to(&AppraisalHeader::evaluator)),
+        Field::text(RaterBox, QStringLiteral("Rater"), {}, to(&AppraisalHeader::rater)),
+        // Part IV: the position to recommend (from the pick list) and its chosen options.
+        Field::text(PlacementPositionBox, QStringLiteral("Position"), {}, {}).readOnly(),
+        Field::text(MoveTypeBox, QString(), {}, {}),
+        Field::text(ReadinessBox, QString(), {}, {}),
+        // Part III: the chosen step of the scale. Part V: the training typed.
+        Field::text(PotentialValueBox, QString(), {}, {}),
+        Field::text(PotentialNameBox, QString(), {}, {}),
+        Field::text(PotentialDefinitionBox, QString(), {}, {}),
+        Field::text(TrainingBox, QString(), {}, {}),
+    };
+}
+
 AppraisalHeader AppraisalWindow::header() const
 {
-    return {dtpFileValue[0]->value(), dtpFileValue[1]->value(), box(EmployeeNameBox), box(IdNumberBox),
-        box(PositionBox), box(UnitBox), box(ManagerNameBox), box(ManagerTitleBox), box(DepartmentBox),
-        box(BasicPurposeBox), box(EvaluatorBox), box(RaterBox)};
+    m_header = {};
+    m_form.store();
+    return m_header;
 }
 
 // ---------------------------------------------------------------- layout
 
 void AppraisalWindow::setupControls(QWidget *body)
 {
-    txtFileValue.clear();
-    dtpFileValue.clear();
-    for (int i = 0; i < BoxCount; ++i) {
-        auto *entry = new Ui::EntryBox(body);
-        entry->setObjectName(QStringLiteral("txtFileValue%1").arg(i));
+    m_form.build(body);
+    txtFileValue = m_form.txtFileValue;
+    dtpFileValue = m_form.dtpFileValue;
+    for (Ui::EntryBox *entry : txtFileValue) {
         entry->installEventFilter(this);
         entry->hide(); // placed by the parts that show it
-        txtFileValue.push_back(entry);
     }
-    for (int i = 0; i < 2; ++i) {
-        auto *period = new Ui::DateBox(body);
-        period->setObjectName(QStringLiteral("dtpFileValue%1").arg(i));
+    for (Ui::DateBox *period : dtpFileValue) {
         period->setFont(QFont(QStringLiteral("Times New Roman")));
         period->installEventFilter(this);
-        dtpFileValue.push_back(period);
     }
 
     auto *layout = new QVBoxLayout(body);
@@ -170,7 +167,7 @@ void AppraisalWindow::setupControls(QWidget *body)
     layout->addWidget(m_details);
 
     // The review period, then the header boxes in their order, then the rater.
-    QList<QWidget *> order{dtpFileValue[0], dtpFileValue[1]};
+    QList<QWidget *> order{dtpFileValue[PeriodFrom], dtpFileValue[PeriodTo]};
     for (int i = EmployeeNameBox; i <= RaterBox; ++i)
         order << txtFileValue[i];
     for (QRadioButton *option : Rater)
@@ -204,33 +201,26 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
     identity->setStyleSheet(QStringLiteral("QGroupBox::title { color: red; }"));
     auto *grid = new QGridLayout(identity);
     const QFont tahoma(QStringLiteral("Tahoma"), 8);
-    const auto add = [&](int box, const QString &label, int r, int c) {
+    // A box under its field's caption, or beside it (columns c and c + 1).
+    const auto add = [&](int box, int r, int c, bool under = false) {
         Ui::EntryBox *entry = txtFileValue[box];
         entry->setParent(identity);
         entry->setFont(tahoma);
         entry->show();
-        grid->addWidget(new QLabel(label, identity), r, c);
-        grid->addWidget(entry, r, c + 1);
+        grid->addWidget(new QLabel(m_form.fieldOf(entry)->caption, identity), r, c, 1, under ? 4 : 1);
+        grid->addWidget(entry, under ? r + 1 : r, under ? c : c + 1, 1, under ? 4 : 1);
     };
-    add(EmployeeNameBox, QStringLiteral("Employee Name"), 0, 0);
-    add(IdNumberBox, QStringLiteral("I.D Number"), 0, 2);
-    add(PositionBox, QStringLiteral("Position"), 1, 0);
-    add(UnitBox, QStringLiteral("Unit"), 1, 2);
-    add(ManagerNameBox, QStringLiteral("Immediate Manager's Name"), 2, 0);
-    add(ManagerTitleBox, QStringLiteral("Immediate Manager's title"), 2, 2);
-    add(DepartmentBox, QStringLiteral("Department"), 3, 0);
-    add(EvaluatorBox, QStringLiteral("Evaluated by"), 3, 2);
+    add(EmployeeNameBox, 0, 0);
+    add(IdNumberBox, 0, 2);
+    add(PositionBox, 1, 0);
+    add(UnitBox, 1, 2);
+    add(ManagerNameBox, 2, 0);
+    add(ManagerTitleBox, 2, 2);
+    add(DepartmentBox, 3, 0);
+    add(EvaluatorBox, 3, 2);
     // The basic purpose: its long label over a box the width of the frame.
-    Ui::EntryBox *purpose = txtFileValue[BasicPurposeBox];
-    purpose->setParent(identity);
-    purpose->setFont(tahoma);
-    purpose->show();
-    grid->addWidget(new QLabel(QStringLiteral("Position's Basic Purpose (General Function of the Position)"), identity),
-        4, 0, 1, 4);
-    grid->addWidget(purpose, 5, 0, 1, 4);
-    // The I.D number comes from the employee look-up only; a name typed afresh is no
-    // longer the looked-up employee's.
-    txtFileValue[IdNumberBox]->setReadOnly(true);
+    add(BasicPurposeBox, 4, 0, true);
+    // A name typed afresh is no longer the looked-up employee's.
     connect(txtFileValue[EmployeeNameBox], &QLineEdit::textEdited, this, [this] { setBox(IdNumberBox, QString()); });
     txtFileValue[IdNumberBox]->setToolTip(QStringLiteral("Filled by the look-up: press Enter in Employee Name"));
     grid->setColumnStretch(1, 3);
@@ -240,12 +230,11 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
     auto *side = new QVBoxLayout;
     auto *period = new QGroupBox(QStringLiteral("PERFORMANCE REVIEW PERIOD"), row);
     auto *periodLayout = new QGridLayout(period);
-    periodLayout->addWidget(new QLabel(QStringLiteral("FR"), period), 0, 0);
-    periodLayout->addWidget(dtpFileValue[0], 0, 1);
-    periodLayout->addWidget(new QLabel(QStringLiteral("TO"), period), 1, 0);
-    periodLayout->addWidget(dtpFileValue[1], 1, 1);
-    dtpFileValue[0]->setParent(period);
-    dtpFileValue[1]->setParent(period);
+    for (int i : {PeriodFrom, PeriodTo}) {
+        dtpFileValue[i]->setParent(period);
+        periodLayout->addWidget(new QLabel(m_form.fieldOf(dtpFileValue[i])->caption, period), i, 0);
+        periodLayout->addWidget(dtpFileValue[i], i, 1);
+    }
     side->addWidget(period);
 
     auto *rater = new QGroupBox(QStringLiteral("Rater"), row);
@@ -387,10 +376,9 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
     placementText->setWordWrap(true);
     part4->addWidget(placementText);
     auto *entryRow = new QHBoxLayout;
-    entryRow->addWidget(new QLabel(QStringLiteral("Position"), SSTab1));
     Ui::EntryBox *placementBox = txtFileValue[PlacementPositionBox];
+    entryRow->addWidget(new QLabel(m_form.fieldOf(placementBox)->caption, SSTab1));
     placementBox->setParent(SSTab1);
-    placementBox->setReadOnly(true); // the position comes from the pick list
     placementBox->show();
     entryRow->addWidget(placementBox, 1);
     cmdSubmit = button(QStringLiteral("Add Position"), "cmdSubmit", SSTab1);
@@ -530,7 +518,7 @@ void AppraisalWindow::onLoad()
     Initialize_Grid();
     LoadTechnicalSkills();
     // The clerk starts with the review period; its Enter leads on to the employee.
-    dtpFileValue[0]->setFocus();
+    dtpFileValue[PeriodFrom]->setFocus();
 }
 
 void AppraisalWindow::place()
@@ -541,212 +529,6 @@ void AppraisalWindow::place()
     move(main.x() + main.width() / 2 - width / 2,
         main.y() + main.height() / m_settings.topDivisor - height / m_settings.topDivisor);
     resize(width, height);
-}
-
-QList<QStringList> AppraisalWindow::technicalSkills()
-{
-    const bool managers
-        = m_settings.skillSetByAppraisalType && m_appraisalType == QLatin1String("Manager"); // case-sensitive
-    QList<QStringList> rows;
-    Shell::RunCommand(QStringLiteral("Loading the technical skills"), [&] {
-        const Db::Call call(QStringLiteral("sp_Mirrane_GetTechSkills"),
-            {Db::Value::text(managers ? QStringLiteral("2") : QStringLiteral("1"))});
-        for (QStringList row : textRows(SessionConnection().open(call))) {
-            // A new row's rating is one blank; level and comments are empty.
-            row << QStringLiteral(" ") << QString() << QString();
-            rows << row;
-        }
-    });
-    return rows;
-}
-
-void AppraisalWindow::Initialize_Grid()
-{
-    txtEntry->hide();
-    CboType->hide();
-    txtEntry1->hide();
-    CboType1->hide();
-    m_jobs.reset();
-    m_skills.load(m_skillSet);
-    m_placements.reset();
-    m_training.reset();
-    m_whiteRow = m_whiteCol = -1;
-    showGrid(mshList, m_jobs);
-    showSkills();
-    showGrid(mshlist2, m_placements);
-    showGrid(mshlist3, m_training);
-}
-
-void AppraisalWindow::LoadTechnicalSkills()
-{
-    if (!m_skills.lastNumberIs21())
-        return;
-    // The 21st row of a set is drawn so that it does not show.
-    if (m_settings.whitenSkillNumber) {
-        m_whiteRow = 21;
-        m_whiteCol = 0;
-        m_skills.setCurrent(1, 3);
-    } else {
-        m_whiteRow = 21;
-        m_whiteCol = 1;
-        m_skills.setCurrent(21, 1);
-    }
-    showSkills();
-}
-
-void AppraisalWindow::showGrid(Ui::FlexGrid *grid, const GridTable &table)
-{
-    grid->setRedraw(false);
-    grid->setRows(table.rows());
-    for (int r = 0; r < table.rows(); ++r) {
-        for (int c = 0; c < table.cols(); ++c)
-            grid->setTextMatrix(r, c, table.text(r, c));
-    }
-    grid->setRow(table.row());
-    grid->setCol(table.col());
-    grid->setRedraw(true);
-}
-
-void AppraisalWindow::showSkills()
-{
-    showGrid(mshlist1, m_skills);
-    if (m_whiteRow > 0 && m_whiteRow < m_skills.rows()) {
-        mshlist1->setCellForeColor(m_whiteRow, m_whiteCol, Qt::white);
-    }
-}
-
-// ---------------------------------------------------------------- grid editors
-
-void AppraisalWindow::placeOver(QWidget *editor, Ui::FlexGrid *grid, int widthLess)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(grid->Row() - 1, grid->Col()));
-    editor->setGeometry(cell.x(), cell.y(), std::max(cell.width() - widthLess, 10),
-        qobject_cast<QComboBox *>(editor) ? editor->sizeHint().height() : cell.height());
-}
-
-void AppraisalWindow::openRatingList(QComboBox *list, Ui::FlexGrid *grid, CellEntry *text, const QString &cell)
-{
-    if (text->isVisible())
-        text->hide();
-    const int index = list->findText(cell, Qt::MatchExactly);
-    if (index >= 0)
-        list->setCurrentIndex(index);
-    placeOver(list, grid, Ui::twipsToPixels(10, *this));
-    list->show();
-    list->raise();
-    list->setFocus();
-}
-
-void AppraisalWindow::openJobEditor(Editor editor)
-{
-    switch (editor) {
-    case Editor::Text:
-        placeOver(txtEntry, mshList);
-        txtEntry->setText(m_jobs.text(m_jobs.row(), m_jobs.col()));
-        txtEntry->show();
-        txtEntry->raise();
-        txtEntry->selectAll();
-        txtEntry->setFocus();
-        break;
-    case Editor::Rating:
-        openRatingList(CboType, mshList, txtEntry, m_jobs.text(m_jobs.row(), m_jobs.col()));
-        break;
-    case Editor::HideText:
-        txtEntry->hide();
-        break;
-    case Editor::None:
-        break;
-    }
-}
-
-void AppraisalWindow::openSkillEditor(Editor editor)
-{
-    switch (editor) {
-    case Editor::Text:
-        placeOver(txtEntry1, mshlist1);
-        txtEntry1->setText(m_skills.text(m_skills.row(), m_skills.col()));
-        txtEntry1->show();
-        txtEntry1->raise();
-        txtEntry1->selectAll();
-        txtEntry1->setFocus();
-        break;
-    case Editor::Rating:
-        openRatingList(CboType1, mshlist1, txtEntry1, m_skills.text(m_skills.row(), m_skills.col()));
-        break;
-    case Editor::HideText:
-        txtEntry1->hide();
-        break;
-    case Editor::None:
-        break;
-    }
-}
-
-void AppraisalWindow::jobClicked(int row, int col)
-{
-    m_jobs.setCurrent(row, col);
-    const Editor editor = m_jobs.click();
-    showGrid(mshList, m_jobs);
-    openJobEditor(editor);
-}
-
-void AppraisalWindow::skillClicked(int row, int col)
-{
-    m_skills.setCurrent(row, col);
-    openSkillEditor(m_skills.click());
-}
-
-void AppraisalWindow::jobTextEntered()
-{
-    CboType->hide();
-    const Editor editor = m_jobs.enterText(
-        txtEntry->text(), [] { return askYes(QStringLiteral("Enter another job description?"), kInformation); });
-    showGrid(mshList, m_jobs);
-    enableSave();
-    txtEntry->clear();
-    openJobEditor(editor);
-}
-
-void AppraisalWindow::jobRatingEntered()
-{
-    if (!m_jobs.enterRating(CboType->currentText())) {
-        message(QStringLiteral("Type is empty!"), Msg::OkOnly);
-        openJobEditor(Editor::Rating);
-        return;
-    }
-    CboType->hide();
-    showGrid(mshList, m_jobs);
-    enableSave();
-    openJobEditor(JobDescriptionGrid::editorOf(m_jobs.col()));
-}
-
-void AppraisalWindow::skillTextEntered()
-{
-    CboType1->hide();
-    const Editor editor = m_skills.enterText(txtEntry1->text());
-    showSkills();
-    enableSave();
-    txtEntry1->clear();
-    openSkillEditor(editor);
-}
-
-void AppraisalWindow::skillRatingEntered()
-{
-    if (!m_skills.enterRating(CboType1->currentText())) {
-        message(QStringLiteral("Type is empty!"), Msg::OkOnly);
-        openSkillEditor(Editor::Rating);
-        return;
-    }
-    CboType1->hide();
-    showSkills();
-    enableSave();
-    openSkillEditor(m_skills.next());
-}
-
-void AppraisalWindow::jobDeleteKey()
-{
-    const Editor editor = m_jobs.deleteKey();
-    showGrid(mshList, m_jobs);
-    openJobEditor(editor);
 }
 
 // ---------------------------------------------------------------- buttons and options
@@ -778,22 +560,6 @@ void AppraisalWindow::setDetailsShown(bool shown)
     resize(width(), Ui::twipsToPixels(shown ? kExpandedHeight : kCollapsedHeight, *this));
 }
 
-void AppraisalWindow::addJobRow()
-{
-    const Editor editor = m_jobs.add();
-    showGrid(mshList, m_jobs);
-    openJobEditor(editor);
-}
-
-void AppraisalWindow::deleteJobRow()
-{
-    const Editor editor = m_jobs.deleteButton(
-        [] { return askYes(QStringLiteral("Are you sure you want to delete all the records?"), kInformation); },
-        [] { return askYes(QStringLiteral("Are you sure you want to delete this schedule?"), kInformation); });
-    showGrid(mshList, m_jobs);
-    openJobEditor(editor);
-}
-
 void AppraisalWindow::potentialChosen(int index)
 {
     const PotentialStep &step = potentialScale().at(index);
@@ -818,187 +584,6 @@ void AppraisalWindow::raterChosen(int index)
         raterBox->setEnabled(true);
     }
     raterBox->setFocus();
-}
-
-void AppraisalWindow::submitPlacement()
-{
-    const PlacementGrid::Outcome outcome
-        = m_placements.submit({box(PlacementPositionBox), box(MoveTypeBox), box(ReadinessBox)}, [](int row) {
-              return askYes(QStringLiteral("Are you sure you want to change the position on record %1?").arg(row),
-                  QStringLiteral("Warning"));
-          });
-    if (outcome == PlacementGrid::Outcome::Ignored)
-        return;
-    if (outcome == PlacementGrid::Outcome::Duplicate)
-        message(QStringLiteral("Position is already recommended!"), Msg::OkOnly, QStringLiteral("Calvor Program"));
-    showGrid(mshlist2, m_placements);
-    ClearPlacementEntry();
-    txtFileValue[PlacementPositionBox]->setFocus();
-}
-
-void AppraisalWindow::placementClicked(int row)
-{
-    m_placements.setRow(row);
-    const PlacementEntry entry = m_placements.entryOf(row);
-    if (entry.position.isEmpty() && entry.moveType.isEmpty()) {
-        ClearPlacementEntry();
-    } else {
-        setBox(PlacementPositionBox, entry.position);
-        setBox(MoveTypeBox, entry.moveType);
-        setBox(ReadinessBox, entry.readiness);
-        RType[moveTypes().indexOf(entry.moveType)]->setChecked(true);
-        date[readinessTexts().indexOf(entry.readiness)]->setChecked(true);
-    }
-    txtFileValue[PlacementPositionBox]->setFocus();
-}
-
-void AppraisalWindow::ClearPlacementEntry()
-{
-    clearOptions(m_moveGroup);
-    clearOptions(m_readinessGroup);
-    for (int b : {ReadinessBox, PlacementPositionBox, MoveTypeBox})
-        setBox(b, QString());
-}
-
-void AppraisalWindow::addTraining()
-{
-    if (!m_training.addOrEdit(box(TrainingBox)))
-        return;
-    showGrid(mshlist3, m_training);
-    txtFileValue[TrainingBox]->setFocus();
-    setBox(TrainingBox, QString());
-}
-
-void AppraisalWindow::deleteTraining()
-{
-    m_training.deleteCurrent();
-    showGrid(mshlist3, m_training);
-}
-
-void AppraisalWindow::trainingClicked(int row)
-{
-    m_training.setRow(row);
-    setBox(TrainingBox, m_training.text(row, 1));
-    txtFileValue[TrainingBox]->setFocus();
-}
-
-// ---------------------------------------------------------------- save and reload
-
-void AppraisalWindow::save()
-{
-    if (m_jobs.text(m_jobs.row(), 1).isEmpty())
-        jobDeleteKey();
-
-    switch (checkAppraisal(header(), m_jobs)) {
-    case SaveCheck::HeaderIncomplete:
-        message(QStringLiteral("Please complete the neccesary fields before saving"), Msg::Critical,
-            QStringLiteral("Warning"));
-        return;
-    case SaveCheck::InvalidDate:
-        message(QStringLiteral("Invalid Date!"), Msg::Critical, QStringLiteral("Warning!"));
-        return;
-    case SaveCheck::PeriodOutOfOrder:
-        message(QStringLiteral("End Date must be greater than Start Date"), Msg::Information);
-        return;
-    case SaveCheck::OverallRatingMissing:
-        message(QStringLiteral("Please rate the overall performance of the employee located in the last row."),
-            Msg::Information);
-        message(QStringLiteral("There is no data entered to save!"), Msg::OkOnly);
-        break;
-    case SaveCheck::Passed: {
-        const PromotionPotential potential{box(PotentialValueBox), box(PotentialNameBox), box(PotentialDefinitionBox)};
-        const QList<QStringList> rows = saveRows(header(), m_jobs, m_skills, potential, m_placements, m_training);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool saved = Shell::RunCommand(QStringLiteral("Saving the appraisal"), [&] {
-            Db::Connection &connection = SessionConnection();
-            // The previous appraisal goes and the new rows come in together, or not at all.
-            Db::Connection::Transaction transaction(connection);
-            connection.execute(Db::Call(QStringLiteral("sp_Mirrane_DeleteStaffAppraisal"),
-                {Db::Value::text(box(IdNumberBox)), Db::Value::text(box(EvaluatorBox))}));
-            for (const QStringList &row : rows) {
-                Db::Call call(QStringLiteral("sp_SaveStaffAppraisal"));
-                for (const QString &value : row)
-                    call << Db::Value::text(value);
-                connection.execute(call);
-            }
-            transaction.commit();
-        });
-        QApplication::restoreOverrideCursor();
-        if (!saved)
-            return; // the failure is shown; Save stays for another try
-        message(QStringLiteral("Data files are successfully updated!"), Msg::OkOnly);
-        break;
-    }
-    }
-    txtEntry->hide();
-    CboType->hide();
-    cmdSave->setEnabled(false);
-}
-
-QList<QStringList> AppraisalWindow::GetAppraisalSection(int section)
-{
-    Db::Call call(QStringLiteral("sp_GetAppraisal"),
-        {Db::Value::text(QString::number(section)), Db::Value::text(box(IdNumberBox)),
-            Db::Value::text(box(EvaluatorBox))});
-    call.blankAfterSeparator(1);
-    return textRows(SessionConnection().open(call));
-}
-
-void AppraisalWindow::reload()
-{
-    Shell::RunCommand(QStringLiteral("Loading the appraisal"), [&] {
-        // Everything is read first, so that a failure leaves the window as it was.
-        const QList<QStringList> jobs = GetAppraisalSection(1);
-        const QList<QStringList> skills = GetAppraisalSection(2);
-        const QList<QStringList> placements = GetAppraisalSection(4);
-        const QList<QStringList> training = GetAppraisalSection(5);
-        Initialize_Grid();
-        if (!jobs.isEmpty())
-            m_jobs.load(jobs);
-        if (!skills.isEmpty())
-            m_skills.load(skills);
-        else
-            LoadTechnicalSkills();
-        if (!placements.isEmpty())
-            m_placements.load(placements);
-        if (!training.isEmpty())
-            m_training.load(training);
-        showGrid(mshList, m_jobs);
-        showSkills();
-        showGrid(mshlist2, m_placements);
-        showGrid(mshlist3, m_training);
-        LoadPromotionPotential();
-    });
-}
-
-void AppraisalWindow::LoadPromotionPotential()
-{
-    // The potential of this employee's appraisal by this evaluator; nothing saved
-    // leaves Part III unchosen.
-    Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_GetPromotionPotential"),
-        {Db::Value::text(box(IdNumberBox)), Db::Value::text(box(EvaluatorBox))}));
-    setBox(PotentialValueBox, set.eof() ? QString() : set.text(QStringLiteral("Rate3")));
-    setBox(PotentialNameBox, set.eof() ? QString() : set.text(QStringLiteral("Level3")));
-    setBox(PotentialDefinitionBox, set.eof() ? QString() : set.text(QStringLiteral("Definition3")));
-    const int index = potentialIndex(box(PotentialValueBox));
-    if (index < 0) {
-        clearOptions(m_potentialGroup);
-        return;
-    }
-    RateP3[index]->setChecked(true);
-    potentialChosen(index);
-}
-
-void AppraisalWindow::LoadEmployeeAssignment(int kind)
-{
-    Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_getuserdepartment"),
-        {Db::Value::text(QString()), Db::Value::text(box(IdNumberBox)), Db::Value::text(QString::number(kind))}));
-    if (set.eof())
-        return;
-    if (kind == 2)
-        setBox(PositionBox, set.text(QStringLiteral("PositionCode")));
-    else
-        setBox(UnitBox, set.text(QStringLiteral("SectionCode")));
 }
 
 // ---------------------------------------------------------------- header keys
@@ -1100,8 +685,8 @@ bool AppraisalWindow::periodKey(int index, QKeyEvent *event)
     if (!value) {
         message(QStringLiteral("Invalid Date!"), Msg::Critical, QStringLiteral("Warning!"));
         again();
-    } else if (index == 1) {
-        const std::optional<QDate> start = dtpFileValue[0]->date();
+    } else if (index == PeriodTo) {
+        const std::optional<QDate> start = dtpFileValue[PeriodFrom]->date();
         if (start && *value > *start) {
             txtFileValue[EmployeeNameBox]->setFocus();
         } else {

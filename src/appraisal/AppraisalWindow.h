@@ -6,6 +6,7 @@
 #include "appraisal/PlacementGrid.h"
 #include "appraisal/SkillGrid.h"
 #include "appraisal/TrainingPlanGrid.h"
+#include "platform/ui/FieldForm.h"
 #include "shell/MirraneWindow.h"
 
 #include <vector>
@@ -34,13 +35,17 @@ class CellEntry;
 // in the grid classes; this window lays the editors over their cells, keeps the
 // header and writes and reads the appraisal. The manager and staff windows are this
 // window with their settings.
+//
+// The class is split by concern: AppraisalWindow.cpp lays the window out and handles
+// the header and its keys, AppraisalWindowGrids.cpp the grids and their editors,
+// AppraisalWindowSave.cpp the save and the reading of a saved appraisal.
 class AppraisalWindow : public Shell::MirraneWindow {
     Q_OBJECT
     Q_PROPERTY(QString AppraisalType READ AppraisalType WRITE setAppraisalType)
     Q_PROPERTY(QString AppraisalSave READ AppraisalSave WRITE setAppraisalSave)
 
 public:
-    // The header boxes of txtFileValue.
+    // The boxes of txtFileValue: the header's, and those of Parts III to V.
     enum Box {
         MoveTypeBox = 0,
         ReadinessBox = 1,
@@ -61,6 +66,8 @@ public:
         PotentialDefinitionBox = 16,
         BoxCount = 17,
     };
+    // The review period's boxes of dtpFileValue.
+    enum Period { PeriodFrom = 0, PeriodTo = 1 };
 
     QString AppraisalType() const { return m_appraisalType; }
     void setAppraisalType(const QString &value) { m_appraisalType = value; }
@@ -134,6 +141,8 @@ private:
     void LoadPromotionPotential();
     QList<QStringList> GetAppraisalSection(int section);
 
+    // The boxes on a field form: the header's say where their values go in the header.
+    std::vector<Ui::Field> headerFields();
     AppraisalHeader header() const;
     QString box(int index) const;
     void setBox(int index, const QString &text);
@@ -152,7 +161,14 @@ private:
     int m_whiteRow = -1;
     int m_whiteCol = -1;
 
-    // The controls of the current load, under their established names.
+    // The header as the form last stored it (see header()).
+    mutable AppraisalHeader m_header;
+    // The boxes of the window, built at each load. The window keeps its own keys (Enter
+    // opens the pick lists and the look-up, Right moves on): the form's keyboard is not
+    // attached.
+    Ui::FieldForm m_form;
+
+    // The controls of the current load, under their established names (the form's).
     std::vector<Ui::EntryBox *> txtFileValue;
     std::vector<Ui::DateBox *> dtpFileValue;
     QTabWidget *SSTab1 = nullptr;

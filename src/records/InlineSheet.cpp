@@ -1,5 +1,7 @@
 #include "records/InlineSheet.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
@@ -112,13 +114,39 @@ QString InlineSheet::cell(int row, const QString &column) const
 
 QString InlineSheet::code() const
 {
-    return txtFileValue.size() > 7 && txtFileValue[7] ? txtFileValue[7]->text() : QString();
+    return txtFileValue.size() > CodeBox && txtFileValue[CodeBox] ? txtFileValue[CodeBox]->text() : QString();
 }
 
 void InlineSheet::focusCode()
 {
-    if (txtFileValue.size() > 7 && txtFileValue[7])
-        txtFileValue[7]->setFocus(Qt::OtherFocusReason);
+    if (txtFileValue.size() > CodeBox && txtFileValue[CodeBox])
+        txtFileValue[CodeBox]->setFocus(Qt::OtherFocusReason);
+}
+
+void InlineSheet::readRow(int row)
+{
+    form().loadRow([this, row](const QString &column) { return cell(row, column); });
+}
+
+void InlineSheet::clearEditor()
+{
+    const QString today = Core::formatDate(Core::Clock::today());
+    form().loadRow([this, &today](const QString &column) {
+        const Ui::Field *field = form().fieldAt(column);
+        return field && field->kind == Ui::Field::Kind::Date ? today : QString();
+    });
+}
+
+Db::Value InlineSheet::argument(const QString &column, const QString &number)
+{
+    if (column == m_texts.table.employeeColumn)
+        return Db::Value::text(number);
+    const Ui::Field *field = form().fieldAt(column);
+    Q_ASSERT_X(field, "InlineSheet::argument", "a save argument without a field");
+    if (!field)
+        return Db::Value::null();
+    const QString value = form().value(*field);
+    return field->kind == Ui::Field::Kind::Date ? Db::Value::date(value) : Db::Value::text(value);
 }
 
 bool InlineSheet::checkEntry()
@@ -138,13 +166,15 @@ void InlineSheet::LoadRow()
     const int row = mshList->Row();
     const QString number = txtFileValue[0]->text();
     // Only a row of the employee on screen.
-    if (row < 1 || cell(row, QStringLiteral("EmpNum")) != number)
+    if (row < 1 || cell(row, m_texts.table.employeeColumn) != number)
         return;
     readRow(row);
     m_loadedNumber = number;
     m_loadedKey.clear();
-    for (const QString &column : std::as_const(m_texts.keyColumns))
-        m_loadedKey << cell(row, column);
+    for (const QString &column : std::as_const(m_texts.table.remove.arguments)) {
+        if (column != m_texts.table.employeeColumn)
+            m_loadedKey << cell(row, column);
+    }
     SelectedCode = m_loadedKey.value(0);
     form().setChanged(false);
     cmdRemove->setEnabled(true);
@@ -176,7 +206,9 @@ void InlineSheet::Save()
     const bool wasAdding = AddingNew;
     form().setChanged(false);
     AddingNew = false;
-    const Db::Call call = saveCall(number);
+    Db::Call call(m_texts.table.save.name);
+    for (const QString &column : std::as_const(m_texts.table.save.arguments))
+        call << argument(column, number);
     SqlText = call.text();
     const bool saved = Shell::RunCommand(
         QStringLiteral("Saving the %1").arg(m_texts.entry), [&call] { SessionConnection().execute(call); });
@@ -199,10 +231,10 @@ void InlineSheet::Remove()
         return;
     if (ShowMessage(m_texts.removeQuestion, Ui::Msg::YesNo, settings().title) != Ui::Msg::AnswerYes)
         return;
-    Db::Call call(m_texts.removeProcedure);
-    call << Db::Value::text(m_loadedNumber);
-    for (const QString &value : std::as_const(m_loadedKey))
-        call << Db::Value::text(value);
+    Db::Call call(m_texts.table.remove.name);
+    qsizetype key = 0;
+    for (const QString &column : std::as_const(m_texts.table.remove.arguments))
+        call << Db::Value::text(column == m_texts.table.employeeColumn ? m_loadedNumber : m_loadedKey.value(key++));
     SqlText = call.text();
     const QString number = m_loadedNumber;
     const bool removed = Shell::RunCommand(

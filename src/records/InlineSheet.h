@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Call.h"
+#include "server/TableDeclaration.h"
 #include "shell/RecordFrame.h"
 
 #include <QStringList>
@@ -15,8 +16,10 @@ struct InlineSheetTexts {
     QString saved;
     QString removeQuestion;
     QString removed;
-    QString removeProcedure; // named by the employee number and the loaded row's key
-    QStringList keyColumns; // the list's columns of that key, in the delete's order
+    // The sheet's table as the server declares it: the save is called with its arguments
+    // in the declared order, each from the field that names that column; the delete with
+    // the employee number and the loaded row's columns of its other arguments.
+    Server::TableDeclaration table;
     // The buttons' names and captions: add, remove, save.
     QStringList buttonNames;
     QStringList buttonCaptions;
@@ -27,11 +30,16 @@ struct InlineSheetTexts {
 
 // An inline sheet of the record frame: the employee's entries in the list, and an
 // editor that shows the clicked entry, takes a new one, saves it and removes it.
-// The entry's code box is txtFileValue(7).
+// The editor's fields name their columns (Ui::Field::column): a clicked row loads into
+// them and the save call is built from them, so that a sheet declares its fields, its
+// layout and its texts and copies no value by hand. The entry's code box is
+// txtFileValue(CodeBox).
 class InlineSheet : public Shell::RecordFrame {
     Q_OBJECT
 
 public:
+    enum Box { CodeBox = 7 };
+
     // An entry is being added: a click on the list loads nothing until it is saved.
     // Kept when the window closes.
     bool AddingNew = false;
@@ -57,13 +65,15 @@ protected:
 
     // Lays the editor's controls out in `grid` (the buttons come below it).
     virtual void layoutEditor(QGridLayout *grid) = 0;
-    // Fills the editor from a grid row.
-    virtual void readRow(int row) = 0;
-    virtual void clearEditor() = 0;
+    // Fills the editor from a grid row: every field from the column it names.
+    virtual void readRow(int row);
+    // Empties the editor for a new entry: dates today, the rest blank.
+    virtual void clearEditor();
     // Checks the editor before a save; tells the user and returns false when it cannot be saved.
     virtual bool checkEntry();
-    // The save of the editor's entry for the employee `number`.
-    virtual Db::Call saveCall(const QString &number) = 0;
+    // The value of the save's argument `column` for the employee `number`: the number,
+    // or the field that names the column (a date field as a date).
+    virtual Db::Value argument(const QString &column, const QString &number);
 
     // A cell of the list by its column name ("" when there is no such column).
     QString cell(int row, const QString &column) const;

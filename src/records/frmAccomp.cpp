@@ -3,11 +3,10 @@
 #include "bindora/clsBindora.h"
 #include "employee/ProfileHeader.h"
 #include "employee/clsEmployeeProfile.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Convert.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "server/HistorySheetProcedures.h"
 #include "shell/WindowKit.h"
 #include "shell/modMirraneMiscs.h"
 
@@ -43,10 +42,12 @@ std::vector<Ui::Field> fields()
 {
     using Ui::Field;
     return {
-        Field::code(
-            7, 7, QStringLiteral("Accomplishment Code "), Shell::PickerOf(&Bindora::clsBindora::objAccomp), {}, {})
-            .maxLength(20),
-        Field::date(0, QStringLiteral("Date Granted "), {}, {}),
+        Field::code(frmAccomp::AccompBox, frmAccomp::AccompBox, QStringLiteral("Accomplishment Code "),
+            Shell::PickerOf(&Bindora::clsBindora::objAccomp), {}, {})
+            .maxLength(20)
+            .column(QStringLiteral("AccompCode"), QStringLiteral("Accomplishment")),
+        Field::date(frmAccomp::GrantedDate, QStringLiteral("Date Granted "), {}, {})
+            .column(QStringLiteral("DateGranted")),
     };
 }
 
@@ -58,8 +59,7 @@ InlineSheetTexts texts()
     t.saved = QStringLiteral("Accomplishment has been successfully saved.");
     t.removeQuestion = QStringLiteral("Are you sure you want to remove this Accomplishment?");
     t.removed = QStringLiteral("Accomplishment has been successfully removed.");
-    t.removeProcedure = QStringLiteral("sp_DeleteEmployeeAccomp");
-    t.keyColumns = {QStringLiteral("AccompCode"), QStringLiteral("DateGranted")};
+    t.table = Server::accompTable();
     t.buttonNames = {QStringLiteral("cmdFileValue0"), QStringLiteral("cmdFileValue1"), QStringLiteral("cmdFileValue3")};
     t.buttonCaptions = {QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("Save")};
     t.walkMarksChanged = false;
@@ -77,7 +77,7 @@ void frmAccomp::setupControls(QWidget *body)
 {
     InlineSheet::setupControls(body);
     fmeList->setTitle(kListCaption);
-    form().keys()->setEntryOrder({txtFileValue[7], form().dtpFileValue[0], cmdSave});
+    form().keys()->setEntryOrder({txtFileValue[AccompBox], form().dtpFileValue[GrantedDate], cmdSave});
 }
 
 void frmAccomp::employeeLoaded(const QString &number)
@@ -90,22 +90,8 @@ void frmAccomp::employeeLoaded(const QString &number)
 void frmAccomp::layoutEditor(QGridLayout *grid)
 {
     using Kind = Ui::Field::Kind;
-    form().row(grid, 0, Kind::Code, 7);
-    form().row(grid, 1, Kind::Date, 0);
-}
-
-void frmAccomp::readRow(int row)
-{
-    txtFileValue[7]->setText(cell(row, QStringLiteral("AccompCode")));
-    form().lblDescription[7]->setText(cell(row, QStringLiteral("Accomplishment")));
-    form().dtpFileValue[0]->setValue(cell(row, QStringLiteral("DateGranted")));
-}
-
-void frmAccomp::clearEditor()
-{
-    txtFileValue[7]->clear();
-    form().lblDescription[7]->clear();
-    form().dtpFileValue[0]->setValue(Core::formatDate(Core::Clock::today()));
+    form().row(grid, 0, Kind::Code, AccompBox);
+    form().row(grid, 1, Kind::Date, GrantedDate);
 }
 
 bool frmAccomp::checkEntry()
@@ -118,11 +104,4 @@ bool frmAccomp::checkEntry()
         return false;
     }
     return true;
-}
-
-Db::Call frmAccomp::saveCall(const QString &number)
-{
-    return Db::Call(QStringLiteral("sp_SaveEmployeeAccomp"),
-        {Db::Value::text(number), Db::Value::text(txtFileValue[7]->text()),
-            Db::Value::date(form().dtpFileValue[0]->value())});
 }

@@ -8,14 +8,14 @@ class frmAccomp : public InlineSheet {
     Q_OBJECT
 
 public:
+    // The editor's boxes: txtFileValue and dtpFileValue numbers.
+    enum Box { AccompBox = CodeBox, GrantedDate = 0 };
+
     frmAccomp();
 
 protected:
     void setupControls(QWidget *body) override;
     void layoutEditor(QGridLayout *grid) override;
-    void readRow(int row) override;
-    void clearEditor() override;
     bool checkEntry() override;
-    Db::Call saveCall(const QString &number) override;
     void employeeLoaded(const QString &number) override;
 };

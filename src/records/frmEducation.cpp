@@ -8,6 +8,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
+#include "server/HistorySheetProcedures.h"
 #include "shell/WindowKit.h"
 #include "shell/modMirraneMiscs.h"
 
@@ -46,12 +47,26 @@ std::vector<Ui::Field> fields()
     using Bindora::clsBindora;
     using Ui::Field;
     return {
-        Field::code(7, 7, QStringLiteral("Level "), Shell::PickerOf(&clsBindora::objEducCode), {}, {}).maxLength(20),
-        Field::code(8, 8, QStringLiteral("Course "), Shell::PickerOf(&clsBindora::objCourse), {}, {}).maxLength(20),
-        Field::code(9, 9, QStringLiteral("School "), Shell::PickerOf(&clsBindora::objSchool), {}, {}).maxLength(20),
-        Field::memo(10, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+        Field::code(frmEducation::LevelBox, frmEducation::LevelBox, QStringLiteral("Level "),
+            Shell::PickerOf(&clsBindora::objEducCode), {}, {})
+            .maxLength(20)
+            .column(QStringLiteral("EducCode"), QStringLiteral("Level")),
+        Field::code(frmEducation::CourseBox, frmEducation::CourseBox, QStringLiteral("Course "),
+            Shell::PickerOf(&clsBindora::objCourse), {}, {})
+            .maxLength(20)
+            .column(QStringLiteral("CourseCode"), QStringLiteral("Course")),
+        Field::code(frmEducation::SchoolBox, frmEducation::SchoolBox, QStringLiteral("School "),
+            Shell::PickerOf(&clsBindora::objSchool), {}, {})
+            .maxLength(20)
+            .column(QStringLiteral("SchoolCode"), QStringLiteral("School")),
+        Field::memo(frmEducation::RemarksBox, QStringLiteral("Remarks "), {}, {})
+            .maxLength(250)
+            .column(QStringLiteral("Remarks")),
     };
 }
+
+// The year boxes (frmEducation::dtpFileValue) and their columns.
+const char *const kYearColumns[] = {"YearFrom", "YearTo"};
 
 InlineSheetTexts texts()
 {
@@ -61,8 +76,7 @@ InlineSheetTexts texts()
     t.saved = QStringLiteral("Education entry has been successfully saved.");
     t.removeQuestion = QStringLiteral("Are you sure you want to remove this Education?");
     t.removed = QStringLiteral("Education has been successfully removed.");
-    t.removeProcedure = QStringLiteral("sp_DeleteEmployeeEducation");
-    t.keyColumns = {QStringLiteral("EducCode"), QStringLiteral("YearFrom")};
+    t.table = Server::educationTable();
     t.buttonNames
         = {QStringLiteral("cmdAddEducation"), QStringLiteral("cmdRemoveEducation"), QStringLiteral("cmdSaveEducation")};
     t.buttonCaptions = {QStringLiteral("Add"), QStringLiteral("Remove"), QStringLiteral("&Save")};
@@ -90,8 +104,8 @@ void frmEducation::setupControls(QWidget *body)
     InlineSheet::setupControls(body);
     // The remarks show in full, line breaks included.
     mshList->setWrapsLines(true);
-    form().keys()->setEntryOrder({txtFileValue[7], txtFileValue[8], txtFileValue[9], dtpFileValue[0], dtpFileValue[1],
-        form().memoFileValue[10], cmdSave});
+    form().keys()->setEntryOrder({txtFileValue[LevelBox], txtFileValue[CourseBox], txtFileValue[SchoolBox],
+        dtpFileValue[FromYear], dtpFileValue[ToYear], form().memoFileValue[RemarksBox], cmdSave});
 }
 
 void frmEducation::onUnload()
@@ -103,9 +117,9 @@ void frmEducation::onUnload()
 void frmEducation::layoutEditor(QGridLayout *grid)
 {
     using Kind = Ui::Field::Kind;
-    form().row(grid, 0, Kind::Code, 7);
-    form().row(grid, 1, Kind::Code, 8);
-    form().row(grid, 2, Kind::Code, 9);
+    form().row(grid, 0, Kind::Code, LevelBox);
+    form().row(grid, 1, Kind::Code, CourseBox);
+    form().row(grid, 2, Kind::Code, SchoolBox);
 
     QWidget *parent = grid->parentWidget();
     dtpFileValue.assign(2, nullptr);
@@ -129,35 +143,22 @@ void frmEducation::layoutEditor(QGridLayout *grid)
     auto *scope = new QLabel(QStringLiteral("Scope  From "), parent);
     scope->setProperty("kind", QStringLiteral("caption"));
     scope->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    scope->setBuddy(dtpFileValue[0]);
+    scope->setBuddy(dtpFileValue[FromYear]);
     grid->addWidget(scope, 3, 0);
     grid->addLayout(years, 3, 1, 1, 3);
-    form().row(grid, 4, Kind::Memo, 10, 3);
+    form().row(grid, 4, Kind::Memo, RemarksBox, 3);
 }
 
 void frmEducation::readRow(int row)
 {
-    const struct {
-        int box;
-        const char *code;
-        const char *description;
-    } codes[] = {{7, "EducCode", "Level"}, {8, "CourseCode", "Course"}, {9, "SchoolCode", "School"}};
-    for (const auto &c : codes) {
-        txtFileValue[std::size_t(c.box)]->setText(cell(row, QLatin1String(c.code)));
-        form().lblDescription[std::size_t(c.box)]->setText(cell(row, QLatin1String(c.description)));
-    }
-    form().memoFileValue[10]->setText(cell(row, QStringLiteral("Remarks")));
-    dtpFileValue[0]->setText(year(cell(row, QStringLiteral("YearFrom"))));
-    dtpFileValue[1]->setText(year(cell(row, QStringLiteral("YearTo"))));
+    InlineSheet::readRow(row);
+    for (std::size_t i = 0; i < dtpFileValue.size(); ++i)
+        dtpFileValue[i]->setText(year(cell(row, QLatin1String(kYearColumns[i]))));
 }
 
 void frmEducation::clearEditor()
 {
-    for (int box : {7, 8, 9}) {
-        txtFileValue[std::size_t(box)]->clear();
-        form().lblDescription[std::size_t(box)]->clear();
-    }
-    form().memoFileValue[10]->clear();
+    InlineSheet::clearEditor();
     const QString current = year(QString::number(Core::Clock::today().year()));
     for (QLineEdit *box : dtpFileValue)
         box->setText(current);
@@ -179,10 +180,11 @@ bool frmEducation::checkEntry()
     return true;
 }
 
-Db::Call frmEducation::saveCall(const QString &number)
+Db::Value frmEducation::argument(const QString &column, const QString &number)
 {
-    return Db::Call(QStringLiteral("sp_SaveEmployeeEducation"),
-        {Db::Value::text(number), Db::Value::text(txtFileValue[7]->text()), Db::Value::text(txtFileValue[9]->text()),
-            Db::Value::text(txtFileValue[8]->text()), Db::Value::text(dtpFileValue[0]->text()),
-            Db::Value::text(dtpFileValue[1]->text()), Db::Value::text(form().memoFileValue[10]->text())});
+    for (std::size_t i = 0; i < dtpFileValue.size(); ++i) {
+        if (column == QLatin1String(kYearColumns[i]))
+            return Db::Value::text(dtpFileValue[i]->text());
+    }
+    return InlineSheet::argument(column, number);
 }

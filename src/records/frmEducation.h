@@ -10,9 +10,12 @@ class frmEducation : public InlineSheet {
     Q_OBJECT
 
 public:
+    // The editor's boxes: txtFileValue and memoFileValue numbers, and the year boxes.
+    enum Box { LevelBox = CodeBox, CourseBox = 8, SchoolBox = 9, RemarksBox = 10, FromYear = 0, ToYear = 1 };
+
     frmEducation();
 
-    // The years from (0) and to (1): four digits or nothing.
+    // The years from and to: four digits or nothing.
     std::vector<QLineEdit *> dtpFileValue;
 
 protected:
@@ -22,5 +25,5 @@ protected:
     void readRow(int row) override;
     void clearEditor() override;
     bool checkEntry() override;
-    Db::Call saveCall(const QString &number) override;
+    Db::Value argument(const QString &column, const QString &number) override;
 };

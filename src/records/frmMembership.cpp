@@ -3,12 +3,11 @@
 #include "bindora/clsBindora.h"
 #include "employee/ProfileHeader.h"
 #include "employee/clsEmployeeProfile.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Convert.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
+#include "server/HistorySheetProcedures.h"
 #include "shell/WindowKit.h"
 
 #include <QGridLayout>
@@ -42,12 +41,18 @@ std::vector<Ui::Field> fields()
 {
     using Ui::Field;
     return {
-        Field::code(7, 7, QStringLiteral("Association "), Shell::PickerOf(&Bindora::clsBindora::objClubs), {}, {})
-            .maxLength(20),
-        Field::text(8, QStringLiteral(" Position "), {}, {}).maxLength(60),
-        Field::date(0, QStringLiteral("From "), {}, {}),
-        Field::date(1, QStringLiteral("To "), {}, {}),
-        Field::memo(10, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+        Field::code(frmMembership::AssociationBox, frmMembership::AssociationBox, QStringLiteral("Association "),
+            Shell::PickerOf(&Bindora::clsBindora::objClubs), {}, {})
+            .maxLength(20)
+            .column(QStringLiteral("ClubCode"), QStringLiteral("Association")),
+        Field::text(frmMembership::PositionBox, QStringLiteral(" Position "), {}, {})
+            .maxLength(60)
+            .column(QStringLiteral("Position")),
+        Field::date(frmMembership::FromDate, QStringLiteral("From "), {}, {}).column(QStringLiteral("DateFrom")),
+        Field::date(frmMembership::ToDate, QStringLiteral("To "), {}, {}).column(QStringLiteral("DateTo")),
+        Field::memo(frmMembership::RemarksBox, QStringLiteral("Remarks "), {}, {})
+            .maxLength(250)
+            .column(QStringLiteral("Remarks")),
     };
 }
 
@@ -59,8 +64,7 @@ InlineSheetTexts texts()
     t.saved = QStringLiteral("Membership entry has been successfully saved.");
     t.removeQuestion = QStringLiteral("Are you sure you want to remove this Membership?");
     t.removed = QStringLiteral("Membership has been successfully removed.");
-    t.removeProcedure = QStringLiteral("sp_DeleteEmployeeMembership");
-    t.keyColumns = {QStringLiteral("ClubCode"), QStringLiteral("DateFrom")};
+    t.table = Server::membershipTable();
     t.buttonNames = {
         QStringLiteral("cmdAddMembership"), QStringLiteral("cmdRemoveMembership"), QStringLiteral("cmdSaveMembership")};
     t.buttonCaptions = {QStringLiteral("Add"), QStringLiteral("Remove"), QStringLiteral("&Save")};
@@ -80,52 +84,22 @@ void frmMembership::setupControls(QWidget *body)
     // The remarks show in full, line breaks included.
     mshList->setWrapsLines(true);
     const auto &dates = form().dtpFileValue;
-    form().keys()->setEntryOrder(
-        {txtFileValue[7], txtFileValue[8], dates[0], dates[1], form().memoFileValue[10], cmdSave});
+    form().keys()->setEntryOrder({txtFileValue[AssociationBox], txtFileValue[PositionBox], dates[FromDate],
+        dates[ToDate], form().memoFileValue[RemarksBox], cmdSave});
 }
 
 void frmMembership::layoutEditor(QGridLayout *grid)
 {
     using Kind = Ui::Field::Kind;
-    form().row(grid, 0, Kind::Code, 7);
-    form().row(grid, 1, Kind::Text, 8, 3);
-    form().row(grid, 2, Kind::Date, 0);
-    form().row(grid, 3, Kind::Date, 1);
-    form().row(grid, 4, Kind::Memo, 10, 3);
-}
-
-void frmMembership::readRow(int row)
-{
-    txtFileValue[7]->setText(cell(row, QStringLiteral("ClubCode")));
-    form().lblDescription[7]->setText(cell(row, QStringLiteral("Association")));
-    txtFileValue[8]->setText(cell(row, QStringLiteral("Position")));
-    form().memoFileValue[10]->setText(cell(row, QStringLiteral("Remarks")));
-    form().dtpFileValue[0]->setValue(cell(row, QStringLiteral("DateFrom")));
-    form().dtpFileValue[1]->setValue(cell(row, QStringLiteral("DateTo")));
-}
-
-void frmMembership::clearEditor()
-{
-    txtFileValue[7]->clear();
-    form().lblDescription[7]->clear();
-    txtFileValue[8]->clear();
-    form().memoFileValue[10]->clear();
-    const QString today = Core::formatDate(Core::Clock::today());
-    form().dtpFileValue[0]->setValue(today);
-    form().dtpFileValue[1]->setValue(today);
+    form().row(grid, 0, Kind::Code, AssociationBox);
+    form().row(grid, 1, Kind::Text, PositionBox, 3);
+    form().row(grid, 2, Kind::Date, FromDate);
+    form().row(grid, 3, Kind::Date, ToDate);
+    form().row(grid, 4, Kind::Memo, RemarksBox, 3);
 }
 
 bool frmMembership::checkEntry()
 {
     // A half-typed or impossible date (02/30/2019) would be stored as no date.
     return InlineSheet::checkEntry() && form().checkFields(kTitle);
-}
-
-Db::Call frmMembership::saveCall(const QString &number)
-{
-    const auto &dates = form().dtpFileValue;
-    return Db::Call(QStringLiteral("sp_SaveEmployeeMembership"),
-        {Db::Value::text(number), Db::Value::text(txtFileValue[7]->text()), Db::Value::text(txtFileValue[8]->text()),
-            Db::Value::date(dates[0]->value()), Db::Value::date(dates[1]->value()),
-            Db::Value::text(form().memoFileValue[10]->text())});
 }

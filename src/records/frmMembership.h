@@ -8,13 +8,13 @@ class frmMembership : public InlineSheet {
     Q_OBJECT
 
 public:
+    // The editor's boxes: txtFileValue, dtpFileValue and memoFileValue numbers.
+    enum Box { AssociationBox = CodeBox, PositionBox = 8, RemarksBox = 10, FromDate = 0, ToDate = 1 };
+
     frmMembership();
 
 protected:
     void setupControls(QWidget *body) override;
     void layoutEditor(QGridLayout *grid) override;
-    void readRow(int row) override;
-    void clearEditor() override;
     bool checkEntry() override;
-    Db::Call saveCall(const QString &number) override;
 };

@@ -141,9 +141,15 @@ void tst_frmAccomp::membershipSavesAndRemoves()
     QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("Nurses Association"));
     QCOMPARE(w.mshList->TextMatrix(1, 2), QStringLiteral("01/15/2020"));
 
+    // The clicked row fills every box from its column, the description from the list's.
     clickRow(w.mshList, 1);
+    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("A1"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Nurses Association"));
+    QCOMPARE(w.txtFileValue[8]->text(), QStringLiteral("PRESIDENT"));
+    QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("01/15/2020"));
     QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("12/31/2021"));
+    QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("X"));
+    QVERIFY(!w.cmdSave->isEnabled());
     type(w.form().dtpFileValue[0], QStringLiteral("02012020"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);

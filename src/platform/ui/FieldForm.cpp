@@ -171,6 +171,13 @@ Field &Field::readOnly()
     return *this;
 }
 
+Field &Field::column(const QString &name, const QString &description)
+{
+    columnName = name;
+    descriptionColumn = description;
+    return *this;
+}
+
 QString Field::name() const
 {
     return QString(caption).replace(QLatin1String("&&"), QLatin1String("&")).trimmed();
@@ -471,6 +478,34 @@ void FieldForm::store() const
         if (field.set)
             field.set(value(field));
     }
+}
+
+void FieldForm::loadRow(const Row &row)
+{
+    m_loading = true;
+    const auto done = qScopeGuard([this] { m_loading = false; });
+    for (const Field &field : m_fields) {
+        if (field.columnName.isEmpty())
+            continue;
+        if (field.kind != Field::Kind::Code || field.descriptionColumn.isEmpty()) {
+            setValue(field, row(field.columnName));
+            continue;
+        }
+        // The row carries the description: no look-up.
+        at(txtFileValue, field.index)->setText(row(field.columnName));
+        if (QLabel *description = at(lblDescription, field.second))
+            description->setText(row(field.descriptionColumn));
+    }
+    setChanged(false);
+}
+
+const Field *FieldForm::fieldAt(const QString &column) const
+{
+    for (const Field &field : m_fields) {
+        if (!column.isEmpty() && field.columnName.compare(column, Qt::CaseInsensitive) == 0)
+            return &field;
+    }
+    return nullptr;
 }
 
 const Field *FieldForm::invalidField() const

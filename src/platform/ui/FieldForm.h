@@ -65,6 +65,10 @@ struct Field {
     Field &numeric(); // the text must read as a number, or be empty
     Field &maxLength(int length);
     Field &readOnly();
+    // Where the value lives in a row read by column name (a list's row, a record read by
+    // member name): `name`, and for a code box the column of the description shown
+    // beside it (none: the picker describes the code). See FieldForm::loadRow.
+    Field &column(const QString &name, const QString &description = QString());
 
     Kind kind = Kind::Text;
     int index = 0;
@@ -79,6 +83,8 @@ struct Field {
     bool isNumber = false;
     bool isReadOnly = false;
     int length = 0; // 0: no limit
+    QString columnName;
+    QString descriptionColumn;
 
     // The caption as a message names the field: "&&" as "&", no blanks around.
     QString name() const;
@@ -156,6 +162,21 @@ public:
     void load();
     // Every field into its setter.
     void store() const;
+
+    // A row read by column name: the text of a column, "" for one it lacks.
+    using Row = std::function<QString(const QString &column)>;
+    // Every field that names its column (Field::column) from `row`, the way load() reads
+    // the getters: the form is unchanged afterwards. A window whose values come from a
+    // list's row or a record's members declares each field's column once and needs no
+    // getter, no setter and no box-by-box copying:
+    //
+    //     Field::code(7, 7, "Association ", picker, {}, {}).column("ClubCode", "Association")
+    //     m_form.loadRow([&](const QString &column) { return list.cell(row, column); });
+    //     for (const QString &argument : table.save.arguments)   // the declared order
+    //         call << value(*m_form.fieldAt(argument));
+    void loadRow(const Row &row);
+    // The field that names `column`; nullptr when none does.
+    const Field *fieldAt(const QString &column) const;
     // The text each kind stores.
     QString value(const Field &field) const;
     void setValue(const Field &field, const QString &value);

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void oneKeyOneActionAfterAReload();
     void moveToAHiddenTabShowsIt();
     void boxesStopAtTheDeclaredLength();
+    void loadsARowByColumn();
 };
 
 void tst_FieldForm::buildsTheControlArrays()
@@ -437,6 +438,42 @@ void tst_FieldForm::boxesStopAtTheDeclaredLength()
     QApplication::clipboard()->setText(QStringLiteral("ABCDEF"));
     QTest::keyClick(form.txtFileValue[2], Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form.txtFileValue[2]->text(), QStringLiteral("ABC"));
+}
+
+// Fields that name their columns load from a row read by name: a code box's description
+// from its own column without a look-up, or as the picker describes it; fields without a
+// column stay as they are, and loading is no change.
+void tst_FieldForm::loadsARowByColumn()
+{
+    Picker picker;
+    picker.describe = [](const QString &code) { return QStringLiteral("looked up %1").arg(code); };
+    FieldForm form({
+        Field::code(7, 7, QStringLiteral("Club "), picker, {}, {})
+            .column(QStringLiteral("ClubCode"), QStringLiteral("Club")),
+        Field::code(8, 8, QStringLiteral("Ward "), picker, {}, {}).column(QStringLiteral("WardCode")),
+        Field::date(0, QStringLiteral("From "), {}, {}).column(QStringLiteral("DateFrom")),
+        Field::text(1, QStringLiteral("Note "), {}, {}),
+    });
+    QWidget body;
+    form.build(&body);
+    form.txtFileValue[1]->setText(QStringLiteral("KEPT"));
+    form.setChanged(true);
+    const std::map<QString, QString> row{{QStringLiteral("ClubCode"), QStringLiteral("A1")},
+        {QStringLiteral("Club"), QStringLiteral("Nurses Association")},
+        {QStringLiteral("WardCode"), QStringLiteral("ER")}, {QStringLiteral("DateFrom"), QStringLiteral("01/15/2020")}};
+    form.loadRow([&row](const QString &column) {
+        const auto found = row.find(column);
+        return found == row.end() ? QString() : found->second;
+    });
+    QCOMPARE(form.txtFileValue[7]->text(), QStringLiteral("A1"));
+    QCOMPARE(form.lblDescription[7]->text(), QStringLiteral("Nurses Association"));
+    QCOMPARE(form.txtFileValue[8]->text(), QStringLiteral("ER"));
+    QCOMPARE(form.lblDescription[8]->text(), QStringLiteral("looked up ER"));
+    QCOMPARE(form.dtpFileValue[0]->value(), QStringLiteral("01/15/2020"));
+    QCOMPARE(form.txtFileValue[1]->text(), QStringLiteral("KEPT"));
+    QVERIFY(!form.isChanged());
+    QCOMPARE(form.fieldAt(QStringLiteral("datefrom"))->index, 0);
+    QCOMPARE(form.fieldAt(QStringLiteral("Note")), nullptr);
 }
 
 QTEST_MAIN(tst_FieldForm)
