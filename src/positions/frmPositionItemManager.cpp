@@ -266,7 +266,6 @@ void frmPositionItemManager::setupControls(QWidget *body)
     txtNature = text(Nature);
     lblDescription = text(NatureDescription);
     lblDescription->setStyleSheet(QStringLiteral("QLineEdit { background: #E2D0A0; }"));
-    lblDescription->setFocusPolicy(Qt::NoFocus);
     txtPage = text(Page);
     dtpEffectivityDate = m_form.dtpFileValue[kEffectivityDate];
     dtpEffectivityDate->setObjectName(QStringLiteral("dtpEffectivityDate"));
@@ -406,6 +405,16 @@ void frmPositionItemManager::setupControls(QWidget *body)
     connect(keys, &Ui::KeyboardMovement::escapePressed, this, [this] { reject(); });
     m_form.attach(body, keys);
     fmePositionFile->hide();
+
+    // The list first, then the panel from top to bottom, then the frame.
+    const std::vector<QWidget *> chain{grdPositionList, cmdAddNew, cmdEdit, cmdRefresh, txtEmpnum, txtEmpName,
+        cmdChangeEmployee, txtPosition, txtDeptCode, txtDeptName, cmdChangeDepartment, txtSalaryGradeCurrent,
+        txtSalaryStepCurrent, cmdSalaryTableCurrent, txtSalaryGrade, txtSalaryStep, cmdShowSalaryTable, txtItemType,
+        cmdItemType, txtDupCount, flscrDupCount, dtpEffectivityDate, txtNature, cmdNatureList, lblDescription, txtPage,
+        cmdSave, cmdExit, txtItem, txtSlot, txtAddItemType, txtAddDupCount, txtDescription, txtPrevItem, txtPrevSlot,
+        txtPrevSalaryGrade, txtPrevSalaryStep, cmdShowSalaryTablePrev, cmdSaveItem, cmdCancel};
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 
     layout->activate();
     body->setFixedSize(body->sizeHint());
