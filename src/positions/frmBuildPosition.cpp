@@ -5,7 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/KeyboardMovement.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/modGridFunctions.h"
@@ -15,13 +15,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,154 +33,247 @@ const QString kAddCaption = QStringLiteral("Add Position");
 const QString kAllColumns
     = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
 
-// Places a control in its container, in twips.
-void at(QWidget *control, int left, int top, int width, int height)
+constexpr int kCodeBox = 0;
+constexpr int kDescriptionBox = 1;
+constexpr int kItemBox = 2;
+constexpr int kStatusCheck = 0;
+
+using Ui::Field;
+
+// The fields, loaded from the look-up row of the window: the column each box shows.
+std::vector<Field> fields(Db::Recordset *const &record)
 {
-    const QWidget &on = *control;
-    control->setGeometry(Ui::twipsToPixels(left, on), Ui::twipsToPixels(top, on, Qt::Vertical),
-        Ui::twipsToPixels(width, on), Ui::twipsToPixels(height, on, Qt::Vertical));
+    const auto column
+        = [&record](const char *name) { return [&record, name] { return record ? record->text(name) : QString(); }; };
+    const auto box = [&](int index, const QString &caption, const char *name, int length) {
+        return Field::text(index, caption, column(name), nullptr).maxLength(length);
+    };
+    return {
+        box(kCodeBox, QStringLiteral("Code"), "Code", 20),
+        box(kDescriptionBox, QStringLiteral("Description"), "Description", 200),
+        box(kItemBox, QStringLiteral("Item #"), "Item", 20),
+        box(3, QStringLiteral("Salary Grade"), "SalaryGrade", 10),
+        box(4, QStringLiteral("# of Slots"), "ItemCount", 10),
+        box(5, QStringLiteral("Initial Step"), "SalaryStep", 10),
+        box(6, QStringLiteral("Item #"), "ItemPrev", 20),
+        box(7, QStringLiteral("Salary Grade"), "SalaryGradePrev", 10),
+        box(8, QStringLiteral("# of Slots"), "ItemPrevCount", 10),
+        box(9, QStringLiteral("Initial Step"), "SalaryStepPrev", 10),
+        // Any status but 0 is an active position.
+        Field::check(
+            kStatusCheck, QStringLiteral("Active Position"),
+            [&record] {
+                return record && record->text("Status").trimmed().toInt() != 0 ? QStringLiteral("1")
+                                                                               : QStringLiteral("0");
+            },
+            nullptr),
+    };
 }
 
-QLabel *label(const QString &text, QWidget *parent, int left, int top, int width = 1100, int height = 255)
-{
-    auto *l = new QLabel(text, parent);
-    at(l, left, top, width, height);
-    return l;
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent, int left, int top)
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
-    at(b, left, top, 1290, 570);
+    b->setFixedSize(b->fontMetrics().horizontalAdvance(QStringLiteral("Add Position")) + 28, 36);
     return b;
 }
 
-QToolButton *pictureButton(const QString &name, QWidget *parent, int left, int top)
+QToolButton *pictureButton(const QString &name, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    at(b, left, top, 375, 315);
+    b->setFixedSize(25, 22);
     return b;
+}
+
+QLabel *wrapped(const QString &text, const QString &style, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setStyleSheet(style);
+    return l;
+}
+
+QGridLayout *gridOf(QWidget *widget)
+{
+    auto *grid = new QGridLayout(widget);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    return grid;
 }
 
 } // namespace
 
 frmBuildPosition::frmBuildPosition()
     : MirraneWindow(Placement::Child)
+    , txtFileValue(m_form.txtFileValue)
+    , m_form(fields(m_record))
 {
     setWindowTitle(QStringLiteral("Position Build File"));
 }
 
+frmBuildPosition::~frmBuildPosition() = default;
+
 void frmBuildPosition::setupControls(QWidget *body)
 {
     body->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    body->setFixedSize(Ui::twipsToPixels(10185, *body), Ui::twipsToPixels(7695 - 300, *body, Qt::Vertical));
+    m_form.build(body);
+    for (Ui::EntryBox *box : txtFileValue)
+        connect(box, &QLineEdit::textChanged, this, [this] { cmdSaveAll->setEnabled(true); });
+    chkStatus = m_form.chkFileValue[kStatusCheck];
+    chkStatus->setObjectName(QStringLiteral("chkStatus"));
 
-    auto *band = label(QStringLiteral(" Position Build File Maintenance"), body, 120, 105, 9975, 435);
+    auto *band = new QLabel(QStringLiteral(" Position Build File Maintenance"), body);
     band->setStyleSheet(QStringLiteral("QLabel { background: #37699F; color: palette(highlighted-text);"
-                                       " font: bold 15.75pt 'Tahoma'; border: 1px solid black; }"));
+                                       " font: bold 15.75pt 'Tahoma'; border: 1px solid black; padding: 2px; }"));
     auto *instruction
-        = label(QStringLiteral("Enter the Position Code  or Current Item  # to view the position record details and "
-                               "employee list accordingly. You can add a new position by clicking on the [Add "
-                               "Position] button located at the right corner of this window."),
-            body, 150, 660, 8475, 495);
-    instruction->setWordWrap(true);
-    instruction->setStyleSheet(QStringLiteral("QLabel { font-size: 7pt; }"));
-    auto *note = label(
+        = wrapped(QStringLiteral("Enter the Position Code  or Current Item  # to view the position record details and "
+                                 "employee list accordingly. You can add a new position by clicking on the [Add "
+                                 "Position] button located at the right corner of this window."),
+            QStringLiteral("QLabel { font-size: 7pt; }"), body);
+    auto *note = wrapped(
         QStringLiteral("NOTE: With regards to Plantilla, just put the number of Slots when you need to add additional "
                        "slots for a particular item. However, in case the particular position title (e.g. "
                        "ADMINISTRATIVE OFFICER I, CLERK I, NURSE I, etc.) have several Slots but each has different "
                        "Item #, you need to add a NEW position record. After adding, you will be given a new position "
                        "code. All you have to do is to enter the description of the Item and fill up the remaining "
                        "fields."),
-        body, 165, 1245, 8385, 855);
-    note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("QLabel { color: #9A5323; font-size: 7pt; }"));
+        QStringLiteral("QLabel { color: #9A5323; font-size: 7pt; }"), body);
 
-    cmdAdd = button(QStringLiteral("cmdAdd"), kAddCaption, body, 8775, 720);
-    cmdSaveAll = button(QStringLiteral("cmdSaveAll"), QStringLiteral("   Save"), body, 8775, 1410);
-    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("[Esc]  Close"), body, 8775, 6400);
+    cmdAdd = button(QStringLiteral("cmdAdd"), kAddCaption, body);
+    cmdSaveAll = button(QStringLiteral("cmdSaveAll"), QStringLiteral("   Save"), body);
+    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("[Esc]  Close"), body);
     connect(cmdAdd, &QPushButton::clicked, this, &frmBuildPosition::addClicked);
     connect(cmdSaveAll, &QPushButton::clicked, this, &frmBuildPosition::save);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
 
     auto *tabs = new QTabWidget(body);
     tabs->setObjectName(QStringLiteral("SSTab1"));
-    at(tabs, 120, 2310, 8505, 4980);
     auto *page = new QWidget;
     tabs->addTab(page, QStringLiteral("Position File Details"));
 
     auto *panel = new QWidget(page);
-    panel->setAutoFillBackground(true);
-    panel->setStyleSheet(QStringLiteral("QWidget#panel { background: #C0C0C0; }"));
     panel->setObjectName(QStringLiteral("panel"));
-    at(panel, 60, 60, 8370, 2055);
-
-    txtFileValue.assign(10, nullptr);
-    const auto box = [this](int n, QWidget *parent, int left, int top, int width = 720) {
-        auto *b = new Ui::EntryBox(parent);
-        b->setObjectName(QStringLiteral("txtFileValue%1").arg(n));
-        at(b, left, top, width, 315);
-        b->installEventFilter(this);
-        connect(b, &QLineEdit::textChanged, this, [this] { cmdSaveAll->setEnabled(true); });
-        txtFileValue[n] = b;
-    };
-    label(QStringLiteral("Code"), panel, 150, 285);
-    box(0, panel, 1860, 195, 1575);
-    cmdLookUp = pictureButton(QStringLiteral("cmdLookUp"), panel, 3435, 195);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("QWidget#panel { background: #C0C0C0; }"));
+    auto *record = gridOf(panel);
+    cmdLookUp = pictureButton(QStringLiteral("cmdLookUp"), panel);
     connect(cmdLookUp, &QToolButton::clicked, this, &frmBuildPosition::lookUpClicked);
-    chkStatus = new QCheckBox(QStringLiteral("Active Position"), panel);
-    chkStatus->setObjectName(QStringLiteral("chkStatus"));
-    at(chkStatus, 4320, 225, 1695, 255);
-    label(QStringLiteral("Description"), panel, 150, 585);
-    box(1, panel, 1860, 555, 6345);
+    auto *codeRow = new QHBoxLayout;
+    codeRow->setSpacing(0);
+    txtFileValue[kCodeBox]->setParent(panel);
+    txtFileValue[kCodeBox]->setFixedWidth(105);
+    codeRow->addWidget(txtFileValue[kCodeBox]);
+    codeRow->addWidget(cmdLookUp);
+    codeRow->addSpacing(40);
+    chkStatus->setParent(panel);
+    codeRow->addWidget(chkStatus);
+    codeRow->addStretch(1);
+    record->addWidget(m_form.caption(Field::Kind::Text, kCodeBox, panel), 0, 0);
+    record->addLayout(codeRow, 0, 1);
+    m_form.row(record, 1, Field::Kind::Text, kDescriptionBox);
 
-    auto *current = new QGroupBox(QStringLiteral(" Current Settings "), panel);
-    current->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; color: #C04000; }"
-                                          " QLabel { font-weight: normal; color: black; font-size: 7pt; }"));
-    at(current, 105, 915, 4545, 1035);
-    label(QStringLiteral("Item #"), current, 120, 240, 1000);
-    box(2, current, 1155, 210);
-    cmdPerItemList = pictureButton(QStringLiteral("cmdPerItemList"), current, 1890, 210);
+    // A settings group: item and grade in the first column, slots and step in the second.
+    const auto settings = [&](const QString &title, const QString &style, int first) {
+        auto *group = new QGroupBox(title, panel);
+        group->setStyleSheet(style);
+        auto *grid = gridOf(group);
+        const auto cell = [&](int index, int row, int column) {
+            txtFileValue[index]->setParent(group);
+            txtFileValue[index]->setFixedWidth(56);
+            grid->addWidget(m_form.caption(Field::Kind::Text, index, group), row, column);
+            grid->addWidget(txtFileValue[index], row, column + 1);
+        };
+        cell(first, 0, 0);
+        cell(first + 1, 1, 0);
+        cell(first + 2, 0, 3);
+        cell(first + 3, 1, 3);
+        grid->setColumnMinimumWidth(2, 12);
+        grid->setColumnStretch(2, 1);
+        return std::pair(group, grid);
+    };
+    auto [current, currentGrid] = settings(QStringLiteral(" Current Settings "),
+        QStringLiteral("QGroupBox { font-weight: bold; color: #C04000; }"
+                       " QLabel, QLineEdit, QToolButton { font-weight: normal; color: black; }"),
+        kItemBox);
+    cmdPerItemList = pictureButton(QStringLiteral("cmdPerItemList"), current);
     connect(cmdPerItemList, &QToolButton::clicked, this, &frmBuildPosition::perItemClicked);
-    label(QStringLiteral("Salary Grade"), current, 120, 600, 1000);
-    box(3, current, 1155, 570);
-    label(QStringLiteral("# of Slots"), current, 2700, 240, 1100);
-    box(4, current, 3855, 210);
-    label(QStringLiteral("Initial Step"), current, 2700, 600, 1100);
-    box(5, current, 3855, 570);
-
-    auto *previous = new QGroupBox(QStringLiteral(" Previous Settings "), panel);
-    previous->setStyleSheet(QStringLiteral("QGroupBox { color: #C04000; } QLabel { color: black; font-size: 7pt; }"));
-    at(previous, 4710, 915, 3510, 1035);
-    label(QStringLiteral("Item #"), previous, 120, 240, 1000);
-    box(6, previous, 1155, 210);
-    label(QStringLiteral("Salary Grade"), previous, 120, 600, 1000);
-    box(7, previous, 1155, 570);
-    label(QStringLiteral("# of Slots"), previous, 1950, 240, 850);
-    box(8, previous, 2805, 210);
-    label(QStringLiteral("Initial Step"), previous, 1950, 600, 850);
-    box(9, previous, 2805, 570);
-    txtFileValue[0]->setMaxLength(20);
-    txtFileValue[1]->setMaxLength(200);
-    for (const int n : {2, 6})
-        txtFileValue[n]->setMaxLength(20);
-    for (const int n : {3, 4, 5, 7, 8, 9})
-        txtFileValue[n]->setMaxLength(10);
+    currentGrid->addWidget(cmdPerItemList, 0, 2, Qt::AlignLeft);
+    auto [previous, previousGrid] = settings(QStringLiteral(" Previous Settings "),
+        QStringLiteral("QGroupBox { color: #C04000; } QLabel, QLineEdit { color: black; }"), 6);
+    Q_UNUSED(previousGrid);
+    auto *groups = new QHBoxLayout;
+    groups->setSpacing(8);
+    groups->addWidget(current, 1);
+    groups->addWidget(previous, 1);
+    record->addLayout(groups, 2, 0, 1, 2);
+    record->setColumnStretch(1, 1);
 
     grdMain = new Ui::FlexGrid(page);
     grdMain->setObjectName(QStringLiteral("grdMain"));
-    at(grdMain, 60, 2160, 8370, 2730);
+    grdMain->setMinimumHeight(150);
     lblTaken = new QLabel(QStringLiteral("Slots taken: "), page);
     lblTaken->setObjectName(QStringLiteral("lblTaken"));
     lblTaken->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
-    at(lblTaken, 105, 4650, 2610, 225);
-    lblTaken->lower(); // under the grid, which covers it unless the grid is short
+    // The count shows after a look-up by item that found holders.
+    lblTaken->hide();
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    pageLayout->setSpacing(4);
+    pageLayout->addWidget(panel);
+    pageLayout->addWidget(grdMain, 1);
+    pageLayout->addWidget(lblTaken);
 
-    setTabOrder(txtFileValue[0], txtFileValue[1]);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    texts->addWidget(instruction);
+    texts->addWidget(note);
+    auto *topButtons = new QVBoxLayout;
+    topButtons->setSpacing(8);
+    topButtons->addWidget(cmdAdd);
+    topButtons->addWidget(cmdSaveAll);
+    topButtons->addStretch(1);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(12);
+    top->addLayout(texts, 1);
+    top->addLayout(topButtons);
+    auto *closeColumn = new QVBoxLayout;
+    closeColumn->addStretch(1);
+    closeColumn->addWidget(cmdExit);
+    auto *middle = new QHBoxLayout;
+    middle->setSpacing(12);
+    middle->addWidget(tabs, 1);
+    middle->addLayout(closeColumn);
+
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(band);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+
+    // Enter keeps its look-up meaning in the boxes; F3 in a box opens the position list.
+    auto *keys = new Ui::KeyboardMovement(body);
+    keys->setTargetKeyPreview([this](QWidget *target, QKeyEvent *event) { return enterPressed(target, event); });
+    connect(keys, &Ui::KeyboardMovement::pickPressed, this, [this](QWidget *focused) {
+        if (m_form.fieldOf(focused) && qobject_cast<Ui::EntryBox *>(focused))
+            lookUpClicked();
+    });
+    connect(keys, &Ui::KeyboardMovement::escapePressed, this, [this] { reject(); });
+    m_form.attach(body, keys);
+
+    std::vector<QWidget *> chain{txtFileValue[kCodeBox], txtFileValue[kDescriptionBox], cmdLookUp, chkStatus,
+        txtFileValue[kItemBox], cmdPerItemList};
+    for (int index : {3, 4, 5, 6, 7, 8, 9})
+        chain.push_back(txtFileValue[index]);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    layout->activate();
+    body->setFixedSize(body->sizeHint().expandedTo(QSize(680, 0)));
 }
 
 void frmBuildPosition::onLoad()
@@ -195,21 +291,16 @@ void frmBuildPosition::onActivate()
     ChangeOperation(View);
 }
 
+void frmBuildPosition::onUnload()
+{
+    m_form.clear();
+}
+
 void frmBuildPosition::ClearPositionFields()
 {
-    // By the controls' names: every text box but the search box blanks, every check box
-    // clears.
-    for (QWidget *control : body()->findChildren<QWidget *>()) {
-        const QString name = control->objectName();
-        const QString kind = name.left(3).toUpper();
-        if (kind == QLatin1String("TXT") && name != QLatin1String("txtSearchCode")) {
-            if (auto *text = qobject_cast<QLineEdit *>(control))
-                text->setText(QString());
-        } else if (kind == QLatin1String("CHK")) {
-            if (auto *check = qobject_cast<QCheckBox *>(control))
-                check->setChecked(false);
-        }
-    }
+    // Every box blanks and the status clears; a box that held text enables Save.
+    for (const Field &field : m_form.fields())
+        m_form.setValue(field, QString());
 }
 
 qint64 frmBuildPosition::NextPositionCode()
@@ -272,33 +363,26 @@ bool frmBuildPosition::showRecord(Db::Recordset &record)
         m_proposedCode.clear();
         return false;
     }
-    const char *columns[] = {"Code", "Description", "Item", "ItemCount", "ItemPrev", "ItemPrevCount", "SalaryGrade",
-        "SalaryStep", "SalaryGradePrev", "SalaryStepPrev"};
-    const int boxes[] = {0, 1, 2, 4, 6, 8, 3, 5, 7, 9};
-    for (int i = 0; i < 10; ++i)
-        txtFileValue[boxes[i]]->setText(record.text(columns[i]));
-    chkStatus->setChecked(record.text("Status").trimmed().toInt() != 0);
+    m_record = &record;
+    m_form.load();
+    m_record = nullptr;
     // A position found while adding is the one a save then writes.
     m_proposedCode.clear();
     return true;
 }
 
-void frmBuildPosition::showHolders(Db::Recordset holders, int heightFound, int heightEmpty)
+void frmBuildPosition::showHolders(Db::Recordset holders, bool countShown)
 {
     FillGrid(*grdMain, holders, kAllColumns, QString());
     const int widths[] = {1000, 1300, 3500, 1000, 1500};
     for (int c = 0; c < 5; ++c)
         grdMain->setColWidth(c, widths[c]);
     lblTaken->setText(QStringLiteral("Slots taken: %1").arg(QStringLiteral(" %1").arg(grdMain->Rows() - 1)));
-    const QRect place = grdMain->geometry();
-    if (!grdMain->TextMatrix(1, 0).isEmpty()) {
-        grdMain->setGeometry(
-            place.x(), place.y(), place.width(), Ui::twipsToPixels(heightFound, *grdMain, Qt::Vertical));
-    } else {
-        grdMain->setGeometry(
-            place.x(), place.y(), place.width(), Ui::twipsToPixels(heightEmpty, *grdMain, Qt::Vertical));
+    const bool found = !grdMain->TextMatrix(1, 0).isEmpty();
+    // An empty list shows its header whole.
+    if (!found)
         grdMain->setColWidth(0, 8000);
-    }
+    lblTaken->setVisible(found && countShown);
     grdMain->viewport()->update();
 }
 
@@ -309,8 +393,7 @@ void frmBuildPosition::LoadPositionByCode()
             Db::Call(QStringLiteral("sp_GetPositionDetails"), {Db::Value::text(txtFileValue[0]->text())}));
         if (!showRecord(record))
             return;
-        // The grid is 4275 twips high with holders, 4560 without, as laid out.
-        showHolders(GetPositionEmployees(txtFileValue[0]->text()), 4275 - 300, 4560 - 300);
+        showHolders(GetPositionEmployees(txtFileValue[0]->text()), false);
     });
 }
 
@@ -322,7 +405,7 @@ void frmBuildPosition::LoadPositionByItem()
             Db::Call(QStringLiteral("sp_GetPositionDetails_ByItem"), {Db::Value::text(txtFileValue[2]->text())}));
         if (!showRecord(record))
             return;
-        showHolders(GetPositionEmployeesPerItem(txtFileValue[2]->text()), 2445 - 300, 2730 - 300);
+        showHolders(GetPositionEmployeesPerItem(txtFileValue[2]->text()), true);
     });
     QApplication::restoreOverrideCursor();
 }
@@ -365,29 +448,24 @@ void frmBuildPosition::perItemClicked()
         txtFileValue[2]->setFocus();
 }
 
-bool frmBuildPosition::eventFilter(QObject *watched, QEvent *event)
+bool frmBuildPosition::enterPressed(QWidget *target, QKeyEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto *box = qobject_cast<Ui::EntryBox *>(watched);
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            if (box == txtFileValue[0]) {
-                if (gBuild->objPosition.GetItem(box->text()) != QLatin1String("UNKNOWN"))
-                    LoadPositionByCode();
-            } else if (box == txtFileValue[2]) {
-                perItemClicked();
-            }
-            box->selectAll();
-            return true;
-        }
-        if (box && key == Qt::Key_F3) {
-            lookUpClicked();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusIn && watched == txtFileValue[0]) {
-        QMetaObject::invokeMethod(txtFileValue[0], &QLineEdit::selectAll, Qt::QueuedConnection);
+    const int key = event->key();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || (event->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    auto *box = qobject_cast<Ui::EntryBox *>(target);
+    if (!box || !m_form.fieldOf(box))
+        return false;
+    if (box == txtFileValue[kCodeBox]) {
+        if (gBuild->objPosition.GetItem(box->text()) != QLatin1String("UNKNOWN"))
+            LoadPositionByCode();
+    } else if (box == txtFileValue[kItemBox]) {
+        perItemClicked();
     }
-    return MirraneWindow::eventFilter(watched, event);
+    // The look-up may have unloaded the window.
+    if (isLoaded() && m_form.fieldOf(box))
+        box->selectAll();
+    return true;
 }
 
 void frmBuildPosition::save()

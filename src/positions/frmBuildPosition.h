@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/FieldForm.h"
 #include "shell/MirraneWindow.h"
 
 #include <vector>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -29,6 +31,7 @@ public:
     enum Operation { View = 0, Add = 1 };
 
     frmBuildPosition();
+    ~frmBuildPosition() override;
 
     // 1 add, 0 view; any other value is only kept.
     void ChangeOperation(int operation);
@@ -40,7 +43,8 @@ public:
     // 0, after the message, when it cannot be read. Needs only the session.
     static qint64 NextPositionCode();
 
-    std::vector<Ui::EntryBox *> txtFileValue;
+    // The boxes of the current load; empty while the window is unloaded.
+    std::vector<Ui::EntryBox *> &txtFileValue;
     QCheckBox *chkStatus = nullptr;
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdSaveAll = nullptr;
@@ -54,7 +58,7 @@ protected:
     void setupControls(QWidget *body) override;
     void onLoad() override;
     void onActivate() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void onUnload() override;
 
 private:
     void ClearPositionFields();
@@ -62,12 +66,20 @@ private:
     void LoadPositionByItem();
     // Fills the record from a look-up's first row; false (boxes cleared) when none.
     bool showRecord(Db::Recordset &record);
-    void showHolders(Db::Recordset holders, int heightFound, int heightEmpty);
+    // The holders into the list; the "Slots taken" count shows only when `countShown`
+    // and there are holders.
+    void showHolders(Db::Recordset holders, bool countShown);
     void addClicked();
     void lookUpClicked();
     void perItemClicked();
     void save();
+    // Enter in a box: the look-ups of the code and item boxes, then the box's text
+    // selected; the focus stays.
+    bool enterPressed(QWidget *target, QKeyEvent *event);
 
+    Ui::FieldForm m_form;
+    // The look-up row the fields load from.
+    Db::Recordset *m_record = nullptr;
     int m_operation = View;
     bool m_notActivated = false;
     QString m_proposedCode;

@@ -8,7 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/KeyboardMovement.h"
 #include "positions/frmBuildPosition.h"
 #include "setup/frmSalaryTable.h"
 #include "shell/CommandGuard.h"
@@ -21,11 +21,14 @@
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -34,48 +37,110 @@ const QString kAllColumns
     = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
 const QString kBlue = QStringLiteral("#37699F");
 
-void at(QWidget *control, int left, int top, int width, int height)
+using Ui::Field;
+
+// The boxes, by their number on the form.
+enum Box {
+    // Employee Details
+    EmpNum,
+    EmpName,
+    Position,
+    DeptCode,
+    DeptName,
+    GradeCurrent,
+    StepCurrent,
+    // Position Details
+    Grade,
+    Step,
+    ItemType,
+    DupCount,
+    Nature,
+    NatureDescription,
+    Page,
+    // The add/edit frame
+    Item,
+    Slot,
+    AddItemType,
+    AddDupCount,
+    Description,
+    PrevItem,
+    PrevSlot,
+    PrevGrade,
+    PrevStep,
+};
+constexpr int kEffectivityDate = 0;
+
+struct BoxDesign {
+    Box box;
+    const char *name;
+    const char *caption;
+    int length; // 0: read-only, filled by the window
+};
+
+const BoxDesign kBoxes[] = {
+    {EmpNum, "txtEmpnum", "Employee ID", 0},
+    {EmpName, "txtEmpName", "Name", 0},
+    {Position, "txtPosition", "Current Position", 0},
+    {DeptCode, "txtDeptCode", "Dept. Code", 0},
+    {DeptName, "txtDeptName", "Department Name", 0},
+    {GradeCurrent, "txtSalaryGradeCurrent", "Salary Grade", 0},
+    {StepCurrent, "txtSalaryStepCurrent", "Step", 0},
+    {Grade, "txtSalaryGrade", "Salary Grade", 0},
+    {Step, "txtSalaryStep", "Step", 0},
+    {ItemType, "txtItemType", "Type", 0},
+    {DupCount, "txtDupCount", "PT #", 0},
+    {Nature, "txtNature", "Nature", 20},
+    {NatureDescription, "lblDescription", "", 0},
+    {Page, "txtPage", "Page", 4},
+    {Item, "txtItem", "Item", 20},
+    {Slot, "txtSlot", "Page", 20},
+    {AddItemType, "txtAddItemType", "Type", 20},
+    {AddDupCount, "txtAddDupCount", "PT #", 20},
+    {Description, "txtDescription", "Position Title", 200},
+    {PrevItem, "txtPrevItem", "Item", 20},
+    {PrevSlot, "txtPrevSlot", "Page", 20},
+    {PrevGrade, "txtPrevSalaryGrade", "Salary Grade", 0},
+    {PrevStep, "txtPrevSalaryStep", "Step", 0},
+};
+
+// The values are copied by the window's loaders and saves, so the fields carry no
+// getter or setter.
+std::vector<Field> fields()
 {
-    const QWidget &on = *control;
-    control->setGeometry(Ui::twipsToPixels(left, on), Ui::twipsToPixels(top, on, Qt::Vertical),
-        Ui::twipsToPixels(width, on), Ui::twipsToPixels(height, on, Qt::Vertical));
+    std::vector<Field> all;
+    for (const BoxDesign &d : kBoxes) {
+        Field field = Field::text(d.box, QLatin1String(d.caption), nullptr, nullptr);
+        if (d.length > 0)
+            field.maxLength(d.length);
+        else
+            field.readOnly();
+        all.push_back(field);
+    }
+    all.push_back(Field::date(kEffectivityDate, QStringLiteral("Effectivity Date"), nullptr, nullptr));
+    return all;
 }
 
-// A caption above a box, never narrower than its text.
-void caption(const QString &text, QWidget *parent, int left, int top, int width = 1500)
-{
-    auto *l = new QLabel(text, parent);
-    at(l, left, top - 240, width, 225);
-    if (l->sizeHint().width() > l->width())
-        l->resize(l->sizeHint().width(), l->height());
-}
-
-template <class Box = QLineEdit>
-Box *box(const QString &name, QWidget *parent, int left, int top, int width, int height = 330, bool locked = true)
-{
-    auto *b = new Box(parent);
-    b->setObjectName(name);
-    b->setReadOnly(locked);
-    at(b, left, top, width, height);
-    return b;
-}
-
-QPushButton *button(
-    const QString &name, const QString &text, QWidget *parent, int left, int top, int width = 390, int height = 345)
+QPushButton *button(const QString &name, const QString &text, QWidget *parent, int width = 26, int height = 23)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
-    at(b, left, top, width, height);
+    b->setFixedSize(width, height);
     return b;
 }
 
-QLabel *heading(const QString &text, QWidget *parent, int left, int top)
+QLabel *heading(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: %1; }").arg(kBlue));
-    at(l, left, top, 3000, 255);
     return l;
+}
+
+QHBoxLayout *rowLayout()
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(4);
+    return row;
 }
 
 QString joinedName(const clsEmployeeProfile &profile)
@@ -92,18 +157,46 @@ QString joinedName(const clsEmployeeProfile &profile)
 
 frmPositionItemManager::frmPositionItemManager()
     : MirraneWindow(Placement::Child)
+    , m_form(fields())
 {
     setWindowTitle(QStringLiteral("Position Item Manager"));
+}
+
+frmPositionItemManager::~frmPositionItemManager() = default;
+
+void frmPositionItemManager::onUnload()
+{
+    m_form.clear();
+}
+
+QVBoxLayout *frmPositionItemManager::captioned(int box, int width, QWidget *parent)
+{
+    QWidget *control = box == -1 ? static_cast<QWidget *>(m_form.dtpFileValue[kEffectivityDate])
+                                 : static_cast<QWidget *>(m_form.txtFileValue[box]);
+    const Field::Kind kind = box == -1 ? Field::Kind::Date : Field::Kind::Text;
+    control->setParent(parent);
+    if (width > 0)
+        control->setFixedWidth(width);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(1);
+    QLabel *caption = m_form.caption(kind, box == -1 ? kEffectivityDate : box, parent);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    caption->setFixedHeight(caption->sizeHint().height());
+    column->addWidget(caption);
+    column->addWidget(control);
+    return column;
 }
 
 void frmPositionItemManager::setupControls(QWidget *body)
 {
     body->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    body->setFixedSize(Ui::twipsToPixels(12375, *body), Ui::twipsToPixels(7785 - 400, *body, Qt::Vertical));
+    m_form.build(body);
+    for (const BoxDesign &d : kBoxes)
+        m_form.txtFileValue[d.box]->setObjectName(QLatin1String(d.name));
+    const auto text = [this](Box b) { return m_form.txtFileValue[b]; };
 
     grdPositionList = new Ui::FlexGrid(body);
     grdPositionList->setObjectName(QStringLiteral("grdPositionList"));
-    at(grdPositionList, 165, 135, 7035, 6390);
     grdPositionList->installEventFilter(this);
     connect(grdPositionList, &Ui::FlexGrid::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (row != previousRow)
@@ -114,74 +207,118 @@ void frmPositionItemManager::setupControls(QWidget *body)
     strip->setObjectName(QStringLiteral("Picture1"));
     strip->setStyleSheet(QStringLiteral("QWidget#Picture1 { background: %1; }").arg(kBlue));
     strip->setAttribute(Qt::WA_StyledBackground);
-    at(strip, 135, 6525, 7035, 720);
-    cmdAddNew = button(QStringLiteral("cmdAddNew"), QStringLiteral("Add New Item..."), strip, 60, 75, 1830, 570);
-    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("Edit Item..."), strip, 1920, 75, 1830, 570);
-    cmdRefresh = button(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh List"), strip, 5400, 75, 1530, 570);
+    const int wide = strip->fontMetrics().horizontalAdvance(QStringLiteral("Add New Item...")) + 40;
+    cmdAddNew = button(QStringLiteral("cmdAddNew"), QStringLiteral("Add New Item..."), strip, wide, 36);
+    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("Edit Item..."), strip, wide, 36);
+    cmdRefresh = button(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh List"), strip, wide, 36);
+    auto *stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(4, 5, 4, 5);
+    stripLayout->setSpacing(4);
+    stripLayout->addWidget(cmdAddNew);
+    stripLayout->addWidget(cmdEdit);
+    stripLayout->addStretch(1);
+    stripLayout->addWidget(cmdRefresh);
     connect(cmdAddNew, &QPushButton::clicked, this, &frmPositionItemManager::addNewClicked);
     connect(cmdEdit, &QPushButton::clicked, this, &frmPositionItemManager::editClicked);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmPositionItemManager::LoadPositionList);
 
     // Employee Details
-    heading(QStringLiteral(" Employee Details "), body, 7365, 915);
-    caption(QStringLiteral("Employee ID"), body, 7365, 1455);
-    txtEmpnum = box(QStringLiteral("txtEmpnum"), body, 7365, 1455, 1095);
-    caption(QStringLiteral("Name"), body, 8550, 1455, 3210);
-    txtEmpName = box(QStringLiteral("txtEmpName"), body, 8550, 1455, 3210);
-    cmdChangeEmployee = button(QStringLiteral("cmdChangeEmployee"), QStringLiteral("..."), body, 11775, 1440);
-    caption(QStringLiteral("Current Position"), body, 7350, 2160);
-    txtPosition = box(QStringLiteral("txtPosition"), body, 7350, 2160, 4800);
-    caption(QStringLiteral("Dept. Code"), body, 7365, 2835);
-    txtDeptCode = box(QStringLiteral("txtDeptCode"), body, 7365, 2835, 1095);
-    caption(QStringLiteral("Department Name"), body, 8550, 2835, 3210);
-    txtDeptName = box(QStringLiteral("txtDeptName"), body, 8550, 2835, 3210);
-    cmdChangeDepartment = button(QStringLiteral("cmdChangeDepartment"), QStringLiteral("..."), body, 11775, 2820);
-    caption(QStringLiteral("Salary Grade"), body, 7350, 3525, 1020);
-    txtSalaryGradeCurrent = box(QStringLiteral("txtSalaryGradeCurrent"), body, 7350, 3525, 1020);
-    caption(QStringLiteral("Step"), body, 8490, 3525, 765);
-    txtSalaryStepCurrent = box(QStringLiteral("txtSalaryStepCurrent"), body, 8490, 3525, 765);
-    cmdSalaryTableCurrent = button(QStringLiteral("cmdSalaryTableCurrent"), QStringLiteral("..."), body, 9285, 3510);
+    txtEmpnum = text(EmpNum);
+    txtEmpName = text(EmpName);
+    txtPosition = text(Position);
+    txtDeptCode = text(DeptCode);
+    txtDeptName = text(DeptName);
+    txtSalaryGradeCurrent = text(GradeCurrent);
+    txtSalaryStepCurrent = text(StepCurrent);
+    cmdChangeEmployee = button(QStringLiteral("cmdChangeEmployee"), QStringLiteral("..."), body);
+    cmdChangeDepartment = button(QStringLiteral("cmdChangeDepartment"), QStringLiteral("..."), body);
+    cmdSalaryTableCurrent = button(QStringLiteral("cmdSalaryTableCurrent"), QStringLiteral("..."), body);
     auto *fromFile = new QLabel(QStringLiteral("from Employee File..."), body);
     fromFile->setStyleSheet(QStringLiteral("QLabel { color: #C00000; font-style: italic; }"));
-    at(fromFile, 9750, 3570, 2200, 255);
+
+    auto *details = new QVBoxLayout;
+    details->setSpacing(6);
+    details->addWidget(heading(QStringLiteral(" Employee Details "), body));
+    auto *holder = rowLayout();
+    holder->addLayout(captioned(EmpNum, 73, body));
+    holder->addLayout(captioned(EmpName, 0, body), 1);
+    holder->addWidget(cmdChangeEmployee, 0, Qt::AlignBottom);
+    details->addLayout(holder);
+    details->addLayout(captioned(Position, 0, body));
+    auto *department = rowLayout();
+    department->addLayout(captioned(DeptCode, 73, body));
+    department->addLayout(captioned(DeptName, 0, body), 1);
+    department->addWidget(cmdChangeDepartment, 0, Qt::AlignBottom);
+    details->addLayout(department);
+    auto *ownGrade = rowLayout();
+    ownGrade->addLayout(captioned(GradeCurrent, 68, body));
+    ownGrade->addLayout(captioned(StepCurrent, 51, body));
+    ownGrade->addWidget(cmdSalaryTableCurrent, 0, Qt::AlignBottom);
+    ownGrade->addWidget(fromFile, 0, Qt::AlignBottom);
+    ownGrade->addStretch(1);
+    details->addLayout(ownGrade);
 
     // Position Details
-    heading(QStringLiteral(" Position Details "), body, 7365, 3990);
-    caption(QStringLiteral("Salary Grade"), body, 7350, 4635, 1020);
-    txtSalaryGrade = box(QStringLiteral("txtSalaryGrade"), body, 7350, 4635, 1020);
-    caption(QStringLiteral("Step"), body, 8490, 4635, 765);
-    txtSalaryStep = box(QStringLiteral("txtSalaryStep"), body, 8490, 4635, 765);
-    cmdShowSalaryTable = button(QStringLiteral("cmdShowSalaryTable"), QStringLiteral("..."), body, 9285, 4635);
-    caption(QStringLiteral("Type"), body, 9825, 4635, 675);
-    txtItemType = box(QStringLiteral("txtItemType"), body, 9825, 4635, 675);
-    cmdItemType = button(QStringLiteral("cmdItemType"), QStringLiteral("..."), body, 10515, 4635);
-    caption(QStringLiteral("PT #"), body, 10980, 4635, 765);
-    txtDupCount = box(QStringLiteral("txtDupCount"), body, 10980, 4635, 765);
+    txtSalaryGrade = text(Grade);
+    txtSalaryStep = text(Step);
+    txtItemType = text(ItemType);
+    txtDupCount = text(DupCount);
+    txtNature = text(Nature);
+    lblDescription = text(NatureDescription);
+    lblDescription->setStyleSheet(QStringLiteral("QLineEdit { background: #E2D0A0; }"));
+    txtPage = text(Page);
+    dtpEffectivityDate = m_form.dtpFileValue[kEffectivityDate];
+    dtpEffectivityDate->setObjectName(QStringLiteral("dtpEffectivityDate"));
+    cmdShowSalaryTable = button(QStringLiteral("cmdShowSalaryTable"), QStringLiteral("..."), body);
+    cmdItemType = button(QStringLiteral("cmdItemType"), QStringLiteral("..."), body);
+    cmdNatureList = button(QStringLiteral("cmdNatureList"), QStringLiteral("..."), body);
     flscrDupCount = new QScrollBar(Qt::Horizontal, body);
     flscrDupCount->setObjectName(QStringLiteral("flscrDupCount"));
     flscrDupCount->setRange(1, 9999);
-    at(flscrDupCount, 11775, 4695, 360, 255);
-    caption(QStringLiteral("Effectivity Date"), body, 7350, 5385, 1170);
-    dtpEffectivityDate = new Ui::DateBox(body);
-    dtpEffectivityDate->setObjectName(QStringLiteral("dtpEffectivityDate"));
-    at(dtpEffectivityDate, 7350, 5385, 1170, 300);
-    caption(QStringLiteral("Nature"), body, 8790, 5385, 555);
-    txtNature = box<Ui::EntryBox>(QStringLiteral("txtNature"), body, 8790, 5385, 555, 300, false);
-    txtNature->setMaxLength(20);
-    cmdNatureList = button(QStringLiteral("cmdNatureList"), QStringLiteral("..."), body, 9360, 5385, 390, 300);
-    lblDescription = box(QStringLiteral("lblDescription"), body, 9765, 5385, 2370, 300);
-    lblDescription->setStyleSheet(QStringLiteral("QLineEdit { background: #E2D0A0; }"));
+    flscrDupCount->setFixedSize(26, 18);
+
+    details->addSpacing(6);
+    details->addWidget(heading(QStringLiteral(" Position Details "), body));
+    auto *item = rowLayout();
+    item->addLayout(captioned(Grade, 68, body));
+    item->addLayout(captioned(Step, 51, body));
+    item->addWidget(cmdShowSalaryTable, 0, Qt::AlignBottom);
+    item->addSpacing(6);
+    item->addLayout(captioned(ItemType, 45, body));
+    item->addWidget(cmdItemType, 0, Qt::AlignBottom);
+    item->addSpacing(6);
+    item->addLayout(captioned(DupCount, 51, body));
+    item->addWidget(flscrDupCount, 0, Qt::AlignBottom);
+    item->addStretch(1);
+    details->addLayout(item);
+    auto *appointment = rowLayout();
+    appointment->addLayout(captioned(-1, 0, body));
+    appointment->addLayout(captioned(Nature, 44, body));
+    appointment->addWidget(cmdNatureList, 0, Qt::AlignBottom);
+    appointment->addLayout(captioned(NatureDescription, 0, body), 1);
+    details->addLayout(appointment);
+
     auto *pageCaption = new QLabel(QStringLiteral("Page"), body);
     pageCaption->setStyleSheet(QStringLiteral("QLabel { font: bold 14.25pt 'Tahoma'; }"));
-    at(pageCaption, 9870, 6030, 900, 400);
-    txtPage = box(QStringLiteral("txtPage"), body, 10740, 5715, 1455, 765, false);
-    txtPage->setMaxLength(4);
     txtPage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPage->setFrame(false);
     txtPage->setStyleSheet(QStringLiteral("QLineEdit { font: 30pt 'Arial Black'; color: #20538C; }"));
+    txtPage->setFixedSize(110, 56);
     txtPage->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtPage));
-    cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("   Save"), body, 9420, 6570, 1290, 570);
-    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("Close"), body, 10845, 6570, 1290, 570);
+    auto *printPage = rowLayout();
+    printPage->addStretch(1);
+    printPage->addWidget(pageCaption, 0, Qt::AlignVCenter);
+    printPage->addWidget(txtPage);
+    details->addStretch(1);
+    details->addLayout(printPage);
+
+    cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("   Save"), body, wide - 20, 36);
+    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("Close"), body, wide - 20, 36);
+    auto *closing = rowLayout();
+    closing->addStretch(1);
+    closing->addWidget(cmdSave);
+    closing->addWidget(cmdExit);
+    details->addLayout(closing);
 
     connect(cmdChangeEmployee, &QPushButton::clicked, this, &frmPositionItemManager::changeEmployee);
     connect(cmdChangeDepartment, &QPushButton::clicked, this, &frmPositionItemManager::changeDepartment);
@@ -201,42 +338,86 @@ void frmPositionItemManager::setupControls(QWidget *body)
     connect(cmdSave, &QPushButton::clicked, this, &frmPositionItemManager::saveDetails);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
 
-    // The add/edit frame, over the list.
-    fmePositionFile = new QFrame(body);
+    // The add/edit frame, over the top of the list.
+    auto *listArea = new QWidget(body);
+    fmePositionFile = new QFrame(listArea);
     fmePositionFile->setObjectName(QStringLiteral("fmePositionFile"));
     fmePositionFile->setFrameShape(QFrame::Box);
     fmePositionFile->setAutoFillBackground(true);
-    at(fmePositionFile, 135, 150, 8085, 1845);
-    const auto frameBox = [this](const QString &name, const QString &text, int left, int top, int width) {
-        caption(text, fmePositionFile, left, top, width);
-        auto *b = box<Ui::EntryBox>(name, fmePositionFile, left, top, width, 330, false);
-        b->setMaxLength(20);
-        return b;
-    };
-    txtItem = frameBox(QStringLiteral("txtItem"), QStringLiteral("Item"), 120, 495, 615);
-    txtSlot = frameBox(QStringLiteral("txtSlot"), QStringLiteral("Page"), 930, 495, 615);
-    txtAddItemType = frameBox(QStringLiteral("txtAddItemType"), QStringLiteral("Type"), 1725, 495, 615);
-    txtAddDupCount = frameBox(QStringLiteral("txtAddDupCount"), QStringLiteral("PT #"), 2535, 495, 615);
-    txtDescription = frameBox(QStringLiteral("txtDescription"), QStringLiteral("Position Title"), 3345, 495, 4620);
-    txtDescription->setMaxLength(200);
+    txtItem = text(Item);
+    txtSlot = text(Slot);
+    txtAddItemType = text(AddItemType);
+    txtAddDupCount = text(AddDupCount);
+    txtDescription = text(Description);
     txtDescription->setUpperCase(true);
-    heading(QStringLiteral(" Previous Item"), fmePositionFile, 240, 900)->setObjectName(QStringLiteral("txtTitle"));
-    txtPrevItem = frameBox(QStringLiteral("txtPrevItem"), QStringLiteral("Item"), 120, 1395, 615);
-    txtPrevSlot = frameBox(QStringLiteral("txtPrevSlot"), QStringLiteral("Page"), 930, 1395, 615);
-    caption(QStringLiteral("Salary Grade"), fmePositionFile, 1710, 1395, 1020);
-    txtPrevSalaryGrade = box(QStringLiteral("txtPrevSalaryGrade"), fmePositionFile, 1710, 1395, 1020);
-    caption(QStringLiteral("Step"), fmePositionFile, 2850, 1395, 795);
-    txtPrevSalaryStep = box(QStringLiteral("txtPrevSalaryStep"), fmePositionFile, 2850, 1395, 795);
-    cmdShowSalaryTablePrev
-        = button(QStringLiteral("cmdShowSalaryTablePrev"), QStringLiteral("..."), fmePositionFile, 3645, 1395);
-    cmdSaveItem
-        = button(QStringLiteral("cmdSaveItem"), QStringLiteral("   Save"), fmePositionFile, 5280, 1080, 1290, 555);
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), fmePositionFile, 6675, 1080, 1290, 555);
+    txtPrevItem = text(PrevItem);
+    txtPrevSlot = text(PrevSlot);
+    txtPrevSalaryGrade = text(PrevGrade);
+    txtPrevSalaryStep = text(PrevStep);
+    cmdShowSalaryTablePrev = button(QStringLiteral("cmdShowSalaryTablePrev"), QStringLiteral("..."), fmePositionFile);
+    cmdSaveItem = button(QStringLiteral("cmdSaveItem"), QStringLiteral("   Save"), fmePositionFile, wide - 20, 36);
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), fmePositionFile, wide - 20, 36);
+    auto *frameLayout = new QVBoxLayout(fmePositionFile);
+    frameLayout->setContentsMargins(8, 6, 8, 8);
+    frameLayout->setSpacing(6);
+    auto *key = rowLayout();
+    for (Box b : {Item, Slot, AddItemType, AddDupCount})
+        key->addLayout(captioned(b, 41, fmePositionFile));
+    key->addLayout(captioned(Description, 0, fmePositionFile), 1);
+    frameLayout->addLayout(key);
+    auto *title = heading(QStringLiteral(" Previous Item"), fmePositionFile);
+    title->setObjectName(QStringLiteral("txtTitle"));
+    frameLayout->addWidget(title);
+    auto *previous = rowLayout();
+    previous->addLayout(captioned(PrevItem, 41, fmePositionFile));
+    previous->addLayout(captioned(PrevSlot, 41, fmePositionFile));
+    previous->addLayout(captioned(PrevGrade, 68, fmePositionFile));
+    previous->addLayout(captioned(PrevStep, 53, fmePositionFile));
+    previous->addWidget(cmdShowSalaryTablePrev, 0, Qt::AlignBottom);
+    previous->addStretch(1);
+    previous->addWidget(cmdSaveItem, 0, Qt::AlignBottom);
+    previous->addWidget(cmdCancel, 0, Qt::AlignBottom);
+    frameLayout->addLayout(previous);
     connect(cmdShowSalaryTablePrev, &QPushButton::clicked, this,
         [this] { pickSalary(txtPrevSalaryGrade, txtPrevSalaryStep, cmdSaveItem); });
     connect(cmdSaveItem, &QPushButton::clicked, this, &frmPositionItemManager::saveItem);
     connect(cmdCancel, &QPushButton::clicked, fmePositionFile, &QWidget::hide);
+
+    // The frame shares the list's place, at its top; the list is wide enough for it.
+    auto *listLayout = new QGridLayout(listArea);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(grdPositionList, 0, 0);
+    listLayout->addWidget(fmePositionFile, 0, 0, Qt::AlignTop);
+    grdPositionList->setMinimumSize(fmePositionFile->sizeHint().width(), 400);
+
+    auto *left = new QVBoxLayout;
+    left->setSpacing(0);
+    left->addWidget(listArea, 1);
+    left->addWidget(strip);
+    auto *layout = new QHBoxLayout(body);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(10);
+    layout->addLayout(left, 1);
+    layout->addLayout(details);
+
+    // Esc closes from anywhere in the window, as the dialog's own key did.
+    auto *keys = new Ui::KeyboardMovement(body);
+    connect(keys, &Ui::KeyboardMovement::escapePressed, this, [this] { reject(); });
+    m_form.attach(body, keys);
     fmePositionFile->hide();
+
+    // The list first, then the panel from top to bottom, then the frame.
+    const std::vector<QWidget *> chain{grdPositionList, cmdAddNew, cmdEdit, cmdRefresh, txtEmpnum, txtEmpName,
+        cmdChangeEmployee, txtPosition, txtDeptCode, txtDeptName, cmdChangeDepartment, txtSalaryGradeCurrent,
+        txtSalaryStepCurrent, cmdSalaryTableCurrent, txtSalaryGrade, txtSalaryStep, cmdShowSalaryTable, txtItemType,
+        cmdItemType, txtDupCount, flscrDupCount, dtpEffectivityDate, txtNature, cmdNatureList, lblDescription, txtPage,
+        cmdSave, cmdExit, txtItem, txtSlot, txtAddItemType, txtAddDupCount, txtDescription, txtPrevItem, txtPrevSlot,
+        txtPrevSalaryGrade, txtPrevSalaryStep, cmdShowSalaryTablePrev, cmdSaveItem, cmdCancel};
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    layout->activate();
+    body->setFixedSize(body->sizeHint());
 }
 
 void frmPositionItemManager::onLoad()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/FieldForm.h"
 #include "shell/MirraneWindow.h"
 
 #include <array>
@@ -10,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QVBoxLayout;
 
 namespace Ui {
 class DateBox;
@@ -26,6 +28,7 @@ class frmPositionItemManager : public Shell::MirraneWindow {
 
 public:
     frmPositionItemManager();
+    ~frmPositionItemManager() override;
 
     void LoadPositionList();
     Db::Recordset GetPositionEmployeesList();
@@ -82,9 +85,13 @@ public:
 protected:
     void setupControls(QWidget *body) override;
     void onLoad() override;
+    void onUnload() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Box `box` (-1: the effectivity date) with its caption above it, `width` wide (0: as
+    // wide as there is room), moved into `parent`.
+    QVBoxLayout *captioned(int box, int width, QWidget *parent);
     void LoadItemEmployee(const QString &item, const QString &page, const QString &type, const QString &pt);
     void LoadItemSalaryGrade(const QString &item, const QString &page, const QString &type, const QString &pt);
     void enterRow();
@@ -104,6 +111,7 @@ private:
     void pickSalary(QLineEdit *grade, QLineEdit *step, QPushButton *save);
     void saveDetails();
 
+    Ui::FieldForm m_form;
     std::array<QString, 4> m_oldKey;
     QString m_oldItemType;
     QString m_oldDupCount;

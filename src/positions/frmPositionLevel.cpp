@@ -12,21 +12,16 @@
 #include "shell/modMirraneMiscs.h"
 
 #include <QFont>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Position Level");
 constexpr int kLevelColumn = 2;
-
-void at(QWidget *control, int left, int top, int width, int height)
-{
-    const QWidget &on = *control;
-    control->setGeometry(Ui::twipsToPixels(left, on), Ui::twipsToPixels(top, on, Qt::Vertical),
-        Ui::twipsToPixels(width, on), Ui::twipsToPixels(height, on, Qt::Vertical));
-}
 
 } // namespace
 
@@ -41,10 +36,10 @@ frmPositionLevel::frmPositionLevel()
 void frmPositionLevel::setupControls(QWidget *body)
 {
     body->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    body->setFixedSize(Ui::twipsToPixels(7485, *body), Ui::twipsToPixels(5940, *body, Qt::Vertical));
     mshList = new Ui::FlexGrid(body);
     mshList->setObjectName(QStringLiteral("mshList"));
-    at(mshList, 90, 90, 7305, 5085);
+    // Room for the three columns (their widths are in twips) and about twenty rows.
+    mshList->setMinimumSize(Ui::twipsToPixels(7305, *body), Ui::twipsToPixels(5085, *body, Qt::Vertical));
     connect(mshList, &Ui::FlexGrid::cellClicked, this, [this](int, int column) {
         if (column == kLevelColumn)
             ShowTextBox(qint16(mshList->Row()), qint16(kLevelColumn));
@@ -57,6 +52,7 @@ void frmPositionLevel::setupControls(QWidget *body)
     });
     connect(mshList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { hideEntry(); });
 
+    // The editor floats over the cell it edits, outside any layout.
     txtEntry = new Ui::EntryBox(mshList->viewport());
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setFrame(false);
@@ -66,17 +62,29 @@ void frmPositionLevel::setupControls(QWidget *body)
 
     cmdRefresh = new QPushButton(QStringLiteral("Refresh"), body);
     cmdRefresh->setObjectName(QStringLiteral("cmdFileValue2"));
-    at(cmdRefresh, 4620, 5280, 1320, 540);
     cmdSave = new QPushButton(QStringLiteral("Save"), body);
     cmdSave->setObjectName(QStringLiteral("cmdFileValue3"));
-    at(cmdSave, 6060, 5280, 1320, 540);
-    for (QPushButton *b : {cmdRefresh, cmdSave})
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    for (QPushButton *b : {cmdRefresh, cmdSave}) {
         b->setAutoDefault(false); // Enter belongs to the editor
+        b->setMinimumSize(b->fontMetrics().horizontalAdvance(QStringLiteral("Refresh")) + 48, 34);
+        buttons->addWidget(b);
+    }
     connect(cmdRefresh, &QPushButton::clicked, this, [this] {
         hideEntry();
         onLoad();
     });
     connect(cmdSave, &QPushButton::clicked, this, &frmPositionLevel::save);
+
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(mshList, 1);
+    layout->addLayout(buttons);
+    layout->activate();
+    body->setFixedSize(body->sizeHint());
 }
 
 void frmPositionLevel::onLoad()

@@ -10,7 +10,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/KeyboardMovement.h"
 #include "setup/clsCompanySetup.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kFilters = 24;
 constexpr int kRemarksLength = 250;
+// The boxes of a filter stand under the text of its options.
+constexpr int kIndent = 21;
 
 struct CodeFilterDesign {
     int index;
@@ -75,6 +77,33 @@ const CodeFilterDesign kCodeFilters[] = {
     {23, " Section Code ", "optSection", "Any Section", "Choose a Particular Section Code", "objSectionCode", ""},
 };
 
+// The boxes of the range filters, by their number on the form.
+constexpr int kAgeBox = 30; // and 31
+constexpr int kSONumberBox = 32; // and 33
+constexpr int kRangeDate = 0; // and 1
+constexpr int kSchoolYearDate = 2; // and 3
+
+// The filters' boxes. Their values go into the report values at Print/View, so the
+// fields carry no getter or setter.
+std::vector<Ui::Field> fields()
+{
+    using Ui::Field;
+    std::vector<Field> all;
+    for (const CodeFilterDesign &d : kCodeFilters)
+        all.push_back(Field::text(d.index, QLatin1String(d.caption), nullptr, nullptr));
+    for (int e = 0; e < 2; ++e) {
+        all.push_back(
+            Field::text(kAgeBox + e, e == 0 ? QStringLiteral("Age From") : QStringLiteral("Age To"), nullptr, nullptr));
+        all.push_back(Field::text(kSONumberBox + e,
+            e == 0 ? QStringLiteral("S.O. Number From") : QStringLiteral("S.O. Number To"), nullptr, nullptr));
+        all.push_back(Field::date(
+            kRangeDate + e, e == 0 ? QStringLiteral("Date From") : QStringLiteral("Date To"), nullptr, nullptr));
+        all.push_back(Field::date(kSchoolYearDate + e,
+            e == 0 ? QStringLiteral("School Year From") : QStringLiteral("School Year To"), nullptr, nullptr));
+    }
+    return all;
+}
+
 const CodeFilterDesign *designOf(int filter)
 {
     for (const CodeFilterDesign &d : kCodeFilters) {
@@ -106,6 +135,7 @@ std::optional<QDate> dateOf(const Ui::DateBox *box)
 
 frmReportOption::frmReportOption()
     : MirraneWindow(Placement::Child)
+    , m_form(fields())
 {
     setWindowTitle(QStringLiteral(" Report Parameters "));
 }
@@ -130,16 +160,17 @@ QWidget *frmReportOption::buildCodeFilter(int filter, QWidget *parent)
         optFilter[filter][e] = option;
         grid->addWidget(option, e, 0, 1, 3);
     }
-    auto *code = new Ui::EntryBox(frame);
+    Ui::EntryBox *code = m_form.txtFileValue[filter];
+    code->setParent(frame);
     code->setObjectName(QStringLiteral("txtReport%1").arg(filter));
     code->setUpperCase(true);
-    code->setFixedWidth(Ui::twipsToPixels(1140, *this));
+    code->setFixedWidth(code->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
     code->setStyleSheet(QStringLiteral("font-weight: normal;"));
     code->installEventFilter(this);
     auto *button = new QPushButton(QStringLiteral("..."), frame);
     button->setObjectName(QStringLiteral("cmdShowList%1").arg(filter));
     button->setToolTip(QStringLiteral("Pick from the list (F3)"));
-    button->setFixedSize(Ui::twipsToPixels(375, *this) + 6, code->sizeHint().height());
+    button->setFixedSize(31, code->height());
     button->setAutoDefault(false);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, filter] { pick(filter); });
@@ -148,8 +179,9 @@ QWidget *frmReportOption::buildCodeFilter(int filter, QWidget *parent)
     description->setReadOnly(true);
     description->setFocusPolicy(Qt::NoFocus);
     description->setStyleSheet(QStringLiteral("background-color: #E2D0A0; font-weight: normal; color: black;"));
+    description->setFixedHeight(code->height());
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(Ui::twipsToPixels(435, *this) - 8, 0, 0, 0);
+    row->setContentsMargins(kIndent, 0, 0, 0);
     row->addWidget(code);
     row->addWidget(button);
     row->addWidget(description, 1);
@@ -176,7 +208,7 @@ QWidget *frmReportOption::buildRangeFilter(const QString &caption, const QString
         grid->addWidget(options[e], e, 0, 1, 5);
     }
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(Ui::twipsToPixels(435, *this) - 8, 0, 0, 0);
+    row->setContentsMargins(kIndent, 0, 0, 0);
     auto *fromLabel = new QLabel(QStringLiteral("From"), frame);
     auto *toLabel = new QLabel(QStringLiteral("To"), frame);
     for (QWidget *w : {static_cast<QWidget *>(fromLabel), from, static_cast<QWidget *>(toLabel), to}) {
@@ -185,6 +217,8 @@ QWidget *frmReportOption::buildRangeFilter(const QString &caption, const QString
         if (w == toLabel)
             row->addSpacing(12);
         row->addWidget(w);
+        if (w == fromLabel || w == toLabel)
+            row->addSpacing(4);
     }
     row->addStretch(1);
     grid->addLayout(row, 2, 0, 1, 5);
@@ -202,6 +236,7 @@ void frmReportOption::setupControls(QWidget *body)
     layout->setContentsMargins(6, 6, 6, 6);
     sstOptions = new QTabWidget(body);
     sstOptions->setObjectName(QStringLiteral("sstOptions"));
+    sstOptions->setUsesScrollButtons(false); // every tab in view
     layout->addWidget(sstOptions, 1);
 
     const auto page = [](QWidget *parent) {
@@ -215,22 +250,21 @@ void frmReportOption::setupControls(QWidget *body)
         = [](QWidget *page, QWidget *frame) { static_cast<QVBoxLayout *>(page->layout())->addWidget(frame); };
     const auto finish = [](QWidget *page) { static_cast<QVBoxLayout *>(page->layout())->addStretch(1); };
 
+    m_form.build(body);
     for (int e = 0; e < 2; ++e) {
-        dtpRange[e] = new Ui::DateBox(body);
+        dtpRange[e] = m_form.dtpFileValue[kRangeDate + e];
         dtpRange[e]->setObjectName(QStringLiteral("dtpRange%1").arg(e));
-        dtpSchoolYear[e] = new Ui::DateBox(body);
+        dtpSchoolYear[e] = m_form.dtpFileValue[kSchoolYearDate + e];
         dtpSchoolYear[e]->setObjectName(QStringLiteral("dtpSchoolYear%1").arg(e));
-        txtAge[e] = new Ui::EntryBox(body);
+        txtAge[e] = m_form.txtFileValue[kAgeBox + e];
         txtAge[e]->setObjectName(QStringLiteral("txtAge%1").arg(e));
         // Letters are dropped; digits, signs and points pass.
         txtAge[e]->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^A-Za-z]*")), txtAge[e]));
-        txtSONumber[e] = new Ui::EntryBox(body);
+        txtSONumber[e] = m_form.txtFileValue[kSONumberBox + e];
         txtSONumber[e]->setObjectName(QStringLiteral("txtSONumber%1").arg(e));
-        for (QWidget *w : {static_cast<QWidget *>(dtpRange[e]), static_cast<QWidget *>(dtpSchoolYear[e])})
-            w->setFixedWidth(Ui::twipsToPixels(1530, *this));
         for (QWidget *w : {static_cast<QWidget *>(txtAge[e]), static_cast<QWidget *>(txtSONumber[e])})
-            w->setFixedWidth(Ui::twipsToPixels(1005, *this));
+            w->setFixedWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 12);
         for (QWidget *w : {static_cast<QWidget *>(dtpRange[e]), static_cast<QWidget *>(dtpSchoolYear[e]),
                  static_cast<QWidget *>(txtAge[e])})
             w->installEventFilter(this);
@@ -249,6 +283,7 @@ void frmReportOption::setupControls(QWidget *body)
     // Employee Filters
     sstEmployee = new QTabWidget(sstOptions);
     sstEmployee->setObjectName(QStringLiteral("sstEmployee"));
+    sstEmployee->setUsesScrollButtons(false); // every tab in view
     QWidget *personal = page(sstEmployee);
     for (int i : {5, 6, 7, 8})
         add(personal, buildCodeFilter(i, personal));
@@ -267,6 +302,7 @@ void frmReportOption::setupControls(QWidget *body)
     // Miscellaneous
     sstMiscs = new QTabWidget(sstOptions);
     sstMiscs->setObjectName(QStringLiteral("sstMiscs"));
+    sstMiscs->setUsesScrollButtons(false); // every tab in view
     QWidget *education = page(sstMiscs);
     for (int i : {9, 10, 4})
         add(education, buildCodeFilter(i, education));
@@ -297,7 +333,7 @@ void frmReportOption::setupControls(QWidget *body)
     txtRemarks->setStyleSheet(QStringLiteral("font-weight: normal; color: black;"));
     txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRemarks->setTabChangesFocus(true);
-    txtRemarks->setFixedHeight(Ui::twipsToPixels(1155, *this));
+    txtRemarks->setFixedHeight(txtRemarks->fontMetrics().lineSpacing() * 5 + 12);
     txtRemarks->installEventFilter(this);
     connect(txtRemarks, &QPlainTextEdit::textChanged, this, [this] {
         // At most 250 characters, as the box allows.
@@ -318,17 +354,17 @@ void frmReportOption::setupControls(QWidget *body)
 
     // Print/View and Close
     auto *buttons = new QVBoxLayout;
-    buttons->setContentsMargins(0, Ui::twipsToPixels(315, *this), 0, 0);
+    buttons->setContentsMargins(0, 21, 0, 0);
     cmdOK = new QPushButton(QStringLiteral("Print/View"), body);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdExit = new QPushButton(QStringLiteral("Close"), body);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     for (QPushButton *b : {cmdOK, cmdExit}) {
-        b->setFixedSize(Ui::twipsToPixels(1515, *this), Ui::twipsToPixels(630, *this));
         b->setStyleSheet(QLatin1String(kButtonStyle));
+        b->setFixedSize(b->fontMetrics().horizontalAdvance(QStringLiteral("Print/View")) + 40, 42);
         b->setAutoDefault(false);
         buttons->addWidget(b);
-        buttons->addSpacing(Ui::twipsToPixels(120, *this));
+        buttons->addSpacing(8);
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -351,7 +387,14 @@ void frmReportOption::setupControls(QWidget *body)
     }
     for (auto *options : {&optDate, &optAge, &optSchoolYear, &optSONumber})
         (*options)[0]->setChecked(true);
-    body->setFixedSize(Ui::twipsToPixels(7830, *this) + 40, Ui::twipsToPixels(7035, *this) + 60);
+
+    // Enter and Down move on, Up back; the pick buttons keep their own keys.
+    auto *keys = new Ui::KeyboardMovement(body);
+    keys->setTargetKeyPreview([this](QWidget *target, QKeyEvent *event) { return pickButtonKey(target, event); });
+    m_form.attach(body, keys);
+
+    layout->activate();
+    body->setFixedSize(body->sizeHint());
 }
 
 // ---------------------------------------------------------------------------------
@@ -416,6 +459,7 @@ void frmReportOption::setReportCode(qint32 value)
 
 void frmReportOption::onUnload()
 {
+    m_form.clear();
     m_remarksEmpnum.clear();
     m_remarksStored.clear();
 }
@@ -543,28 +587,37 @@ void frmReportOption::fillRange(QLineEdit *from, QLineEdit *to)
         copy(to, from);
 }
 
+bool frmReportOption::pickButtonKey(QObject *target, QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    for (int i = 0; i < int(cmdShowList.size()); ++i) {
+        if (!target || target != cmdShowList[i])
+            continue;
+        const int key = event->key();
+        if (key == Qt::Key_Escape) {
+            CloseReportOptions();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PrintView();
+            return true;
+        }
+        if (key == Qt::Key_F3 && i <= 3) {
+            pick(i);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 bool frmReportOption::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        for (int i = 0; i < int(cmdShowList.size()); ++i) {
-            if (watched != cmdShowList[i] || !cmdShowList[i])
-                continue;
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Escape) {
-                CloseReportOptions();
-                return true;
-            }
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                PrintView();
-                return true;
-            }
-            if (key == Qt::Key_F3 && i <= 3) {
-                pick(i);
-                return true;
-            }
-            return false;
-        }
-    } else if (event->type() == QEvent::FocusOut) {
+    // A key sent to a pick button that does not hold the focus.
+    if (event->type() == QEvent::KeyPress)
+        return pickButtonKey(watched, static_cast<QKeyEvent *>(event)) || MirraneWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
         for (int i = 0; i <= 4; ++i) {
             if (watched == txtReport[i]) {
                 lookUpCode(i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/FieldForm.h"
 #include "reports/ReportValues.h"
 #include "shell/MirraneWindow.h"
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -119,7 +121,11 @@ private:
     void fillRange(QLineEdit *from, QLineEdit *to);
     void loadRemarks();
     void saveRemarks();
+    // The keys of a pick button (`target`): Esc closes the dialog, Enter prints, F3
+    // picks (the first four filters). True when the key was taken.
+    bool pickButtonKey(QObject *target, QKeyEvent *event);
 
+    Ui::FieldForm m_form;
     ReportState m_state;
     QString m_empnum;
     QString m_status;

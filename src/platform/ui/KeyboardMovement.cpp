@@ -96,6 +96,8 @@ bool KeyboardMovement::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (m_preview && m_preview(key))
         return true;
+    if (m_targetPreview && m_targetPreview(target, key))
+        return true;
     return handleKey(target, key);
 }
 

@@ -49,6 +49,11 @@ public:
     // Sees every key pressed in the window before the focused control does (modifiers
     // included); returns true when it took the key.
     void setKeyPreview(std::function<bool(QKeyEvent *)> preview) { m_preview = std::move(preview); }
+    // The same, also told the control the key goes to.
+    void setTargetKeyPreview(std::function<bool(QWidget *target, QKeyEvent *)> preview)
+    {
+        m_targetPreview = std::move(preview);
+    }
 
 Q_SIGNALS:
     void escapePressed();
@@ -72,6 +77,7 @@ private:
     QWidget *m_window;
     std::vector<QWidget *> m_order;
     std::function<bool(QKeyEvent *)> m_preview;
+    std::function<bool(QWidget *, QKeyEvent *)> m_targetPreview;
 };
 
 } // namespace Ui
