@@ -1,10 +1,10 @@
 #include "compensation/CompensationKit.h"
 
+#include "platform/core/Convert.h"
 #include "platform/core/Currency.h"
 #include "shell/CommandGuard.h"
 #include "shell/ProgressWait.h"
 #include "shell/frmMainMDIMirrane.h"
-#include "shell/modMirraneMiscs.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -18,16 +18,12 @@ namespace Compensation {
 
 QString Grouped(const QString &amount)
 {
-    QString text = amount;
-    text.remove(QLatin1Char(','));
-    return FormatAmount(text, 2);
+    return Core::amountFromText(QString(amount).remove(QLatin1Char(',')), true);
 }
 
 QString Plain(const QString &amount)
 {
-    QString text = amount;
-    text.remove(QLatin1Char(','));
-    return FormatAmount(text, 1);
+    return Core::amountFromText(QString(amount).remove(QLatin1Char(',')), false);
 }
 
 Db::Value Money(const QString &amount)
