@@ -4,15 +4,12 @@
 #include "platform/core/Currency.h"
 #include "shell/CommandGuard.h"
 #include "shell/ProgressWait.h"
-#include "shell/frmMainMDIMirrane.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace Compensation {
 
@@ -47,17 +44,6 @@ bool RunWithWait(QWidget *form, const QString &waitText, const QString &command,
     if (waiting)
         HideProgressWait(form, false);
     return done;
-}
-
-void PlaceDialog(QWidget &dialog, int divisor)
-{
-    if (!frmMainMDIMirrane::exists())
-        return;
-    const QWidget &main = frmMainMDIMirrane::instance();
-    const QRect area = main.geometry();
-    dialog.adjustSize();
-    dialog.move(area.left() + std::max(0, (area.width() - dialog.width()) / 2),
-        area.top() + std::max(0, (area.height() - dialog.height()) / divisor));
 }
 
 void AddScopeAndButtons(QWidget *body, QBoxLayout *layout, QRadioButton *oneEmployee, QRadioButton *allEmployees,
