@@ -4,6 +4,8 @@
 #include "platform/core/Convert.h"
 #include "platform/db/Error.h"
 #include "server/Registry.h"
+#include "server/Schema.h"
+#include "server/TableDeclaration.h"
 
 #include <QDate>
 
@@ -350,32 +352,14 @@ void registerEmployeeProcedures(Registry &registry)
             {a.text(0), a.text(1), a.text(2)});
     });
 
-    registry.addRead(QStringLiteral("sp_GetEmployeeProvAddress"), 1, [](Db::Connection &c, const Args &a) {
-        return c.select(QStringLiteral("SELECT Street, Barangay, ZIPCode FROM tbcEmployeeProvAddress WHERE EmpNum = ?"),
-            {a.text(0)});
-    });
+    for (const TableDeclaration &table : {provincialAddressTable(), rateHistoryTable(), attendanceDataTable()})
+        table.registerProcedures(registry);
 
     registry.addWrite(QStringLiteral("sp_SaveEmployeeProvAddress"), 4, [](Db::Connection &c, const Args &a) {
+        static const QString upsert = provincialAddressTable().upsertStatement();
         requireEmployee(c, a.text(0));
-        c.exec(
-            QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street, Barangay, ZIPCode)"
-                           " VALUES (?, ?, ?, ?) ON CONFLICT (EmpNum) DO UPDATE"
-                           " SET Street = excluded.Street, Barangay = excluded.Barangay, ZIPCode = excluded.ZIPCode"),
-            {a.text(0), a.textOrNull(1), a.textOrNull(2), a.textOrNull(3)});
+        c.exec(upsert, {a.text(0), a.textOrNull(1), a.textOrNull(2), a.textOrNull(3)});
         return Db::Recordset();
-    });
-
-    registry.addRead(QStringLiteral("sp_GetEmployeeRateHistory"), 1, [](Db::Connection &c, const Args &a) {
-        return c.select(QStringLiteral("SELECT mdy(DateCovered) AS DateCovered, MonthRate, Longevity, HazardPay, PERA,"
-                                       " AdCom, Laundry, Subsistence FROM tbcEmployeeRateHistory WHERE EmpNum = ?"
-                                       " ORDER BY DateCovered DESC"),
-            {a.text(0)});
-    });
-
-    registry.addRead(QStringLiteral("sp_GetAttendanceData"), 1, [](Db::Connection &c, const Args &a) {
-        return c.select(QStringLiteral("SELECT PERA, AdCom, Laundry, Subsistence, HazardPay, Longevity"
-                                       " FROM tbcEmployeeAttendanceData WHERE EmpNum = ?"),
-            {a.text(0)});
     });
 
     // The identification numbers and the contacts, as the master row keeps them.
