@@ -386,29 +386,21 @@ void registerEmployeeProcedures(Registry &registry)
         if (terms < 0 || terms > 255)
             throw Db::Error(QStringLiteral("the number of payroll terms must be from 0 to 255."));
         requireEmployee(c, number.toString());
-        c.exec(QStringLiteral("INSERT INTO tbpEmployeeStore (EmpNum, ChargeNum, ChargeDate, PayrollDate, Description,"
-                              " Amount, Deduction, Balance, Remarks, Terms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                              " ON CONFLICT (EmpNum, ChargeNum) DO UPDATE SET ChargeDate = excluded.ChargeDate,"
-                              " PayrollDate = excluded.PayrollDate, Description = excluded.Description,"
-                              " Amount = excluded.Amount, Deduction = excluded.Deduction, Balance = excluded.Balance,"
-                              " Remarks = excluded.Remarks, Terms = excluded.Terms"),
+        static const QString upsert = employeeStoreTable().upsertStatement();
+        c.exec(upsert,
             {number, a.text(1).trimmed(), completeDate(a, 2), completeDate(a, 3), a.textOrNull(4), a.money(5),
                 a.money(6), a.money(7), a.textOrNull(8), terms});
         return Db::Recordset();
     });
 
     registry.addRead(QStringLiteral("sp_GetEmployeeStore"), 2, [](Db::Connection &c, const Args &a) {
-        return byPayroll(c, a,
-            QStringLiteral("SELECT ChargeNum, mdy(ChargeDate) AS ChargeDate, mdy(PayrollDate) AS PayrollDate,"
-                           " Description, Amount, Deduction, Balance, Remarks, Terms FROM tbpEmployeeStore"),
-            QStringLiteral(" ORDER BY ChargeDate, ChargeNum"));
+        static const QString select = employeeStoreTable().selectStatement();
+        return byPayroll(c, a, select, QStringLiteral(" ORDER BY ChargeDate, ChargeNum"));
     });
 
     registry.addRead(QStringLiteral("sp_GetEmployeeDelays"), 2, [](Db::Connection &c, const Args &a) {
-        return byPayroll(c, a,
-            QStringLiteral("SELECT mdy(DelayDate) AS DelayDate, Minutes, mdy(PayrollDate) AS PayrollDate"
-                           " FROM tbpEmployeeDelay"),
-            QStringLiteral(" ORDER BY DelayDate"));
+        static const QString select = employeeDelayTable().selectStatement();
+        return byPayroll(c, a, select, QStringLiteral(" ORDER BY DelayDate"));
     });
 
     // The leave days allotted for a year (the last value, a bare number).

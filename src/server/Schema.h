@@ -30,6 +30,9 @@ QStringList companyTableStatements();
 QStringList salaryTaxTableStatements();
 // The employee's store charges, delays, allotted leaves and net pay per payroll.
 QStringList employeeLedgerTableStatements();
+// The first two of them, declared (their statements come from the declarations).
+TableDeclaration employeeStoreTable();
+TableDeclaration employeeDelayTable();
 // The banks list of a new (or upgraded) database.
 QStringList bankSeedStatements();
 // The lists a clerk picks from and no window fills: companies, medical record types,
