@@ -1,5 +1,5 @@
 #include "app/MirraneApplication.h"
-#include "app/modMirrane.h"
+#include "app/Startup.h"
 #include "server/Registry.h"
 
 int main(int argc, char *argv[])

@@ -1,10 +1,9 @@
 #include "compensation/CompensationKit.h"
 
+#include "platform/core/Convert.h"
 #include "platform/core/Currency.h"
 #include "shell/CommandGuard.h"
 #include "shell/ProgressWait.h"
-#include "shell/frmMainMDIMirrane.h"
-#include "shell/modMirraneMiscs.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -12,22 +11,16 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace Compensation {
 
 QString Grouped(const QString &amount)
 {
-    QString text = amount;
-    text.remove(QLatin1Char(','));
-    return FormatAmount(text, 2);
+    return Core::amountFromText(QString(amount).remove(QLatin1Char(',')), true);
 }
 
 QString Plain(const QString &amount)
 {
-    QString text = amount;
-    text.remove(QLatin1Char(','));
-    return FormatAmount(text, 1);
+    return Core::amountFromText(QString(amount).remove(QLatin1Char(',')), false);
 }
 
 Db::Value Money(const QString &amount)
@@ -51,17 +44,6 @@ bool RunWithWait(QWidget *form, const QString &waitText, const QString &command,
     if (waiting)
         HideProgressWait(form, false);
     return done;
-}
-
-void PlaceDialog(QWidget &dialog, int divisor)
-{
-    if (!frmMainMDIMirrane::exists())
-        return;
-    const QWidget &main = frmMainMDIMirrane::instance();
-    const QRect area = main.geometry();
-    dialog.adjustSize();
-    dialog.move(area.left() + std::max(0, (area.width() - dialog.width()) / 2),
-        area.top() + std::max(0, (area.height() - dialog.height()) / divisor));
 }
 
 void AddScopeAndButtons(QWidget *body, QBoxLayout *layout, QRadioButton *oneEmployee, QRadioButton *allEmployees,

@@ -24,8 +24,6 @@ inline Db::Value Text(const QString &text)
 {
     return Db::Value::text(text);
 }
-// Places a dialog across the main window: left (W - w) / 2, top (H - h) / divisor.
-void PlaceDialog(QWidget &dialog, int divisor);
 // The allowance dialogs' lower part, added to `layout`: the " Scope " frame with the
 // two options (one employee, all employees) and the row of OK and Close buttons.
 void AddScopeAndButtons(QWidget *body, QBoxLayout *layout, QRadioButton *oneEmployee, QRadioButton *allEmployees,

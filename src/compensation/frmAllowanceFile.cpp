@@ -6,6 +6,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "shell/WindowKit.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
@@ -112,7 +113,7 @@ void frmAllowanceFile::onLoad()
     }
     lblPercentage->setVisible(percentage);
     m_form.setChanged(false);
-    Compensation::PlaceDialog(*this, 3);
+    Shell::PlaceOnMainWindow(*this, 3);
     cmbFileValue->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "shell/WindowKit.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
@@ -80,7 +81,7 @@ void frmDeleteAllowance::onLoad()
 {
     m_form.load();
     m_form.setChanged(false);
-    Compensation::PlaceDialog(*this, 3);
+    Shell::PlaceOnMainWindow(*this, 3);
     chkFileValue[0]->setFocus();
 }
 

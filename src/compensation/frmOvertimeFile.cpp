@@ -175,7 +175,7 @@ void frmOvertimeFile::onLoad()
     cmbFileValue->setCurrentIndex(TypeOFOT.trimmed().toUpper() == QLatin1String("S") ? 0 : 1);
     project();
     m_form.setChanged(false);
-    Compensation::PlaceDialog(*this, 3);
+    Shell::PlaceOnMainWindow(*this, 3);
     txtFileValue[2]->setFocus();
 }
 

@@ -46,19 +46,6 @@ public:
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-// "0.00" of a box's text: the thousands separators read, an empty or other text is 0.
-QString plainAmount(const QString &text)
-{
-    QString amount = text;
-    return FormatAmount(amount, 1);
-}
-
-QString groupedAmount(const QString &text)
-{
-    QString amount = text;
-    return FormatAmount(amount, 2);
-}
-
 // "#,#00.00": grouped, at least two digits before the point (5 is 05.00).
 QString twoDigitAmount(double value)
 {
@@ -80,7 +67,7 @@ int leadingNumber(const QString &text)
 
 Db::Value numberValue(const QString &text)
 {
-    return Db::Value::money(Core::Currency::parse(plainAmount(text)).value_or(Core::Currency()));
+    return Db::Value::money(Core::Currency::parse(Core::amountFromText(text, false)).value_or(Core::Currency()));
 }
 
 Db::Value dateValue(const Ui::DateBox *box)
@@ -378,7 +365,7 @@ void frmNOSI::LoadDetails()
     profile.GetEmployeeProfile(txtEmpnum->text());
     txtField[38]->setText(gBuild->objDepartment.GetItem(profile.DepartmentCode()));
     txtField[39]->setText(gBuild->objPosition.GetItem(profile.PositionCode()));
-    txtField[42]->setText(groupedAmount(profile.MonthRate()));
+    txtField[42]->setText(Core::amountFromText(profile.MonthRate(), true));
     txtGradeCurrent->setText(profile.SalaryGrade());
     txtStepCurrent->setText(profile.SalGradeStep());
     dtpField[48]->setValue(profile.DateEmployed());
@@ -419,10 +406,10 @@ void frmNOSI::LoadNotice()
         const std::optional<QDate> effectivity = Core::toDate(field("Effectivity"));
         dtpField[40]->setValue(field("Effectivity"));
         dtpField[41]->setValue(effectivity ? Core::formatDate(effectivity->addDays(-1)) : QString());
-        txtField[42]->setText(groupedAmount(field("CurrentRate")));
-        txtField[44]->setText(groupedAmount(field("MeritAmount")));
-        txtField[46]->setText(groupedAmount(field("ServiceAmount")));
-        txtField[0]->setText(groupedAmount(field("NewRate")));
+        txtField[42]->setText(Core::amountFromText(field("CurrentRate"), true));
+        txtField[44]->setText(Core::amountFromText(field("MeritAmount"), true));
+        txtField[46]->setText(Core::amountFromText(field("ServiceAmount"), true));
+        txtField[0]->setText(Core::amountFromText(field("NewRate"), true));
         // Steps as a clerk typed them: 1, not 1.0000.
         txtField[43]->setText(Core::numberToText(rs.number(QStringLiteral("MeritSteps"))));
         txtField[45]->setText(Core::numberToText(rs.number(QStringLiteral("ServiceSteps"))));
@@ -481,7 +468,8 @@ void frmNOSI::pickGrade(bool newSide)
         if (grade.isEmpty())
             return;
         const QString step = table.protocolProperty("Step").toString();
-        const double rate = Core::toNumber(plainAmount(table.protocolProperty("Value").toString())).value_or(0);
+        const double rate
+            = Core::toNumber(Core::amountFromText(table.protocolProperty("Value").toString(), false)).value_or(0);
         if (!newSide) {
             txtGradeCurrent->setText(grade);
             txtStepCurrent->setText(step);
@@ -492,8 +480,8 @@ void frmNOSI::pickGrade(bool newSide)
         txtStepNew->setText(step);
         txtField[0]->setText(twoDigitAmount(rate));
         // The length of service takes the difference by default.
-        const double current = Core::toNumber(plainAmount(txtField[42]->text())).value_or(0);
-        const double fresh = Core::toNumber(plainAmount(txtField[0]->text())).value_or(0);
+        const double current = Core::toNumber(Core::amountFromText(txtField[42]->text(), false)).value_or(0);
+        const double fresh = Core::toNumber(Core::amountFromText(txtField[0]->text(), false)).value_or(0);
         txtField[46]->setText(twoDigitAmount(fresh - current));
         txtField[45]->setText(
             QString::number(leadingNumber(txtStepNew->text()) - leadingNumber(txtStepCurrent->text())));
@@ -505,7 +493,7 @@ bool frmNOSI::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut) {
         for (const int i : kAmountBoxes) {
             if (watched == txtField[i] && Core::isNumeric(txtField[i]->text()))
-                txtField[i]->setText(groupedAmount(txtField[i]->text()));
+                txtField[i]->setText(Core::amountFromText(txtField[i]->text(), true));
         }
     }
     return MirraneWindow::eventFilter(watched, event);

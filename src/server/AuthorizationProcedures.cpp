@@ -2,20 +2,33 @@
 
 #include "platform/db/Error.h"
 #include "server/Registry.h"
+#include "server/TableDeclaration.h"
 
 namespace Server {
 
 namespace {
 
-constexpr int kRemarksLength = 250;
+// The remarks of the employment authorization, one row per employee; the number does
+// not refer to tbcMaster.
+TableDeclaration authorizationTable()
+{
+    TableDeclaration t;
+    t.table = QStringLiteral("tbhAuthorization");
+    t.columns
+        = {{QStringLiteral("EmpNum"), Column::Type::Text, 20}, {QStringLiteral("Remarks"), Column::Type::Text, 250}};
+    t.key = {QStringLiteral("EmpNum")};
+    t.employeeColumn.clear();
+    // Written out: the get reads a missing remark as "", the save checks the number
+    // and the length first.
+    t.save = {QString(), {QStringLiteral("EmpNum"), QStringLiteral("Remarks")}, {}};
+    return t;
+}
 
 } // namespace
 
 QStringList authorizationTableStatements()
 {
-    return {QStringLiteral("CREATE TABLE tbhAuthorization ("
-                           " EmpNum VARCHAR(20) NOT NULL PRIMARY KEY,"
-                           " Remarks VARCHAR(250))")};
+    return {authorizationTable().createStatement()};
 }
 
 void registerAuthorizationProcedures(Registry &registry)
@@ -29,12 +42,12 @@ void registerAuthorizationProcedures(Registry &registry)
         const QString number = a.text(0).trimmed();
         if (number.isEmpty())
             throw Db::Error(QStringLiteral("an employee number is required."));
+        static const TableDeclaration table = authorizationTable();
+        const int length = table.column(QStringLiteral("Remarks")).length;
         const QString remarks = a.text(1);
-        if (remarks.size() > kRemarksLength)
-            throw Db::Error(QStringLiteral("the remarks are longer than %1 characters.").arg(kRemarksLength));
-        c.exec(QStringLiteral("INSERT INTO tbhAuthorization (EmpNum, Remarks) VALUES (?, ?)"
-                              " ON CONFLICT (EmpNum) DO UPDATE SET Remarks = excluded.Remarks"),
-            {number, remarks});
+        if (remarks.size() > length)
+            throw Db::Error(QStringLiteral("the remarks are longer than %1 characters.").arg(length));
+        c.exec(table.upsertStatement(), {number, remarks});
         return Db::Recordset();
     });
 }

@@ -4,6 +4,8 @@
 #include "platform/core/Convert.h"
 #include "platform/db/Error.h"
 #include "server/Registry.h"
+#include "server/Schema.h"
+#include "server/TableDeclaration.h"
 
 #include <QDate>
 
@@ -350,32 +352,14 @@ void registerEmployeeProcedures(Registry &registry)
             {a.text(0), a.text(1), a.text(2)});
     });
 
-    registry.addRead(QStringLiteral("sp_GetEmployeeProvAddress"), 1, [](Db::Connection &c, const Args &a) {
-        return c.select(QStringLiteral("SELECT Street, Barangay, ZIPCode FROM tbcEmployeeProvAddress WHERE EmpNum = ?"),
-            {a.text(0)});
-    });
+    for (const TableDeclaration &table : {provincialAddressTable(), rateHistoryTable(), attendanceDataTable()})
+        table.registerProcedures(registry);
 
     registry.addWrite(QStringLiteral("sp_SaveEmployeeProvAddress"), 4, [](Db::Connection &c, const Args &a) {
+        static const QString upsert = provincialAddressTable().upsertStatement();
         requireEmployee(c, a.text(0));
-        c.exec(
-            QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street, Barangay, ZIPCode)"
-                           " VALUES (?, ?, ?, ?) ON CONFLICT (EmpNum) DO UPDATE"
-                           " SET Street = excluded.Street, Barangay = excluded.Barangay, ZIPCode = excluded.ZIPCode"),
-            {a.text(0), a.textOrNull(1), a.textOrNull(2), a.textOrNull(3)});
+        c.exec(upsert, {a.text(0), a.textOrNull(1), a.textOrNull(2), a.textOrNull(3)});
         return Db::Recordset();
-    });
-
-    registry.addRead(QStringLiteral("sp_GetEmployeeRateHistory"), 1, [](Db::Connection &c, const Args &a) {
-        return c.select(QStringLiteral("SELECT mdy(DateCovered) AS DateCovered, MonthRate, Longevity, HazardPay, PERA,"
-                                       " AdCom, Laundry, Subsistence FROM tbcEmployeeRateHistory WHERE EmpNum = ?"
-                                       " ORDER BY DateCovered DESC"),
-            {a.text(0)});
-    });
-
-    registry.addRead(QStringLiteral("sp_GetAttendanceData"), 1, [](Db::Connection &c, const Args &a) {
-        return c.select(QStringLiteral("SELECT PERA, AdCom, Laundry, Subsistence, HazardPay, Longevity"
-                                       " FROM tbcEmployeeAttendanceData WHERE EmpNum = ?"),
-            {a.text(0)});
     });
 
     // The identification numbers and the contacts, as the master row keeps them.
@@ -402,29 +386,21 @@ void registerEmployeeProcedures(Registry &registry)
         if (terms < 0 || terms > 255)
             throw Db::Error(QStringLiteral("the number of payroll terms must be from 0 to 255."));
         requireEmployee(c, number.toString());
-        c.exec(QStringLiteral("INSERT INTO tbpEmployeeStore (EmpNum, ChargeNum, ChargeDate, PayrollDate, Description,"
-                              " Amount, Deduction, Balance, Remarks, Terms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                              " ON CONFLICT (EmpNum, ChargeNum) DO UPDATE SET ChargeDate = excluded.ChargeDate,"
-                              " PayrollDate = excluded.PayrollDate, Description = excluded.Description,"
-                              " Amount = excluded.Amount, Deduction = excluded.Deduction, Balance = excluded.Balance,"
-                              " Remarks = excluded.Remarks, Terms = excluded.Terms"),
+        static const QString upsert = employeeStoreTable().upsertStatement();
+        c.exec(upsert,
             {number, a.text(1).trimmed(), completeDate(a, 2), completeDate(a, 3), a.textOrNull(4), a.money(5),
                 a.money(6), a.money(7), a.textOrNull(8), terms});
         return Db::Recordset();
     });
 
     registry.addRead(QStringLiteral("sp_GetEmployeeStore"), 2, [](Db::Connection &c, const Args &a) {
-        return byPayroll(c, a,
-            QStringLiteral("SELECT ChargeNum, mdy(ChargeDate) AS ChargeDate, mdy(PayrollDate) AS PayrollDate,"
-                           " Description, Amount, Deduction, Balance, Remarks, Terms FROM tbpEmployeeStore"),
-            QStringLiteral(" ORDER BY ChargeDate, ChargeNum"));
+        static const QString select = employeeStoreTable().selectStatement();
+        return byPayroll(c, a, select, QStringLiteral(" ORDER BY ChargeDate, ChargeNum"));
     });
 
     registry.addRead(QStringLiteral("sp_GetEmployeeDelays"), 2, [](Db::Connection &c, const Args &a) {
-        return byPayroll(c, a,
-            QStringLiteral("SELECT mdy(DelayDate) AS DelayDate, Minutes, mdy(PayrollDate) AS PayrollDate"
-                           " FROM tbpEmployeeDelay"),
-            QStringLiteral(" ORDER BY DelayDate"));
+        static const QString select = employeeDelayTable().selectStatement();
+        return byPayroll(c, a, select, QStringLiteral(" ORDER BY DelayDate"));
     });
 
     // The leave days allotted for a year (the last value, a bare number).

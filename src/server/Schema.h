@@ -4,6 +4,8 @@
 
 namespace Server {
 
+struct TableDeclaration;
+
 // The statements of the schema steps that Migrations.cpp lists. Once a step is
 // released its statements never change; later changes go into a new step.
 
@@ -16,6 +18,10 @@ QStringList codeTableSeedStatements();
 // The employee record's own tables: provincial address, rate history, attendance
 // data and leave usage.
 QStringList employeeTableStatements();
+// The first three of them, declared (their gets come from the declarations).
+TableDeclaration provincialAddressTable();
+TableDeclaration rateHistoryTable();
+TableDeclaration attendanceDataTable();
 // The company profile and the payroll switches (one row each, seeded), and the
 // payroll side's tax, SSS, Medicare and annual tax entries.
 QStringList companyTableStatements();
@@ -24,6 +30,9 @@ QStringList companyTableStatements();
 QStringList salaryTaxTableStatements();
 // The employee's store charges, delays, allotted leaves and net pay per payroll.
 QStringList employeeLedgerTableStatements();
+// The first two of them, declared (their statements come from the declarations).
+TableDeclaration employeeStoreTable();
+TableDeclaration employeeDelayTable();
 // The banks list of a new (or upgraded) database.
 QStringList bankSeedStatements();
 // The lists a clerk picks from and no window fills: companies, medical record types,

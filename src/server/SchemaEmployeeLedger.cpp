@@ -1,6 +1,55 @@
 #include "server/Schema.h"
+#include "server/TableDeclaration.h"
 
 namespace Server {
+
+namespace {
+
+using Type = Column::Type;
+
+Column text(const char *name, int length)
+{
+    return {QLatin1String(name), Type::Text, length};
+}
+
+Column typed(const char *name, Type type)
+{
+    return {QLatin1String(name), type};
+}
+
+} // namespace
+
+TableDeclaration employeeStoreTable()
+{
+    // Charges at the institution's store, paid off through payroll deductions. The get
+    // (one payroll or all) and the save (which checks the charge first) are written out.
+    TableDeclaration t;
+    t.table = QStringLiteral("tbpEmployeeStore");
+    t.columns
+        = {text("EmpNum", 20), text("ChargeNum", 30), typed("ChargeDate", Type::Date), typed("PayrollDate", Type::Date),
+            text("Description", 100), typed("Amount", Type::Money), typed("Deduction", Type::Money),
+            typed("Balance", Type::Money), text("Remarks", 200), typed("Terms", Type::Integer)};
+    t.key = {QStringLiteral("EmpNum"), QStringLiteral("ChargeNum")};
+    t.getColumns = {QStringLiteral("ChargeNum"), QStringLiteral("ChargeDate"), QStringLiteral("PayrollDate"),
+        QStringLiteral("Description"), QStringLiteral("Amount"), QStringLiteral("Deduction"), QStringLiteral("Balance"),
+        QStringLiteral("Remarks"), QStringLiteral("Terms")};
+    for (const Column &c : std::as_const(t.columns))
+        t.save.arguments << c.name;
+    return t;
+}
+
+TableDeclaration employeeDelayTable()
+{
+    // Minutes late on a working day, with the payroll that deducts them. The payroll
+    // writes them; the get (one payroll or all) is written out.
+    TableDeclaration t;
+    t.table = QStringLiteral("tbpEmployeeDelay");
+    t.columns = {text("EmpNum", 20), typed("DelayDate", Type::Date), typed("PayrollDate", Type::Date),
+        typed("Minutes", Type::Integer)};
+    t.key = {QStringLiteral("EmpNum"), QStringLiteral("DelayDate")};
+    t.getColumns = {QStringLiteral("DelayDate"), QStringLiteral("Minutes"), QStringLiteral("PayrollDate")};
+    return t;
+}
 
 // The employee's payroll-side ledgers: store charges, delays, allotted leaves and the
 // net pay of each payroll. The payroll writes the delays and the net pay; this program
@@ -8,28 +57,10 @@ namespace Server {
 QStringList employeeLedgerTableStatements()
 {
     return {
-        // Charges at the institution's store, paid off through payroll deductions.
-        QStringLiteral("CREATE TABLE tbpEmployeeStore ("
-                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
-                       " ChargeNum VARCHAR(30) NOT NULL,"
-                       " ChargeDate {DATE},"
-                       " PayrollDate {DATE},"
-                       " Description VARCHAR(100),"
-                       " Amount {MONEY} NOT NULL DEFAULT 0,"
-                       " Deduction {MONEY} NOT NULL DEFAULT 0,"
-                       " Balance {MONEY} NOT NULL DEFAULT 0,"
-                       " Remarks VARCHAR(200),"
-                       " Terms INTEGER NOT NULL DEFAULT 0,"
-                       " PRIMARY KEY (EmpNum, ChargeNum))"),
+        employeeStoreTable().createStatement(),
         QStringLiteral("CREATE INDEX ixEmployeeStorePayroll ON tbpEmployeeStore (PayrollDate)"),
 
-        // Minutes late on a working day, with the payroll that deducts them.
-        QStringLiteral("CREATE TABLE tbpEmployeeDelay ("
-                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
-                       " DelayDate {DATE} NOT NULL,"
-                       " PayrollDate {DATE},"
-                       " Minutes INTEGER NOT NULL DEFAULT 0,"
-                       " PRIMARY KEY (EmpNum, DelayDate))"),
+        employeeDelayTable().createStatement(),
 
         // Vacation and sick leave days allotted to the employee for a year.
         QStringLiteral("CREATE TABLE tbcEmployeeAllotedLeave ("

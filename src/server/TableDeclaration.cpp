@@ -67,8 +67,11 @@ QString TableDeclaration::createStatement() const
 
 QString TableDeclaration::selectStatement() const
 {
+    QList<Column> returned;
+    for (const QString &name : getColumns)
+        returned << column(name);
     QStringList list;
-    for (const Column &c : columns)
+    for (const Column &c : getColumns.isEmpty() ? columns : returned)
         list << (c.type == Column::Type::Date ? QStringLiteral("mdy(%1) AS %1").arg(c.name) : c.name);
     QString sql
         = QStringLiteral("SELECT %1 FROM %2").arg(list.join(QStringLiteral(", ")), table) + where(get.arguments);

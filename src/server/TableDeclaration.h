@@ -28,7 +28,9 @@ struct Column {
 
 // A table of an employee's records declared once: its columns, its key, and the three
 // procedures the windows call. The schema statement, the bodies of the get, save and
-// delete procedures and the contract test helper (tests/support) all come from it.
+// delete procedures and the contract test helper (tests/support) all come from it. A
+// procedure that checks more than the columns do is written out beside the declaration
+// and runs its statements (upsertStatement(), ...).
 //
 //   TableDeclaration t;
 //   t.table = "tbhEducation";
@@ -52,6 +54,8 @@ struct TableDeclaration {
     // The master column whose rows go with the employee (ON DELETE CASCADE); empty: none.
     QString employeeColumn = QStringLiteral("EmpNum");
     Procedure get; // returns every column, dates "MM/dd/yyyy", for the rows matching the arguments
+    // The columns the get returns, in order, when it does not return every column.
+    QStringList getColumns;
     Procedure save; // inserts the row of the key, or replaces its other columns
     Procedure remove; // deletes the rows matching the arguments
 

@@ -51,6 +51,14 @@ void PlaceOnMainWindow(MirraneWindow &window, int topDivisor)
     QWidget *placed = window.frame();
     if (!placed || topDivisor <= 0 || !frmMainMDIMirrane::exists())
         return;
+    if (window.placement() != MirraneWindow::Placement::Child) {
+        // A window of its own goes across the main window on the screen, at its own size.
+        const QRect area = frmMainMDIMirrane::instance().geometry();
+        placed->adjustSize();
+        placed->move(area.left() + std::max(0, (area.width() - placed->width()) / 2),
+            area.top() + std::max(0, (area.height() - placed->height()) / topDivisor));
+        return;
+    }
     // The free area is the document area between the menu and the status bar.
     const QSize free = frmMainMDIMirrane::instance().mdiArea()->viewport()->size();
     placed->move(std::max(0, (free.width() - placed->width()) / 2),

@@ -32,9 +32,10 @@ enum class Unknown {
 Ui::Picker PickerOf(Bindora::PickList Bindora::clsBindora::*list, PickDescription given = PickDescription::Given,
     Unknown unknown = Unknown::Shown);
 
-// Places a child window across the main window: left = (W - w) / 2 and top = (H - h) /
-// topDivisor, from the size of the main window's document area (nothing for an
-// unloaded window); then keeps it inside that area (KeepInsideMainWindow).
+// Places a window across the main window: left = (W - w) / 2 and top = (H - h) /
+// topDivisor. A child window is placed in the main window's document area (nothing for
+// an unloaded one) and then kept inside it (KeepInsideMainWindow); a top-level window
+// takes its own size first and is placed on the screen across the main window's frame.
 void PlaceOnMainWindow(MirraneWindow &window, int topDivisor);
 
 // The height of the alert badges' strip along the top of the document area.

@@ -55,18 +55,9 @@ QString FormatAmount(QString &amount, quint8 style)
     if (amount.isEmpty())
         amount = QStringLiteral("0");
 
-    const std::optional<double> value = Core::toNumber(amount);
-    if (!value)
-        return QStringLiteral("0.00");
-
-    switch (style) {
-    case 1:
-        return Core::formatAmount(*value);
-    case 2:
-        return Core::formatAmountGrouped(*value);
-    default:
-        return QString();
-    }
+    if (style != 1 && style != 2)
+        return Core::isNumeric(amount) ? QString() : QStringLiteral("0.00");
+    return Core::amountFromText(amount, style == 2);
 }
 
 std::optional<QString> FormatEmployeeName(

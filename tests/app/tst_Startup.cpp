@@ -1,5 +1,5 @@
 #include "TestDatabase.h"
-#include "app/modMirrane.h"
+#include "app/Startup.h"
 #include "bindora/clsBindora.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"

@@ -82,6 +82,15 @@ void tst_TableDeclaration::statements()
     Server::TableDeclaration keyOnly = t;
     keyOnly.save.arguments = t.key;
     QVERIFY(keyOnly.upsertStatement().endsWith(QLatin1String("DO NOTHING")));
+
+    // A get of some columns returns them in its own order; an unknown one is refused.
+    Server::TableDeclaration some = t;
+    some.getColumns = {QStringLiteral("Remarks"), QStringLiteral("DateFrom")};
+    QCOMPARE(some.selectStatement(),
+        QStringLiteral("SELECT Remarks, mdy(DateFrom) AS DateFrom FROM tbhTestHistory WHERE EmpNum = ?"
+                       " ORDER BY DateFrom DESC"));
+    some.getColumns << QStringLiteral("NoSuchColumn");
+    QVERIFY_THROWS_EXCEPTION(Db::Error, some.selectStatement());
 }
 
 void tst_TableDeclaration::procedures_data()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modMirrane.h"
+#include "app/Startup.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "portiva/clsPortiva.h"

@@ -148,6 +148,11 @@ QString formatFixed(double value, int decimals, bool grouping)
         .toFixedString(decimals, grouping);
 }
 
+QString amountFromText(QStringView text, bool grouping)
+{
+    return formatFixed(toNumber(text).value_or(0.0), 2, grouping);
+}
+
 QString formatDate(const QDate &date)
 {
     return date.isValid() ? date.toString(u"MM/dd/yyyy") : QString();

@@ -45,6 +45,10 @@ inline QString formatAmountGrouped(double value)
     return formatFixed(value, 2, true);
 } // "#,##0.00"
 
+// An amount typed in a box or read from a column, as a window shows it ("#,##0.00",
+// grouping) or sends it ("0.00"): "" and a text that does not read as a number are 0.
+QString amountFromText(QStringView text, bool grouping);
+
 // "MM/dd/yyyy"; the empty text for an invalid date.
 QString formatDate(const QDate &date);
 

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void roundTo();
     void formatFixed_data();
     void formatFixed();
+    void amountFromText_data();
+    void amountFromText();
     void formatDate();
     void numberToText_data();
     void numberToText();
@@ -204,6 +206,54 @@ void tst_Convert::formatFixed()
     QFETCH(QString, expected);
 
     QCOMPARE(Core::formatFixed(value, decimals, grouping), expected);
+}
+
+void tst_Convert::amountFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("grouped");
+
+    QTest::newRow("empty") << ""
+                           << "0.00"
+                           << "0.00";
+    QTest::newRow("no number") << "abc"
+                               << "0.00"
+                               << "0.00";
+    QTest::newRow("blank date") << "--/--/----"
+                                << "0.00"
+                                << "0.00";
+    QTest::newRow("whole") << "1234"
+                           << "1234.00"
+                           << "1,234.00";
+    QTest::newRow("grouped typed") << "1,234.5"
+                                   << "1234.50"
+                                   << "1,234.50";
+    QTest::newRow("badly grouped") << "12,34"
+                                   << "0.00"
+                                   << "0.00";
+    QTest::newRow("rounds half up") << "2.345"
+                                    << "2.35"
+                                    << "2.35";
+    QTest::newRow("negative") << "-1234567.891"
+                              << "-1234567.89"
+                              << "-1,234,567.89";
+    QTest::newRow("blanks around") << " 15 "
+                                   << "15.00"
+                                   << "15.00";
+    QTest::newRow("beyond range") << "1e400"
+                                  << "0.00"
+                                  << "0.00";
+}
+
+void tst_Convert::amountFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    QFETCH(QString, grouped);
+
+    QCOMPARE(Core::amountFromText(text, false), plain);
+    QCOMPARE(Core::amountFromText(text, true), grouped);
 }
 
 void tst_Convert::formatDate()

@@ -1,4 +1,4 @@
-#include "app/modMirrane.h"
+#include "app/Startup.h"
 
 #include "appraisal/AppraisalWindows.h"
 #include "bindora/clsBindora.h"
