@@ -313,8 +313,9 @@ void tst_RecordFrame::headerAndEmptyList()
     // Help in the popup.
     RecordFrame &overtime = frame(QStringLiteral("frmOvertime"));
     overtime.Show();
+    WindowTest::activateMain();
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    overtime.xpPopup->findChild<QAction *>(QStringLiteral("keyHelp"))->trigger();
+    ClerkInput::choosePopup(overtime.mshList, -1, QStringLiteral("keyHelp"));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(QStringLiteral("Sorry, HELP is not available in this context."), Ui::Msg::OkOnly,
             QStringLiteral("Employee Overtime"))});
