@@ -1477,6 +1477,9 @@ void frmEmployeeFile::leftBox(int n)
         if (editing && (box(0) != State.CurrentEmpnum || State.IsNewEmployee) && warnIfTaken(box(0))) {
             setBox(0, QString());
             txtFileValue[0]->setFocus(Qt::OtherFocusReason);
+            // The press on Save All that took the focus from the box does not go on to save.
+            m_leaveRefused = true;
+            QTimer::singleShot(0, this, [this] { m_leaveRefused = false; });
             return;
         }
         txtFileValue[0]->setStyleSheet(QString());
@@ -1822,7 +1825,7 @@ bool frmEmployeeFile::ValidateProfile()
 
 void frmEmployeeFile::SaveAll()
 {
-    if (!body())
+    if (!body() || m_leaveRefused)
         return;
     if (!ValidateProfile())
         return;

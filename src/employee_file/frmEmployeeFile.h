@@ -165,5 +165,6 @@ private:
     bool m_loading = false;
     bool m_tidying = false;
     bool m_activatePending = false;
+    bool m_leaveRefused = false;
     int m_lastLoadedChange = -1;
 };

@@ -68,6 +68,7 @@ template <class W> W &open(const QString &number)
     w.setViewMode(EmployeeWindow::kOneEmployee);
     w.setModeKey(number);
     w.Show();
+    WindowTest::activateMain();
     return w;
 }
 
@@ -123,7 +124,7 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(w.mshList, Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Changes has been succesfully applied to SANTOS, ANA .."), 0,
             QStringLiteral("Employee Allowance")));
@@ -182,10 +183,8 @@ void tst_CompensationWindows::allowanceForAllEmployees()
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    // Still the popup's handler: the list is empty (no right click on it) and the
-    // window's Ctrl+A goes nowhere, as nothing in the window has the focus (a fault of
-    // the window's focus on opening, not of this test).
-    w.PopupClick(QStringLiteral("keyAdd"));
+    // The list is empty: Ctrl+A goes to whatever has the focus in the window.
+    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(
         t.dialogs().records().last().prompt, QStringLiteral("Changes has been succesfully applied to ALL EMPLOYEES."));
     // The two active employees; the resigned one is left out.
@@ -229,11 +228,11 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
 
 void tst_CompensationWindows::nothingToAddWithoutEmployee()
 {
+    // No employee: Ctrl+A adds nothing.
     auto &allowance = open<frmAllowance>(QString());
-    // The popup's handler itself: no employee, nothing to add whatever asks for it.
-    allowance.PopupClick(QStringLiteral("keyAdd"));
+    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
     auto &overtime = open<frmOvertime>(QString());
-    overtime.PopupClick(QStringLiteral("keyAdd"));
+    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
     QVERIFY(t.dialogs().records().isEmpty());
     allowance.Unload();
     overtime.Unload();
@@ -260,9 +259,7 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    // Still the popup's handler: an empty list takes no right click and Ctrl+A goes
-    // nowhere (nothing in the window has the focus).
-    w.PopupClick(QStringLiteral("keyAdd"));
+    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Overtime File(s) has been successfully saved."), 64,
             QStringLiteral("Employee Overtime File")));
@@ -334,8 +331,7 @@ void tst_CompensationWindows::reopenedOvertimeIsCorrectedInPlace()
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.mshList->setRow(1);
-    w.PopupClick(QStringLiteral("keyEdit"));
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Overtime File(s) has been successfully saved."));
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 1);
     QCOMPARE(db().scalar(QStringLiteral("SELECT mdy(DateRendered) FROM tbhEmployeeOvertime")).toString(),
@@ -366,9 +362,7 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the hours are no number
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // 0 hours: asked, then refused
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    // Still the popup's handler: an empty list takes no right click and Ctrl+A goes
-    // nowhere (nothing in the window has the focus).
-    w.PopupClick(QStringLiteral("keyAdd"));
+    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
     QVERIFY(stayed);
     QCOMPARE(t.dialogs().records().last().prompt,
         QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved."));

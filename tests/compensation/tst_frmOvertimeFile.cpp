@@ -50,6 +50,7 @@ void tst_frmOvertimeFile::unreadableDateIsRefused()
     w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
     w.setModeKey(QStringLiteral("00017"));
     w.Show();
+    WindowTest::activateMain();
     t.dialogs().answerModal([&](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
         e.txtFileValue[2]->setText(QStringLiteral("OTREG"));
@@ -64,7 +65,7 @@ void tst_frmOvertimeFile::unreadableDateIsRefused()
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
-    w.PopupClick(QStringLiteral("keyAdd"));
+    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
     const auto records = t.dialogs().records();
     QVERIFY(records.size() >= 2);
     QCOMPARE(records.at(1).prompt, QStringLiteral("Invalid Date. Please check."));

@@ -38,6 +38,7 @@ using State = EmployeeFile::EmployeeFileState;
 class tst_frmEmployeeFile : public QObject {
     Q_OBJECT
     WindowTest t;
+    QString m_viewLecRate;
 
 private Q_SLOTS:
     void initTestCase();
@@ -154,6 +155,7 @@ void tst_frmEmployeeFile::initTestCase()
 void tst_frmEmployeeFile::init()
 {
     t.begin();
+    m_viewLecRate = gPayrollSetup().ViewLecRate();
     gCompanySetup().setYearDays(QStringLiteral("261"));
     gCompanySetup().setDayHours(QStringLiteral("8"));
     gCompanySetup().setMasteralRate(0.1);
@@ -162,6 +164,8 @@ void tst_frmEmployeeFile::init()
 void tst_frmEmployeeFile::cleanup()
 {
     Core::Clock::reset();
+    gClientEdition = QLatin1String(kClientEditionDavim);
+    gPayrollSetup().setViewLecRate(m_viewLecRate);
     t.end();
 }
 
@@ -213,14 +217,14 @@ void tst_frmEmployeeFile::cancelAndAddSwitchModes()
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     gPayrollSetup().setAutoNumber(QStringLiteral("1"));
     // Cancel: view mode, record buttons on.
-    w.AddCancel();
+    WindowTest::clickButton(w.cmdAddCancel);
     QCOMPARE(int(w.State.FileMode), int(State::View));
     QVERIFY(!w.cmdSaveAll->isEnabled());
     QVERIFY(w.cmdFile[0]->isEnabled());
     QCOMPARE(w.cmdAddCancel->text(), QStringLiteral("[F5]                     Add Employee"));
 
     // Add: the window emptied, the proposed number and the defaults.
-    w.AddCancel();
+    WindowTest::clickButton(w.cmdAddCancel);
     QCOMPARE(int(w.State.FileMode), int(State::Add));
     QVERIFY(w.State.IsNewEmployee);
     gPayrollSetup().PayrollSetup();
@@ -236,10 +240,10 @@ void tst_frmEmployeeFile::cancelAndAddSwitchModes()
 
     // The defaults count as entries: the next press asks; No keeps the new entry.
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    w.AddCancel();
+    WindowTest::clickButton(w.cmdAddCancel);
     QCOMPARE(int(w.State.FileMode), int(State::Add));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    w.AddCancel();
+    WindowTest::clickButton(w.cmdAddCancel);
     QCOMPARE(int(w.State.FileMode), int(State::View));
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
     QVERIFY(!w.State.IsNewEmployee);
@@ -353,8 +357,8 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
     QFETCH(QString, tin);
     QFETCH(bool, refused);
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    w.AddCancel(); // Cancel
-    w.AddCancel(); // Add
+    WindowTest::clickButton(w.cmdAddCancel); // Cancel
+    WindowTest::clickButton(w.cmdAddCancel); // Add
     const QString number = refused ? QStringLiteral("00101") : QStringLiteral("00102");
     fillNewEmployee(w, number, tin);
     if (refused) {
@@ -390,19 +394,20 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
 void tst_frmEmployeeFile::addRefusesATakenEmployeeNumber()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    w.AddCancel();
-    w.AddCancel();
+    WindowTest::clickButton(w.cmdAddCancel);
+    WindowTest::clickButton(w.cmdAddCancel);
     fillNewEmployee(w, QStringLiteral("00012"), QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    // Still Save All's handler: a mouse click on the button shows the number warning
-    // twice (once as the focus leaves the number box, once from the save), a fault of
-    // the window, not of this test.
-    w.SaveAll();
+    // The press on Save All takes the focus from the number box: the box's check warns,
+    // empties it and keeps the focus there, and the press saves nothing.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[0]));
+    WindowTest::clickButton(w.cmdSaveAll);
     QCOMPARE(t.dialogs().records(),
         QList<Record>{
             message(QStringLiteral("WARNING! The employee number number you entered is already in use by ABAD, ZENY."),
                 Ui::Msg::OkOnly, QStringLiteral("Mirrane"))});
     QCOMPARE(box(w, 0), QString());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[0]));
     QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00012")), QStringLiteral("ABAD"));
     QCOMPARE(historyLines(QStringLiteral("00012")), 0);
 }
@@ -558,14 +563,10 @@ void tst_frmEmployeeFile::walksADepartment()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
-    // Still programmatic presses: after the LAST message a mouse click on the walk
-    // button is answered by "File has not been saved. Do you wish to exit?" although
-    // nothing was typed, and the walk does not happen (a fault of the window's edit
-    // tracking, not of this test).
-    w.cmdPosition[1]->click();
-    w.cmdPosition[1]->click();
+    WindowTest::clickButton(w.cmdPosition[1]);
+    WindowTest::clickButton(w.cmdPosition[1]);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.cmdPosition[1]->click();
+    WindowTest::clickButton(w.cmdPosition[1]);
     QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
     QCOMPARE(int(w.State.FileMode), int(State::Edit));
     QCOMPARE(t.dialogs().records(),
@@ -600,21 +601,31 @@ void tst_frmEmployeeFile::emptyDepartmentLeavesNoWindow()
 
 void tst_frmEmployeeFile::ratesAndPicks()
 {
+    // An edition that leaves the basic rates open, with the lecture tab shown: every
+    // calculator within the clerk's reach.
+    gClientEdition = QStringLiteral("HOSPITAL");
+    gPayrollSetup().setViewLecRate(QStringLiteral("1"));
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    // The lecture calculator: two-decimal texts, no grouping. Its tab is hidden in this
-    // edition, out of the clerk's reach: its handler is called.
-    w.txtFileValue[77]->setText(QStringLiteral("250"));
-    w.ComputeClick(77);
+    // Offscreen, the main window's loss of the activation left by the test before may
+    // still be on its way.
+    QCoreApplication::processEvents();
+    WindowTest::activateMain();
+    // The lecture calculator: two-decimal texts, no grouping.
+    ClerkInput::clickTabOf(w.txtFileValue[77]);
+    WindowTest::typeInto(w.txtFileValue[77], QStringLiteral("250"));
+    WindowTest::clickButton(w.cmdCompute[77]);
     QCOMPARE((QStringList{box(w, 75), box(w, 76), box(w, 77), box(w, 78)}),
         (QStringList{"43500.00", "2000.00", "250.00", "4.17"}));
     // The basic calculator ends with thousands separators.
-    w.txtFileValue[34]->setText(QStringLiteral("1,000"));
-    w.ComputeClick(34);
+    ClerkInput::clickTabOf(w.txtFileValue[34]);
+    WindowTest::typeInto(w.txtFileValue[34], QStringLiteral("1,000"));
+    WindowTest::clickButton(w.cmdCompute[34]);
     QCOMPARE((QStringList{box(w, 35), box(w, 34), box(w, 33), box(w, 32)}),
         (QStringList{"21,750.00", "1,000.00", "125.00", "2.08"}));
     // The masteral tick raises the monthly rate and the next rate.
     w.chkFileValue[1]->setEnabled(true);
-    w.txtFileValue[35]->setText(QStringLiteral("20,000.00"));
+    ClerkInput::clickTabOf(w.txtFileValue[35]);
+    WindowTest::typeInto(w.txtFileValue[35], QStringLiteral("20000"));
     ClerkInput::clickTabOf(w.chkFileValue[1]);
     WindowTest::clickButton(w.chkFileValue[1]);
     QCOMPARE(box(w, 35), QStringLiteral("22,000.00"));
@@ -626,15 +637,21 @@ void tst_frmEmployeeFile::ratesAndPicks()
     // Without the company's days and hours the rates stay and a message says why.
     gCompanySetup().setDayHours(QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.ComputeClick(77);
+    ClerkInput::clickTabOf(w.txtFileValue[77]);
+    WindowTest::clickButton(w.cmdCompute[77]);
     QCOMPARE(box(w, 76), QStringLiteral("2000.00"));
     QCOMPARE(t.dialogs().records().size(), 1);
 
+    // The client edition locks the basic rates and their calculators.
+    gClientEdition = QLatin1String(kClientEditionDavim);
+    open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    QVERIFY(w.txtFileValue[34]->isReadOnly());
+    QVERIFY(!w.cmdCompute[34]->isEnabled());
     // A cancelled Next Rate pick leaves the box as it was.
     const QString next = box(w, 72);
     t.closePick();
     ClerkInput::clickOnItsTab(w.cmdShowList[72]);
-    QCOMPARE(box(w, 72), next);
+    QCOMPARE(Core::toNumber(box(w, 72)).value_or(-1), Core::toNumber(next).value_or(-2));
     // In the client edition F3 in the monthly rate opens nothing.
     WindowTest::focusOn(w.txtFileValue[35]);
     QTest::keyClick(w.txtFileValue[35], Qt::Key_F3);
@@ -677,7 +694,7 @@ void tst_frmEmployeeFile::photo()
     QVERIFY(!w.imgPhoto->pixmap().isNull());
 
     // The cancel drops the chosen picture.
-    w.AddCancel();
+    WindowTest::clickButton(w.cmdAddCancel);
     QVERIFY(w.PhotoFileName.isEmpty());
     QVERIFY(gEmployeeProfile().GetPhoto(QStringLiteral("00020"), QStringLiteral("1")).isNull());
 

@@ -261,12 +261,12 @@ void tst_frmTraining::deleteAndTheNoItemsLine()
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.xpPopup->findChild<QAction *>(QStringLiteral("keyDelete"))->trigger();
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyDelete"));
     QVERIFY(stored(QStringLiteral("00017")).isEmpty());
     QVERIFY(!w.mshList->isEnabled());
     const int asked = int(t.dialogs().records().size());
-    w.xpPopup->findChild<QAction *>(QStringLiteral("keyDelete"))->trigger();
-    w.xpPopup->findChild<QAction *>(QStringLiteral("keyEdit"))->trigger();
+    ClerkInput::pressKey(Qt::Key_D, Qt::ControlModifier);
+    ClerkInput::pressKey(Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(int(t.dialogs().records().size()), asked);
     QVERIFY(w.isShown());
     QVERIFY(!file().isLoaded());

@@ -272,7 +272,8 @@ void tst_RecordFrame::oneEmployeeDepartmentHasNoWalk()
     QTest::keyClick(w.cmdExit, Qt::Key_PageDown, Qt::ControlModifier);
     QVERIFY(t.dialogs().records().isEmpty());
 
-    // One employee after a department walk: the walk keys do nothing.
+    // One employee after a department walk: F4 walks nowhere, the list says it is at the
+    // end and keeps its employee.
     auto &training = frame(QStringLiteral("frmServiceRecord"));
     training.setViewMode(EmployeeWindow::kDepartment);
     training.setModeKey(QStringLiteral("NUR"));
@@ -281,8 +282,11 @@ void tst_RecordFrame::oneEmployeeDepartmentHasNoWalk()
     training.setViewMode(EmployeeWindow::kOneEmployee);
     training.setModeKey(QStringLiteral("00020"));
     training.Show();
-    training.MovePointer(0);
-    QVERIFY(t.dialogs().records().isEmpty());
+    WindowTest::activateMain();
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::pressKey(Qt::Key_F4);
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(kLast, Ui::Msg::Information, QStringLiteral("Employee Service Record"))});
     QCOMPARE(header(training, 0), QStringLiteral("00020"));
 }
 
@@ -309,8 +313,9 @@ void tst_RecordFrame::headerAndEmptyList()
     // Help in the popup.
     RecordFrame &overtime = frame(QStringLiteral("frmOvertime"));
     overtime.Show();
+    WindowTest::activateMain();
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    overtime.xpPopup->findChild<QAction *>(QStringLiteral("keyHelp"))->trigger();
+    ClerkInput::choosePopup(overtime.mshList, -1, QStringLiteral("keyHelp"));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(QStringLiteral("Sorry, HELP is not available in this context."), Ui::Msg::OkOnly,
             QStringLiteral("Employee Overtime"))});
@@ -412,7 +417,7 @@ void tst_RecordFrame::unsavedChangesAreAskedFor()
     if (how == QLatin1String("pick"))
         DispatchKey(QStringLiteral("keyEmployeesTrainingIndividual"));
     else if (how == QLatin1String("walk"))
-        w.MovePointer(0);
+        QTest::keyClick(w.edit, Qt::Key_F4);
     else if (how == QLatin1String("record button"))
         Shell::OpenForEmployee(QStringLiteral("frmTraining"), QStringLiteral("00020"));
     else
