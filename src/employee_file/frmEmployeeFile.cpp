@@ -3,6 +3,7 @@
 #include "bindora/clsBindora.h"
 #include "employee/clsAge.h"
 #include "employee/clsEmployeeProfile.h"
+#include "employee_file/EmployeeFileFields.h"
 #include "employee_file/EmployeeSubLists.h"
 #include "employee_file/RateConversion.h"
 #include "platform/core/Clock.h"
@@ -15,8 +16,8 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
-#include "server/Migrations.h"
 #include "platform/ui/MemoBox.h"
+#include "server/Migrations.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/CommandGuard.h"
@@ -60,190 +61,9 @@ namespace {
 const QString kTitle = QStringLiteral("Employee Profile");
 const QString kAddCaption = QStringLiteral("[F5]") + QString(21, QLatin1Char(' ')) + QStringLiteral("Add Employee");
 const QString kCancelCaption = QStringLiteral("Cancel");
-constexpr int kTextBoxes = 95;
-constexpr int kLeaveRemark = 88;
-
-using List = Bindora::PickList Bindora::clsBindora::*;
-
-Bindora::PickList &listOf(List list)
-{
-    return (*gBuild).*list;
-}
-
-// The code boxes: box, caption, pick list.
-struct CodeBox {
-    int box;
-    const char *caption;
-    List list;
-};
-const CodeBox kCodes[] = {
-    {6, "Nationality ", &Bindora::clsBindora::objNationality},
-    {7, "Religion ", &Bindora::clsBindora::objReligion},
-    {8, "Civil Status ", &Bindora::clsBindora::objCivilStatus},
-    {9, "Gender ", &Bindora::clsBindora::objGender},
-    {10, "Blood Type ", &Bindora::clsBindora::objBloodType},
-    {11, "IQ Rating ", &Bindora::clsBindora::objIQRating},
-    {24, "Department ", &Bindora::clsBindora::objDepartment},
-    {25, "Position ", &Bindora::clsBindora::objPosition},
-    {26, "Employment Type ", &Bindora::clsBindora::objEmployType},
-    {27, "Employee Status ", &Bindora::clsBindora::objEmployeeStatus},
-    {28, "Employment Mode ", &Bindora::clsBindora::objEmployMode},
-    {29, "Report Group ", &Bindora::clsBindora::objRepGroup},
-    {37, " Relationship", &Bindora::clsBindora::objRelationship},
-    {38, "Salary Scheme ", &Bindora::clsBindora::objPayCycle},
-    {39, "Tax Code ", &Bindora::clsBindora::objTaxCode},
-    {42, "ZIP Code", &Bindora::clsBindora::objZIPCode},
-    {50, "Nature ", &Bindora::clsBindora::objSerRemarks},
-    {62, " Civil Status", &Bindora::clsBindora::objCivilStatus},
-    {65, "Offense Code ", &Bindora::clsBindora::objOffense},
-    {66, "Skill Code ", &Bindora::clsBindora::objSkill},
-    {74, "Section ", &Bindora::clsBindora::objSectionCode},
-};
-
-const CodeBox *codeBox(int box)
-{
-    for (const CodeBox &c : kCodes) {
-        if (c.box == box)
-            return &c;
-    }
-    return nullptr;
-}
-
-// The other text boxes: box, caption, rules.
-enum Rule { Plain = 0, Right = 1, Locked = 2, Amount = 4 };
-struct TextBox {
-    int box;
-    const char *caption;
-    int rules;
-    int length;
-};
-const TextBox kTexts[] = {
-    {0, "Employee # ", Plain, 10},
-    {1, "Lastname ", Plain, 0},
-    {2, "Firstname ", Plain, 0},
-    {3, "Middlename ", Plain, 0},
-    {4, "Birthplace ", Plain, 0},
-    {5, "TIN ", Right, 0},
-    {12, "Maiden Name ", Plain, 0},
-    {13, "Distinguishing Mark ", Plain, 0},
-    {14, "Spouse's Name ", Plain, 0},
-    {15, "Occupation ", Plain, 0},
-    {16, "Father's Name ", Plain, 0},
-    {17, "Occupation ", Plain, 0},
-    {18, "Birth Place ", Plain, 0},
-    {19, "Address  ", Plain, 0},
-    {20, "Mother's Name ", Plain, 0},
-    {21, "Occupation ", Plain, 0},
-    {22, "Birthplace ", Plain, 0},
-    {23, "Address ", Plain, 0},
-    {30, "Resign Reason ", Plain, 0},
-    {31, "Commendation ", Plain, 0},
-    {32, "Minutely ", Amount, 0},
-    {33, "Hourly ", Amount, 0},
-    {34, "Daily ", Amount, 0},
-    {35, "Monthly ", Amount, 0},
-    {36, " Name", Plain, 0},
-    {40, "Street", Plain, 0},
-    {41, "Barangay", Plain, 0},
-    {43, "Height (ft) ", Plain, 0},
-    {44, "Weight (lbs) ", Plain, 0},
-    {45, "SSS # ", Right, 0},
-    {46, "PHIC # ", Right, 0},
-    {47, "Pag-ibig # ", Right, 0},
-    {48, "PRC # ", Right, 0},
-    {49, "Bank Accnt # ", Right, 0},
-    {51, " Step ", Right, 0},
-    {52, "Salary Grade ", Right, 0},
-    {53, "Home # ", Plain, 0},
-    {54, "Business # ", Plain, 0},
-    {55, "Mobile # ", Plain, 0},
-    {56, "Fax # ", Plain, 0},
-    {57, "Email Address ", Plain, 0},
-    {58, "Web Site  ", Plain, 0},
-    {59, "Others ", Plain, 0},
-    {60, "Contact Person ", Plain, 0},
-    {61, "Number / Info ", Plain, 0},
-    {63, "-", Right, 0},
-    {64, " Age", Plain, 0},
-    {67, "Penalty ", Plain, 0},
-    {68, "Item ", Right, 0},
-    {69, "Days", Plain, 0},
-    {70, "Months", Plain, 0},
-    {71, "No. of Children ", Plain, 0},
-    {72, "Next Rate ", Amount, 0},
-    {73, "Previous Rate ", Amount, 0},
-    {75, "Monthly ", Amount, 0},
-    {76, "Daily ", Amount, 0},
-    {77, "Hourly ", Amount, 0},
-    {78, "Minutely ", Amount, 0},
-    {79, "Monthly ", Amount | Locked, 0},
-    {80, "Daily ", Amount, 0},
-    {81, "Hourly ", Amount, 0},
-    {82, "Minutely ", Amount, 0},
-    {83, "Link # ", Locked, 0},
-    {84, "MI ", Plain, 0},
-    {85, "Vacation Leave ", Right, 0},
-    {86, "Sick Leave ", Right, 0},
-    {87, "Leave Code ", Right, 0},
-    {88, "Remark ", Plain, 500},
-    {89, "-->", Right | Locked, 0},
-    {90, "-->", Right | Locked, 0},
-    {91, "Machine # ", Locked, 0},
-    {92, "PERAA # ", Right, 0},
-    {93, "Name Title ", Plain, 0},
-    {94, "Title ", Plain, 30},
-};
-
-struct DateField {
-    int box;
-    const char *caption;
-};
-const DateField kDates[] = {
-    {0, "Birthdate "},
-    {1, "Date Hired "},
-    {2, "Date Resigned "},
-    {3, "Salary Table Date "},
-    {4, " Birthdate"},
-    {5, "Start Date "},
-    {6, "End Date "},
-    {7, "Longevity Start "},
-    {8, "Masteral Start "},
-    {9, "Effectivity Date "},
-    {10, "Contract Start "},
-    {11, "Contract End "},
-    {12, "Start Date "},
-    {13, "End Date "},
-    {14, "PRC Expiration "},
-    {15, "Casual Date "},
-    {16, "Probationary "},
-    {17, "Regularization"},
-};
-
-std::vector<Field> fields()
-{
-    std::vector<Field> all;
-    for (const TextBox &t : kTexts) {
-        // The leave's remark takes several lines.
-        Field f = t.box == kLeaveRemark ? Field::memo(t.box, QLatin1String(t.caption), {}, {})
-                                        : Field::text(t.box, QLatin1String(t.caption), {}, {});
-        if (t.rules & Locked)
-            f.readOnly();
-        if (t.length > 0)
-            f.maxLength(t.length);
-        all.push_back(std::move(f));
-    }
-    for (const CodeBox &c : kCodes) {
-        all.push_back(Field::code(c.box, c.box, QLatin1String(c.caption),
-            Shell::PickerOf(c.list, Shell::PickDescription::Empty, Shell::Unknown::Shown), {}, {}));
-    }
-    for (const DateField &d : kDates)
-        all.push_back(Field::date(d.box, QLatin1String(d.caption), {}, {}));
-    all.push_back(Field::check(0, QStringLiteral("Qualified Dependent"), {}, {}));
-    all.push_back(Field::check(1, QStringLiteral("Additional Rate for Masteral"), {}, {}));
-    all.push_back(Field::check(2, QStringLiteral("Half day"), {}, {}));
-    all.push_back(Field::check(3, QStringLiteral("Without  Pay"), {}, {}));
-    return all;
-}
+using namespace EmployeeFile;
+constexpr int kTextBoxes = BoxCount;
+constexpr int kLeaveRemark = LeaveRemarkBox;
 
 // The rate boxes by set (basic, lecture, laboratory) and unit (monthly .. per minute).
 constexpr int kRates[3][4] = {{35, 34, 33, 32}, {75, 76, 77, 78}, {79, 80, 81, 82}};
@@ -272,33 +92,6 @@ const char *const kRecordCaptions[] = {"Service Record", "Medical Record", "Trai
 // The colours of the boxes.
 const QString kBoxColours = QStringLiteral("background-color: #F2F0FF; color: black;");
 const QString kNumberColours = QStringLiteral("background-color: #FFFFC0; color: #800000;");
-
-QString amountText(double value)
-{
-    QString text = Core::numberToText(value);
-    return FormatAmount(text, 2);
-}
-
-QString grouped(const QString &text)
-{
-    QString copy = text;
-    return FormatAmount(copy, 2);
-}
-
-QString plain(const QString &text)
-{
-    QString copy = text;
-    return FormatAmount(copy, 1);
-}
-
-// The next and previous rates as loaded: "0.00" form, empty stays empty.
-QString rateAsLoaded(const QString &text)
-{
-    if (text.isEmpty())
-        return text;
-    const auto n = Core::toNumber(text);
-    return n ? Core::formatAmount(*n) : text;
-}
 
 QGridLayout *formGrid(QWidget *w)
 {
@@ -348,43 +141,10 @@ Shell::RecordFrameSettings declared()
     return s;
 }
 
-// The tbcMaster column that each text box is saved to (as Save All sends them): a box
-// takes no more characters than its column is declared to hold.
-struct BoxColumn {
-    int box;
-    const char *column;
-};
-constexpr BoxColumn kBoxColumns[] = {{0, "EmpNum"}, {1, "Lastname"}, {2, "Firstname"}, {3, "Middlename"},
-    {4, "BirthPlace"}, {5, "TIN"}, {6, "NationalityCode"}, {7, "ReligionCode"}, {8, "CivilStatusCode"},
-    {9, "GenderCode"}, {10, "BloodTypeCode"}, {11, "IQRatingCode"}, {12, "MaidenName"}, {13, "DMark"},
-    {14, "SpouseName"}, {15, "SpouseJob"}, {16, "FatherName"}, {17, "FatherJob"}, {18, "FatherBirthPlace"},
-    {19, "FatherAddress"}, {20, "MotherName"}, {21, "MotherJob"}, {22, "MotherBirthPlace"}, {23, "MotherAddress"},
-    {24, "DepartmentCode"}, {25, "PositionCode"}, {26, "EmploymentTypeCode"}, {27, "EmployeeStatusCode"},
-    {28, "EmploymentMode"}, {29, "ReportGroupCode"}, {30, "ReasonResigned"}, {31, "Commendation"},
-    {38, "SalarySchemeCode"}, {39, "TaxStatus"}, {40, "Street"}, {41, "Barangay"}, {42, "ZIPCode"}, {43, "Height"},
-    {44, "Weight"}, {45, "GSNumber"}, {46, "PHICNumber"}, {47, "PagNumber"}, {48, "PRCNumber"}, {49, "BankAccount"},
-    {50, "NatureCode"}, {51, "SalGradeStep"}, {52, "SalaryGrade"}, {53, "HomeNum"}, {54, "BusinessNum"},
-    {55, "MobileNum"}, {56, "FaxNum"}, {57, "EmailAdd"}, {58, "Website"}, {59, "OtherNum"}, {60, "PersonName"},
-    {61, "PersonNum"}, {63, "Page"}, {68, "Item"}, {74, "SectionCode"}, {83, "LinkNum"}, {84, "MI"}, {91, "MachineNum"},
-    {92, "PeraaNumber"}, {93, "NameTitle"}, {94, "PositionTitle"}};
-
-int masterLength(const Ui::Field &field)
-{
-    if (field.kind != Ui::Field::Kind::Text && field.kind != Ui::Field::Kind::Code)
-        return 0;
-    for (const BoxColumn &b : kBoxColumns) {
-        if (b.box == field.index)
-            return Server::declaredColumnLengths()
-                .value(QStringLiteral("tbcmaster"))
-                .value(QString::fromLatin1(b.column).toLower());
-    }
-    return 0;
-}
-
 } // namespace
 
 frmEmployeeFile::frmEmployeeFile()
-    : RecordFrame(declared(), fields())
+    : RecordFrame(declared(), masterFields(m_saving))
     , dtpFileValue(form().dtpFileValue)
     , chkFileValue(form().chkFileValue)
     , lblDescription(form().lblDescription)
@@ -392,6 +152,7 @@ frmEmployeeFile::frmEmployeeFile()
 {
     form().setUpperCase(true);
     form().setLengthOf(&masterLength);
+    m_loadOrder = loadOrder(form().fields());
 }
 
 frmEmployeeFile::~frmEmployeeFile() = default;
@@ -413,6 +174,19 @@ void frmEmployeeFile::setBox(int index, const QString &text)
         form().memoFileValue[kLeaveRemark]->setText(text);
     else
         txtFileValue[std::size_t(index)]->setText(text);
+}
+
+bool frmEmployeeFile::isCode(int index) const
+{
+    const Ui::Field *field = const_cast<frmEmployeeFile *>(this)->form().fieldOf(txtFileValue[std::size_t(index)]);
+    return field && field->kind == Kind::Code;
+}
+
+void frmEmployeeFile::describe(int index)
+{
+    const Ui::Field *field = form().fieldOf(txtFileValue[std::size_t(index)]);
+    if (gBuild && field && field->picker.describe)
+        lblDescription[std::size_t(index)]->setText(field->picker.describe(box(index)));
 }
 
 void frmEmployeeFile::tidyBox(int index, const QString &text)
@@ -556,7 +330,7 @@ void frmEmployeeFile::buildContent(QWidget *area)
     leaveDescription->setProperty("kind", QStringLiteral("description"));
     lblDescription[87] = leaveDescription;
     for (int n = 0; n < kTextBoxes; ++n) {
-        if (codeBox(n) && cmdShowList[std::size_t(n)])
+        if (isCode(n) && cmdShowList[std::size_t(n)])
             cmdShowList[std::size_t(n)]->setFocusPolicy(Qt::NoFocus);
     }
     cmdCompute.assign(kTextBoxes, nullptr);
@@ -571,9 +345,9 @@ void frmEmployeeFile::buildContent(QWidget *area)
             cmdCompute[std::size_t(n)] = b;
         }
     }
-    for (const TextBox &t : kTexts) {
-        if (t.rules & (Right | Amount))
-            txtFileValue[std::size_t(t.box)]->setAlignment(Qt::AlignRight);
+    for (int n = 0; n < kTextBoxes; ++n) {
+        if (isRightAligned(n))
+            txtFileValue[std::size_t(n)]->setAlignment(Qt::AlignRight);
     }
     txtAge.clear();
     for (int i = 0; i < 3; ++i) {
@@ -683,7 +457,7 @@ QWidget *frmEmployeeFile::buildTab(int tab)
         for (int n : boxes) {
             if (n >= kDate)
                 f.row(grid, r++, Kind::Date, n - kDate);
-            else if (codeBox(n))
+            else if (isCode(n))
                 f.row(grid, r++, Kind::Code, n);
             else
                 f.row(grid, r++, Kind::Text, n, 3);
@@ -1157,8 +931,7 @@ void frmEmployeeFile::newEmployeeDefaults()
             {29, QStringLiteral("R")}, {38, QStringLiteral("M")}, {50, QStringLiteral("OR")}};
     for (const auto &[n, code] : codes) {
         setBox(n, code);
-        if (gBuild)
-            lblDescription[std::size_t(n)]->setText(listOf(codeBox(n)->list).GetItem(code));
+        describe(n);
     }
     for (int n : {72, 73, 78, 77, 76, 75, 82, 81, 80, 79})
         setBox(n, QStringLiteral("0"));
@@ -1180,53 +953,30 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
     m_loading = true;
     m_lastLoadedChange = -1;
 
-    if (gBuild) {
-        const std::pair<int, QString> described[] = {{42, p.ZIPCode()}, {9, p.GenderCode()}, {8, p.CivilStatusCode()},
-            {6, p.NationalityCode()}, {7, p.ReligionCode()}, {25, p.PositionCode()}, {39, p.TaxStatus()},
-            {24, p.DepartmentCode()}, {26, p.EmploymentTypeCode()}, {28, p.EmploymentMode()}, {10, p.BloodTypeCode()},
-            {11, p.IQRatingCode()}, {27, p.EmployeeStatusCode()}, {29, p.ReportGroupCode()}, {38, p.SalarySchemeCode()},
-            {50, p.NatureCode()}, {74, p.SectionCode()}};
-        for (const auto &[n, code] : described)
-            lblDescription[std::size_t(n)]->setText(listOf(codeBox(n)->list).GetItem(code));
+    // Every box the field table reads from the employee record, in its load order.
+    for (const Ui::Field *field : m_loadOrder) {
+        const QString value = field->get();
+        switch (field->kind) {
+        case Kind::Date:
+            dtpFileValue[std::size_t(field->index)]->setValue(value);
+            break;
+        case Kind::Check:
+            // Ticking by code shows the stored flag; the masteral raise runs only on a click.
+            chkFileValue[std::size_t(field->index)]->setChecked(value == QLatin1String("1"));
+            break;
+        default:
+            if (field->index == EmpNumBox && keepNumber)
+                break;
+            setBox(field->index, value);
+            if (field->kind == Kind::Code)
+                describe(field->index);
+            break;
+        }
     }
-
-    const std::pair<int, QString> dates[] = {{0, p.BirthDate()}, {1, p.DateEmployed()}, {2, p.DateResigned()},
-        {3, p.SalStepDate()}, {9, p.EffectivityDate()}, {7, p.LongevityDate()}, {8, p.MasteralDate()},
-        {10, p.ContractStart()}, {11, p.ContractEnd()}, {14, p.PRCExpiryDate()}, {15, p.CasualDate()},
-        {16, p.ProbationaryDate()}, {17, p.RegularizationDate()}};
-    for (const auto &[n, date] : dates)
-        dtpFileValue[std::size_t(n)]->setValue(date);
-
-    if (!keepNumber)
-        setBox(0, p.Empnum());
-    const std::pair<int, QString> texts[] = {{1, p.Lastname()}, {2, p.Firstname()}, {3, p.Middlename()},
-        {93, p.NameTitle()}, {94, p.PositionTitle()}, {40, p.Street()}, {41, p.Barangay()}, {4, p.BirthPlace()},
-        {43, p.Height()}, {44, p.Weight()}, {14, p.SpouseName()}, {15, p.SpouseJob()}, {16, p.FatherName()},
-        {20, p.MotherName()}, {17, p.FatherJob()}, {21, p.MotherJob()}, {19, p.FatherAddress()},
-        {23, p.MotherAddress()}, {30, p.ReasonResigned()}, {31, p.Commendation()}, {52, p.SalaryGrade()},
-        {51, p.SalGradeStep()}, {12, p.MaidenName()}, {18, p.FatherBirthPlace()}, {22, p.MotherBirthPlace()},
-        {32, grouped(p.MinuteRate())}, {33, grouped(p.HourRate())}, {34, grouped(p.DayRate())},
-        {35, grouped(p.MonthRate())}, {13, p.DMark()}, {71, p.Children()}, {42, p.ZIPCode()}, {9, p.GenderCode()},
-        {8, p.CivilStatusCode()}, {6, p.NationalityCode()}, {7, p.ReligionCode()}, {25, p.PositionCode()},
-        {39, p.TaxStatus()}, {24, p.DepartmentCode()}, {26, p.EmploymentTypeCode()}, {28, p.EmploymentMode()},
-        {10, p.BloodTypeCode()}, {11, p.IQRatingCode()}, {27, p.EmployeeStatusCode()}, {29, p.ReportGroupCode()},
-        {38, p.SalarySchemeCode()}, {53, p.HomeNum()}, {54, p.BusinessNum()}, {55, p.MobileNum()}, {56, p.FaxNum()},
-        {57, p.EmailAdd()}, {58, p.Website()}, {59, p.OtherNum()}, {60, p.PersonName()}, {61, p.PersonNum()},
-        {45, p.GSNumber()}, {5, p.TIN()}, {46, p.PHICNumber()}, {48, p.PRCNumber()}, {47, p.PagNumber()},
-        {49, p.BankAccount()}, {63, p.Page()}, {50, p.NatureCode()}, {68, p.Item()}, {72, rateAsLoaded(p.NextRate())},
-        {73, rateAsLoaded(p.PrevRate())}, {74, p.SectionCode()}, {78, grouped(p.MinuteRate2())},
-        {77, grouped(p.HourRate2())}, {76, grouped(p.DayRate2())}, {75, grouped(p.MonthRate2())},
-        {82, grouped(p.MinuteRate3())}, {81, grouped(p.HourRate3())}, {80, grouped(p.DayRate3())},
-        {79, grouped(p.MonthRate3())}, {83, p.LinkNum()}, {91, p.MachineNum()}, {84, p.MI()},
-        {85, QString::number(p.VacationLeave())}, {86, QString::number(p.SickLeave())}, {92, p.PeraaNumber()}};
-    for (const auto &[n, text] : texts)
-        setBox(n, text);
     // What the next-rate pick compares with: the rates as loaded.
     txtFileValue[72]->setProperty("Tag", box(72));
     txtFileValue[73]->setProperty("Tag", box(73));
 
-    // Ticking by code shows the stored flag; the masteral raise runs only on a click.
-    chkFileValue[1]->setChecked(p.Masteral());
     if (!p.MasteralDate().isEmpty())
         chkFileValue[1]->setEnabled(true);
 
@@ -1293,7 +1043,7 @@ void frmEmployeeFile::FormatNumerics()
     if (!body())
         return;
     for (int n : {35, 34, 32, 33, 73, 72})
-        tidyBox(n, grouped(box(n)));
+        tidyBox(n, groupedAmount(box(n)));
 }
 
 void frmEmployeeFile::AddPicture()
@@ -1482,8 +1232,8 @@ void frmEmployeeFile::leftBox(int n)
         txtFileValue[0]->setStyleSheet(QString());
     } else if (n == 3) {
         tidyBox(84, box(3).left(1).toUpper());
-    } else if (const CodeBox *code = codeBox(n); code && gBuild) {
-        lblDescription[std::size_t(n)]->setText(listOf(code->list).GetItem(box(n)));
+    } else if (isCode(n)) {
+        describe(n);
     } else {
         for (const NumberBox &number : kNumbers) {
             if (number.box == n) {
@@ -1515,7 +1265,7 @@ void frmEmployeeFile::ShowListClick(int n)
     if (!body() || n < 0 || n >= kTextBoxes)
         return;
     QLineEdit *target = txtFileValue[std::size_t(n)];
-    if (codeBox(n)) {
+    if (isCode(n)) {
         form().pick(n);
     } else if (n == 35 || n == 72) {
         pickSalary(n);
@@ -1568,7 +1318,7 @@ void frmEmployeeFile::pickSalary(int n)
     QString amount = value;
     if (box(28) == QLatin1String("P"))
         amount = Core::numberToText(Core::toNumber(value).value_or(0) / 2);
-    setBox(35, grouped(amount));
+    setBox(35, groupedAmount(amount));
     if (const auto basis = rateBasis(true)) {
         setBox(34, basis->convert(box(35), RateBasis::Monthly, RateBasis::Daily));
         setBox(33, basis->convert(box(35), RateBasis::Monthly, RateBasis::Hourly));
@@ -1585,7 +1335,7 @@ void frmEmployeeFile::pickSalary(int n)
     const auto tag = Core::toNumber(txtFileValue[72]->property("Tag").toString());
     const auto nextNow = Core::toNumber(box(72));
     if (tag && nextNow && *tag == *nextNow)
-        setBox(73, grouped(txtFileValue[73]->property("Tag").toString()));
+        setBox(73, groupedAmount(txtFileValue[73]->property("Tag").toString()));
     txtFileValue[35]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1669,7 +1419,7 @@ void frmEmployeeFile::ComputeMasteral(int mode)
     const auto raised = EmployeeFile::masteralRate(box(35), gCompanySetup().MasteralRate(), mode == 1);
     if (!raised)
         return;
-    setBox(35, amountText(*raised));
+    setBox(35, EmployeeFile::amountText(*raised));
     setBox(72, box(35));
     if (const auto basis = rateBasis(true)) {
         setBox(34, basis->convert(box(35), RateBasis::Monthly, RateBasis::Daily));
@@ -1834,117 +1584,10 @@ void frmEmployeeFile::SaveAll()
     cmdSaveAll->setEnabled(false);
 
     const QString number = box(0);
-    const auto date = [this](int n) { return dtpFileValue[std::size_t(n)]->value(); };
-
-    clsEmployeeProfile::Identification a;
-    a.Empnum = number;
-    a.Lastname = box(1);
-    a.Firstname = box(2);
-    a.Middlename = box(3);
-    a.BirthPlace = box(4);
-    a.BirthDate = date(0);
-    a.NationalityCode = box(6);
-    a.ReligionCode = box(7);
-    a.CivilStatusCode = box(8);
-    a.GenderCode = box(9);
-    a.BloodTypeCode = box(10);
-    a.IQRatingCode = box(11);
-    a.MaidenName = box(12);
-    a.DMark = box(13);
-    a.Height = box(43);
-    a.Weight = box(44);
-    a.LinkNum = box(83);
-    a.MI = box(84);
-    a.MachineNum = box(91);
-    a.NameTitle = box(93);
-    a.PositionTitle = box(94);
-
-    clsEmployeeProfile::OtherDetails b;
-    b.Empnum = number;
-    b.SpouseName = box(14);
-    b.Children = box(71);
-    b.SpouseJob = box(15);
-    b.FatherName = box(16);
-    b.FatherJob = box(17);
-    b.FatherBirthPlace = box(18);
-    b.FatherAddress = box(19);
-    b.MotherName = box(20);
-    b.MotherJob = box(21);
-    b.MotherBirthPlace = box(22);
-    b.MotherAddress = box(23);
-
-    clsEmployeeProfile::Employment c;
-    c.Empnum = number;
-    c.DepartmentCode = box(24);
-    c.SectionCode = box(74);
-    c.PositionCode = box(25);
-    c.EmploymentTypeCode = box(26);
-    c.EmployeeStatusCode = box(27);
-    c.EmploymentMode = box(28);
-    c.ReportGroupCode = box(29);
-    c.DateEmployed = date(1);
-    c.DateResigned = date(2);
-    c.ReasonResigned = box(30);
-    c.Commendation = box(31);
-    c.NatureCode = box(50);
-    c.LongevityDate = date(7);
-    c.MasteralDate = date(8);
-    c.SalStepDate = date(3);
-    c.ContractStart = date(10);
-    c.ContractEnd = date(11);
-    c.PRCExpiryDate = date(14);
-    c.CasualDate = date(15);
-    c.ProbationaryDate = date(16);
-    c.RegularizationDate = date(17);
-
-    clsEmployeeProfile::WageTax d;
-    d.Empnum = number;
-    d.MinuteRate = plain(box(32));
-    d.HourRate = plain(box(33));
-    d.DayRate = plain(box(34));
-    d.MonthRate = plain(box(35));
-    d.SalaryGrade = box(52);
-    d.SalGradeStep = box(51);
-    d.SalarySchemeCode = box(38);
-    d.TaxStatus = box(39);
-    d.GSNumber = box(45);
-    d.TIN = box(5);
-    d.PHICNumber = box(46);
-    d.PRCNumber = box(48);
-    d.PagNumber = box(47);
-    d.BankAccount = box(49);
-    d.Page = box(63);
-    d.EffectivityDate = date(9);
-    d.Item = box(68);
-    // Next and previous rate: 0 when empty, else read as a number (the record refuses
-    // a text that is none).
-    d.NextRate = box(72);
-    d.PrevRate = box(73);
-    d.MinuteRate2 = plain(box(78));
-    d.HourRate2 = plain(box(77));
-    d.DayRate2 = plain(box(76));
-    d.MonthRate2 = plain(box(75));
-    d.MinuteRate3 = plain(box(82));
-    d.HourRate3 = plain(box(81));
-    d.DayRate3 = plain(box(80));
-    d.MonthRate3 = plain(box(79));
-    d.Masteral = chkFileValue[1]->isChecked() ? 1 : 0;
-    d.PeraaNumber = box(92);
-
-    clsEmployeeProfile::Contacts e;
-    e.Empnum = number;
-    e.Street = box(40);
-    e.Barangay = box(41);
-    e.ZIPCode = box(42);
-    e.HomeNum = box(53);
-    e.BusinessNum = box(54);
-    e.MobileNum = box(55);
-    e.FaxNum = box(56);
-    e.EmailAdd = box(57);
-    e.Website = box(58);
-    e.OtherNum = box(59);
-    e.PersonName = box(60);
-    e.PersonNum = box(61);
+    // The five parts of the record, from the field table.
+    m_saving = MasterRecord();
+    form().store();
+    const MasterRecord record = m_saving;
 
     const QString photo = PhotoFileName;
     // A new employee's row is added, never saved over one that another clerk added with
@@ -1973,11 +1616,11 @@ void frmEmployeeFile::SaveAll()
         SessionConnection().execute(Db::Call(QStringLiteral("sp_SaveEmployeeHistory"),
             {Db::Value::text(number), Db::Value::text(gUserCode), Db::Value::text(QString()),
                 Db::Value::text(QStringLiteral("1"))}));
-        p.SaveIdentification(a);
-        p.SaveOtherDetails(b);
-        p.SaveEmployment(c);
-        p.SaveWageTax(d);
-        p.SaveContacts(e);
+        p.SaveIdentification(record.identification);
+        p.SaveOtherDetails(record.otherDetails);
+        p.SaveEmployment(record.employment);
+        p.SaveWageTax(record.wageTax);
+        p.SaveContacts(record.contacts);
         if (!photo.isEmpty())
             p.SavePhoto(number, photo);
         scope.commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employee_file/EmployeeFileFields.h"
 #include "employee_file/EmployeeFileState.h"
 #include "platform/db/Call.h"
 #include "shell/RecordFrame.h"
@@ -158,10 +159,17 @@ private:
     // A write by a box's leave handling (the number format, the middle initial): the
     // value stays what was loaded or typed, so it is no edit.
     void tidyBox(int index, const QString &text);
+    bool isCode(int index) const;
+    // The description beside code box `index`, from its pick list.
+    void describe(int index);
     void fillSubLists(const QString &number);
 
     // The entries of the dependents, skills, offenses and leaves, over this load's controls.
     QPointer<EmployeeFile::SubLists> m_subLists;
+    // What Save All writes: the field table's setters fill it (form().store()).
+    EmployeeFile::MasterRecord m_saving;
+    // The fields a load writes, in the field table's load order.
+    std::vector<const Ui::Field *> m_loadOrder;
     bool m_loading = false;
     bool m_tidying = false;
     bool m_activatePending = false;
