@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employee_file/EmployeeFileFields.h"
 #include "employee_file/EmployeeFileState.h"
 #include "platform/db/Call.h"
 #include "shell/RecordFrame.h"
@@ -11,6 +12,8 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,11 +38,14 @@ class SubLists;
 // transaction and may add a line to the service record. The record buttons open the
 // employee's other records in view mode only.
 //
-// The boxes are the control arrays of the field form, by their established numbers:
-// txtFileValue 0..94, dtpFileValue 0..17, chkFileValue 0..3, lblDescription and
-// cmdShowList beside the code boxes, cmdCompute beside the twelve rate boxes. The edit
-// rules live in `State` (EmployeeFileState); an employee's load writes its boxes
-// without running the per-box edit handling and sets the end state once.
+// The boxes are the control arrays of the field form, by their established numbers,
+// named in EmployeeFile::Box, Date and Check: txtFileValue 0..94, dtpFileValue 0..17,
+// chkFileValue 0..3, lblDescription and cmdShowList beside the code boxes, cmdCompute
+// beside the twelve rate boxes. The field table (EmployeeFileFields) says where each
+// box's value is loaded from and saved to. The edit rules live in `State`
+// (EmployeeFileState); an employee's load writes its boxes without running the per-box
+// edit handling and sets the end state once. The window's source is split by concern:
+// layout, opening and loading, editing and keys, Save All, the record buttons.
 class frmEmployeeFile : public Shell::RecordFrame {
     Q_OBJECT
 
@@ -47,29 +53,15 @@ public:
     frmEmployeeFile();
     ~frmEmployeeFile() override;
 
-    // Rates (unit 1 monthly, 2 daily, 3 hourly, 4 per minute) with the company's days
-    // and hours; "" for an amount that is no positive number, or without those figures.
-    QString ComputeMonthly(const QString &amount, int unit) const;
-    QString ComputeDaily(const QString &amount, int unit) const;
-    QString ComputeHour(const QString &amount, int unit) const;
-    QString ComputeMinute(const QString &amount, int unit) const;
-    // 1 adds the masteral raise to the basic monthly rate, 0 takes it off.
-    void ComputeMasteral(int mode);
     // The leave grid and the leave usage of the employee in box 0 again (the
     // advance-leave dialog calls it by name when it closes).
     Q_INVOKABLE void Refresh_LeaveList();
-    // Boxes 35, 34, 32, 33, 73 and 72 as "#,##0.00".
-    void FormatNumerics();
 
     // The window's own operations, as its buttons and keys run them.
     void SaveAll();
     void AddCancel();
-    void ShowListClick(int index);
+    // The calculator beside a rate box: the other rates of its set from this one.
     void ComputeClick(int index);
-    void FileClick(int index);
-    void ProvAddressClick();
-    void AdvanceLeaveClick();
-    void AddPicture();
     void LoadEmployeeProfile(const QString &number, bool keepNumber);
     void SetFileMode(quint8 mode);
     // The service-record line Save All writes (the first 22 values of a line).
@@ -79,7 +71,8 @@ public:
     EmployeeFile::EmployeeFileState State;
     QString PhotoFileName;
 
-    // The controls of the current load (the text boxes are RecordFrame::txtFileValue).
+    // The controls of the current load (the text boxes are RecordFrame::txtFileValue)
+    // that the window's tests reach, under their established names.
     std::vector<Ui::DateBox *> &dtpFileValue;
     std::vector<QCheckBox *> &chkFileValue;
     std::vector<QLabel *> &lblDescription;
@@ -87,32 +80,23 @@ public:
     std::vector<QToolButton *> cmdCompute;
     std::vector<QLineEdit *> txtAge;
     QTabWidget *sstEmployeeFile = nullptr;
-    QTabWidget *sstFileValue = nullptr;
-    QTabWidget *SSTab1 = nullptr;
     std::vector<QPushButton *> cmdFile;
     QPushButton *cmdAddCancel = nullptr;
     QPushButton *cmdSaveAll = nullptr;
     QFrame *fmeButton2 = nullptr;
     QPushButton *cmdProvAddress = nullptr;
     QPushButton *cmdAddPicture = nullptr;
-    QScrollArea *vptPhoto = nullptr;
     QLabel *imgPhoto = nullptr;
-    QLabel *lblMachineNumber = nullptr;
     // The sub-lists: mshList(5) dependents, (7) skills, (8) offenses; mshLeaves.
     std::vector<Ui::FlexGrid *> mshList;
     Ui::FlexGrid *mshLeaves = nullptr;
     QPushButton *cmdAddDependent = nullptr;
     QPushButton *cmdSaveDependent = nullptr;
     QPushButton *cmdRemoveDependent = nullptr;
-    QPushButton *cmdAddSkill = nullptr;
     QPushButton *cmdSaveSkill = nullptr;
-    QPushButton *cmdRemoveSkill = nullptr;
-    QPushButton *cmdAddOffense = nullptr;
     QPushButton *cmdSaveOffense = nullptr;
     QPushButton *cmdRemoveOffense = nullptr;
-    QPushButton *cmdAddLeave = nullptr;
     QPushButton *cmdSaveLeave = nullptr;
-    QPushButton *cmdRemoveLeave = nullptr;
     QPushButton *cmdFileAdvanceLeave = nullptr;
 
 protected:
@@ -128,22 +112,37 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Layout (EmployeeFileLayout.cpp): the header with the record buttons, one page per tab.
     QWidget *buildHeader(QWidget *parent);
-    QWidget *buildTab(int tab);
+    QWidget *buildIdentificationTab();
+    QWidget *buildOtherDetailsTab();
+    QWidget *buildEmploymentTab();
+    QWidget *buildWageTab();
+    QWidget *buildContactsTab();
+    QWidget *buildDependentsTab();
+    QWidget *buildLeavesTab();
+    QWidget *buildSkillsTab();
+    QWidget *buildOffensesTab();
+    QWidget *buildPhotoTab();
+    QWidget *buildSubListTab(int tab, QGroupBox *&entry);
+    void finishSubListTab(QWidget *page, QGroupBox *entry, QGridLayout *grid, int row, int tab);
+
+    // Opening, modes and loading (frmEmployeeFile.cpp).
     void applyMode();
     void applyPayrollOptions();
     void applyEdition();
     void clearFields();
     void newEmployeeDefaults();
-    void boxChanged(int box);
     void showAge(Ui::DateBox *date, QLineEdit *years, QLineEdit *months, QLineEdit *days);
+    void AddPicture();
+    void fillSubLists(const QString &number);
+
+    // Box handlers, keys, picks and rates (EmployeeFileEditing.cpp).
+    void boxChanged(int box);
     void tabShown(int tab);
     void leftBox(int box);
     void leftDate(int box);
-    bool ValidateProfile();
-    bool IsNumberUnique(int box, const QString &number);
-    QString ownNumber() const;
-    bool warnIfTaken(const QString &number);
+    void ShowListClick(int index);
     void pickSalary(int box);
     // The leave-code list, searching for `search` (empty: the whole list); fills box 87
     // and its description, "UNKNOWN" when a search finds nothing taken.
@@ -153,15 +152,55 @@ private:
     bool enterPressed();
     void pickLink();
     std::optional<EmployeeFile::RateBasis> rateBasis(bool tell) const;
+    // Rates (unit 1 monthly, 2 daily, 3 hourly, 4 per minute) with the company's days
+    // and hours; "" for an amount that is no positive number, or without those figures.
+    QString ComputeMonthly(const QString &amount, int unit) const;
+    QString ComputeDaily(const QString &amount, int unit) const;
+    QString ComputeHour(const QString &amount, int unit) const;
+    QString ComputeMinute(const QString &amount, int unit) const;
+    // 1 adds the masteral raise to the basic monthly rate, 0 takes it off.
+    void ComputeMasteral(int mode);
+    // The rates and the next and previous rate as "#,##0.00".
+    void FormatNumerics();
+
+    // The validation chain before Save All (EmployeeFileSave.cpp).
+    bool ValidateProfile();
+    bool IsNumberUnique(int box, const QString &number);
+    QString ownNumber() const;
+    bool warnIfTaken(const QString &number);
+
+    // The record buttons (EmployeeFileRecords.cpp).
+    void FileClick(int index);
+    void ProvAddressClick();
+    void AdvanceLeaveClick();
+
+    // The boxes by number.
     QString box(int index) const;
     void setBox(int index, const QString &text);
     // A write by a box's leave handling (the number format, the middle initial): the
     // value stays what was loaded or typed, so it is no edit.
     void tidyBox(int index, const QString &text);
-    void fillSubLists(const QString &number);
+    bool isCode(int index) const;
+    // The description beside code box `index`, from its pick list.
+    void describe(int index);
+
+    // The controls of the current load that only the window uses.
+    QTabWidget *sstFileValue = nullptr;
+    QTabWidget *SSTab1 = nullptr;
+    QScrollArea *vptPhoto = nullptr;
+    QLabel *lblMachineNumber = nullptr;
+    QPushButton *cmdAddSkill = nullptr;
+    QPushButton *cmdRemoveSkill = nullptr;
+    QPushButton *cmdAddOffense = nullptr;
+    QPushButton *cmdAddLeave = nullptr;
+    QPushButton *cmdRemoveLeave = nullptr;
 
     // The entries of the dependents, skills, offenses and leaves, over this load's controls.
     QPointer<EmployeeFile::SubLists> m_subLists;
+    // What Save All writes: the field table's setters fill it (form().store()).
+    EmployeeFile::MasterRecord m_saving;
+    // The fields a load writes, in the field table's load order.
+    std::vector<const Ui::Field *> m_loadOrder;
     bool m_loading = false;
     bool m_tidying = false;
     bool m_activatePending = false;

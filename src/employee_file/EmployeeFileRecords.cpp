@@ -1,0 +1,38 @@
+#include "employee_file/frmEmployeeFile.h"
+
+#include "shell/WindowKit.h"
+#include "shell/WindowRegistry.h"
+
+using EmployeeFile::EmployeeFileState;
+#include "employee_file/EmployeeFileKit.h"
+
+using namespace EmployeeFile;
+using namespace EmployeeFile::Kit;
+using Kind = Ui::Field::Kind;
+
+// ---- Record buttons ----------------------------------------------------------------
+
+void frmEmployeeFile::FileClick(int index)
+{
+    if (!body() || index < 0 || index > 9)
+        return;
+    Shell::OpenForEmployee(QLatin1String(kRecordWindows[index]), box(EmpNumBox));
+}
+
+void frmEmployeeFile::ProvAddressClick()
+{
+    if (!body())
+        return;
+    Shell::MirraneWindow &address = Shell::Window(QStringLiteral("frmProvAddress"));
+    address.setProtocolProperty("Empnum", box(EmpNumBox));
+    address.ShowModal();
+}
+
+void frmEmployeeFile::AdvanceLeaveClick()
+{
+    if (!body())
+        return;
+    Shell::MirraneWindow &advance = Shell::Window(QStringLiteral("frmLeavesAdvance"));
+    advance.setProtocolProperty("GetEmpnum", box(EmpNumBox));
+    advance.ShowModal();
+}

@@ -1,0 +1,247 @@
+#include "employee_file/frmEmployeeFile.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Convert.h"
+#include "platform/db/Error.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryBox.h"
+#include "shell/CommandGuard.h"
+#include "shell/WindowKit.h"
+#include "shell/frmMainMDIMirrane.h"
+#include "shell/modEmployeeLists.h"
+#include "shell/modMirrane.h"
+#include "shell/modMirraneMiscs.h"
+
+using EmployeeFile::EmployeeFileState;
+#include "employee_file/EmployeeFileKit.h"
+
+using namespace EmployeeFile;
+using namespace EmployeeFile::Kit;
+using Kind = Ui::Field::Kind;
+
+// ---- Save All ----------------------------------------------------------------------
+
+bool frmEmployeeFile::warnIfTaken(const QString &number)
+{
+    if (number.trimmed().isEmpty() || !EmployeeExists(number))
+        return false;
+    clsEmployeeProfile holder;
+    holder.GetEmployeeProfile(number);
+    ShowMessage(QStringLiteral("WARNING! The employee number number you entered is already in use by ")
+            + holder.Lastname() + QStringLiteral(", ") + holder.Firstname() + QStringLiteral("."),
+        Ui::Msg::OkOnly, QStringLiteral("Mirrane"));
+    return true;
+}
+
+// The number of the employee's own row, which the duplicate tests leave out: the number
+// the window loaded, also while box 0 holds a new number for it; a new employee's box 0.
+QString frmEmployeeFile::ownNumber() const
+{
+    const bool existing = State.FileMode != EmployeeFileState::Add && !State.IsNewEmployee;
+    return existing && !State.CurrentEmpnum.isEmpty() ? State.CurrentEmpnum : box(EmpNumBox);
+}
+
+bool frmEmployeeFile::IsNumberUnique(int boxIndex, const QString &number)
+{
+    if (number.trimmed().isEmpty())
+        return true;
+    Db::Recordset found = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_GetDuplicateNumber"),
+        {Db::Value::integer(boxIndex), Db::Value::text(ownNumber()), Db::Value::text(number)}));
+    if (found.eof())
+        return true;
+    QString label;
+    for (const NumberBox &b : kNumbers) {
+        if (b.box == boxIndex)
+            label = QLatin1String(b.label);
+    }
+    ShowMessage(label + QStringLiteral(" entered is already in used by (") + found.text(QStringLiteral("Empnum"))
+            + QStringLiteral(") ") + found.text(QStringLiteral("EmployeeName")) + QStringLiteral("."),
+        Ui::Msg::OkOnly + Ui::Msg::Exclamation, QStringLiteral("Warning!"));
+    return false;
+}
+
+bool frmEmployeeFile::ValidateProfile()
+{
+    // The message, then the focus on the field, on its tab (-1 the birth date, -2 the
+    // date hired).
+    const auto refuse = [this](const QString &field, int focus) {
+        ShowMessage(field + QStringLiteral(" is empty. Please check"), Ui::Msg::OkOnly, kTitle);
+        QLineEdit *target = focus >= 0 ? static_cast<QLineEdit *>(txtFileValue[std::size_t(focus)])
+                                       : dtpFileValue[focus == -1 ? BirthDate : DateHired];
+        Ui::showTabsOf(target);
+        target->setFocus(Qt::OtherFocusReason);
+        target->selectAll();
+        return false;
+    };
+    if (box(EmpNumBox).trimmed().isEmpty())
+        return refuse(QStringLiteral("Employee #"), EmpNumBox);
+
+    const bool adding = State.FileMode == EmployeeFileState::Add;
+    if (box(EmpNumBox) != State.CurrentEmpnum && !adding) {
+        const int answer = ShowMessage(QStringLiteral("Employee # has been changed from ") + State.CurrentEmpnum
+                + QStringLiteral(" to ") + box(EmpNumBox) + QStringLiteral(". Do you want to proceed? "),
+            Ui::Msg::YesNo + Ui::Msg::Question, kTitle);
+        if (answer != Ui::Msg::AnswerYes) {
+            txtFileValue[EmpNumBox]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    // A number that belongs to another employee is never saved over: in add mode, or
+    // whenever the number differs from the one loaded.
+    if ((adding && State.IsNewEmployee) || box(EmpNumBox) != State.CurrentEmpnum) {
+        if (warnIfTaken(box(EmpNumBox))) {
+            setBox(EmpNumBox, QString());
+            txtFileValue[EmpNumBox]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+
+    const auto empty = [this](int n) { return box(n).trimmed().isEmpty(); };
+    // The mandatory boxes (kBirthDate and kDateHired: the two dates) and the name the
+    // message gives them; the focus goes to the box.
+    constexpr int kBirthDate = -1;
+    constexpr int kDateHired = -2;
+    const struct {
+        int box;
+        const char *field;
+    } mandatory[] = {{LastnameBox, "Lastname"}, {FirstnameBox, "Firstname"}, {MiddlenameBox, "Middlename"},
+        {kBirthDate, "Birthdate"}, {CivilStatusBox, "Civil Status"}, {GenderBox, "Gender"},
+        {DepartmentBox, "Department"}, {PositionBox, "Position"}, {EmploymentTypeBox, "Employement Type"},
+        {EmployeeStatusBox, "Employee Status"}, {EmploymentModeBox, "Employement Mode"},
+        {ReportGroupBox, "Report Group"}, {NatureBox, "Nature"}, {SalarySchemeBox, "Salary Scheme"},
+        {MonthRateBox, "Monthrate"}, {TaxCodeBox, "Tax Code"}, {kDateHired, "Date Hired"},
+        {SalaryGradeBox, "Salary Grade"}, {SssNumberBox, "SSS #"}, {PhicNumberBox, "PHIC #"},
+        {PagIbigNumberBox, "Pag-Ibig #"}};
+    for (const auto &m : mandatory) {
+        bool fails = false;
+        if (m.box == kBirthDate)
+            fails = dtpFileValue[BirthDate]->value() == Core::BlankDate;
+        else if (m.box == kDateHired)
+            fails = dtpFileValue[DateHired]->value() == QLatin1String("01/01/1900")
+                || dtpFileValue[DateHired]->value().trimmed().isEmpty();
+        else
+            fails = empty(m.box);
+        if (fails)
+            return refuse(QLatin1String(m.field), m.box);
+    }
+    // A half-typed or impossible date cannot be saved.
+    if (!form().checkFields(kTitle))
+        return false;
+    for (const NumberBox &number : kNumbers) {
+        if (!IsNumberUnique(number.box, box(number.box))) {
+            QLineEdit *taken = txtFileValue[std::size_t(number.box)];
+            Ui::showTabsOf(taken);
+            taken->setFocus(Qt::OtherFocusReason);
+            taken->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmEmployeeFile::SaveAll()
+{
+    if (!body() || m_leaveRefused)
+        return;
+    if (!ValidateProfile())
+        return;
+    if (ShowMessage(QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo,
+            QStringLiteral("Calvor Program"))
+        != Ui::Msg::AnswerYes)
+        return;
+    cmdAddCancel->setEnabled(true);
+    cmdSaveAll->setEnabled(false);
+
+    const QString number = box(EmpNumBox);
+    // The five parts of the record, from the field table.
+    m_saving = MasterRecord();
+    form().store();
+    const MasterRecord record = m_saving;
+
+    const QString photo = PhotoFileName;
+    // A new employee's row is added, never saved over one that another clerk added with
+    // the same number meanwhile; an employee whose number was changed takes every row of
+    // theirs to the new number first.
+    const bool adding = State.FileMode == EmployeeFileState::Add && State.IsNewEmployee;
+    const QString previous = State.CurrentEmpnum;
+    const bool renaming = !adding && !previous.isEmpty() && previous != number;
+    bool taken = false;
+    // The history line, the five saves and the photo land together or not at all.
+    const bool saved = Shell::RunCommand(QStringLiteral("Save All"), [&] {
+        clsEmployeeProfile &p = gEmployeeProfile();
+        auto scope = p.BeginTransaction();
+        try {
+            if (adding) {
+                SessionConnection().execute(
+                    Db::Call(QStringLiteral("sp_Mirrane_AddEmployee"), {Db::Value::text(number)}));
+            } else if (renaming) {
+                SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
+                    {Db::Value::text(previous), Db::Value::text(number)}));
+            }
+        } catch (const Db::Error &e) {
+            taken = e.kind() == Db::Error::Kind::Duplicate;
+            throw;
+        }
+        SessionConnection().execute(Db::Call(QStringLiteral("sp_SaveEmployeeHistory"),
+            {Db::Value::text(number), Db::Value::text(gUserCode), Db::Value::text(QString()),
+                Db::Value::text(QStringLiteral("1"))}));
+        p.SaveIdentification(record.identification);
+        p.SaveOtherDetails(record.otherDetails);
+        p.SaveEmployment(record.employment);
+        p.SaveWageTax(record.wageTax);
+        p.SaveContacts(record.contacts);
+        if (!photo.isEmpty())
+            p.SavePhoto(number, photo);
+        scope.commit();
+    });
+    if (!body())
+        return;
+    if (!saved) {
+        // Everything typed stays; a number taken meanwhile waits for another one.
+        cmdSaveAll->setEnabled(true);
+        if (taken)
+            txtFileValue[EmpNumBox]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    PhotoFileName.clear();
+    ShowMessage(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly, kTitle);
+
+    if (State.asksServiceRecord()
+        && ShowMessage(QStringLiteral("Update to Service Record has been detected. Do you wish to update the changes "
+                                      "direct to the Employee's SERVICE RECORD?"),
+               Ui::Msg::YesNo, QStringLiteral("ALERT: Service Record"))
+            == Ui::Msg::AnswerYes) {
+        const Db::Call line = serviceRecordLine();
+        const bool written
+            = Shell::RunCommand(QStringLiteral("The service record line"), [&] { SessionConnection().execute(line); });
+        State.saved(number, written);
+        if (written) {
+            ShowMessage(QStringLiteral("Service Record File has been updated. Please enter additional details on the "
+                                       "Service Record."),
+                Ui::Msg::OkOnly + Ui::Msg::Information, kTitle);
+            Shell::OpenForEmployee(QStringLiteral("frmServiceRecord"), number);
+        }
+        return;
+    }
+    if (frmMainMDIMirrane::exists()) {
+        frmMainMDIMirrane::instance().tmrEvaluation().start();
+        frmMainMDIMirrane::instance().tmrExpiringContract().start();
+    }
+    State.saved(number, false);
+    SetFileMode(EmployeeFileState::View);
+}
+
+Db::Call frmEmployeeFile::serviceRecordLine() const
+{
+    using Db::Value;
+    const auto zero = [] { return Value::integer(0); };
+    const auto amount = Core::Currency::parse(Core::amountFromText(box(MonthRateBox), false));
+    return Db::Call(QStringLiteral("sp_SaveEmployeeServiceRecord"),
+        {Value::text(box(EmpNumBox)), Value::date(Core::Clock::today()), Value::date(QString()),
+            Value::text(box(PositionBox)), Value::money(amount.value_or(Core::Currency())),
+            Value::text(QStringLiteral("A")), zero(), Value::text(QStringLiteral("M")),
+            Value::text(box(EmploymentTypeBox)), Value::text(QStringLiteral("2")), Value::text(box(NatureBox)), zero(),
+            zero(), zero(), zero(), zero(), zero(), zero(), zero(), Value::text(QStringLiteral("S")),
+            Value::text(gEmployeeCode), Value::text(box(DepartmentBox))});
+}
