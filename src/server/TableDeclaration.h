@@ -32,13 +32,14 @@ struct Column {
 // procedure that checks more than the columns do is written out beside the declaration
 // and runs its statements (upsertStatement(), ...).
 //
-//   TableDeclaration t;
-//   t.table = "tbhEducation";
-//   t.columns = {{"EmpNum", Text, 20}, {"EducCode", Text, 20}, {"DateFrom", Date}, ...};
-//   t.key = {"EmpNum", "EducCode", "DateFrom"};
-//   t.get = {"sp_GetEmployeeEducation", {"EmpNum"}, "DateFrom DESC"};
-//   t.save = {"sp_SaveEmployeeEducation", {"EmpNum", "EducCode", "DateFrom", ...}};
-//   t.remove = {"sp_DeleteEmployeeEducation", {"EmpNum", "EducCode", "DateFrom"}};
+//   TableDeclaration t;                      // the memberships (HistorySheetProcedures.cpp)
+//   t.table = "tbhEmployeeMembership";
+//   t.columns = {{"EmpNum", Text, 20}, {"ClubCode", Text, 20}, {"Position", Text, 60},
+//                {"DateFrom", Date}, {"DateTo", Date}, {"Remarks", Text, 250}};
+//   t.key = {"EmpNum", "ClubCode"};
+//   t.get = {"sp_GetEmployeeMembership", {"EmpNum"}, {}};
+//   t.save = {"sp_SaveEmployeeMembership", {"EmpNum", "ClubCode", "Position", "DateFrom", "DateTo", "Remarks"}, {}};
+//   t.remove = {"sp_DeleteEmployeeMembership", {"EmpNum", "ClubCode", "DateFrom"}, {}};
 struct TableDeclaration {
     struct Procedure {
         QString name;
