@@ -334,6 +334,22 @@ public:
     bool halt() { return !script(QStringLiteral("pg_throwaway_halt && echo ok")).isEmpty(); }
     bool resume() { return !script(QStringLiteral("pg_throwaway_resume && echo ok")).isEmpty(); }
     const QUrl &url() const { return m_url; }
+    // The cluster's own database, as its owner.
+    Db::Endpoint endpoint() const
+    {
+        Db::Endpoint endpoint;
+        endpoint.server = QStringLiteral("127.0.0.1:%1").arg(m_url.port());
+        endpoint.user = m_url.userName();
+        endpoint.password = m_url.password();
+        endpoint.database = QStringLiteral("postgres");
+        return endpoint;
+    }
+    static bool serverProgramsInstalled()
+    {
+        return QProcess::execute(QStringLiteral("bash"),
+                   {QStringLiteral("-c"), QStringLiteral("ls -d /usr/lib/postgresql/*/bin >/dev/null 2>&1")})
+            == 0;
+    }
 
 private:
     QString script(const QString &commands) const
@@ -360,18 +376,12 @@ private:
 
 void tst_Concurrency::serverRestartedBetweenCommands()
 {
-    if (QProcess::execute(QStringLiteral("bash"),
-            {QStringLiteral("-c"), QStringLiteral("ls -d /usr/lib/postgresql/*/bin >/dev/null 2>&1")})
-        != 0)
+    if (!PrivateCluster::serverProgramsInstalled())
         QSKIP("the PostgreSQL server programs are not installed");
     PrivateCluster cluster;
     QVERIFY(cluster.isRunning());
 
-    Db::Endpoint endpoint;
-    endpoint.server = QStringLiteral("127.0.0.1:%1").arg(cluster.url().port());
-    endpoint.user = cluster.url().userName();
-    endpoint.password = cluster.url().password();
-    endpoint.database = QStringLiteral("postgres");
+    const Db::Endpoint endpoint = cluster.endpoint();
     Server::install();
     auto connection = Db::Connection::connect(endpoint);
     const auto countUsers = [&] {
@@ -449,17 +459,11 @@ void tst_Concurrency::employeeNumberTakenMeanwhile()
 // works again, reconnecting once, when it is back.
 void tst_Concurrency::everyStatementPathReconnects()
 {
-    if (QProcess::execute(QStringLiteral("bash"),
-            {QStringLiteral("-c"), QStringLiteral("ls -d /usr/lib/postgresql/*/bin >/dev/null 2>&1")})
-        != 0)
+    if (!PrivateCluster::serverProgramsInstalled())
         QSKIP("the PostgreSQL server programs are not installed");
     PrivateCluster cluster;
     QVERIFY(cluster.isRunning());
-    Db::Endpoint endpoint;
-    endpoint.server = QStringLiteral("127.0.0.1:%1").arg(cluster.url().port());
-    endpoint.user = cluster.url().userName();
-    endpoint.password = cluster.url().password();
-    endpoint.database = QStringLiteral("postgres");
+    const Db::Endpoint endpoint = cluster.endpoint();
     Server::install();
     auto connection = Db::Connection::connect(endpoint);
     Db::Connection &c = *connection;
