@@ -52,28 +52,24 @@ frmOvertimeFile::frmOvertimeFile()
     , txtFileValue(m_form.txtFileValue)
     , dtpFileValue(m_form.dtpFileValue)
     , m_form({
-          Ui::Field::date(
-              0, QStringLiteral("Payroll Date "), [this] { return m_payroll; },
-              [this](const QString &v) { m_payroll = v; }),
-          Ui::Field::text(
-              0, QStringLiteral("Daily Rate "), [this] { return m_dayRate; }, nullptr)
-              .readOnly(),
-          Ui::Field::text(
-              4, QStringLiteral("Hourly Rate "), [this] { return m_hourRate; }, nullptr)
-              .readOnly(),
-          Ui::Field::code(
-              2, 2, QStringLiteral("Attendance Code"),
+          Ui::Field::date(PayrollDateBox, QStringLiteral("Payroll Date "), {}, {})
+              .column(QStringLiteral("PayrollDate")),
+          Ui::Field::text(DayRateBox, QStringLiteral("Daily Rate "), {}, {})
+              .readOnly()
+              .column(QStringLiteral("DayRate")),
+          Ui::Field::text(HourRateBox, QStringLiteral("Hourly Rate "), {}, {})
+              .readOnly()
+              .column(QStringLiteral("HourRate")),
+          Ui::Field::code(CodeBox, CodeBox, QStringLiteral("Attendance Code"),
               Shell::PickerOf(&Bindora::clsBindora::objOTCode, Shell::PickDescription::Given, Shell::Unknown::Blank),
-              [this] { return m_code; }, [this](const QString &v) { m_code = v; }),
-          Ui::Field::date(
-              2, QStringLiteral("Date Rendered"), [this] { return m_rendered; },
-              [this](const QString &v) { m_rendered = v; }),
-          Ui::Field::text(
-              1, QStringLiteral("Hour(s) "), [this] { return m_hours; }, [this](const QString &v) { m_hours = v; })
-              .numeric(),
-          Ui::Field::text(
-              3, QStringLiteral("Projected Computation "), [] { return QStringLiteral("0.00"); }, nullptr)
-              .readOnly(),
+              {}, {})
+              .column(QStringLiteral("Code")),
+          Ui::Field::date(RenderedDateBox, QStringLiteral("Date Rendered"), {}, {})
+              .column(QStringLiteral("DateRendered")),
+          Ui::Field::text(HoursBox, QStringLiteral("Hour(s) "), {}, {}).numeric().column(QStringLiteral("Hours")),
+          Ui::Field::text(ProjectedBox, QStringLiteral("Projected Computation "), {}, {})
+              .readOnly()
+              .column(QStringLiteral("Projected")),
       })
 {
     setWindowTitle(QStringLiteral("Overtimes"));
@@ -92,15 +88,15 @@ void frmOvertimeFile::setupControls(QWidget *body)
 
     auto *payroll = new QGroupBox(QStringLiteral(" Payroll Status "), body);
     auto *top = new QGridLayout(payroll);
-    m_form.row(top, 0, Ui::Field::Kind::Date, 0);
-    m_form.row(top, 1, Ui::Field::Kind::Text, 0);
-    m_form.row(top, 2, Ui::Field::Kind::Text, 4);
+    m_form.row(top, 0, Ui::Field::Kind::Date, PayrollDateBox);
+    m_form.row(top, 1, Ui::Field::Kind::Text, DayRateBox);
+    m_form.row(top, 2, Ui::Field::Kind::Text, HourRateBox);
     layout->addWidget(payroll);
 
     auto *entry = new QGroupBox(QStringLiteral(" Overtime Entry "), body);
     auto *grid = new QGridLayout(entry);
-    m_form.row(grid, 0, Ui::Field::Kind::Code, 2);
-    m_form.row(grid, 1, Ui::Field::Kind::Date, 2);
+    m_form.row(grid, 0, Ui::Field::Kind::Code, CodeBox);
+    m_form.row(grid, 1, Ui::Field::Kind::Date, RenderedDateBox);
     txtStart = new QLineEdit(entry);
     txtStart->setObjectName(QStringLiteral("dtpFileValue1"));
     txtStop = new QLineEdit(entry);
@@ -113,19 +109,19 @@ void frmOvertimeFile::setupControls(QWidget *body)
     grid->addWidget(txtStart, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Stop "), entry), 3, 0);
     grid->addWidget(txtStop, 3, 1);
-    m_form.row(grid, 4, Ui::Field::Kind::Text, 1);
+    m_form.row(grid, 4, Ui::Field::Kind::Text, HoursBox);
     grid->addWidget(new QLabel(QStringLiteral("Type "), entry), 5, 0);
     cmbFileValue = new QComboBox(entry);
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->addItems({QStringLiteral("S - Scheduled"), QStringLiteral("E - Emergency")});
     grid->addWidget(cmbFileValue, 5, 1);
-    m_form.row(grid, 6, Ui::Field::Kind::Text, 3);
-    for (int i : {0, 1, 3, 4})
+    m_form.row(grid, 6, Ui::Field::Kind::Text, ProjectedBox);
+    for (int i : {DayRateBox, HoursBox, ProjectedBox, HourRateBox})
         txtFileValue[std::size_t(i)]->setAlignment(Qt::AlignRight);
-    QFont big = txtFileValue[3]->font();
+    QFont big = txtFileValue[ProjectedBox]->font();
     big.setPointSizeF(14.25);
     big.setBold(true);
-    txtFileValue[3]->setFont(big);
+    txtFileValue[ProjectedBox]->setFont(big);
     layout->addWidget(entry);
 
     auto *buttons = new QHBoxLayout;
@@ -143,11 +139,11 @@ void frmOvertimeFile::setupControls(QWidget *body)
 
     m_form.attach(body);
     m_form.setSaveButton(cmdOK);
-    m_form.keys()->setEntryOrder(
-        {dtpFileValue[0], txtFileValue[2], dtpFileValue[2], txtStart, txtStop, txtFileValue[1], cmbFileValue, cmdOK});
-    txtFileValue[1]->installEventFilter(this);
-    connect(txtFileValue[1], &QLineEdit::textChanged, this, &frmOvertimeFile::project);
-    connect(txtFileValue[2], &QLineEdit::textChanged, this, &frmOvertimeFile::project);
+    m_form.keys()->setEntryOrder({dtpFileValue[PayrollDateBox], txtFileValue[CodeBox], dtpFileValue[RenderedDateBox],
+        txtStart, txtStop, txtFileValue[HoursBox], cmbFileValue, cmdOK});
+    txtFileValue[HoursBox]->installEventFilter(this);
+    connect(txtFileValue[HoursBox], &QLineEdit::textChanged, this, &frmOvertimeFile::project);
+    connect(txtFileValue[CodeBox], &QLineEdit::textChanged, this, &frmOvertimeFile::project);
     connect(cmdOK, &QPushButton::clicked, this, &frmOvertimeFile::Save);
     connect(cmdExit, &QPushButton::clicked, this, &frmOvertimeFile::reject);
     // The form outlives this load: its connections go with the load's controls.
@@ -157,26 +153,33 @@ void frmOvertimeFile::setupControls(QWidget *body)
 
 void frmOvertimeFile::onLoad()
 {
+    QString dayRate, hourRate;
     Shell::RunCommand(QStringLiteral("Reading the employee's rates"), [&] {
         gEmployeeProfile().GetEmployeeProfile(Empnum);
-        m_dayRate = gEmployeeProfile().DayRate();
-        m_hourRate = gEmployeeProfile().HourRate();
+        dayRate = gEmployeeProfile().DayRate();
+        hourRate = gEmployeeProfile().HourRate();
     });
-    m_code = Code == QLatin1String("UNKNOWN") ? QString() : Code;
-    m_hours = Amount;
-    m_payroll = mdy(PayrollDate);
-    m_rendered = mdy(DateRendered);
-    m_correcting = ActionMade == 1 && !m_code.isEmpty();
-    m_openedCode = m_code;
-    m_openedRendered = m_rendered;
-    m_form.load();
+    // The line as the list handed it over, with the employee's rates, by column.
+    const QHash<QString, QString> line{
+        {QStringLiteral("PayrollDate"), mdy(PayrollDate)},
+        {QStringLiteral("DayRate"), dayRate},
+        {QStringLiteral("HourRate"), hourRate},
+        {QStringLiteral("Code"), Code == QLatin1String("UNKNOWN") ? QString() : Code},
+        {QStringLiteral("DateRendered"), mdy(DateRendered)},
+        {QStringLiteral("Hours"), Amount},
+        {QStringLiteral("Projected"), QStringLiteral("0.00")},
+    };
+    m_openedCode = line.value(QStringLiteral("Code"));
+    m_openedRendered = line.value(QStringLiteral("DateRendered"));
+    m_correcting = ActionMade == 1 && !m_openedCode.isEmpty();
+    m_form.loadRow([&line](const QString &column) { return line.value(column); });
     txtStart->setText(StartTime);
     txtStop->setText(EndTime);
     cmbFileValue->setCurrentIndex(TypeOFOT.trimmed().toUpper() == QLatin1String("S") ? 0 : 1);
     project();
     m_form.setChanged(false);
     Shell::PlaceOnMainWindow(*this, 3);
-    txtFileValue[2]->setFocus();
+    txtFileValue[CodeBox]->setFocus();
 }
 
 void frmOvertimeFile::onUnload()
@@ -187,11 +190,12 @@ void frmOvertimeFile::onUnload()
 bool frmOvertimeFile::eventFilter(QObject *watched, QEvent *event)
 {
     // "h" in the hours box reads what it holds as minutes and writes the hours.
-    if (event->type() == QEvent::KeyPress && txtFileValue.size() > 1 && watched == txtFileValue[1]) {
+    if (event->type() == QEvent::KeyPress && txtFileValue.size() > HoursBox && watched == txtFileValue[HoursBox]) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_H && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const double minutes = Core::toNumber(txtFileValue[1]->text()).value_or(0);
-            txtFileValue[1]->setText(Core::numberToText(Core::roundTo(minutes / 60, 2, Core::Rounding::HalfEven)));
+            const double minutes = Core::toNumber(txtFileValue[HoursBox]->text()).value_or(0);
+            txtFileValue[HoursBox]->setText(
+                Core::numberToText(Core::roundTo(minutes / 60, 2, Core::Rounding::HalfEven)));
             m_form.setChanged(true);
             return true;
         }
@@ -215,16 +219,22 @@ void frmOvertimeFile::timesEdited()
 {
     m_form.setChanged(true);
     if (const auto hours = HoursBetween(txtStart->text(), txtStop->text()))
-        txtFileValue[1]->setText(QString::number(*hours));
+        txtFileValue[HoursBox]->setText(QString::number(*hours));
 }
 
 void frmOvertimeFile::project()
 {
-    if (txtFileValue.size() < 5 || !txtFileValue[3])
+    if (txtFileValue.size() <= HourRateBox || !txtFileValue[ProjectedBox])
         return;
-    const double rate = Core::toNumber(txtFileValue[4]->text()).value_or(0);
-    const double hours = Core::toNumber(txtFileValue[1]->text()).value_or(0);
-    txtFileValue[3]->setText(Core::formatAmountGrouped(rate * hours));
+    const double rate = Core::toNumber(txtFileValue[HourRateBox]->text()).value_or(0);
+    const double hours = Core::toNumber(txtFileValue[HoursBox]->text()).value_or(0);
+    txtFileValue[ProjectedBox]->setText(Core::formatAmountGrouped(rate * hours));
+}
+
+QString frmOvertimeFile::valueAt(const QString &column) const
+{
+    const Ui::Field *field = m_form.fieldAt(column);
+    return field ? m_form.value(*field) : QString();
 }
 
 void frmOvertimeFile::Save()
@@ -240,8 +250,9 @@ void frmOvertimeFile::Save()
         const bool blank = box->text().remove(QLatin1Char(':')).trimmed().isEmpty();
         return !blank && !timeOf(box->text());
     };
-    for (QLineEdit *box : {static_cast<QLineEdit *>(m_form.dtpFileValue[0]), static_cast<QLineEdit *>(txtStart),
-             static_cast<QLineEdit *>(m_form.dtpFileValue[2]), static_cast<QLineEdit *>(txtStop)}) {
+    for (QLineEdit *box :
+        {static_cast<QLineEdit *>(m_form.dtpFileValue[PayrollDateBox]), static_cast<QLineEdit *>(txtStart),
+            static_cast<QLineEdit *>(m_form.dtpFileValue[RenderedDateBox]), static_cast<QLineEdit *>(txtStop)}) {
         if (invalidDate(box)) {
             ShowMessage(QStringLiteral("Invalid Date. Please check."), Ui::Msg::Information, kTitle);
             box->setFocus();
@@ -251,12 +262,12 @@ void frmOvertimeFile::Save()
     if (!m_form.checkFields(kTitle))
         return;
     QString description;
-    const QString code = txtFileValue[2]->text().trimmed();
+    const QString code = txtFileValue[CodeBox]->text().trimmed();
     Shell::RunCommand(QStringLiteral("Reading the overtime codes"),
         [&] { description = code.isEmpty() ? QStringLiteral("UNKNOWN") : gBuild->objOTCode.GetItem(code); });
     if (description == QLatin1String("UNKNOWN") || description.isEmpty()) {
         ShowMessage(QStringLiteral("Invalid Overtime CODE. Please check."), Ui::Msg::Information, kTitle);
-        txtFileValue[2]->setFocus();
+        txtFileValue[CodeBox]->setFocus();
         return;
     }
     if (Empnum.trimmed().isEmpty()) {
@@ -266,9 +277,10 @@ void frmOvertimeFile::Save()
     }
     if (ShowMessage(QStringLiteral("Are you sure you want to save?"), Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
-    m_form.store();
-    const auto hours = Core::toNumber(m_hours);
-    if (m_rendered.isEmpty() || !timeOf(txtStart->text()) || !timeOf(txtStop->text()) || m_hours.trimmed().isEmpty()
+    const QString hoursText = valueAt(QStringLiteral("Hours"));
+    const QString rendered = valueAt(QStringLiteral("DateRendered"));
+    const auto hours = Core::toNumber(hoursText);
+    if (rendered.isEmpty() || !timeOf(txtStart->text()) || !timeOf(txtStop->text()) || hoursText.trimmed().isEmpty()
         || !hours || *hours <= 0) {
         m_form.setChanged(false);
         ShowMessage(QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved."),
@@ -277,9 +289,9 @@ void frmOvertimeFile::Save()
     }
     using Compensation::Text;
     Db::Call call(QStringLiteral("sp_SaveEmployeeOvertime"),
-        {Text(Empnum), Text(code), Text(m_rendered), Text(timeOf(txtStart->text())->toString(QStringLiteral("HH:mm"))),
+        {Text(Empnum), Text(code), Text(rendered), Text(timeOf(txtStart->text())->toString(QStringLiteral("HH:mm"))),
             Text(timeOf(txtStop->text())->toString(QStringLiteral("HH:mm"))), Text(cmbFileValue->currentText().left(1)),
-            Text(m_payroll), Db::Value::number(*hours), Text(QStringLiteral("1"))});
+            Text(valueAt(QStringLiteral("PayrollDate"))), Db::Value::number(*hours), Text(QStringLiteral("1"))});
     // A reopened line is corrected in place, also when its code or date changed.
     if (m_correcting)
         call << Text(m_openedCode) << Text(m_openedRendered);

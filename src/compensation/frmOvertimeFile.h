@@ -26,6 +26,10 @@ class frmOvertimeFile : public Shell::MirraneWindow {
     Q_PROPERTY(QString Amount MEMBER Amount)
 
 public:
+    // The boxes' numbers in txtFileValue, and the dates' in dtpFileValue.
+    enum Box { DayRateBox = 0, HoursBox = 1, CodeBox = 2, ProjectedBox = 3, HourRateBox = 4 };
+    enum Date { PayrollDateBox = 0, RenderedDateBox = 2 };
+
     frmOvertimeFile();
 
     int ActionMade = 0;
@@ -40,7 +44,7 @@ public:
     QString Amount; // the hours
 
     std::vector<Ui::EntryBox *> &txtFileValue;
-    std::vector<Ui::DateBox *> &dtpFileValue; // 0 payroll date, 2 date rendered
+    std::vector<Ui::DateBox *> &dtpFileValue;
     QLineEdit *txtStart = nullptr; // start time "##:##"
     QLineEdit *txtStop = nullptr; // stop time "##:##"
     QComboBox *cmbFileValue = nullptr;
@@ -64,9 +68,10 @@ protected:
 private:
     void timesEdited();
     void project();
+    // The text of the field that names `column`.
+    QString valueAt(const QString &column) const;
 
     Ui::FieldForm m_form;
-    QString m_payroll, m_code, m_rendered, m_hours, m_dayRate, m_hourRate;
     // The line a save corrects (ActionMade 1): its code and date rendered as opened.
     bool m_correcting = false;
     QString m_openedCode, m_openedRendered;

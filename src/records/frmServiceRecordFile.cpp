@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Employee Service Record File");
@@ -56,75 +58,84 @@ struct CodeBox {
     int second;
     List list;
 };
+// The department's pick button and label carry the number 0.
 const CodeBox kCodes[] = {
-    {1, 1, &clsBindora::objPosition},
-    {2, 2, &clsBindora::objCompany},
-    {18, 0, &clsBindora::objDepartment},
-    {3, 3, &clsBindora::objEmployType},
-    {5, 5, &clsBindora::objPayCycle},
-    {7, 7, &clsBindora::objPayCycle},
-    {8, 8, &clsBindora::objSerRemarks},
+    {frmServiceRecordFile::PositionBox, frmServiceRecordFile::PositionBox, &clsBindora::objPosition},
+    {frmServiceRecordFile::CompanyBox, frmServiceRecordFile::CompanyBox, &clsBindora::objCompany},
+    {frmServiceRecordFile::DepartmentBox, 0, &clsBindora::objDepartment},
+    {frmServiceRecordFile::EmploymentTypeBox, frmServiceRecordFile::EmploymentTypeBox, &clsBindora::objEmployType},
+    {frmServiceRecordFile::SalaryCycleBox, frmServiceRecordFile::SalaryCycleBox, &clsBindora::objPayCycle},
+    {frmServiceRecordFile::AllowanceCycleBox, frmServiceRecordFile::AllowanceCycleBox, &clsBindora::objPayCycle},
+    {frmServiceRecordFile::RemarksCodeBox, frmServiceRecordFile::RemarksCodeBox, &clsBindora::objSerRemarks},
 };
+
+const CodeBox &codeBox(int index)
+{
+    return *std::find_if(std::begin(kCodes), std::end(kCodes), [index](const CodeBox &c) { return c.index == index; });
+}
 
 } // namespace
 
 frmServiceRecordFile::frmServiceRecordFile()
     : MirraneWindow(Placement::Child)
     , txtFileValue(m_form.txtFileValue)
-    , m_form([this] {
+    , m_form([] {
         using Ui::Field;
-        const auto amount = [](const double *value) { return [value] { return Core::formatAmountGrouped(*value); }; };
-        const auto code = [](List list, const QString *description) {
-            return [list, description] { return codeOf(list, *description); };
-        };
         const auto picker = [](List list) { return Shell::PickerOf(list, Shell::PickDescription::Empty); };
+        const auto text = [](int index, const QString &caption, const QString &column) {
+            return Field::text(index, caption, {}, {}).column(column);
+        };
+        const auto amount = [&text](int index, const QString &caption, const QString &column) {
+            return text(index, caption, column).numeric();
+        };
+        const auto code = [&picker](
+                              int index, const QString &caption, const QString &column, const QString &description) {
+            const CodeBox &box = codeBox(index);
+            return Field::code(box.index, box.second, caption, picker(box.list), {}, {}).column(column, description);
+        };
         return std::vector<Field>{
-            Field::text(0, QStringLiteral("Employee # "), [this] { return ServiceRecordEmpnum; }, {}).readOnly(),
-            Field::date(0, QStringLiteral("Start Date "), [this] { return ServiceRecordDateStart; }, {}),
-            Field::date(1, QStringLiteral("End Date "), [this] { return ServiceRecordDateEnd; }, {}),
-            Field::text(17, QStringLiteral("End Status "), [this] { return EndStatus; }, {}),
-            Field::code(1, 1, QStringLiteral("Designation / Position "), picker(&clsBindora::objPosition),
-                code(&clsBindora::objPosition, &ServiceRecordPositionCode), {}),
-            Field::code(2, 2, QStringLiteral("Company Name "), picker(&clsBindora::objCompany),
-                code(&clsBindora::objCompany, &ServiceRecordCompanyCode), {}),
-            Field::code(18, 0, QStringLiteral("Department "), picker(&clsBindora::objDepartment),
-                [this] { return Department; }, {}),
-            Field::code(3, 3, QStringLiteral("Employment Type "), picker(&clsBindora::objEmployType),
-                code(&clsBindora::objEmployType, &ServiceRecordEmpTypeCode), {}),
-            Field::text(4, QStringLiteral("Annual Rate "), amount(&ServiceRecordSalary), {}).numeric(),
-            Field::code(5, 5, QStringLiteral("Pay Cycle "), picker(&clsBindora::objPayCycle),
-                code(&clsBindora::objPayCycle, &ServiceRecordSalCycleCode), {}),
-            Field::text(6, QStringLiteral("Total Allowance "), amount(&ServiceRecordAllowance), {}).numeric(),
-            Field::code(7, 7, QStringLiteral("Pay Cycle "), picker(&clsBindora::objPayCycle),
-                code(&clsBindora::objPayCycle, &ServiceRecordAllowCycleCode), {}),
-            Field::code(8, 8, QStringLiteral("Remarks "), picker(&clsBindora::objSerRemarks),
-                code(&clsBindora::objSerRemarks, &ServiceRecordRemarksCode), {}),
-            Field::text(19, QStringLiteral("Other Remarks "), [this] { return Remarks; }, {}),
-            Field::text(9, QStringLiteral("Monthly Rate "), amount(&MonthRate), {}).numeric(),
-            Field::text(10, QStringLiteral("Longevity Rate "), amount(&Longevity), {}).numeric(),
-            Field::text(11, QStringLiteral("Hazard Pay "), amount(&HazardPay), {}).numeric(),
-            Field::text(16, QStringLiteral("Masteral Rate "), amount(&Masteral), {}).numeric(),
-            Field::text(12, QStringLiteral("PERAA"), amount(&PERA), {}).numeric(),
-            Field::text(13, QStringLiteral("Subsistence "), amount(&Subsistence), {}).numeric(),
-            Field::text(14, QStringLiteral("Add. Comp. "), amount(&AddCom), {}).numeric(),
-            Field::text(15, QStringLiteral("Laundry "), amount(&Laundry), {}).numeric(),
+            text(NumberBox, QStringLiteral("Employee # "), QStringLiteral("EmpNum")).readOnly(),
+            Field::date(StartDate, QStringLiteral("Start Date "), {}, {}).column(QStringLiteral("DateStart")),
+            Field::date(EndDate, QStringLiteral("End Date "), {}, {}).column(QStringLiteral("DateEnd")),
+            text(EndStatusBox, QStringLiteral("End Status "), QStringLiteral("EndStatus")),
+            code(PositionBox, QStringLiteral("Designation / Position "), QStringLiteral("PositionCode"),
+                QStringLiteral("Position")),
+            code(CompanyBox, QStringLiteral("Company Name "), QStringLiteral("CompanyCode"), QStringLiteral("Company")),
+            code(DepartmentBox, QStringLiteral("Department "), QStringLiteral("DepartmentCode"),
+                QStringLiteral("Department")),
+            code(EmploymentTypeBox, QStringLiteral("Employment Type "), QStringLiteral("EmploymentTypeCode"),
+                QStringLiteral("EmploymentType")),
+            amount(AnnualRateBox, QStringLiteral("Annual Rate "), QStringLiteral("AnnualRate")),
+            code(SalaryCycleBox, QStringLiteral("Pay Cycle "), QStringLiteral("SalaryCycleCode"),
+                QStringLiteral("SalaryCycle")),
+            amount(AllowanceBox, QStringLiteral("Total Allowance "), QStringLiteral("Allowance")),
+            code(AllowanceCycleBox, QStringLiteral("Pay Cycle "), QStringLiteral("AllowanceCycleCode"),
+                QStringLiteral("AllowanceCycle")),
+            code(RemarksCodeBox, QStringLiteral("Remarks "), QStringLiteral("RemarksCode"),
+                QStringLiteral("ServiceRemarks")),
+            text(OtherRemarksBox, QStringLiteral("Other Remarks "), QStringLiteral("Remarks")),
+            amount(MonthlyRateBox, QStringLiteral("Monthly Rate "), QStringLiteral("MonthlyRate")),
+            amount(LongevityBox, QStringLiteral("Longevity Rate "), QStringLiteral("Longevity")),
+            amount(HazardPayBox, QStringLiteral("Hazard Pay "), QStringLiteral("HazardPay")),
+            amount(MasteralBox, QStringLiteral("Masteral Rate "), QStringLiteral("Masteral")),
+            amount(PeraBox, QStringLiteral("PERAA"), QStringLiteral("PERA")),
+            amount(SubsistenceBox, QStringLiteral("Subsistence "), QStringLiteral("Subsistence")),
+            amount(AddComBox, QStringLiteral("Add. Comp. "), QStringLiteral("AddCom")),
+            amount(LaundryBox, QStringLiteral("Laundry "), QStringLiteral("Laundry")),
         };
     }())
 {
     setWindowTitle(QStringLiteral(" Service Record File"));
     setFrameFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_form.setUpperCase(true);
-    // Each box takes no more than the column it is saved to is declared to hold.
+    // Each box the clerk types a word into takes no more than its column is declared to hold.
     m_form.setLengthOf([](const Ui::Field &field) {
-        static const QHash<int, QString> columns{{17, QStringLiteral("endstatus")}, {1, QStringLiteral("positioncode")},
-            {2, QStringLiteral("companycode")}, {18, QStringLiteral("departmentcode")},
-            {3, QStringLiteral("employmenttypecode")}, {5, QStringLiteral("salarycyclecode")},
-            {7, QStringLiteral("allowancecyclecode")}, {8, QStringLiteral("remarkscode")},
-            {19, QStringLiteral("remarks")}};
-        const QString column = columns.value(field.index);
-        return column.isEmpty()
-            ? 0
-            : Server::declaredColumnLengths().value(QStringLiteral("tbcemployeeservicerecord")).value(column);
+        const bool typed = (field.kind == Ui::Field::Kind::Text || field.kind == Ui::Field::Kind::Code)
+            && !field.isReadOnly && !field.isNumber;
+        return typed ? Server::declaredColumnLengths()
+                           .value(QStringLiteral("tbcemployeeservicerecord"))
+                           .value(field.columnName.toLower())
+                     : 0;
     });
 }
 
@@ -151,20 +162,20 @@ void frmServiceRecordFile::setupControls(QWidget *body)
     auto *grid = new QGridLayout(main);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
-    m_form.row(grid, 0, Kind::Text, 0);
-    m_form.row(grid, 1, Kind::Date, 0);
-    m_form.row(grid, 2, Kind::Date, 1);
-    m_form.row(grid, 3, Kind::Text, 17, 3);
+    m_form.row(grid, 0, Kind::Text, NumberBox);
+    m_form.row(grid, 1, Kind::Date, StartDate);
+    m_form.row(grid, 2, Kind::Date, EndDate);
+    m_form.row(grid, 3, Kind::Text, EndStatusBox, 3);
     int row = 4;
-    for (int index : {1, 2, 18, 3})
+    for (int index : {PositionBox, CompanyBox, DepartmentBox, EmploymentTypeBox})
         m_form.row(grid, row++, Kind::Code, index);
-    m_form.row(grid, row, Kind::Text, 4);
-    m_form.row(grid, row + 1, Kind::Code, 5);
-    m_form.row(grid, row + 2, Kind::Text, 6);
-    m_form.row(grid, row + 3, Kind::Code, 7);
-    m_form.row(grid, row + 4, Kind::Code, 8);
+    m_form.row(grid, row, Kind::Text, AnnualRateBox);
+    m_form.row(grid, row + 1, Kind::Code, SalaryCycleBox);
+    m_form.row(grid, row + 2, Kind::Text, AllowanceBox);
+    m_form.row(grid, row + 3, Kind::Code, AllowanceCycleBox);
+    m_form.row(grid, row + 4, Kind::Code, RemarksCodeBox);
     // The free-text remark lies over the remark's description.
-    QWidget *other = txtFileValue[19];
+    QWidget *other = txtFileValue[OtherRemarksBox];
     other->setParent(main);
     grid->addWidget(other, row + 4, 3);
     grid->setColumnStretch(3, 1);
@@ -187,7 +198,8 @@ void frmServiceRecordFile::setupControls(QWidget *body)
     Frame3 = new QGroupBox(QStringLiteral(" Aditional Details "), body);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto *details = new QGridLayout(Frame3);
-    const int rates[] = {9, 10, 11, 16, 12, 13, 14, 15};
+    const int rates[]
+        = {MonthlyRateBox, LongevityBox, HazardPayBox, MasteralBox, PeraBox, SubsistenceBox, AddComBox, LaundryBox};
     for (int i = 0; i < 8; ++i) {
         const int index = rates[i];
         QWidget *box = txtFileValue[std::size_t(index)];
@@ -200,7 +212,7 @@ void frmServiceRecordFile::setupControls(QWidget *body)
 
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         ClearFields();
-        txtFileValue[0]->setFocus(Qt::OtherFocusReason);
+        txtFileValue[NumberBox]->setFocus(Qt::OtherFocusReason);
     });
     connect(cmdShowDetails, &QPushButton::clicked, this, [this] { ShowDetails(!DetailsShown); });
     connect(cmdSave, &QPushButton::clicked, this, &frmServiceRecordFile::Save);
@@ -211,13 +223,13 @@ void frmServiceRecordFile::setupControls(QWidget *body)
             if (list->isLoaded())
                 list->Show();
     });
-    connect(m_form.dtpFileValue[1], &QLineEdit::textChanged, this, &frmServiceRecordFile::endStatusRule);
+    connect(m_form.dtpFileValue[EndDate], &QLineEdit::textChanged, this, &frmServiceRecordFile::endStatusRule);
     for (const CodeBox &c : kCodes) {
         connect(txtFileValue[std::size_t(c.index)], &QLineEdit::editingFinished, this,
             [this, index = c.index] { describeCode(index); });
     }
-    connect(txtFileValue[8], &QLineEdit::textChanged, this, &frmServiceRecordFile::showOthers);
-    for (int index : {4, 6}) {
+    connect(txtFileValue[RemarksCodeBox], &QLineEdit::textChanged, this, &frmServiceRecordFile::showOthers);
+    for (int index : {AnnualRateBox, AllowanceBox}) {
         connect(txtFileValue[std::size_t(index)], &QLineEdit::editingFinished, this, [this, index] {
             Ui::EntryBox *box = txtFileValue[std::size_t(index)];
             if (const auto value = Core::toNumber(box->text()))
@@ -231,10 +243,14 @@ void frmServiceRecordFile::setupControls(QWidget *body)
     m_form.attach(body);
     m_form.setSaveButton(cmdSave);
     m_form.keys()->setKeyPreview([this](QKeyEvent *event) { return previewKey(event); });
-    m_form.keys()->setEntryOrder({txtFileValue[0], m_form.dtpFileValue[0], m_form.dtpFileValue[1], txtFileValue[17],
-        txtFileValue[1], txtFileValue[2], txtFileValue[18], txtFileValue[3], txtFileValue[4], txtFileValue[5],
-        txtFileValue[6], txtFileValue[7], txtFileValue[8], txtFileValue[9], txtFileValue[10], txtFileValue[11],
-        txtFileValue[16], txtFileValue[12], txtFileValue[13], txtFileValue[14], txtFileValue[15], cmdSave});
+    const auto &dates = m_form.dtpFileValue;
+    m_form.keys()->setEntryOrder({txtFileValue[NumberBox], dates[StartDate], dates[EndDate], txtFileValue[EndStatusBox],
+        txtFileValue[PositionBox], txtFileValue[CompanyBox], txtFileValue[DepartmentBox],
+        txtFileValue[EmploymentTypeBox], txtFileValue[AnnualRateBox], txtFileValue[SalaryCycleBox],
+        txtFileValue[AllowanceBox], txtFileValue[AllowanceCycleBox], txtFileValue[RemarksCodeBox],
+        txtFileValue[MonthlyRateBox], txtFileValue[LongevityBox], txtFileValue[HazardPayBox], txtFileValue[MasteralBox],
+        txtFileValue[PeraBox], txtFileValue[SubsistenceBox], txtFileValue[AddComBox], txtFileValue[LaundryBox],
+        cmdSave});
 }
 
 bool frmServiceRecordFile::previewKey(QKeyEvent *event)
@@ -253,7 +269,7 @@ bool frmServiceRecordFile::previewKey(QKeyEvent *event)
         return true;
     case Qt::Key_F3:
         // The department box has a pick button but no key.
-        return txtFileValue.size() > 18 && QApplication::focusWidget() == txtFileValue[18];
+        return txtFileValue.size() > DepartmentBox && QApplication::focusWidget() == txtFileValue[DepartmentBox];
     default:
         return false;
     }
@@ -261,24 +277,47 @@ bool frmServiceRecordFile::previewKey(QKeyEvent *event)
 
 void frmServiceRecordFile::onLoad()
 {
-    m_form.load();
-    // The descriptions as the list showed them; the department's from its list.
-    const QString *descriptions[] = {&ServiceRecordPositionCode, &ServiceRecordCompanyCode, nullptr,
-        &ServiceRecordEmpTypeCode, &ServiceRecordSalCycleCode, &ServiceRecordAllowCycleCode, &ServiceRecordRemarksCode};
-    for (std::size_t i = 0; i < std::size(kCodes); ++i) {
-        QLabel *label = m_form.lblDescription[std::size_t(kCodes[i].second)];
-        if (descriptions[i]) {
-            label->setText(*descriptions[i]);
-        } else {
-            const QString department = Department.isEmpty() ? QString() : describe(kCodes[i].list, Department);
-            label->setText(department == QLatin1String("UNKNOWN") ? QString() : department);
-        }
-    }
+    // The line as the list handed it over, by column: the codes behind the descriptions
+    // the list showed; the department's description from its list.
+    const QString department = Department.isEmpty() ? QString() : describe(&clsBindora::objDepartment, Department);
+    const auto amount = [](double value) { return Core::formatAmountGrouped(value); };
+    const QHash<QString, QString> line{
+        {QStringLiteral("EmpNum"), ServiceRecordEmpnum},
+        {QStringLiteral("DateStart"), ServiceRecordDateStart},
+        {QStringLiteral("DateEnd"), ServiceRecordDateEnd},
+        {QStringLiteral("EndStatus"), EndStatus},
+        {QStringLiteral("PositionCode"), codeOf(&clsBindora::objPosition, ServiceRecordPositionCode)},
+        {QStringLiteral("Position"), ServiceRecordPositionCode},
+        {QStringLiteral("CompanyCode"), codeOf(&clsBindora::objCompany, ServiceRecordCompanyCode)},
+        {QStringLiteral("Company"), ServiceRecordCompanyCode},
+        {QStringLiteral("DepartmentCode"), Department},
+        {QStringLiteral("Department"), department == QLatin1String("UNKNOWN") ? QString() : department},
+        {QStringLiteral("EmploymentTypeCode"), codeOf(&clsBindora::objEmployType, ServiceRecordEmpTypeCode)},
+        {QStringLiteral("EmploymentType"), ServiceRecordEmpTypeCode},
+        {QStringLiteral("AnnualRate"), amount(ServiceRecordSalary)},
+        {QStringLiteral("SalaryCycleCode"), codeOf(&clsBindora::objPayCycle, ServiceRecordSalCycleCode)},
+        {QStringLiteral("SalaryCycle"), ServiceRecordSalCycleCode},
+        {QStringLiteral("Allowance"), amount(ServiceRecordAllowance)},
+        {QStringLiteral("AllowanceCycleCode"), codeOf(&clsBindora::objPayCycle, ServiceRecordAllowCycleCode)},
+        {QStringLiteral("AllowanceCycle"), ServiceRecordAllowCycleCode},
+        {QStringLiteral("RemarksCode"), codeOf(&clsBindora::objSerRemarks, ServiceRecordRemarksCode)},
+        {QStringLiteral("ServiceRemarks"), ServiceRecordRemarksCode},
+        {QStringLiteral("Remarks"), Remarks},
+        {QStringLiteral("MonthlyRate"), amount(MonthRate)},
+        {QStringLiteral("Longevity"), amount(Longevity)},
+        {QStringLiteral("HazardPay"), amount(HazardPay)},
+        {QStringLiteral("Masteral"), amount(Masteral)},
+        {QStringLiteral("PERA"), amount(PERA)},
+        {QStringLiteral("Subsistence"), amount(Subsistence)},
+        {QStringLiteral("AddCom"), amount(AddCom)},
+        {QStringLiteral("Laundry"), amount(Laundry)},
+    };
+    m_form.loadRow([&line](const QString &column) { return line.value(column); });
     endStatusRule();
     m_correcting = ActionMade == 1;
     rememberLine();
-    txtFileValue[19]->setVisible(
-        describe(&clsBindora::objSerRemarks, txtFileValue[8]->text()) == QLatin1String("OTHERS"));
+    txtFileValue[OtherRemarksBox]->setVisible(
+        describe(&clsBindora::objSerRemarks, txtFileValue[RemarksCodeBox]->text()) == QLatin1String("OTHERS"));
     ShowDetails(false);
     m_form.setChanged(false);
     onActivate();
@@ -300,7 +339,7 @@ void frmServiceRecordFile::onActivate()
 
 void frmServiceRecordFile::onUnload()
 {
-    const QString number = txtFileValue.empty() ? ServiceRecordEmpnum : txtFileValue[0]->text();
+    const QString number = txtFileValue.empty() ? ServiceRecordEmpnum : txtFileValue[NumberBox]->text();
     m_form.clear();
     Frame3 = nullptr;
     cmdClear = cmdShowDetails = cmdSave = cmdCancel = nullptr;
@@ -314,8 +353,8 @@ void frmServiceRecordFile::onUnload()
 
 void frmServiceRecordFile::endStatusRule()
 {
-    Ui::EntryBox *status = txtFileValue[17];
-    if (m_form.dtpFileValue[1]->value() != Core::BlankDate) {
+    Ui::EntryBox *status = txtFileValue[EndStatusBox];
+    if (m_form.dtpFileValue[EndDate]->value() != Core::BlankDate) {
         status->clear();
         status->setEnabled(false);
     } else {
@@ -326,7 +365,7 @@ void frmServiceRecordFile::endStatusRule()
 void frmServiceRecordFile::describeCode(int index)
 {
     for (const CodeBox &c : kCodes) {
-        if (c.index == index && index != 18)
+        if (c.index == index && index != DepartmentBox)
             m_form.lblDescription[std::size_t(c.second)]->setText(
                 describe(c.list, txtFileValue[std::size_t(index)]->text()));
     }
@@ -337,9 +376,10 @@ void frmServiceRecordFile::showOthers()
     // Emptying the boxes (F7) leaves the free-text remark as it is shown.
     if (m_clearing)
         return;
-    if (txtFileValue.size() > 19 && txtFileValue[19])
-        txtFileValue[19]->setVisible(
-            describe(&clsBindora::objSerRemarks, txtFileValue[8]->text()).toUpper() == QLatin1String("OTHERS"));
+    if (txtFileValue.size() > OtherRemarksBox && txtFileValue[OtherRemarksBox])
+        txtFileValue[OtherRemarksBox]->setVisible(
+            describe(&clsBindora::objSerRemarks, txtFileValue[RemarksCodeBox]->text()).toUpper()
+            == QLatin1String("OTHERS"));
 }
 
 void frmServiceRecordFile::ShowDetails(bool shown)
@@ -356,8 +396,8 @@ void frmServiceRecordFile::ShowDetails(bool shown)
 
 void frmServiceRecordFile::rememberLine()
 {
-    m_lineStart = m_form.dtpFileValue[0]->value();
-    m_lineRate = txtFileValue[4]->text();
+    m_lineStart = m_form.dtpFileValue[StartDate]->value();
+    m_lineRate = txtFileValue[AnnualRateBox]->text();
 }
 
 void frmServiceRecordFile::ClearFields()
@@ -368,7 +408,7 @@ void frmServiceRecordFile::ClearFields()
     m_correcting = false;
     m_clearing = true;
     for (Ui::EntryBox *box : txtFileValue) {
-        if (box && box != txtFileValue[0])
+        if (box && box != txtFileValue[NumberBox])
             box->clear();
     }
     m_clearing = false;
@@ -393,12 +433,12 @@ bool frmServiceRecordFile::ValidateServiceRecord()
         List list;
         const char *message;
     } codes[] = {
-        {1, &clsBindora::objPosition, "Invalid Position Code. Please check."},
-        {5, &clsBindora::objPayCycle, "Invalid Salary Pay Cycle Code. Please check."},
-        {7, &clsBindora::objPayCycle, "Invalid Allowance Pay Cycle Code. Please check."},
-        {3, &clsBindora::objEmployType, "Invalid Employment Type  Code. Please check."},
-        {2, &clsBindora::objCompany, "Invalid Company Code. Please check."},
-        {8, &clsBindora::objSerRemarks, "Invalid Service Remarks Code. Please check."},
+        {PositionBox, &clsBindora::objPosition, "Invalid Position Code. Please check."},
+        {SalaryCycleBox, &clsBindora::objPayCycle, "Invalid Salary Pay Cycle Code. Please check."},
+        {AllowanceCycleBox, &clsBindora::objPayCycle, "Invalid Allowance Pay Cycle Code. Please check."},
+        {EmploymentTypeBox, &clsBindora::objEmployType, "Invalid Employment Type  Code. Please check."},
+        {CompanyBox, &clsBindora::objCompany, "Invalid Company Code. Please check."},
+        {RemarksCodeBox, &clsBindora::objSerRemarks, "Invalid Service Remarks Code. Please check."},
     };
     for (const auto &c : codes) {
         Ui::EntryBox *box = txtFileValue[std::size_t(c.index)];
@@ -415,12 +455,15 @@ Db::Call frmServiceRecordFile::SaveCall()
     const auto money
         = [this](int index) { return Db::Value::money(amountOf(txtFileValue[std::size_t(index)]->text())); };
     Db::Call call(QStringLiteral("sp_SaveEmployeeServiceRecord"));
-    call << text(0) << Db::Value::date(m_form.dtpFileValue[0]->value())
-         << Db::Value::date(m_form.dtpFileValue[1]->value()) << text(1) << money(4) << text(5) << money(6) << text(7)
-         << text(3) << text(2) << text(8);
-    for (int index : {9, 10, 11, 12, 14, 15, 13, 16})
+    call << text(NumberBox) << Db::Value::date(m_form.dtpFileValue[StartDate]->value())
+         << Db::Value::date(m_form.dtpFileValue[EndDate]->value()) << text(PositionBox) << money(AnnualRateBox)
+         << text(SalaryCycleBox) << money(AllowanceBox) << text(AllowanceCycleBox) << text(EmploymentTypeBox)
+         << text(CompanyBox) << text(RemarksCodeBox);
+    for (int index :
+        {MonthlyRateBox, LongevityBox, HazardPayBox, PeraBox, AddComBox, LaundryBox, SubsistenceBox, MasteralBox})
         call << money(index);
-    call << Db::Value::text(QStringLiteral("E")) << Db::Value::text(gEmployeeCode) << text(18) << text(19) << text(17);
+    call << Db::Value::text(QStringLiteral("E")) << Db::Value::text(gEmployeeCode) << text(DepartmentBox)
+         << text(OtherRemarksBox) << text(EndStatusBox);
     // A correction names the line it replaces, so a changed start date or rate does not
     // leave the old line beside the new one.
     if (m_correcting)

@@ -37,6 +37,32 @@ class frmServiceRecordFile : public Shell::MirraneWindow {
     Q_PROPERTY(QString Remarks MEMBER Remarks)
 
 public:
+    // The boxes' numbers in txtFileValue.
+    enum Box {
+        NumberBox = 0,
+        PositionBox = 1,
+        CompanyBox = 2,
+        EmploymentTypeBox = 3,
+        AnnualRateBox = 4,
+        SalaryCycleBox = 5,
+        AllowanceBox = 6,
+        AllowanceCycleBox = 7,
+        RemarksCodeBox = 8,
+        MonthlyRateBox = 9,
+        LongevityBox = 10,
+        HazardPayBox = 11,
+        PeraBox = 12,
+        SubsistenceBox = 13,
+        AddComBox = 14,
+        LaundryBox = 15,
+        MasteralBox = 16,
+        EndStatusBox = 17,
+        DepartmentBox = 18,
+        OtherRemarksBox = 19,
+    };
+    // The dates' numbers in dtpFileValue.
+    enum Date { StartDate = 0, EndDate = 1 };
+
     frmServiceRecordFile();
 
     // The line, as the list hands it over: the six ...Code values are the descriptions
