@@ -30,15 +30,25 @@ std::vector<Ui::Field> fields()
     const auto picker = [](Bindora::PickList Bindora::clsBindora::*list) {
         return Shell::PickerOf(list, Shell::PickDescription::Given, Shell::Unknown::Blank);
     };
+    using W = frmExaminationFile;
+    // The list sets descriptions, not codes: the code boxes are filled apart (onLoad).
     return {
-        Field::text(0, QStringLiteral("Employee # "), {}, {}).readOnly(),
-        Field::date(0, QStringLiteral("Exam Date "), {}, {}),
-        Field::code(1, 1, QStringLiteral("Title / Examination Description "),
+        Field::text(W::EmployeeBox, QStringLiteral("Employee # "), {}, {})
+            .readOnly()
+            .column(QStringLiteral("ExaminationEmpnum")),
+        Field::date(W::ExamDate, QStringLiteral("Exam Date "), {}, {}).column(QStringLiteral("ExaminationExamDate")),
+        Field::code(W::TitleBox, W::TitleBox, QStringLiteral("Title / Examination Description "),
             picker(&Bindora::clsBindora::objExamTitle), {}, {})
             .maxLength(20),
-        Field::code(2, 2, QStringLiteral("Venue "), picker(&Bindora::clsBindora::objExamVenue), {}, {}).maxLength(20),
-        Field::text(3, QStringLiteral("Rating "), {}, {}).maxLength(20),
-        Field::memo(4, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+        Field::code(
+            W::VenueBox, W::VenueBox, QStringLiteral("Venue "), picker(&Bindora::clsBindora::objExamVenue), {}, {})
+            .maxLength(20),
+        Field::text(W::RatingBox, QStringLiteral("Rating "), {}, {})
+            .maxLength(20)
+            .column(QStringLiteral("ExaminationRating")),
+        Field::memo(W::RemarksBox, QStringLiteral("Remarks "), {}, {})
+            .maxLength(250)
+            .column(QStringLiteral("ExaminationRemarks")),
     };
 }
 
@@ -58,14 +68,14 @@ void frmExaminationFile::layoutFields(QWidget *body)
     auto *outer = new QVBoxLayout(body);
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(3);
-    f.row(grid, 0, Kind::Text, 0);
-    f.row(grid, 1, Kind::Date, 0);
-    f.row(grid, 2, Kind::Code, 1);
-    f.row(grid, 3, Kind::Code, 2);
-    f.row(grid, 4, Kind::Text, 3);
-    f.row(grid, 5, Kind::Memo, 4, 3);
+    f.row(grid, 0, Kind::Text, EmployeeBox);
+    f.row(grid, 1, Kind::Date, ExamDate);
+    f.row(grid, 2, Kind::Code, TitleBox);
+    f.row(grid, 3, Kind::Code, VenueBox);
+    f.row(grid, 4, Kind::Text, RatingBox);
+    f.row(grid, 5, Kind::Memo, RemarksBox, 3);
     grid->setColumnStretch(3, 1);
-    f.txtFileValue[0]->setFocusPolicy(Qt::NoFocus);
+    f.txtFileValue[EmployeeBox]->setFocusPolicy(Qt::NoFocus);
     outer->addLayout(grid, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -87,7 +97,7 @@ void frmExaminationFile::layoutFields(QWidget *body)
     connect(cmdClose, &QPushButton::clicked, this, &frmExaminationFile::ConfirmExit);
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         ClearFields();
-        m_form.txtFileValue[0]->setFocus(Qt::OtherFocusReason);
+        m_form.txtFileValue[EmployeeBox]->setFocus(Qt::OtherFocusReason);
     });
     body->setMinimumWidth(480);
 }
@@ -99,19 +109,18 @@ void frmExaminationFile::onLoad()
         move(main.x() + (main.width() - width()) / 2, main.y() + (main.height() - height()) / 2);
     }
     Ui::FieldForm &f = m_form;
-    f.txtFileValue[0]->setText(ExaminationEmpnum);
+    // The fields read the properties the list set, by name.
+    f.loadRow([this](const QString &member) { return property(member.toLatin1().constData()).toString(); });
     // The list gives descriptions: the codes are looked up from them.
     Shell::RunCommand(kTitle, [&] {
-        setCode(1, codeOf(gBuild->objExamTitle, ExaminationTitle), ExaminationTitle);
-        setCode(2, codeOf(gBuild->objExamVenue, ExaminationVenue), ExaminationVenue);
+        setCode(TitleBox, codeOf(gBuild->objExamTitle, ExaminationTitle), ExaminationTitle);
+        setCode(VenueBox, codeOf(gBuild->objExamVenue, ExaminationVenue), ExaminationVenue);
     });
-    f.txtFileValue[3]->setText(ExaminationRating);
-    f.memoFileValue[4]->setText(ExaminationRemarks);
-    f.dtpFileValue[0]->setValue(ExaminationExamDate);
-    m_savedKey = ExaminationExamDate.isEmpty() && ExaminationTitle.isEmpty() ? QStringList()
-                                                                             : QStringList{dateText(0), text(1)};
-    f.keys()->setEntryOrder(
-        {f.dtpFileValue[0], f.txtFileValue[1], f.txtFileValue[2], f.txtFileValue[3], f.memoFileValue[4], cmdSave});
+    m_savedKey = ExaminationExamDate.isEmpty() && ExaminationTitle.isEmpty()
+        ? QStringList()
+        : QStringList{dateText(ExamDate), text(TitleBox)};
+    f.keys()->setEntryOrder({f.dtpFileValue[ExamDate], f.txtFileValue[TitleBox], f.txtFileValue[VenueBox],
+        f.txtFileValue[RatingBox], f.memoFileValue[RemarksBox], cmdSave});
     f.setChanged(false);
 }
 
@@ -123,8 +132,9 @@ void frmExaminationFile::onUnload()
 
 bool frmExaminationFile::ValidateExamination()
 {
-    return checkDate(0) && checkCode(1, gBuild->objExamTitle, QStringLiteral("Invalid Examination Code. Please check."))
-        && checkCode(2, gBuild->objExamVenue, QStringLiteral("Invalid Venue Code. Please check."));
+    return checkDate(ExamDate)
+        && checkCode(TitleBox, gBuild->objExamTitle, QStringLiteral("Invalid Examination Code. Please check."))
+        && checkCode(VenueBox, gBuild->objExamVenue, QStringLiteral("Invalid Venue Code. Please check."));
 }
 
 void frmExaminationFile::ClearFields()
@@ -147,20 +157,20 @@ void frmExaminationFile::Save()
     // A new examination is added: it never replaces an examination that is there. The
     // one shown under another date or examination replaces the one it was opened as (or
     // last saved as), named after the six values, rather than being saved beside it.
-    const QStringList key{dateText(0), text(1)};
+    const QStringList key{dateText(ExamDate), text(TitleBox)};
     const bool adds = m_savedKey.isEmpty();
     const bool corrects = !adds && key != m_savedKey;
     Db::Call call(adds ? QStringLiteral("sp_Mirrane_AddEmployeeExamination")
             : corrects ? QStringLiteral("sp_Mirrane_CorrectEmployeeExamination")
                        : QStringLiteral("sp_SaveEmployeeExamination"),
-        {Db::Value::text(text(0)), Db::Value::text(text(1)), Db::Value::text(dateText(0)), Db::Value::text(text(3)),
-            Db::Value::text(text(2)), Db::Value::text(text(4))});
+        {Db::Value::text(text(EmployeeBox)), Db::Value::text(text(TitleBox)), Db::Value::text(dateText(ExamDate)),
+            Db::Value::text(text(RatingBox)), Db::Value::text(text(VenueBox)), Db::Value::text(text(RemarksBox))});
     if (corrects)
         call << Db::Value::text(m_savedKey.at(0)) << Db::Value::text(m_savedKey.at(1));
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return; // nothing saved: Save stays enabled
     m_savedKey = key;
     m_form.setChanged(false);
-    Shell::RunCommand(kTitle, [this] { Shell::Form<frmExamination>().FillList(text(0)); });
+    Shell::RunCommand(kTitle, [this] { Shell::Form<frmExamination>().FillList(text(EmployeeBox)); });
     ShowMessage(QStringLiteral("Examination File has been successfully saved."), Ui::Msg::Information, kTitle);
 }

@@ -17,6 +17,10 @@ class frmExaminationFile : public TrainingExaminationFile {
     Q_PROPERTY(QString ExaminationRemarks MEMBER ExaminationRemarks)
 
 public:
+    // The boxes by number: txtFileValue (EmployeeBox, the two code boxes, RatingBox),
+    // memoFileValue (RemarksBox), dtpFileValue (ExamDate).
+    enum Box { EmployeeBox = 0, TitleBox = 1, VenueBox = 2, RatingBox = 3, RemarksBox = 4, ExamDate = 0 };
+
     frmExaminationFile();
 
     // Title and Venue are the descriptions the list shows.

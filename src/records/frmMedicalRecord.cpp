@@ -30,8 +30,15 @@ namespace {
 const QString kTitle = QStringLiteral("Medical Record Profile");
 const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
 
-// The columns of the list that the editor reads.
-enum Column { RecordType = 0, Description = 1, DateFrom = 2, DateTo = 3, Status = 4, MedCode = 5 };
+// A cell of the list by its column name ("" when there is no such column).
+QString cellAt(const Ui::FlexGrid &list, int row, const QString &column)
+{
+    for (int c = 0; c < list.Cols(); ++c) {
+        if (list.TextMatrix(0, c).compare(column, Qt::CaseInsensitive) == 0)
+            return list.TextMatrix(row, c);
+    }
+    return QString();
+}
 
 Shell::RecordFrameSettings declared()
 {
@@ -58,14 +65,19 @@ std::vector<Ui::Field> fields()
 {
     using Ui::Field;
     return {
-        Field::code(7, 7, QStringLiteral("Record Code "),
+        Field::code(frmMedicalRecord::RecordCodeBox, frmMedicalRecord::RecordCodeBox, QStringLiteral("Record Code "),
             Shell::PickerOf(&Bindora::clsBindora::objMedType, Shell::PickDescription::Given, Shell::Unknown::Blank), {},
             {})
-            .maxLength(20),
-        Field::memo(8, QStringLiteral("Description "), {}, {}).maxLength(250),
-        Field::date(0, QStringLiteral("From"), {}, {}),
-        Field::date(1, QStringLiteral("To"), {}, {}),
-        Field::memo(10, QStringLiteral("Status "), {}, {}).maxLength(250),
+            .maxLength(20)
+            .column(QStringLiteral("MedCode"), QStringLiteral("RecordType")),
+        Field::memo(frmMedicalRecord::DescriptionBox, QStringLiteral("Description "), {}, {})
+            .maxLength(250)
+            .column(QStringLiteral("Description")),
+        Field::date(frmMedicalRecord::FromDate, QStringLiteral("From"), {}, {}).column(QStringLiteral("DateFrom")),
+        Field::date(frmMedicalRecord::ToDate, QStringLiteral("To"), {}, {}).column(QStringLiteral("DateTo")),
+        Field::memo(frmMedicalRecord::StatusBox, QStringLiteral("Status "), {}, {})
+            .maxLength(250)
+            .column(QStringLiteral("Status")),
     };
 }
 
@@ -100,11 +112,11 @@ void frmMedicalRecord::buildContent(QWidget *area)
     grid->setVerticalSpacing(3);
     Ui::FieldForm &f = form();
     using Kind = Ui::Field::Kind;
-    f.row(grid, 0, Kind::Code, 7);
-    f.row(grid, 1, Kind::Memo, 8, 3);
+    f.row(grid, 0, Kind::Code, RecordCodeBox);
+    f.row(grid, 1, Kind::Memo, DescriptionBox, 3);
     auto *scope = new QHBoxLayout;
     grid->addWidget(new QLabel(QStringLiteral("Scope "), editor), 2, 0, Qt::AlignRight);
-    for (int i : {0, 1}) {
+    for (int i : {FromDate, ToDate}) {
         QWidget *box = f.control(Kind::Date, i);
         box->setParent(editor);
         scope->addWidget(f.caption(Kind::Date, i, editor));
@@ -112,7 +124,7 @@ void frmMedicalRecord::buildContent(QWidget *area)
     }
     scope->addStretch(1);
     grid->addLayout(scope, 2, 1, 1, 3);
-    f.row(grid, 3, Kind::Memo, 10, 3);
+    f.row(grid, 3, Kind::Memo, StatusBox, 3);
     cmdSaveMedicalRecord = new QPushButton(QStringLiteral("&Save"), editor);
     cmdSaveMedicalRecord->setObjectName(QStringLiteral("cmdSaveMedicalRecord"));
     cmdSaveMedicalRecord->setAutoDefault(false);
@@ -137,19 +149,19 @@ void frmMedicalRecord::onLoad()
     RecordFrame::onLoad();
     // The keyboard of the window is made after its content: the entry order goes now.
     Ui::FieldForm &f = form();
-    f.keys()->setEntryOrder({f.txtFileValue[7], f.memoFileValue[8], f.dtpFileValue[0], f.dtpFileValue[1],
-        f.memoFileValue[10], cmdSaveMedicalRecord});
+    f.keys()->setEntryOrder({f.txtFileValue[RecordCodeBox], f.memoFileValue[DescriptionBox], f.dtpFileValue[FromDate],
+        f.dtpFileValue[ToDate], f.memoFileValue[StatusBox], cmdSaveMedicalRecord});
     // The editing flag: a date change enables Save; a change of a text box only while
     // the record code is filled.
     const auto textChanged = [this] {
-        if (!txtFileValue[7]->text().isEmpty())
+        if (!txtFileValue[RecordCodeBox]->text().isEmpty())
             m_saveWanted = true;
         form().setChanged(m_saveWanted);
     };
-    connect(f.txtFileValue[7], &QLineEdit::textChanged, this, textChanged);
-    for (int i : {8, 10})
+    connect(f.txtFileValue[RecordCodeBox], &QLineEdit::textChanged, this, textChanged);
+    for (int i : {DescriptionBox, StatusBox})
         connect(f.memoFileValue[std::size_t(i)], &QPlainTextEdit::textChanged, this, textChanged);
-    for (int i : {0, 1}) {
+    for (int i : {FromDate, ToDate}) {
         connect(f.dtpFileValue[std::size_t(i)], &QLineEdit::textChanged, this, [this] {
             m_saveWanted = true;
             form().setChanged(true);
@@ -163,11 +175,11 @@ void frmMedicalRecord::employeeLoaded(const QString &)
 {
     // Another employee: nothing of the previous one's editor may be saved or removed
     // under this one.
-    txtFileValue[7]->clear();
-    for (int i : {8, 10})
+    txtFileValue[RecordCodeBox]->clear();
+    for (int i : {DescriptionBox, StatusBox})
         form().memoFileValue[std::size_t(i)]->clear();
-    form().lblDescription[7]->clear();
-    for (int i : {0, 1})
+    form().lblDescription[RecordCodeBox]->clear();
+    for (int i : {FromDate, ToDate})
         form().dtpFileValue[std::size_t(i)]->setValue(QString());
     IsNewEntry = false;
     forgetRow();
@@ -208,16 +220,10 @@ void frmMedicalRecord::LoadRow()
     const int row = mshList->Row();
     if (row < 1)
         return;
-    Ui::FieldForm &f = form();
-    const auto cell = [&](int column) { return mshList->TextMatrix(row, column); };
-    txtFileValue[7]->setText(cell(MedCode));
-    f.lblDescription[7]->setText(cell(RecordType));
-    f.memoFileValue[8]->setText(cell(Description));
-    f.memoFileValue[10]->setText(cell(Status));
-    f.dtpFileValue[0]->setValue(cell(DateFrom));
-    f.dtpFileValue[1]->setValue(cell(DateTo));
-    LoadedCode = cell(MedCode);
-    LoadedDate = cell(DateFrom);
+    const auto cell = [&](const QString &column) { return cellAt(*mshList, row, column); };
+    form().loadRow(cell);
+    LoadedCode = cell(QStringLiteral("MedCode"));
+    LoadedDate = cell(QStringLiteral("DateFrom"));
     setSaved();
     cmdRemoveMedicalRecord->setEnabled(true);
 }
@@ -225,12 +231,12 @@ void frmMedicalRecord::LoadRow()
 void frmMedicalRecord::ClearEntry()
 {
     Ui::FieldForm &f = form();
-    txtFileValue[7]->clear();
-    for (int i : {8, 10})
+    txtFileValue[RecordCodeBox]->clear();
+    for (int i : {DescriptionBox, StatusBox})
         f.memoFileValue[std::size_t(i)]->clear();
-    f.lblDescription[7]->clear();
+    f.lblDescription[RecordCodeBox]->clear();
     const QString today = Core::formatDate(Core::Clock::today());
-    for (int i : {0, 1})
+    for (int i : {FromDate, ToDate})
         f.dtpFileValue[std::size_t(i)]->setValue(today);
 }
 
@@ -243,7 +249,7 @@ void frmMedicalRecord::AddRecord()
     forgetRow();
     ClearEntry();
     form().setChanged(true);
-    txtFileValue[7]->setFocus(Qt::OtherFocusReason);
+    txtFileValue[RecordCodeBox]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMedicalRecord::SaveRecord()
@@ -251,18 +257,18 @@ void frmMedicalRecord::SaveRecord()
     if (!isLoaded())
         return;
     Ui::FieldForm &f = form();
-    if (txtFileValue[7]->text().isEmpty()) {
+    if (txtFileValue[RecordCodeBox]->text().isEmpty()) {
         ShowMessage(QStringLiteral("Please enter the LEVEL of the Medical Record entry."), Ui::Msg::OkOnly, kTitle);
-        txtFileValue[7]->setFocus(Qt::OtherFocusReason);
+        txtFileValue[RecordCodeBox]->setFocus(Qt::OtherFocusReason);
         return;
     }
     // A date half typed or impossible is refused; a blank one is saved as none.
     if (!f.checkFields(kTitle))
         return;
     const QString number = txtFileValue[0]->text();
-    const QString code = txtFileValue[7]->text();
-    const QString from = f.dtpFileValue[0]->date() ? f.dtpFileValue[0]->value() : QString();
-    const QString to = f.dtpFileValue[1]->date() ? f.dtpFileValue[1]->value() : QString();
+    const QString code = txtFileValue[RecordCodeBox]->text();
+    const QString from = f.dtpFileValue[FromDate]->date() ? f.dtpFileValue[FromDate]->value() : QString();
+    const QString to = f.dtpFileValue[ToDate]->date() ? f.dtpFileValue[ToDate]->value() : QString();
     // A new record is added: it never replaces a record that is there. The record in the
     // editor saved under another code or From date replaces the one it was loaded from,
     // which the call names, rather than being saved beside it.
@@ -271,8 +277,8 @@ void frmMedicalRecord::SaveRecord()
     Db::Call call(adds ? QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord")
             : corrects ? QStringLiteral("sp_Mirrane_CorrectEmployeeMedicalRecord")
                        : QStringLiteral("sp_SaveEmployeeMedicalRecord"),
-        {Db::Value::text(number), Db::Value::text(code), Db::Value::text(form().memoFileValue[8]->text()),
-            Db::Value::text(from), Db::Value::text(to), Db::Value::text(form().memoFileValue[10]->text())});
+        {Db::Value::text(number), Db::Value::text(code), Db::Value::text(form().memoFileValue[DescriptionBox]->text()),
+            Db::Value::text(from), Db::Value::text(to), Db::Value::text(form().memoFileValue[StatusBox]->text())});
     if (corrects)
         call << Db::Value::text(LoadedCode) << Db::Value::text(LoadedDate);
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))

@@ -11,6 +11,10 @@ class frmMedicalRecord : public Shell::RecordFrame {
     Q_OBJECT
 
 public:
+    // The boxes of the editor by number: the record code (with its description beside
+    // it), the description and status memos, and the From and To dates.
+    enum Box { RecordCodeBox = 7, DescriptionBox = 8, StatusBox = 10, FromDate = 0, ToDate = 1 };
+
     frmMedicalRecord();
 
     // Add is under way: clicks on the list do not load a row until Save.

@@ -37,21 +37,35 @@ std::vector<Ui::Field> fields()
     const auto picker = [](Bindora::PickList Bindora::clsBindora::*list) {
         return PickerOf(list, Shell::PickDescription::Given, Shell::Unknown::Blank);
     };
+    using W = frmTrainingFile;
+    // The list sets descriptions, not codes: the code boxes are filled apart (onLoad).
     return {
-        Field::text(0, QStringLiteral("Employee # "), {}, {}).readOnly(),
-        Field::date(0, QStringLiteral("Start Date "), {}, {}),
-        Field::date(1, QStringLiteral("End Date "), {}, {}),
+        Field::text(W::EmployeeBox, QStringLiteral("Employee # "), {}, {})
+            .readOnly()
+            .column(QStringLiteral("TrainingEmpnum")),
+        Field::date(W::StartDate, QStringLiteral("Start Date "), {}, {}).column(QStringLiteral("TrainingStartDate")),
+        Field::date(W::EndDate, QStringLiteral("End Date "), {}, {}).column(QStringLiteral("TrainingEndDate")),
+        Field::code(W::TitleBox, W::TitleBox, QStringLiteral("Title / Course Description "),
+            picker(&Bindora::clsBindora::objTrainingTitle), {}, {})
+            .maxLength(20),
         Field::code(
-            1, 1, QStringLiteral("Title / Course Description "), picker(&Bindora::clsBindora::objTrainingTitle), {}, {})
+            W::VenueBox, W::VenueBox, QStringLiteral("Venue "), picker(&Bindora::clsBindora::objTrainingVenue), {}, {})
             .maxLength(20),
-        Field::code(2, 2, QStringLiteral("Venue "), picker(&Bindora::clsBindora::objTrainingVenue), {}, {})
+        Field::code(W::ConductorBox, W::ConductorBox, QStringLiteral("Conducted by "),
+            picker(&Bindora::clsBindora::objTrainingCon), {}, {})
             .maxLength(20),
-        Field::code(3, 3, QStringLiteral("Conducted by "), picker(&Bindora::clsBindora::objTrainingCon), {}, {})
-            .maxLength(20),
-        Field::text(4, QStringLiteral("SO Number "), {}, {}).maxLength(30),
-        Field::text(5, QStringLiteral("SO Year "), {}, {}).maxLength(10),
-        Field::text(6, QStringLiteral("Training Hours "), {}, {}).maxLength(20),
-        Field::memo(7, QStringLiteral("Remarks "), {}, {}).maxLength(250),
+        Field::text(W::SONumberBox, QStringLiteral("SO Number "), {}, {})
+            .maxLength(30)
+            .column(QStringLiteral("TrainingSONumber")),
+        Field::text(W::SOYearBox, QStringLiteral("SO Year "), {}, {})
+            .maxLength(10)
+            .column(QStringLiteral("TrainingSOYear")),
+        Field::text(W::HoursBox, QStringLiteral("Training Hours "), {}, {})
+            .maxLength(20)
+            .column(QStringLiteral("TrainingHours")),
+        Field::memo(W::RemarksBox, QStringLiteral("Remarks "), {}, {})
+            .maxLength(250)
+            .column(QStringLiteral("TrainingRemarks")),
     };
 }
 
@@ -78,38 +92,38 @@ void frmTrainingFile::layoutFields(QWidget *body)
     auto *top = new QHBoxLayout;
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(3);
-    f.row(grid, 0, Kind::Text, 0);
-    f.row(grid, 1, Kind::Date, 0);
-    f.row(grid, 2, Kind::Date, 1);
-    f.row(grid, 3, Kind::Code, 1);
-    f.row(grid, 4, Kind::Code, 2);
-    f.row(grid, 5, Kind::Code, 3);
-    f.row(grid, 6, Kind::Text, 4);
-    f.row(grid, 7, Kind::Text, 5);
-    f.row(grid, 8, Kind::Text, 6);
-    f.row(grid, 9, Kind::Memo, 7, 3);
+    f.row(grid, 0, Kind::Text, EmployeeBox);
+    f.row(grid, 1, Kind::Date, StartDate);
+    f.row(grid, 2, Kind::Date, EndDate);
+    f.row(grid, 3, Kind::Code, TitleBox);
+    f.row(grid, 4, Kind::Code, VenueBox);
+    f.row(grid, 5, Kind::Code, ConductorBox);
+    f.row(grid, 6, Kind::Text, SONumberBox);
+    f.row(grid, 7, Kind::Text, SOYearBox);
+    f.row(grid, 8, Kind::Text, HoursBox);
+    f.row(grid, 9, Kind::Memo, RemarksBox, 3);
     grid->setColumnStretch(3, 1);
     // The S.O. number travels with the training but is not shown.
-    f.txtFileValue[4]->hide();
+    f.txtFileValue[SONumberBox]->hide();
     if (auto *label = qobject_cast<QLabel *>(grid->itemAtPosition(6, 0)->widget()))
         label->hide();
-    f.txtFileValue[0]->setFocusPolicy(Qt::NoFocus);
+    f.txtFileValue[EmployeeBox]->setFocusPolicy(Qt::NoFocus);
     top->addLayout(grid, 1);
 
     auto *flags = new QGroupBox(body);
     flags->setObjectName(QStringLiteral("fmeIndicator"));
     auto *flagsLayout = new QVBoxLayout(flags);
-    chkIndicator.assign(4, nullptr);
+    chkIndicator.assign(IndicatorCount, nullptr);
     const char *captions[]
         = {"COMMON Training", "BASIC Departmental Training", "Company Paid Training", "Advance Departmental Training"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < IndicatorCount; ++i) {
         auto *check = new QCheckBox(QLatin1String(captions[i]), flags);
         check->setObjectName(QStringLiteral("chkIndicator%1").arg(i));
         connect(check, &QCheckBox::clicked, this, [this] { enableSave(true); });
         chkIndicator[std::size_t(i)] = check;
     }
     // "Advance Departmental Training" stands third.
-    for (int i : {0, 1, 3, 2})
+    for (int i : {CommonCheck, BasicCheck, AdvanceCheck, PaidCheck})
         flagsLayout->addWidget(chkIndicator[std::size_t(i)]);
     flagsLayout->addStretch(1);
     top->addWidget(flags, 0, Qt::AlignTop);
@@ -138,7 +152,7 @@ void frmTrainingFile::layoutFields(QWidget *body)
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrainingFile::ConfirmExit);
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         ClearFields();
-        m_form.txtFileValue[0]->setFocus(Qt::OtherFocusReason);
+        m_form.txtFileValue[EmployeeBox]->setFocus(Qt::OtherFocusReason);
     });
     // Multiple Save is enabled and disabled with Save.
     connect(&m_form, &Ui::FieldForm::changed, body, [this] { enableSave(true); });
@@ -167,27 +181,24 @@ bool frmTrainingFile::windowKey(QKeyEvent *event)
 void frmTrainingFile::onLoad()
 {
     Ui::FieldForm &f = m_form;
-    f.txtFileValue[0]->setText(TrainingEmpnum);
+    // The fields read the properties the list set, by name.
+    f.loadRow([this](const QString &member) { return property(member.toLatin1().constData()).toString(); });
     // The list gives descriptions: the codes are looked up from them.
     Shell::RunCommand(kTitle, [&] {
-        setCode(1, codeOf(gBuild->objTrainingTitle, TrainingTitle), TrainingTitle);
-        setCode(2, codeOf(gBuild->objTrainingVenue, TrainingVenue), TrainingVenue);
-        setCode(3, codeOf(gBuild->objTrainingCon, TrainingConductedBy), TrainingConductedBy);
+        setCode(TitleBox, codeOf(gBuild->objTrainingTitle, TrainingTitle), TrainingTitle);
+        setCode(VenueBox, codeOf(gBuild->objTrainingVenue, TrainingVenue), TrainingVenue);
+        setCode(ConductorBox, codeOf(gBuild->objTrainingCon, TrainingConductedBy), TrainingConductedBy);
     });
-    f.txtFileValue[4]->setText(TrainingSONumber);
-    f.txtFileValue[5]->setText(TrainingSOYear);
-    f.txtFileValue[6]->setText(TrainingHours);
-    f.memoFileValue[7]->setText(TrainingRemarks);
-    f.dtpFileValue[0]->setValue(TrainingStartDate);
-    f.dtpFileValue[1]->setValue(TrainingEndDate);
-    m_savedKey
-        = TrainingStartDate.isEmpty() && TrainingTitle.isEmpty() ? QStringList() : QStringList{dateText(0), text(1)};
+    m_savedKey = TrainingStartDate.isEmpty() && TrainingTitle.isEmpty()
+        ? QStringList()
+        : QStringList{dateText(StartDate), text(TitleBox)};
     const QString *flags[] = {&TrainingRequired, &TrainingCompleted, &TrainingPaid, &AdvanceTraining};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < IndicatorCount; ++i)
         chkIndicator[std::size_t(i)]->setChecked(flags[i]->trimmed() == QLatin1String("1"));
-    f.keys()->setEntryOrder({f.dtpFileValue[0], f.dtpFileValue[1], f.txtFileValue[1], f.txtFileValue[2],
-        f.txtFileValue[3], f.txtFileValue[5], f.txtFileValue[6], f.memoFileValue[7], chkIndicator[0], chkIndicator[1],
-        chkIndicator[2], cmdSave});
+    f.keys()->setEntryOrder({f.dtpFileValue[StartDate], f.dtpFileValue[EndDate], f.txtFileValue[TitleBox],
+        f.txtFileValue[VenueBox], f.txtFileValue[ConductorBox], f.txtFileValue[SOYearBox], f.txtFileValue[HoursBox],
+        f.memoFileValue[RemarksBox], chkIndicator[CommonCheck], chkIndicator[BasicCheck], chkIndicator[PaidCheck],
+        cmdSave});
     enableSave(false);
 }
 
@@ -231,10 +242,10 @@ void frmTrainingFile::ClearFields()
 
 bool frmTrainingFile::ValidateTraining()
 {
-    return checkDate(0) && checkDate(1)
-        && checkCode(1, gBuild->objTrainingTitle, QStringLiteral("Invalid Training Code. Please check."))
-        && checkCode(2, gBuild->objTrainingVenue, QStringLiteral("Invalid Venue Code. Please check."))
-        && checkCode(3, gBuild->objTrainingCon, QStringLiteral("Invalid Conductor Code. Please check."));
+    return checkDate(StartDate) && checkDate(EndDate)
+        && checkCode(TitleBox, gBuild->objTrainingTitle, QStringLiteral("Invalid Training Code. Please check."))
+        && checkCode(VenueBox, gBuild->objTrainingVenue, QStringLiteral("Invalid Venue Code. Please check."))
+        && checkCode(ConductorBox, gBuild->objTrainingCon, QStringLiteral("Invalid Conductor Code. Please check."));
 }
 
 Db::Call frmTrainingFile::renamed(const Db::Call &call, const QString &procedure)
@@ -247,12 +258,12 @@ Db::Call frmTrainingFile::renamed(const Db::Call &call, const QString &procedure
 
 QStringList frmTrainingFile::shownKey() const
 {
-    return {dateText(0), text(1)};
+    return {dateText(StartDate), text(TitleBox)};
 }
 
 Db::Call frmTrainingFile::onScreenCall() const
 {
-    Db::Call call = saveCall(text(0));
+    Db::Call call = saveCall(text(EmployeeBox));
     // The training shown under another start date or title replaces the one it was
     // opened as (or last saved as), named after the 14 values, rather than being saved
     // beside it.
@@ -266,16 +277,17 @@ Db::Call frmTrainingFile::onScreenCall() const
 Db::Call frmTrainingFile::saveCall(const QString &number) const
 {
     return Db::Call(QStringLiteral("sp_SaveEmployeeTraining"),
-        {Db::Value::text(number), Db::Value::text(dateText(0)), Db::Value::text(dateText(1)), Db::Value::text(text(1)),
-            Db::Value::text(flag(chkIndicator[1])), Db::Value::text(flag(chkIndicator[0])),
-            Db::Value::text(flag(chkIndicator[2])), Db::Value::text(text(2)), Db::Value::text(text(3)),
-            Db::Value::text(text(6)), Db::Value::text(text(4)), Db::Value::text(text(5)), Db::Value::text(text(7)),
-            Db::Value::text(flag(chkIndicator[3]))});
+        {Db::Value::text(number), Db::Value::text(dateText(StartDate)), Db::Value::text(dateText(EndDate)),
+            Db::Value::text(text(TitleBox)), Db::Value::text(flag(chkIndicator[BasicCheck])),
+            Db::Value::text(flag(chkIndicator[CommonCheck])), Db::Value::text(flag(chkIndicator[PaidCheck])),
+            Db::Value::text(text(VenueBox)), Db::Value::text(text(ConductorBox)), Db::Value::text(text(HoursBox)),
+            Db::Value::text(text(SONumberBox)), Db::Value::text(text(SOYearBox)), Db::Value::text(text(RemarksBox)),
+            Db::Value::text(flag(chkIndicator[AdvanceCheck]))});
 }
 
 void frmTrainingFile::fillList()
 {
-    Shell::Form<frmTraining>().FillList(text(0));
+    Shell::Form<frmTraining>().FillList(text(EmployeeBox));
 }
 
 void frmTrainingFile::Save()
@@ -293,7 +305,7 @@ void frmTrainingFile::Save()
     // A new training is added: it never replaces a training that is there.
     const QStringList key = shownKey();
     const Db::Call call = m_savedKey.isEmpty()
-        ? renamed(saveCall(text(0)), QStringLiteral("sp_Mirrane_AddEmployeeTraining"))
+        ? renamed(saveCall(text(EmployeeBox)), QStringLiteral("sp_Mirrane_AddEmployeeTraining"))
         : onScreenCall();
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); })) {
         // Nothing was saved: the entry keeps its unsaved state.
@@ -342,7 +354,7 @@ void frmTrainingFile::runMultipleSave()
 
     // The employee on screen first, without a question, and only once; a training opened
     // and given another key is corrected, as by Save.
-    const QString onScreen = text(0);
+    const QString onScreen = text(EmployeeBox);
     SessionConnection().execute(onScreenCall());
     if (!m_savedKey.isEmpty())
         m_savedKey = shownKey();

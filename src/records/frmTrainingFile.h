@@ -30,6 +30,23 @@ class frmTrainingFile : public TrainingExaminationFile {
     Q_PROPERTY(QString AdvanceTraining MEMBER AdvanceTraining)
 
 public:
+    // The boxes by number: txtFileValue (EmployeeBox, the three code boxes, the SO
+    // number and year, the hours), memoFileValue (RemarksBox), dtpFileValue (the dates).
+    enum Box {
+        EmployeeBox = 0,
+        TitleBox = 1,
+        VenueBox = 2,
+        ConductorBox = 3,
+        SONumberBox = 4,
+        SOYearBox = 5,
+        HoursBox = 6,
+        RemarksBox = 7,
+        StartDate = 0,
+        EndDate = 1,
+    };
+    // The indicator check boxes by number (chkIndicator).
+    enum Indicator { CommonCheck = 0, BasicCheck = 1, PaidCheck = 2, AdvanceCheck = 3, IndicatorCount = 4 };
+
     frmTrainingFile();
 
     // Set by the list before each opening; Title, Venue and ConductedBy are the
