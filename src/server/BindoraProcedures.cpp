@@ -5,6 +5,8 @@
 #include "server/ListDefinitions.h"
 #include "server/Registry.h"
 
+#include <QHash>
+
 namespace Server {
 
 namespace {
@@ -14,9 +16,23 @@ namespace {
 
 constexpr int kMaxExtras = 4; // the save takes four extra values
 
+// The list of that key: its own spelling is found in a hash built once, any other
+// spelling as findList() finds it.
+const ListDefinition *listOf(const QString &key)
+{
+    static const QHash<QString, const ListDefinition *> byKey = [] {
+        QHash<QString, const ListDefinition *> lists;
+        for (const ListDefinition &list : listDefinitions())
+            lists.insert(list.key, &list);
+        return lists;
+    }();
+    const ListDefinition *list = byKey.value(key);
+    return list ? list : findList(key);
+}
+
 const ListDefinition &requireList(const Args &a)
 {
-    const ListDefinition *list = findList(a.text(0));
+    const ListDefinition *list = listOf(a.text(0));
     if (!list)
         throw Db::Error(QStringLiteral("Unknown pick list '%1'.").arg(a.text(0)));
     Q_ASSERT(list->extraColumns.size() <= kMaxExtras);
@@ -84,11 +100,23 @@ Db::Recordset getList(Db::Connection &c, const Args &a)
         {status});
 }
 
+// The statement reading one row of a list by its code, built once per list.
+const QString &selectItem(const ListDefinition &list)
+{
+    static const QHash<const ListDefinition *, QString> statements = [] {
+        QHash<const ListDefinition *, QString> texts;
+        for (const ListDefinition &each : listDefinitions())
+            texts.insert(
+                &each, selectRows(each) + QStringLiteral(" WHERE ") + each.codeColumn + QStringLiteral(" = ?"));
+        return texts;
+    }();
+    return *statements.find(&list);
+}
+
 Db::Recordset getItem(Db::Connection &c, const Args &a)
 {
     const ListDefinition &list = requireList(a);
-    return c.select(
-        selectRows(list) + QStringLiteral(" WHERE ") + list.codeColumn + QStringLiteral(" = ?"), {a.text(1).trimmed()});
+    return c.select(selectItem(list), {a.text(1).trimmed()});
 }
 
 Db::Recordset findItem(Db::Connection &c, const Args &a)

@@ -31,7 +31,16 @@ Registry &Registry::instance()
 void Registry::add(const QString &name, Entry entry)
 {
     Q_ASSERT_X(!m_procedures.contains(name.toLower()), "Registry::add", "a procedure is registered twice");
+    m_spellings.insert(name, name.toLower());
     m_procedures.insert(name.toLower(), std::move(entry));
+}
+
+// Callers nearly always spell a name as it was registered; that spelling finds its entry
+// without lower-casing the name.
+QHash<QString, Registry::Entry>::const_iterator Registry::find(const QString &name) const
+{
+    const auto spelled = m_spellings.constFind(name);
+    return m_procedures.constFind(spelled != m_spellings.constEnd() ? spelled.value() : name.toLower());
 }
 
 void Registry::addRead(const QString &name, int argCount, Procedure body)
@@ -51,7 +60,7 @@ void Registry::addWrite(const QString &name, int minArgCount, int maxArgCount, P
 
 bool Registry::contains(const QString &name) const
 {
-    return m_procedures.contains(name.toLower());
+    return find(name) != m_procedures.constEnd();
 }
 
 QStringList Registry::names() const
@@ -67,7 +76,7 @@ void Registry::prepare(Db::Connection &connection)
 Db::Recordset Registry::run(Db::Connection &connection, const Db::Call &call)
 {
     // Procedure names are matched without regard to case, as the server did.
-    const auto it = m_procedures.constFind(call.procedure().toLower());
+    const auto it = find(call.procedure());
     if (it == m_procedures.constEnd())
         throw Db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(call.procedure()));
     const Entry &entry = it.value();

@@ -39,8 +39,10 @@ private:
         Procedure body;
     };
     void add(const QString &name, Entry entry);
+    QHash<QString, Entry>::const_iterator find(const QString &name) const;
 
-    QHash<QString, Entry> m_procedures;
+    QHash<QString, Entry> m_procedures; // by lower-case name
+    QHash<QString, QString> m_spellings; // registered spelling -> lower-case name
 };
 
 // Registers every procedure and makes the registry the connections' procedure host.

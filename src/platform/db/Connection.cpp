@@ -507,6 +507,22 @@ QString Connection::lostText() const
         .arg(m_endpoint.server);
 }
 
+namespace {
+
+// Whether the statement begins with INSERT or UPDATE, the only forms whose values
+// Connection::targetsOf() finds columns for.
+bool mayHaveTargets(const QString &sql)
+{
+    qsizetype at = 0;
+    while (at < sql.size() && sql.at(at).isSpace())
+        ++at;
+    const QStringView word = QStringView(sql).mid(at, 6);
+    return word.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) == 0
+        || word.compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 // The text values of a statement, checked before they reach the database: a value
 // longer than the column it is written to is refused, naming the column, on both
 // engines (SQLite would store it whole, PostgreSQL refuse it without saying which);
@@ -514,7 +530,10 @@ QString Connection::lostText() const
 // PostgreSQL driver cannot send) is refused as well.
 void Connection::checkValues(const QString &sql, const QVariantList &binds)
 {
-    const Targets &targets = targetsOf(sql);
+    // Only an INSERT or an UPDATE writes its values to columns; the others (a SELECT's
+    // conditions) have no targets to look up.
+    static const Targets none;
+    const Targets &targets = mayHaveTargets(sql) ? targetsOf(sql) : none;
     for (qsizetype i = 0; i < binds.size(); ++i) {
         const QVariant &value = binds.at(i);
         if (value.typeId() != QMetaType::QString)
