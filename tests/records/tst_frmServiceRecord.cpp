@@ -39,6 +39,14 @@ private:
             call << Db::Value::text(v);
         TestSession::db().execute(call);
     }
+    // Two lines of one start date, at the annual rates 1,500 and 2,000.
+    static void saveTwoLinesOf00012()
+    {
+        for (const char *rate : {"1500", "2000"}) {
+            saveLine({"00012", "03/01/2021", "", "P1", QLatin1String(rate), "A", "250", "M", "T1", "C1", "R1", "0", "0",
+                "0", "0", "0", "0", "0", "0", "E", gEmployeeCode, "NUR", "", ""});
+        }
+    }
     static int lines()
     {
         return TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcEmployeeServiceRecord")).toInt();
@@ -139,11 +147,7 @@ void tst_frmServiceRecord::addsALineInTheEntryWindow()
 
 void tst_frmServiceRecord::opensAndDeletesTheCurrentLine()
 {
-    const QString user = gEmployeeCode;
-    for (const char *rate : {"1500", "2000"}) {
-        saveLine({"00012", "03/01/2021", "", "P1", QLatin1String(rate), "A", "250", "M", "T1", "C1", "R1", "0", "0",
-            "0", "0", "0", "0", "0", "0", "E", user, "NUR", "", ""});
-    }
+    saveTwoLinesOf00012();
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
     frmServiceRecord &w = list();
     QCOMPARE(w.mshList->Rows(), 3);
@@ -231,11 +235,7 @@ void tst_frmServiceRecord::closingAsksWhileUnsaved()
 // line; saved again it is still one line. A new line of the name of one there is refused.
 void tst_frmServiceRecord::correctionReplacesTheLineOpened()
 {
-    const QString user = gEmployeeCode;
-    for (const char *rate : {"1500", "2000"}) {
-        saveLine({"00012", "03/01/2021", "", "P1", QLatin1String(rate), "A", "250", "M", "T1", "C1", "R1", "0", "0",
-            "0", "0", "0", "0", "0", "0", "E", user, "NUR", "", ""});
-    }
+    saveTwoLinesOf00012();
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
     frmServiceRecord &w = list();
     w.mshList->setRow(2);
