@@ -488,7 +488,8 @@ void frmAttendance::AllowanceData(const QString &number)
             const auto perDay = [&](double divisor) {
                 return rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days / divisor);
             };
-            // The monthly rate first: the daily and hourly rates follow it, then are given.
+            // The monthly rate first: its change works out the daily and hourly rates,
+            // which the rates given here then replace.
             fill({{QStringLiteral("MonthRate"), rate}, {QStringLiteral("DayRate"), perDay(1)},
                      {QStringLiteral("HourRate"), perDay(8)}, {QStringLiteral("PERA"), p.PERA()},
                      {QStringLiteral("AdCom"), p.AdCom()}, {QStringLiteral("Subsistence"), p.Subsistence()},
