@@ -9,20 +9,15 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
-
 #include "shell/CommandGuard.h"
 #include "shell/WindowRegistry.h"
 #include "shell/modMirrane.h"
-#include <QPushButton>
 
 #include <QDate>
+#include <QHash>
+#include <QPushButton>
 
 namespace {
-
-// The list's columns.
-namespace Col {
-enum { Code = 0, Description, Amount, DateGranted, Status, Calculation };
-}
 
 Shell::RecordFrameSettings declared()
 {
@@ -43,6 +38,19 @@ Shell::RecordFrameSettings declared()
     s.actionKeys = {{Qt::CTRL | Qt::Key_A, QStringLiteral("keyAdd")}};
     return s;
 }
+
+// The properties the entry and the removal are given, each with the list's column it
+// comes from (a window takes those it has).
+const struct {
+    const char *property;
+    const char *column;
+} kHandedOver[] = {
+    {"AllowanceCode", "Code"},
+    {"Amount", "Amount"},
+    {"DateGranted", "DateGranted"},
+    {"Status", "Status"},
+    {"Calculation", "Calculation"},
+};
 
 QString mdy(const QString &text)
 {
@@ -72,8 +80,19 @@ void frmAllowance::recordAction(const QString &key)
         removeCurrent();
 }
 
-void frmAllowance::runModal(Shell::MirraneWindow &dialog)
+void frmAllowance::runModal(Shell::MirraneWindow &dialog, const std::function<QString(const QString &)> &line)
 {
+    // The allowance by its columns, and the employee on screen.
+    const QString code = line(QStringLiteral("Code"));
+    dialog.setProtocolProperty(
+        "AllowanceTitle", QString(code + QStringLiteral(" - ") + line(QStringLiteral("Description"))));
+    for (const auto &handed : kHandedOver) {
+        if (dialog.metaObject()->indexOfProperty(handed.property) >= 0)
+            dialog.setProtocolProperty(handed.property, line(QLatin1String(handed.column)));
+    }
+    dialog.setProtocolProperty("Empnum", txtFileValue[0]->text());
+    dialog.setProtocolProperty("EmpName", txtFileValue[3]->text());
+
     const QString number = txtFileValue[0]->text();
     Hide();
     dialog.ShowModal();
@@ -90,48 +109,36 @@ void frmAllowance::addNew()
     Shell::RunCommand(QStringLiteral("The allowance codes"), [&] { taken = gBuild->objAllowCode.ShowList(); });
     if (!taken)
         return;
-    auto &entry = Shell::Form<frmAllowanceFile>();
-    entry.AllowanceCode = gBuild->objAllowCode.Code();
-    entry.AllowanceTitle = entry.AllowanceCode + QStringLiteral(" - ") + gBuild->objAllowCode.Name();
-    entry.Amount = QStringLiteral("0");
-    entry.Empnum = txtFileValue[0]->text();
-    entry.EmpName = txtFileValue[3]->text();
-    entry.Status = QStringLiteral("1 - ACTIVE");
-    entry.Calculation = QStringLiteral("01");
-    entry.DateGranted = Core::Clock::today().toString(QStringLiteral("MM/dd/yyyy"));
-    runModal(entry);
+    // A new allowance: the code picked, nothing yet, active, a fixed amount, granted today.
+    const QHash<QString, QString> line{
+        {QStringLiteral("Code"), gBuild->objAllowCode.Code()},
+        {QStringLiteral("Description"), gBuild->objAllowCode.Name()},
+        {QStringLiteral("Amount"), QStringLiteral("0")},
+        {QStringLiteral("DateGranted"), Core::Clock::today().toString(QStringLiteral("MM/dd/yyyy"))},
+        {QStringLiteral("Status"), QStringLiteral("1 - ACTIVE")},
+        {QStringLiteral("Calculation"), QStringLiteral("01")},
+    };
+    runModal(Shell::Form<frmAllowanceFile>(), [&line](const QString &column) { return line.value(column); });
+}
+
+std::function<QString(const QString &)> frmAllowance::currentLine() const
+{
+    return [grid = mshList, row = mshList->Row()](const QString &column) {
+        const QString text = grid->cellText(row, column);
+        return column == QLatin1String("DateGranted") ? mdy(text) : text;
+    };
 }
 
 void frmAllowance::ShowFileWindow()
 {
-    if (!hasRow())
-        return;
-    const int row = mshList->Row();
-    auto &entry = Shell::Form<frmAllowanceFile>();
-    entry.AllowanceCode = mshList->TextMatrix(row, Col::Code);
-    entry.AllowanceTitle = entry.AllowanceCode + QStringLiteral(" - ") + mshList->TextMatrix(row, Col::Description);
-    entry.Amount = mshList->TextMatrix(row, Col::Amount);
-    entry.Empnum = txtFileValue[0]->text();
-    entry.EmpName = txtFileValue[3]->text();
-    entry.Status = mshList->TextMatrix(row, Col::Status);
-    entry.Calculation = mshList->TextMatrix(row, Col::Calculation);
-    entry.DateGranted = mdy(mshList->TextMatrix(row, Col::DateGranted));
-    runModal(entry);
+    if (hasRow())
+        runModal(Shell::Form<frmAllowanceFile>(), currentLine());
 }
 
 void frmAllowance::removeCurrent()
 {
-    if (!hasRow())
-        return;
-    const int row = mshList->Row();
-    auto &removal = Shell::Form<frmDeleteAllowance>();
-    removal.AllowanceCode = mshList->TextMatrix(row, Col::Code);
-    removal.AllowanceTitle = removal.AllowanceCode + QStringLiteral(" - ") + mshList->TextMatrix(row, Col::Description);
-    removal.Empnum = txtFileValue[0]->text();
-    removal.EmpName = txtFileValue[3]->text();
-    removal.Status = mshList->TextMatrix(row, Col::Status);
-    removal.DateGranted = mdy(mshList->TextMatrix(row, Col::DateGranted));
-    runModal(removal);
+    if (hasRow())
+        runModal(Shell::Form<frmDeleteAllowance>(), currentLine());
 }
 
 void frmAllowance::onActivate()

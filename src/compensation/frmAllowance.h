@@ -2,6 +2,8 @@
 
 #include "shell/RecordFrame.h"
 
+#include <functional>
+
 // The allowances of one employee: New picks an allowance code and opens the entry,
 // Enter or a double-click opens the current row, the popup's Delete opens the removal.
 class frmAllowance : public Shell::RecordFrame {
@@ -20,7 +22,11 @@ protected:
 private:
     void addNew();
     void removeCurrent();
-    // Shows a dialog modal with the list hidden, then the list again, read anew.
-    void runModal(Shell::MirraneWindow &dialog);
+    // Hands the dialog the allowance `line` (read by the list's column names) and the
+    // employee on screen, shows it modal with the list hidden, then the list again, read
+    // anew.
+    void runModal(Shell::MirraneWindow &dialog, const std::function<QString(const QString &)> &line);
+    // The list's current row by column name (the date granted as "MM/dd/yyyy").
+    std::function<QString(const QString &)> currentLine() const;
     bool hasRow() const;
 };

@@ -1,6 +1,7 @@
 #include "compensation/frmAllowanceFile.h"
 
 #include "compensation/CompensationKit.h"
+#include "platform/core/Convert.h"
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DateBox.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,19 +36,13 @@ frmAllowanceFile::frmAllowanceFile()
     , chkFileValue(m_form.chkFileValue)
     , optFileValue(m_form.optFileValue)
     , m_form({
-          Ui::Field::text(
-              0, QStringLiteral("Title "), [this] { return AllowanceTitle; }, nullptr)
-              .readOnly(),
-          Ui::Field::check(
-              0, QStringLiteral(" Active"), [this] { return m_active; }, [this](const QString &v) { m_active = v; }),
-          Ui::Field::text(
-              1, QStringLiteral("Amount "), [this] { return m_amount; }, [this](const QString &v) { m_amount = v; }),
-          Ui::Field::option(
-              0, QStringLiteral("Apply changes to this employee only"), 1,
-              QStringLiteral("Apply changes to all mployees"), [] { return QStringLiteral("True"); },
-              [this](const QString &v) { m_onlyThis = v; }),
-          Ui::Field::date(
-              0, QStringLiteral("Date Granted "), [this] { return m_date; }, [this](const QString &v) { m_date = v; }),
+          Ui::Field::text(TitleBox, QStringLiteral("Title "), {}, {}).readOnly().column(QStringLiteral("Title")),
+          Ui::Field::check(ActiveCheck, QStringLiteral(" Active"), {}, {}).column(QStringLiteral("Active")),
+          Ui::Field::text(AmountBox, QStringLiteral("Amount "), {}, {}).column(QStringLiteral("Amount")),
+          Ui::Field::option(ThisEmployeeOption, QStringLiteral("Apply changes to this employee only"),
+              AllEmployeesOption, QStringLiteral("Apply changes to all mployees"), {}, {})
+              .column(QStringLiteral("ThisEmployeeOnly")),
+          Ui::Field::date(GrantedDate, QStringLiteral("Date Granted "), {}, {}).column(QStringLiteral("DateGranted")),
       })
 {
     setWindowTitle(QStringLiteral(" Allowance File"));
@@ -65,34 +61,35 @@ void frmAllowanceFile::setupControls(QWidget *body)
 
     auto *details = new QGroupBox(QStringLiteral(" Modification Details "), body);
     auto *grid = new QGridLayout(details);
-    m_form.row(grid, 0, Ui::Field::Kind::Text, 0, 2);
+    m_form.row(grid, 0, Ui::Field::Kind::Text, TitleBox, 2);
     grid->addWidget(new QLabel(QStringLiteral("Calculation "), details), 1, 0);
     cmbFileValue = new QComboBox(details);
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->setEditable(false);
     cmbFileValue->addItems({kFixed, kPercentage});
     grid->addWidget(cmbFileValue, 1, 1);
-    grid->addWidget(chkFileValue[0], 1, 2);
-    m_form.row(grid, 2, Ui::Field::Kind::Text, 1);
-    txtFileValue[1]->setAlignment(Qt::AlignRight);
+    grid->addWidget(chkFileValue[ActiveCheck], 1, 2);
+    m_form.row(grid, 2, Ui::Field::Kind::Text, AmountBox);
+    txtFileValue[AmountBox]->setAlignment(Qt::AlignRight);
     lblPercentage = new QLabel(QStringLiteral("% of Salary rate"), details);
     lblPercentage->setObjectName(QStringLiteral("lblPercentage"));
     grid->addWidget(lblPercentage, 2, 2);
-    m_form.row(grid, 3, Ui::Field::Kind::Date, 0);
+    m_form.row(grid, 3, Ui::Field::Kind::Date, GrantedDate);
     layout->addWidget(details);
 
-    Compensation::AddScopeAndButtons(body, layout, optFileValue[0], optFileValue[1], cmdOK, cmdExit);
+    Compensation::AddScopeAndButtons(
+        body, layout, optFileValue[ThisEmployeeOption], optFileValue[AllEmployeesOption], cmdOK, cmdExit);
 
     m_form.attach(body);
     m_form.setSaveButton(cmdOK);
-    m_form.keys()->setEntryOrder(
-        {cmbFileValue, txtFileValue[1], optFileValue[0], optFileValue[1], dtpFileValue[0], chkFileValue[0], cmdOK});
+    m_form.keys()->setEntryOrder({cmbFileValue, txtFileValue[AmountBox], optFileValue[ThisEmployeeOption],
+        optFileValue[AllEmployeesOption], dtpFileValue[GrantedDate], chkFileValue[ActiveCheck], cmdOK});
     connect(cmbFileValue, &QComboBox::currentIndexChanged, this, [this](int index) {
         lblPercentage->setVisible(index == 1);
         m_form.setChanged(true);
     });
-    connect(txtFileValue[1], &QLineEdit::editingFinished, this,
-        [this] { txtFileValue[1]->setText(Compensation::Grouped(txtFileValue[1]->text())); });
+    connect(txtFileValue[AmountBox], &QLineEdit::editingFinished, this,
+        [this] { txtFileValue[AmountBox]->setText(Compensation::Grouped(txtFileValue[AmountBox]->text())); });
     connect(cmdOK, &QPushButton::clicked, this, &frmAllowanceFile::Save);
     connect(cmdExit, &QPushButton::clicked, this, &frmAllowanceFile::reject);
     connect(&m_form, &Ui::FieldForm::closeRequested, body, [this] { reject(); });
@@ -100,11 +97,17 @@ void frmAllowanceFile::setupControls(QWidget *body)
 
 void frmAllowanceFile::onLoad()
 {
-    const QString status = Status.trimmed();
-    m_active = status.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
-    m_amount = Compensation::Grouped(Amount);
-    m_date = DateGranted;
-    m_form.load();
+    // The allowance as the list handed it over, by column: active when its status
+    // begins with 1; a change applies to this employee only.
+    const QHash<QString, QString> line{
+        {QStringLiteral("Title"), AllowanceTitle},
+        {QStringLiteral("Active"),
+            Status.trimmed().startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("Amount"), Compensation::Grouped(Amount)},
+        {QStringLiteral("ThisEmployeeOnly"), QStringLiteral("True")},
+        {QStringLiteral("DateGranted"), DateGranted},
+    };
+    m_form.loadRow([&line](const QString &column) { return line.value(column); });
     // A stored percentage opens as a percentage.
     const bool percentage = Calculation.trimmed().startsWith(QLatin1String("02"));
     {
@@ -122,25 +125,32 @@ void frmAllowanceFile::onUnload()
     m_form.clear();
 }
 
+QString frmAllowanceFile::valueAt(const QString &column) const
+{
+    const Ui::Field *field = m_form.fieldAt(column);
+    return field ? m_form.value(*field) : QString();
+}
+
 void frmAllowanceFile::Save()
 {
     if (!isLoaded())
         return;
-    txtFileValue[1]->setText(Compensation::Grouped(txtFileValue[1]->text()));
+    txtFileValue[AmountBox]->setText(Compensation::Grouped(txtFileValue[AmountBox]->text()));
     if (!m_form.checkFields(kTitle))
         return;
-    m_form.store();
-    const bool onlyThis = m_onlyThis == QLatin1String("True");
+    const bool onlyThis = valueAt(QStringLiteral("ThisEmployeeOnly")) == QLatin1String("True");
     if (Empnum.trimmed().isEmpty()) {
         ShowMessage(QStringLiteral("There is no employee to apply the allowance to. Please load an employee first."),
             Ui::Msg::Information, kTitle);
         return;
     }
-    const QString flags = BoolToFlag(onlyThis) + BoolToFlag(cmbFileValue->currentIndex() == 1) + m_active;
-    const auto granted = dtpFileValue[0]->date();
+    // The flags: this employee only, a salary percentage, active.
+    const QString flags
+        = BoolToFlag(onlyThis) + BoolToFlag(cmbFileValue->currentIndex() == 1) + valueAt(QStringLiteral("Active"));
+    const auto granted = Core::toDate(valueAt(QStringLiteral("DateGranted")));
     using namespace Compensation;
     const Db::Call call(QStringLiteral("sp_SaveEmployeeAllowance"),
-        {Text(flags), Text(Empnum), Text(AllowanceCode.trimmed()), Money(m_amount),
+        {Text(flags), Text(Empnum), Text(AllowanceCode.trimmed()), Money(valueAt(QStringLiteral("Amount"))),
             Text(granted ? granted->toString(QStringLiteral("MM/dd/yyyy")) : QString())});
     const bool saved = RunWithWait(this, QStringLiteral("Please wait while updating Allowances"),
         QStringLiteral("Saving the allowance"), [&] { SessionConnection().execute(call); });

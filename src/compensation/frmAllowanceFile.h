@@ -23,6 +23,13 @@ class frmAllowanceFile : public Shell::MirraneWindow {
     Q_PROPERTY(QString ActionMade MEMBER ActionMade)
 
 public:
+    // The controls by number: txtFileValue (the title, the amount), dtpFileValue (the
+    // date granted), chkFileValue (active) and optFileValue (the scope's two options).
+    enum Box { TitleBox = 0, AmountBox = 1 };
+    enum Date { GrantedDate = 0 };
+    enum Check { ActiveCheck = 0 };
+    enum Option { ThisEmployeeOption = 0, AllEmployeesOption = 1 };
+
     frmAllowanceFile();
 
     QString AllowanceCode; // the code, sent as it is (trimmed)
@@ -55,9 +62,8 @@ protected:
     QString messageTitle() const override;
 
 private:
+    // The value of the field that names `column`.
+    QString valueAt(const QString &column) const;
+
     Ui::FieldForm m_form;
-    QString m_active;
-    QString m_amount;
-    QString m_date;
-    QString m_onlyThis;
 };

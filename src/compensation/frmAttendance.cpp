@@ -78,42 +78,59 @@ enum Box {
     WOMinutes = 28,
 };
 
-// The list's columns that fill each box (LoadAttendanceLine), and the call's order of
-// the 17 numbers after the five quoted values.
-const int kLineColumns[][2] = {{Month, 0}, {Day, 1}, {WDays, 2}, {WHours, 3}, {WMinutes, 4}, {WODays, 5}, {WOHours, 6},
-    {WOMinutes, 7}, {MonthRate, 8}, {DayRate, 11}, {HourRate, 12}, {Longevity, 13}, {Subsistence, 14}, {PERA, 15},
-    {AddCom, 16}, {Laundry, 17}, {HazardPay, 18}};
-const int kCallNumbers[] = {WDays, WHours, WMinutes, WODays, WOHours, WOMinutes, MonthRate, Basic, Allowance, DayRate,
-    HourRate, Longevity, Subsistence, PERA, AddCom, Laundry, HazardPay};
-// Stands for the pay date, a date box, among the boxes of a group.
-constexpr int kPayDateBox = -1;
-constexpr int kIdColumn = 19;
-constexpr int kPayDateColumn = 20;
+// The pay date of the entry, in dtpFileValue.
+enum Date { PayDateBox = 1 };
+// Stands for the pay date among the boxes of a group.
+constexpr int kPayDateSlot = -1;
 
+// The days, hours and minutes and the date rendered are counts; the other boxes are
+// amounts, shown "#,##0.00".
+bool isCount(int box)
+{
+    return box == Month || box == Day || box == CalendarDays || (box >= WDays && box <= WOMinutes);
+}
+
+// sp_SaveEmployeeAttendance takes the employee number, the pay date, the line's id, the
+// month and the day, then the numbers of these columns in this order: the first
+// kSavedCounts as plain numbers, the rest as money.
+const char *const kSavedNumbers[]
+    = {"WDays", "WHours", "WMinutes", "WODays", "WOHours", "WOMinutes", "MonthRate", "BasicAmount", "AllowanceAmount",
+        "DayRate", "HourRate", "Longevity", "Subsistence", "PERA", "AdCom", "Laundry", "HazardPay"};
+constexpr int kSavedCounts = 6;
+
+// The boxes with their captions and the list's columns they show. The computed amounts
+// are worked out from the rest; Calendar Days, Leaves Available and Total Amount are no
+// column of a line.
 std::vector<Ui::Field> fields()
 {
     struct Def {
         int index;
         const char *caption;
         bool locked;
+        const char *column;
     };
-    const Def defs[]
-        = {{MonthRate, "Monthly Rate", false}, {DayRate, "Daily Rate", false}, {HourRate, "Hourly Rate", false},
-            {Laundry, "Laundry Allowance", false}, {Subsistence, "Subsistence Allowance", false},
-            {PERA, "P.E.R.A.", false}, {AddCom, "Additional Compensation", false}, {HazardPay, "Hazard Pay", false},
-            {Longevity, "Longevity Pay", false}, {Month, "Month", false}, {Day, "Day", false},
-            {CalendarDays, "Calendar Days", true}, {WDays, "Day(s)", false}, {WHours, "Hour(s)", false},
-            {WMinutes, "Minute(s)", false}, {WODays, "Day(s)", false}, {WOHours, "Hour(s)", false},
-            {WOMinutes, "Minute(s)", false}, {Leaves, "Leaves Available", false}, {Basic, "Basic LP+HP", true},
-            {Allowance, "Allowance (PASL)", true}, {Total, "Total Amount", true}};
+    const Def defs[] = {{MonthRate, "Monthly Rate", false, "MonthRate"}, {DayRate, "Daily Rate", false, "DayRate"},
+        {HourRate, "Hourly Rate", false, "HourRate"}, {Laundry, "Laundry Allowance", false, "Laundry"},
+        {Subsistence, "Subsistence Allowance", false, "Subsistence"}, {PERA, "P.E.R.A.", false, "PERA"},
+        {AddCom, "Additional Compensation", false, "AdCom"}, {HazardPay, "Hazard Pay", false, "HazardPay"},
+        {Longevity, "Longevity Pay", false, "Longevity"}, {Month, "Month", false, "Month"}, {Day, "Day", false, "Day"},
+        {CalendarDays, "Calendar Days", true, nullptr}, {WDays, "Day(s)", false, "WDays"},
+        {WHours, "Hour(s)", false, "WHours"}, {WMinutes, "Minute(s)", false, "WMinutes"},
+        {WODays, "Day(s)", false, "WODays"}, {WOHours, "Hour(s)", false, "WOHours"},
+        {WOMinutes, "Minute(s)", false, "WOMinutes"}, {Leaves, "Leaves Available", false, nullptr},
+        {Basic, "Basic LP+HP", true, "BasicAmount"}, {Allowance, "Allowance (PASL)", true, "AllowanceAmount"},
+        {Total, "Total Amount", true, nullptr}};
     std::vector<Ui::Field> list;
     for (const Def &d : defs) {
         Ui::Field f = Ui::Field::text(d.index, QStringLiteral(" ") + QLatin1String(d.caption), nullptr, nullptr);
         if (d.locked)
             f.readOnly();
+        if (d.column)
+            f.column(QLatin1String(d.column));
         list.push_back(f);
     }
-    list.push_back(Ui::Field::date(1, QStringLiteral(" Pay Date"), nullptr, nullptr));
+    list.push_back(
+        Ui::Field::date(PayDateBox, QStringLiteral(" Pay Date"), nullptr, nullptr).column(QStringLiteral("PayDate")));
     return list;
 }
 
@@ -242,7 +259,7 @@ void frmAttendance::buildContent(QWidget *area)
     sstFileValue->addTab(list, QStringLiteral("List of Absences"));
 
     // A group of boxes in one or more columns, each read from the top down; the pay date
-    // (kPayDateBox) is the date box of the entry.
+    // (kPayDateSlot) is the date box of the entry.
     using Columns = std::initializer_list<std::initializer_list<int>>;
     auto group = [&](QWidget *parent, const QString &caption, Columns columns) {
         auto *box = new QGroupBox(caption, parent);
@@ -252,8 +269,8 @@ void frmAttendance::buildContent(QWidget *area)
             side->addLayout(grid);
             int row = 0;
             for (int i : column) {
-                if (i == kPayDateBox) {
-                    f.row(grid, row++, Ui::Field::Kind::Date, 1);
+                if (i == kPayDateSlot) {
+                    f.row(grid, row++, Ui::Field::Kind::Date, PayDateBox);
                     continue;
                 }
                 f.row(grid, row++, Ui::Field::Kind::Text, i);
@@ -270,7 +287,7 @@ void frmAttendance::buildContent(QWidget *area)
     dgrid->addWidget(group(details, QStringLiteral(" Without Pay "), {{WODays, WOHours, WOMinutes}}), 0, 2);
     // The amounts in two columns keep the tab within a small screen.
     dgrid->addWidget(
-        group(details, QStringLiteral(" Computed Amounts "), {{Basic, Allowance}, {Total, kPayDateBox}}), 1, 0, 1, 2);
+        group(details, QStringLiteral(" Computed Amounts "), {{Basic, Allowance}, {Total, kPayDateSlot}}), 1, 0, 1, 2);
     // Below the one box of the last column, beside the amounts: the reminder and Save.
     auto *last = new QVBoxLayout;
     last->addWidget(group(details, QStringLiteral(" Additional Information "), {{Leaves}}));
@@ -317,7 +334,7 @@ void frmAttendance::buildContent(QWidget *area)
         if (i != Month && i != Day && i != CalendarDays)
             connect(box, &QLineEdit::editingFinished, this, &frmAttendance::FormatNumerics);
     }
-    connect(f.dtpFileValue[1], &QLineEdit::textEdited, this, [this] { form().setChanged(true); });
+    connect(f.dtpFileValue[PayDateBox], &QLineEdit::textEdited, this, [this] { form().setChanged(true); });
 }
 
 void frmAttendance::onLoad()
@@ -468,20 +485,28 @@ void frmAttendance::AllowanceData(const QString &number)
             p.GetAttendanceData(number);
             const double days = DaysInMonth(quint8(m_attendanceDate.month()), mdy(m_attendanceDate));
             const QString rate = p.MonthRate();
-            auto put = [this](int box, const QString &value) {
-                setBox(box, value.isEmpty() ? QString() : Compensation::Grouped(value));
+            const auto perDay = [&](double divisor) {
+                return rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days / divisor);
             };
-            put(MonthRate, rate);
-            put(DayRate, rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days));
-            put(HourRate, rate.isEmpty() ? QString() : Core::numberToText(amount(rate) / days / 8));
-            put(PERA, p.PERA());
-            put(AddCom, p.AdCom());
-            put(Subsistence, p.Subsistence());
-            put(Laundry, p.Laundry());
-            put(HazardPay, p.HazardPay());
-            put(Longevity, p.Longevity());
+            // The monthly rate first: its change works out the daily and hourly rates,
+            // which the rates given here then replace.
+            fill({{QStringLiteral("MonthRate"), rate}, {QStringLiteral("DayRate"), perDay(1)},
+                     {QStringLiteral("HourRate"), perDay(8)}, {QStringLiteral("PERA"), p.PERA()},
+                     {QStringLiteral("AdCom"), p.AdCom()}, {QStringLiteral("Subsistence"), p.Subsistence()},
+                     {QStringLiteral("Laundry"), p.Laundry()}, {QStringLiteral("HazardPay"), p.HazardPay()},
+                     {QStringLiteral("Longevity"), p.Longevity()}},
+                [](const QString &value) { return value.isEmpty() ? QString() : Compensation::Grouped(value); });
         });
-    form().dtpFileValue[1]->setValue(mdy(m_attendanceDate));
+    form().dtpFileValue[PayDateBox]->setValue(mdy(m_attendanceDate));
+}
+
+void frmAttendance::fill(
+    const QList<std::pair<QString, QString>> &values, const std::function<QString(const QString &)> &shown)
+{
+    for (const auto &[column, value] : values) {
+        if (const Ui::Field *field = form().fieldAt(column))
+            form().setValue(*field, shown(value));
+    }
 }
 
 void frmAttendance::ClearDataEntry()
@@ -490,7 +515,7 @@ void frmAttendance::ClearDataEntry()
         return;
     for (int i = MonthRate; i <= WOMinutes; ++i)
         setBox(i, QString());
-    form().dtpFileValue[1]->setValue(QString());
+    form().dtpFileValue[PayDateBox]->setValue(QString());
 }
 
 void frmAttendance::FormatNumerics()
@@ -549,13 +574,15 @@ void frmAttendance::loadLine()
     if (!hasRow())
         return;
     const int row = mshList->Row();
-    AttendanceId = mshList->TextMatrix(row, kIdColumn).toLongLong();
-    for (const auto &pair : kLineColumns) {
-        const QString text = mshList->TextMatrix(row, pair[1]);
-        const bool isCount = pair[0] == Month || pair[0] == Day || (pair[0] >= WDays && pair[0] <= WOMinutes);
-        setBox(pair[0], isCount ? text : Compensation::Grouped(text));
-    }
-    form().dtpFileValue[1]->setValue(mshList->TextMatrix(row, kPayDateColumn));
+    AttendanceId = mshList->cellText(row, QStringLiteral("AttendanceId")).toLongLong();
+    form().loadRow([this, row](const QString &column) {
+        const QString text = mshList->cellText(row, column);
+        const Ui::Field *field = form().fieldAt(column);
+        return field && field->kind == Ui::Field::Kind::Text && !isCount(field->index) ? Compensation::Grouped(text)
+                                                                                       : text;
+    });
+    // The computed amounts as the line's boxes give them.
+    UpdateComputation();
     cmdRemove->setEnabled(true);
     form().setChanged(false);
 }
@@ -603,11 +630,11 @@ void frmAttendance::SaveLine()
         txtFileValue[Month]->setFocus();
         return;
     }
-    const auto payDate = form().dtpFileValue[1]->date();
+    const auto payDate = form().dtpFileValue[PayDateBox]->date();
     if (!payDate) {
         ShowMessage(QStringLiteral("Please enter a valid Pay Date."), Ui::Msg::Information, kTitle);
         sstFileValue->setCurrentIndex(1);
-        form().dtpFileValue[1]->setFocus();
+        form().dtpFileValue[PayDateBox]->setFocus();
         return;
     }
     if (ShowMessage(QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo, kTitle)
@@ -617,9 +644,10 @@ void frmAttendance::SaveLine()
     Db::Call call(QStringLiteral("sp_SaveEmployeeAttendance"),
         {Text(number()), Text(mdy(*payDate)), Text(QString::number(AttendanceId)), Text(QString::number(*month)),
             Text(QString::number(*day))});
-    for (int box : kCallNumbers) {
-        const QString text = txtFileValue[std::size_t(box)]->text();
-        call << (box >= WDays && box <= WOMinutes ? Db::Value::number(amount(text)) : Compensation::Money(text));
+    for (int i = 0; i < int(std::size(kSavedNumbers)); ++i) {
+        const Ui::Field *field = form().fieldAt(QLatin1String(kSavedNumbers[i]));
+        const QString text = field ? form().value(*field) : QString();
+        call << (i < kSavedCounts ? Db::Value::number(amount(text)) : Compensation::Money(text));
     }
     const bool saved = Compensation::RunWithWait(this, QStringLiteral("Please wait while updating attendance records"),
         QStringLiteral("Saving the absence"), [&] { SessionConnection().execute(call); });
@@ -642,7 +670,7 @@ void frmAttendance::DeleteLine()
     if (ShowMessage(QStringLiteral("Are you sure you want to delete this record??"), Ui::Msg::YesNo, kTitle)
         != Ui::Msg::AnswerYes)
         return;
-    const qint64 id = mshList->TextMatrix(mshList->Row(), kIdColumn).toLongLong();
+    const qint64 id = mshList->cellText(mshList->Row(), QStringLiteral("AttendanceId")).toLongLong();
     qint64 removed = -1;
     Shell::RunCommand(QStringLiteral("Deleting the absence"), [&] {
         Db::Recordset result = SessionConnection().execute(Db::Call(
@@ -668,13 +696,11 @@ void frmAttendance::LoadPreviousRate()
     picker.setEmpnum(number());
     picker.ShowModal();
     if (!picker.MonthRate().isEmpty()) {
-        setBox(MonthRate, Compensation::Plain(picker.MonthRate()));
-        setBox(Longevity, Compensation::Plain(picker.Longevity()));
-        setBox(HazardPay, Compensation::Plain(picker.HazardPay()));
-        setBox(PERA, Compensation::Plain(picker.PERA()));
-        setBox(AddCom, Compensation::Plain(picker.AddCom()));
-        setBox(Subsistence, Compensation::Plain(picker.Subsistence()));
-        setBox(Laundry, Compensation::Plain(picker.Laundry()));
+        fill({{QStringLiteral("MonthRate"), picker.MonthRate()}, {QStringLiteral("Longevity"), picker.Longevity()},
+                 {QStringLiteral("HazardPay"), picker.HazardPay()}, {QStringLiteral("PERA"), picker.PERA()},
+                 {QStringLiteral("AdCom"), picker.AddCom()}, {QStringLiteral("Subsistence"), picker.Subsistence()},
+                 {QStringLiteral("Laundry"), picker.Laundry()}},
+            Compensation::Plain);
     }
     FormatNumerics();
 }

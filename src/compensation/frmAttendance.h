@@ -3,6 +3,10 @@
 #include "shell/RecordFrame.h"
 
 #include <QDate>
+#include <QList>
+
+#include <functional>
+#include <utility>
 
 class QDateEdit;
 class QPushButton;
@@ -62,6 +66,8 @@ private:
     bool typingInBox() const;
     QString number() const;
     void setBox(int index, const QString &text);
+    // The fields of the given columns, in the order given, each value as `shown` makes it.
+    void fill(const QList<std::pair<QString, QString>> &values, const std::function<QString(const QString &)> &shown);
 
     QDate m_attendanceDate;
     bool m_attendanceDateSet = false;

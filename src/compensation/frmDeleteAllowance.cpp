@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,19 +31,14 @@ frmDeleteAllowance::frmDeleteAllowance()
     , chkFileValue(m_form.chkFileValue)
     , optFileValue(m_form.optFileValue)
     , m_form({
-          Ui::Field::text(
-              0, QStringLiteral("Title "), [this] { return AllowanceTitle; }, nullptr)
-              .readOnly(),
-          Ui::Field::check(
-              0, QStringLiteral("Consider DATE Match"), [] { return QStringLiteral("0"); },
-              [this](const QString &v) { m_dateMatch = v; }),
-          Ui::Field::check(
-              1, QStringLiteral("Consider STATUS Match"),
-              [this] { return Status.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0"); },
-              [this](const QString &v) { m_statusMatch = v; }),
-          Ui::Field::option(
-              0, QStringLiteral("Delete from this employee only"), 1, QStringLiteral("Delete from all employees"),
-              [] { return QStringLiteral("True"); }, [this](const QString &v) { m_onlyThis = v; }),
+          Ui::Field::text(TitleBox, QStringLiteral("Title "), {}, {}).readOnly().column(QStringLiteral("Title")),
+          Ui::Field::check(DateMatchCheck, QStringLiteral("Consider DATE Match"), {}, {})
+              .column(QStringLiteral("DateMatch")),
+          Ui::Field::check(StatusMatchCheck, QStringLiteral("Consider STATUS Match"), {}, {})
+              .column(QStringLiteral("StatusMatch")),
+          Ui::Field::option(ThisEmployeeOption, QStringLiteral("Delete from this employee only"), AllEmployeesOption,
+              QStringLiteral("Delete from all employees"), {}, {})
+              .column(QStringLiteral("ThisEmployeeOnly")),
       })
 {
     setWindowTitle(QStringLiteral(" Delete Allowance"));
@@ -61,17 +57,19 @@ void frmDeleteAllowance::setupControls(QWidget *body)
 
     auto *details = new QGroupBox(QStringLiteral(" Deletion Details "), body);
     auto *grid = new QGridLayout(details);
-    m_form.row(grid, 0, Ui::Field::Kind::Text, 0, 2);
+    m_form.row(grid, 0, Ui::Field::Kind::Text, TitleBox, 2);
     grid->addWidget(new QLabel(QStringLiteral("Options "), details), 1, 0);
-    grid->addWidget(chkFileValue[0], 1, 1);
-    grid->addWidget(chkFileValue[1], 2, 1);
+    grid->addWidget(chkFileValue[DateMatchCheck], 1, 1);
+    grid->addWidget(chkFileValue[StatusMatchCheck], 2, 1);
     layout->addWidget(details);
 
-    Compensation::AddScopeAndButtons(body, layout, optFileValue[0], optFileValue[1], cmdOK, cmdExit);
+    Compensation::AddScopeAndButtons(
+        body, layout, optFileValue[ThisEmployeeOption], optFileValue[AllEmployeesOption], cmdOK, cmdExit);
 
     m_form.attach(body);
     m_form.setSaveButton(cmdOK);
-    m_form.keys()->setEntryOrder({chkFileValue[0], chkFileValue[1], optFileValue[0], optFileValue[1], cmdOK});
+    m_form.keys()->setEntryOrder({chkFileValue[DateMatchCheck], chkFileValue[StatusMatchCheck],
+        optFileValue[ThisEmployeeOption], optFileValue[AllEmployeesOption], cmdOK});
     connect(cmdOK, &QPushButton::clicked, this, &frmDeleteAllowance::Remove);
     connect(cmdExit, &QPushButton::clicked, this, &frmDeleteAllowance::reject);
     connect(&m_form, &Ui::FieldForm::closeRequested, body, [this] { reject(); });
@@ -79,10 +77,18 @@ void frmDeleteAllowance::setupControls(QWidget *body)
 
 void frmDeleteAllowance::onLoad()
 {
-    m_form.load();
-    m_form.setChanged(false);
+    // The allowance as the list handed it over, by column: the status is matched when
+    // the allowance is active; the removal is from this employee only.
+    const QHash<QString, QString> line{
+        {QStringLiteral("Title"), AllowanceTitle},
+        {QStringLiteral("DateMatch"), QStringLiteral("0")},
+        {QStringLiteral("StatusMatch"),
+            Status.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("ThisEmployeeOnly"), QStringLiteral("True")},
+    };
+    m_form.loadRow([&line](const QString &column) { return line.value(column); });
     Shell::PlaceOnMainWindow(*this, 3);
-    chkFileValue[0]->setFocus();
+    chkFileValue[DateMatchCheck]->setFocus();
 }
 
 void frmDeleteAllowance::onUnload()
@@ -90,16 +96,23 @@ void frmDeleteAllowance::onUnload()
     m_form.clear();
 }
 
+QString frmDeleteAllowance::valueAt(const QString &column) const
+{
+    const Ui::Field *field = m_form.fieldAt(column);
+    return field ? m_form.value(*field) : QString();
+}
+
 void frmDeleteAllowance::Remove()
 {
     if (!isLoaded())
         return;
-    m_form.store();
-    const bool onlyThis = m_onlyThis == QLatin1String("True");
+    const bool onlyThis = valueAt(QStringLiteral("ThisEmployeeOnly")) == QLatin1String("True");
+    // The flags: this employee only, the date granted matched, the status matched.
+    const QString flags
+        = BoolToFlag(onlyThis) + valueAt(QStringLiteral("DateMatch")) + valueAt(QStringLiteral("StatusMatch"));
     using namespace Compensation;
     const Db::Call call(QStringLiteral("sp_DeleteEmployeeAllowance"),
-        {Text(BoolToFlag(onlyThis) + m_dateMatch + m_statusMatch), Text(Empnum), Text(AllowanceCode.trimmed()),
-            Text(DateGranted), Text(Status.trimmed().left(1))});
+        {Text(flags), Text(Empnum), Text(AllowanceCode.trimmed()), Text(DateGranted), Text(Status.trimmed().left(1))});
     int removed = 0;
     const bool done = RunWithWait(this, QStringLiteral("Please wait while deleting matching records"),
         QStringLiteral("Deleting the allowance"), [&] {

@@ -18,6 +18,12 @@ class frmDeleteAllowance : public Shell::MirraneWindow {
     Q_PROPERTY(QString Status MEMBER Status)
 
 public:
+    // The controls by number: txtFileValue (the title), chkFileValue (the two matches)
+    // and optFileValue (the scope's two options).
+    enum Box { TitleBox = 0 };
+    enum Check { DateMatchCheck = 0, StatusMatchCheck = 1 };
+    enum Option { ThisEmployeeOption = 0, AllEmployeesOption = 1 };
+
     frmDeleteAllowance();
 
     QString AllowanceCode;
@@ -44,8 +50,8 @@ protected:
     QString messageTitle() const override;
 
 private:
+    // The value of the field that names `column`.
+    QString valueAt(const QString &column) const;
+
     Ui::FieldForm m_form;
-    QString m_dateMatch;
-    QString m_statusMatch;
-    QString m_onlyThis;
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/KeyboardMovement.h"
 #include "platform/ui/MemoBox.h"
 #include "platform/ui/Twips.h"
+#include "server/EmployeeSubListProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/WindowRegistry.h"
@@ -39,17 +40,34 @@ namespace {
 // Every message of the dialog carries the program's title.
 const QString kTitle = QStringLiteral("Mirrane");
 const QString kColumns = QStringLiteral("(0)(1)(2)(3)(4)");
-const QString kAdvanceLeaves = QStringLiteral("sp_GetLeavesAdvance");
 
 constexpr int kWidthTwips = 6330;
 constexpr int kHeightTwips = 7500;
 
 using Ui::Field;
+using W = frmLeavesAdvance;
+
+// One of the two lists of leaves: its table as the server declares it, and the add of
+// its save (a line whose key is there is refused, not replaced).
+struct LeaveList {
+    Server::TableDeclaration table;
+    QString add;
+};
+
+const LeaveList &advanceList()
+{
+    static const LeaveList list{Server::advanceLeaveTable(), QStringLiteral("sp_Mirrane_AddEmployeeLeaveAdvance")};
+    return list;
+}
+
+const LeaveList &ledger()
+{
+    static const LeaveList list{Server::leaveTable(), QStringLiteral("sp_Mirrane_AddEmployeeLeave")};
+    return list;
+}
 
 std::vector<Field> fields(const std::function<void()> &beforePick)
 {
-    const Field::Getter none = [] { return QString(); };
-    const Field::Setter ignore = [](const QString &) {};
     Ui::Picker picker = Shell::PickerOf(&Bindora::clsBindora::objLeaveCode, Shell::PickDescription::Empty);
     // A line taken from the list starts a fresh entry.
     picker.show = [show = picker.show, beforePick](const QString &description) {
@@ -58,31 +76,41 @@ std::vector<Field> fields(const std::function<void()> &beforePick)
             beforePick();
         return taken;
     };
+    // The description of a loaded code is looked up, as the picker describes it.
     return {
-        Field::code(87, 87, QStringLiteral("Leave Code "), picker, none, ignore),
-        Field::date(12, QStringLiteral("Start Date "), none, ignore),
-        Field::date(13, QStringLiteral("End Date "), none, ignore),
-        Field::memo(88, QStringLiteral("Remarks "), none, ignore).maxLength(500),
-        Field::check(2, QStringLiteral("Half day"), none, ignore),
-        Field::check(3, QStringLiteral("Without  Pay"), none, ignore),
+        Field::code(W::CodeBox, W::CodeBox, QStringLiteral("Leave Code "), picker, {}, {})
+            .column(QStringLiteral("LeaveCode")),
+        Field::date(W::StartDate, QStringLiteral("Start Date "), {}, {}).column(QStringLiteral("DateFrom")),
+        Field::date(W::EndDate, QStringLiteral("End Date "), {}, {}).column(QStringLiteral("DateTo")),
+        Field::memo(W::RemarksBox, QStringLiteral("Remarks "), {}, {}).maxLength(500).column(QStringLiteral("Remarks")),
+        Field::check(W::HalfDayCheck, QStringLiteral("Half day"), {}, {}).column(QStringLiteral("HalfDay")),
+        Field::check(W::WithoutPayCheck, QStringLiteral("Without  Pay"), {}, {}).column(QStringLiteral("WithoutPay")),
     };
 }
 
-Db::Call call(const QString &procedure, const QString &number, const QStringList &values)
+// A call of `procedure` with its declared `arguments` in order: the employee number for
+// the table's employee column, `valueOf(column)` for every other.
+Db::Call declaredCall(const QString &procedure, const Server::TableDeclaration &table, const QStringList &arguments,
+    const QString &number, const std::function<QString(const QString &)> &valueOf)
 {
-    Db::Call c(procedure, {Db::Value::text(number)});
-    for (const QString &value : values)
-        c << Db::Value::text(value);
+    Db::Call c(procedure);
+    for (const QString &column : arguments)
+        c << Db::Value::text(column == table.employeeColumn ? number : valueOf(column));
     return c;
 }
 
-// The cells of a grid's current row.
-QStringList cells(const Ui::FlexGrid &grid, std::initializer_list<int> columns)
+// The key columns of a line but the employee number.
+QStringList keyColumns(const Server::TableDeclaration &table)
 {
-    QStringList values;
-    for (int column : columns)
-        values << grid.TextMatrix(grid.Row(), column);
-    return values;
+    QStringList columns = table.key;
+    columns.removeAll(table.employeeColumn);
+    return columns;
+}
+
+// The cell of a grid's current row in the column named `column`.
+std::function<QString(const QString &)> currentRow(const Ui::FlexGrid &grid)
+{
+    return [&grid, row = grid.Row()](const QString &column) { return grid.cellText(row, column); };
 }
 
 bool hasLines(const Ui::FlexGrid &grid)
@@ -108,17 +136,17 @@ void frmLeavesAdvance::setupControls(QWidget *body)
 
     auto *details = new QGroupBox(QStringLiteral("Details"), body);
     auto *grid = new QGridLayout(details);
-    m_form.row(grid, 0, Field::Kind::Code, 87, 1);
-    grid->addWidget(m_form.caption(Field::Kind::Date, 12, details), 1, 0);
+    m_form.row(grid, 0, Field::Kind::Code, CodeBox, 1);
+    grid->addWidget(m_form.caption(Field::Kind::Date, StartDate, details), 1, 0);
     auto *dates = new QHBoxLayout;
-    dates->addWidget(m_form.dtpFileValue[12]);
-    dates->addWidget(m_form.caption(Field::Kind::Date, 13, details));
-    dates->addWidget(m_form.dtpFileValue[13]);
+    dates->addWidget(m_form.dtpFileValue[StartDate]);
+    dates->addWidget(m_form.caption(Field::Kind::Date, EndDate, details));
+    dates->addWidget(m_form.dtpFileValue[EndDate]);
     dates->addStretch();
     grid->addLayout(dates, 1, 1, 1, 3);
-    m_form.row(grid, 2, Field::Kind::Memo, 88, 3);
-    grid->addWidget(m_form.chkFileValue[2], 3, 1);
-    grid->addWidget(m_form.chkFileValue[3], 4, 1);
+    m_form.row(grid, 2, Field::Kind::Memo, RemarksBox, 3);
+    grid->addWidget(m_form.chkFileValue[HalfDayCheck], 3, 1);
+    grid->addWidget(m_form.chkFileValue[WithoutPayCheck], 4, 1);
     auto *buttons = new QHBoxLayout;
     cmdAddLeaveAdvance = new QPushButton(QStringLiteral("Add"), details);
     cmdRemoveLeaveAdvance = new QPushButton(QStringLiteral("Remove"), details);
@@ -164,7 +192,7 @@ void frmLeavesAdvance::setupControls(QWidget *body)
         ClearEntry();
         m_loaded.reset();
         EnableEntry(true);
-        m_form.txtFileValue[87]->setFocus();
+        m_form.txtFileValue[CodeBox]->setFocus();
     });
     connect(cmdSaveLeaveAdvance, &QPushButton::clicked, this, run(&frmLeavesAdvance::save));
     connect(cmdRemoveLeaveAdvance, &QPushButton::clicked, this, run(&frmLeavesAdvance::remove));
@@ -175,12 +203,12 @@ void frmLeavesAdvance::setupControls(QWidget *body)
     connect(mshLeavesAdvance, &Ui::FlexGrid::cellClicked, this, [this] { loadLine(); });
     connect(cmdExit, &QPushButton::clicked, this, &frmLeavesAdvance::Unload);
 
-    connect(m_form.txtFileValue[87], &QLineEdit::textChanged, this, [this] { edited(true); });
-    connect(m_form.memoFileValue[88], &QPlainTextEdit::textChanged, this, [this] { edited(true); });
-    for (int box : {12, 13})
-        connect(m_form.dtpFileValue[box], &QLineEdit::textChanged, this, [this] { edited(false); });
-    connect(
-        m_form.txtFileValue[87], &QLineEdit::textChanged, this, &frmLeavesAdvance::updateChecks, Qt::QueuedConnection);
+    connect(m_form.txtFileValue[CodeBox], &QLineEdit::textChanged, this, [this] { edited(true); });
+    connect(m_form.memoFileValue[RemarksBox], &QPlainTextEdit::textChanged, this, [this] { edited(true); });
+    for (int box : {StartDate, EndDate})
+        connect(m_form.dtpFileValue[std::size_t(box)], &QLineEdit::textChanged, this, [this] { edited(false); });
+    connect(m_form.txtFileValue[CodeBox], &QLineEdit::textChanged, this, &frmLeavesAdvance::updateChecks,
+        Qt::QueuedConnection);
 
     setFixedSize(Ui::twipsToPixels(kWidthTwips, *this), Ui::twipsToPixels(kHeightTwips, *this, Qt::Vertical));
 }
@@ -210,22 +238,22 @@ void frmLeavesAdvance::onUnload()
 
 bool frmLeavesAdvance::codeEntered(QKeyEvent *event)
 {
-    Ui::EntryBox *code = m_form.txtFileValue[87];
+    Ui::EntryBox *code = m_form.txtFileValue[CodeBox];
     if (event->type() != QEvent::KeyPress || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         || QApplication::focusWidget() != code)
         return false;
     if (code->text().isEmpty()) {
-        m_form.pick(87);
+        m_form.pick(CodeBox);
         return true;
     }
     Shell::RunCommand(windowTitle(), [this, code] {
         Bindora::PickList &list = gBuild->objLeaveCode;
         if (list.ShowList(code->text(), true)) {
             code->setText(list.Code());
-            m_form.lblDescription[87]->setText(list.GetItem(list.Code()));
-            m_form.dtpFileValue[12]->setFocus();
+            m_form.lblDescription[CodeBox]->setText(list.GetItem(list.Code()));
+            m_form.dtpFileValue[StartDate]->setFocus();
         } else {
-            m_form.lblDescription[87]->setText(QStringLiteral("UNKNOWN"));
+            m_form.lblDescription[CodeBox]->setText(QStringLiteral("UNKNOWN"));
         }
         updateChecks();
     });
@@ -234,9 +262,9 @@ bool frmLeavesAdvance::codeEntered(QKeyEvent *event)
 
 void frmLeavesAdvance::EnableEntry(bool enabled)
 {
-    for (QWidget *control :
-        std::initializer_list<QWidget *>{m_form.txtFileValue[87], m_form.memoFileValue[88], m_form.dtpFileValue[12],
-            m_form.dtpFileValue[13], m_form.chkFileValue[2], m_form.chkFileValue[3], m_form.cmdShowList[87]})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_form.txtFileValue[CodeBox],
+             m_form.memoFileValue[RemarksBox], m_form.dtpFileValue[StartDate], m_form.dtpFileValue[EndDate],
+             m_form.chkFileValue[HalfDayCheck], m_form.chkFileValue[WithoutPayCheck], m_form.cmdShowList[CodeBox]})
         control->setEnabled(enabled);
     if (enabled)
         updateChecks();
@@ -244,19 +272,19 @@ void frmLeavesAdvance::EnableEntry(bool enabled)
 
 void frmLeavesAdvance::ClearEntry()
 {
+    // Both dates today, the rest blank.
     const QString today = Core::formatDate(Core::Clock::today());
-    m_form.txtFileValue[87]->clear();
-    m_form.lblDescription[87]->clear();
-    m_form.memoFileValue[88]->clear();
-    m_form.dtpFileValue[12]->setValue(today);
-    m_form.dtpFileValue[13]->setValue(today);
-    m_form.chkFileValue[2]->setChecked(false);
-    m_form.chkFileValue[3]->setChecked(false);
+    m_form.loadRow([this, &today](const QString &column) {
+        const Field *field = m_form.fieldAt(column);
+        return field && field->kind == Field::Kind::Date ? today : QString();
+    });
+    m_form.lblDescription[CodeBox]->clear();
 }
 
 void frmLeavesAdvance::refreshLists()
 {
-    Db::Recordset advance = SessionConnection().open(Db::Call(kAdvanceLeaves, {Db::Value::text(m_empnum)}));
+    Db::Recordset advance
+        = SessionConnection().open(Db::Call(advanceList().table.get.name, {Db::Value::text(m_empnum)}));
     advance.closeKeepingRows();
     FillGrid(*mshLeavesAdvance, advance, kColumns, QString());
     FillGrid(*mshLeaves, gEmployeeProfile().GetLeave(m_empnum), kColumns, QString());
@@ -265,18 +293,17 @@ void frmLeavesAdvance::refreshLists()
 void frmLeavesAdvance::loadLine()
 {
     const Ui::FlexGrid &grid = *mshLeavesAdvance;
-    if (!hasLines(grid) || grid.TextMatrix(grid.Row(), 0).isEmpty())
+    if (!hasLines(grid))
         return;
-    const QStringList line = cells(grid, {0, 1, 2, 3, 4, 5, 6, 7});
-    m_form.txtFileValue[87]->setText(line.at(0));
-    m_form.dtpFileValue[12]->setValue(line.at(2));
-    m_form.dtpFileValue[13]->setValue(line.at(3));
-    m_form.memoFileValue[88]->setText(line.at(5));
-    m_form.chkFileValue[2]->setChecked(line.at(6) == QLatin1String("1"));
-    m_form.chkFileValue[3]->setChecked(line.at(7) == QLatin1String("1"));
-    m_form.lblDescription[87]->setText(gBuild->objLeaveCode.GetItem(line.at(0)));
+    const auto line = currentRow(grid);
+    if (line(QStringLiteral("LeaveCode")).isEmpty())
+        return;
+    m_form.loadRow(line);
     updateChecks();
-    m_loaded = QStringList{line.at(0), line.at(2), line.at(3)};
+    QStringList key;
+    for (const QString &column : keyColumns(advanceList().table))
+        key << line(column);
+    m_loaded = key;
     cmdRemoveLeaveAdvance->setEnabled(true);
 }
 
@@ -288,29 +315,30 @@ bool frmLeavesAdvance::ValidateAdvanceLeave()
             focus->setFocus();
         return false;
     };
-    QWidget *codeBox = m_form.txtFileValue[87];
-    const QString code = m_form.txtFileValue[87]->text().trimmed();
-    const QString description = m_form.lblDescription[87]->text().trimmed();
+    QWidget *codeBox = m_form.txtFileValue[CodeBox];
+    const QString code = m_form.txtFileValue[CodeBox]->text().trimmed();
+    const QString description = m_form.lblDescription[CodeBox]->text().trimmed();
     if (code.isEmpty() || description.isEmpty())
         return refuse(QStringLiteral("Leave Code is empty. Leave has NOT been saved."), codeBox);
     if (description == QLatin1String("UNKNOWN"))
         return refuse(QStringLiteral("Leave cannot be found. Leave has NOT been saved."), codeBox);
-    const auto start = m_form.dtpFileValue[12]->date();
+    const auto start = m_form.dtpFileValue[StartDate]->date();
     if (!start)
-        return refuse(
-            QStringLiteral("Start Date is not a valid date. Leave has NOT been saved."), m_form.dtpFileValue[12]);
-    const auto end = m_form.dtpFileValue[13]->date();
+        return refuse(QStringLiteral("Start Date is not a valid date. Leave has NOT been saved."),
+            m_form.dtpFileValue[StartDate]);
+    const auto end = m_form.dtpFileValue[EndDate]->date();
     if (!end)
         return refuse(
-            QStringLiteral("End Date is not a valid date. Leave has NOT been saved."), m_form.dtpFileValue[13]);
+            QStringLiteral("End Date is not a valid date. Leave has NOT been saved."), m_form.dtpFileValue[EndDate]);
     if (*end < *start)
         return refuse(QStringLiteral("End Date should be greater then the date start. Leave has NOT been saved."),
-            m_form.dtpFileValue[13]);
+            m_form.dtpFileValue[EndDate]);
 
     // The other advance lines as the database holds them; the line being changed does
     // not count.
     QList<EmployeeFile::LeaveRules::Line> lines;
-    Db::Recordset advance = SessionConnection().open(Db::Call(kAdvanceLeaves, {Db::Value::text(m_empnum)}));
+    Db::Recordset advance
+        = SessionConnection().open(Db::Call(advanceList().table.get.name, {Db::Value::text(m_empnum)}));
     for (; !advance.eof(); advance.moveNext()) {
         lines.append({advance.text("LeaveCode"), Core::toDate(advance.text("DateFrom")).value_or(QDate()),
             Core::toDate(advance.text("DateTo")).value_or(QDate())});
@@ -326,36 +354,57 @@ bool frmLeavesAdvance::ValidateAdvanceLeave()
     return true;
 }
 
+QString frmLeavesAdvance::entryValue(const QString &column) const
+{
+    // The fifth value of a line: 1 for every leave filed here.
+    if (column == QLatin1String("LeaveStatus"))
+        return QStringLiteral("1");
+    const Field *field = m_form.fieldAt(column);
+    if (!field)
+        return QString();
+    const QString value = m_form.value(*field);
+    if (field->kind != Field::Kind::Date)
+        return value;
+    const auto date = Core::toDate(value);
+    return date ? Core::formatDate(*date) : value;
+}
+
+QStringList frmLeavesAdvance::entryKey() const
+{
+    QStringList key;
+    for (const QString &column : keyColumns(advanceList().table))
+        key << entryValue(column);
+    return key;
+}
+
 void frmLeavesAdvance::save()
 {
-    if (m_form.txtFileValue[87]->text().isEmpty() || !m_form.dtpFileValue[12]->date()
-        || !m_form.dtpFileValue[13]->date()) {
+    if (m_form.txtFileValue[CodeBox]->text().isEmpty() || !m_form.dtpFileValue[StartDate]->date()
+        || !m_form.dtpFileValue[EndDate]->date()) {
         ShowMessage(QStringLiteral("Please enter the CODE and valid STARTDATE, ENDDATE of the Leave."), Ui::Msg::OkOnly,
             kTitle);
-        if (m_form.txtFileValue[87]->isEnabled())
-            m_form.txtFileValue[87]->setFocus();
+        if (m_form.txtFileValue[CodeBox]->isEnabled())
+            m_form.txtFileValue[CodeBox]->setFocus();
         return;
     }
     if (!ValidateAdvanceLeave())
         return;
-    const QString start = Core::formatDate(*m_form.dtpFileValue[12]->date());
-    const QString end = Core::formatDate(*m_form.dtpFileValue[13]->date());
-    const QStringList key{m_form.txtFileValue[87]->text(), start, end};
+    const Server::TableDeclaration &table = advanceList().table;
+    const QStringList key = entryKey();
     {
         // A shown line saved with another code or other dates is replaced.
         Db::Connection &c = SessionConnection();
         Db::Connection::Transaction transaction(c);
-        if (m_loaded && *m_loaded != key)
-            c.execute(call(QStringLiteral("sp_DeleteEmployeeLeaveAdvance"), m_empnum, *m_loaded));
+        if (m_loaded && *m_loaded != key) {
+            const QStringList loaded = *m_loaded;
+            const QStringList columns = keyColumns(table);
+            c.execute(declaredCall(table.remove.name, table, table.remove.arguments, m_empnum,
+                [&](const QString &column) { return loaded.value(columns.indexOf(column)); }));
+        }
         // A line added, or moved to another key, never replaces a line that is there.
         const bool adds = !m_loaded || *m_loaded != key;
-        c.execute(call(
-            adds ? QStringLiteral("sp_Mirrane_AddEmployeeLeaveAdvance") : QStringLiteral("sp_SaveEmployeeLeaveAdvance"),
-            m_empnum,
-            key
-                + QStringList{QStringLiteral("1"), m_form.memoFileValue[88]->text(),
-                    m_form.chkFileValue[2]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                    m_form.chkFileValue[3]->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}));
+        c.execute(declaredCall(adds ? advanceList().add : table.save.name, table, table.save.arguments, m_empnum,
+            [this](const QString &column) { return entryValue(column); }));
         transaction.commit();
     }
     m_loaded = key;
@@ -372,8 +421,9 @@ void frmLeavesAdvance::remove()
         return;
     if (!hasLines(*mshLeavesAdvance))
         return;
+    const Server::TableDeclaration &table = advanceList().table;
     SessionConnection().execute(
-        call(QStringLiteral("sp_DeleteEmployeeLeaveAdvance"), m_empnum, cells(*mshLeavesAdvance, {0, 2, 3})));
+        declaredCall(table.remove.name, table, table.remove.arguments, m_empnum, currentRow(*mshLeavesAdvance)));
     m_loaded.reset();
     ShowMessage(QStringLiteral("Leave has been successfully removed."), Ui::Msg::OkOnly, kTitle);
     refreshLists();
@@ -393,19 +443,18 @@ void frmLeavesAdvance::moveLine(bool down)
     if (ShowMessage(question, Ui::Msg::YesNo | Ui::Msg::Question, kTitle) != Ui::Msg::AnswerYes)
         return;
     const Ui::FlexGrid &source = down ? *mshLeavesAdvance : *mshLeaves;
-    if (!hasLines(source) || source.TextMatrix(source.Row(), 0).trimmed().isEmpty())
+    if (!hasLines(source) || source.cellText(source.Row(), QStringLiteral("LeaveCode")).trimmed().isEmpty())
         return;
     // The line is added to the other list: one of the same key there is not replaced.
-    const QString into
-        = down ? QStringLiteral("sp_Mirrane_AddEmployeeLeave") : QStringLiteral("sp_Mirrane_AddEmployeeLeaveAdvance");
-    const QString from
-        = down ? QStringLiteral("sp_DeleteEmployeeLeaveAdvance") : QStringLiteral("sp_DeleteEmployeeLeave");
+    const LeaveList &from = down ? advanceList() : ledger();
+    const LeaveList &into = down ? ledger() : advanceList();
+    const auto line = currentRow(source);
     {
         // The line lands in the other list and leaves this one, or stays where it was.
         Db::Connection &c = SessionConnection();
         Db::Connection::Transaction transaction(c);
-        c.execute(call(into, m_empnum, cells(source, {0, 2, 3, 4, 5, 6, 7})));
-        c.execute(call(from, m_empnum, cells(source, {0, 2, 3})));
+        c.execute(declaredCall(into.add, into.table, into.table.save.arguments, m_empnum, line));
+        c.execute(declaredCall(from.table.remove.name, from.table, from.table.remove.arguments, m_empnum, line));
         transaction.commit();
     }
     m_loaded.reset();
@@ -414,7 +463,7 @@ void frmLeavesAdvance::moveLine(bool down)
 
 void frmLeavesAdvance::edited(bool needsCode)
 {
-    if (needsCode && m_form.txtFileValue[87]->text().isEmpty())
+    if (needsCode && m_form.txtFileValue[CodeBox]->text().isEmpty())
         return;
     cmdSaveLeaveAdvance->setEnabled(true);
 }
@@ -423,8 +472,9 @@ void frmLeavesAdvance::updateChecks()
 {
     if (!m_form.isBuilt())
         return;
-    const QString description = m_form.lblDescription[87]->text();
+    const QString description = m_form.lblDescription[CodeBox]->text();
     const bool known = !description.isEmpty() && description != QLatin1String("UNKNOWN");
-    m_form.chkFileValue[2]->setEnabled(known && m_form.txtFileValue[87]->isEnabled());
-    m_form.chkFileValue[3]->setEnabled(known && m_form.txtFileValue[87]->isEnabled());
+    const bool enabled = known && m_form.txtFileValue[CodeBox]->isEnabled();
+    m_form.chkFileValue[HalfDayCheck]->setEnabled(enabled);
+    m_form.chkFileValue[WithoutPayCheck]->setEnabled(enabled);
 }

@@ -28,6 +28,13 @@ class frmLeavesAdvance : public Shell::MirraneWindow {
     Q_PROPERTY(QVariant GetEmpnum READ GetEmpnum WRITE setGetEmpnum)
 
 public:
+    // The entry's boxes by number: the leave code with its description (txtFileValue,
+    // lblDescription), the remarks (memoFileValue), the dates (dtpFileValue) and the
+    // two checks (chkFileValue).
+    enum Box { CodeBox = 87, RemarksBox = 88 };
+    enum Date { StartDate = 12, EndDate = 13 };
+    enum Check { HalfDayCheck = 2, WithoutPayCheck = 3 };
+
     frmLeavesAdvance();
 
     QVariant GetEmpnum() const { return m_empnum; }
@@ -63,8 +70,12 @@ private:
     void moveLine(bool down);
     void edited(bool needsCode);
     void updateChecks();
+    // The value of the entry's argument `column` of a save: a field's, or the status.
+    QString entryValue(const QString &column) const;
+    // The entry's key: the values of the table's key columns but the employee number.
+    QStringList entryKey() const;
 
     QString m_empnum;
-    // The advance line shown in the entry: code, start and end as loaded.
+    // The advance line shown in the entry: its key (code, start and end) as loaded.
     std::optional<QStringList> m_loaded;
 };

@@ -105,11 +105,7 @@ void InlineSheet::forgetLoadedRow()
 
 QString InlineSheet::cell(int row, const QString &column) const
 {
-    for (int c = 0; mshList && c < mshList->Cols(); ++c) {
-        if (mshList->TextMatrix(0, c).compare(column, Qt::CaseInsensitive) == 0)
-            return mshList->TextMatrix(row, c);
-    }
-    return QString();
+    return mshList ? mshList->cellText(row, column) : QString();
 }
 
 QString InlineSheet::code() const

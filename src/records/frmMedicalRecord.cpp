@@ -30,16 +30,6 @@ namespace {
 const QString kTitle = QStringLiteral("Medical Record Profile");
 const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
 
-// A cell of the list by its column name ("" when there is no such column).
-QString cellAt(const Ui::FlexGrid &list, int row, const QString &column)
-{
-    for (int c = 0; c < list.Cols(); ++c) {
-        if (list.TextMatrix(0, c).compare(column, Qt::CaseInsensitive) == 0)
-            return list.TextMatrix(row, c);
-    }
-    return QString();
-}
-
 Shell::RecordFrameSettings declared()
 {
     Shell::RecordFrameSettings s;
@@ -220,7 +210,7 @@ void frmMedicalRecord::LoadRow()
     const int row = mshList->Row();
     if (row < 1)
         return;
-    const auto cell = [&](const QString &column) { return cellAt(*mshList, row, column); };
+    const auto cell = [&](const QString &column) { return mshList->cellText(row, column); };
     form().loadRow(cell);
     LoadedCode = cell(QStringLiteral("MedCode"));
     LoadedDate = cell(QStringLiteral("DateFrom"));

@@ -7,6 +7,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "records/frmTrainingFile.h"
+#include "server/HistoryRecordProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowRegistry.h"
 #include "shell/modGridFunctions.h"
@@ -22,23 +23,29 @@ const QString kTitle = QStringLiteral("Employee Training");
 const QString kVisible = QStringLiteral("(3)(4)(5)(6)");
 const QString kFormat = QStringLiteral("(3)(4)");
 
-// The list's columns (sp_GetEmployeeTraining).
-enum Column {
-    EmpNum = 0,
-    SONumber = 1,
-    SOYear = 2,
-    StartDate = 3,
-    EndDate = 4,
-    Title = 5,
-    ConductedBy = 6,
-    Hours = 7,
-    Basic = 8,
-    Common = 9,
-    Paid = 10,
-    Venue = 11,
-    Remarks = 12,
-    Advance = 13,
-    TitleCode = 14,
+// The entry window's properties, each with the list's column it comes from
+// (sp_GetEmployeeTraining); a flag is "0" or "1".
+const struct {
+    const char *property;
+    const char *column;
+    bool flag;
+} kEntry[] = {
+    {"TrainingStartDate", "StartDate", false},
+    {"TrainingEndDate", "EndDate", false},
+    {"TrainingTitle", "Title", false},
+    {"TrainingTitleCode", "TitleCode", false},
+    {"TrainingVenue", "Venue", false},
+    {"TrainingVenueCode", "VenueCode", false},
+    {"TrainingConductedBy", "ConductedBy", false},
+    {"TrainingConductorCode", "ConCode", false},
+    {"TrainingSONumber", "SONumber", false},
+    {"TrainingSOYear", "SOYear", false},
+    {"TrainingHours", "Hours", false},
+    {"TrainingRemarks", "Remarks", false},
+    {"TrainingRequired", "Common", true},
+    {"TrainingCompleted", "Basic", true},
+    {"TrainingPaid", "Paid", true},
+    {"AdvanceTraining", "Advance", true},
 };
 
 Shell::RecordFrameSettings declared()
@@ -122,35 +129,15 @@ void frmTraining::recordAction(const QString &key)
 
 void frmTraining::FillTrainingFile(qint32 mode)
 {
-    if (!isLoaded())
+    if (!isLoaded() || (mode != 0 && mode != 1))
         return;
     auto &file = Shell::Form<frmTrainingFile>();
-    if (mode == 0) {
-        file.TrainingEmpnum = txtFileValue[0]->text();
-        for (QString *value : {&file.TrainingStartDate, &file.TrainingEndDate, &file.TrainingTitle, &file.TrainingVenue,
-                 &file.TrainingConductedBy, &file.TrainingSONumber, &file.TrainingSOYear, &file.TrainingHours,
-                 &file.TrainingRemarks})
-            value->clear();
-        for (QString *flag :
-            {&file.TrainingRequired, &file.TrainingCompleted, &file.TrainingPaid, &file.AdvanceTraining})
-            *flag = QStringLiteral("0");
-    } else if (mode == 1) {
-        const int row = mshList->Row();
-        const auto cell = [&](int column) { return mshList->TextMatrix(row, column); };
-        file.TrainingEmpnum = txtFileValue[0]->text();
-        file.TrainingStartDate = cell(StartDate);
-        file.TrainingEndDate = cell(EndDate);
-        file.TrainingTitle = cell(Title);
-        file.TrainingVenue = cell(Venue);
-        file.TrainingConductedBy = cell(ConductedBy);
-        file.TrainingSONumber = cell(SONumber);
-        file.TrainingSOYear = cell(SOYear);
-        file.TrainingHours = cell(Hours);
-        file.TrainingRemarks = cell(Remarks);
-        file.TrainingRequired = flagOf(cell(Common));
-        file.TrainingCompleted = flagOf(cell(Basic));
-        file.TrainingPaid = flagOf(cell(Paid));
-        file.AdvanceTraining = flagOf(cell(Advance));
+    file.TrainingEmpnum = txtFileValue[0]->text();
+    // A new training is blank, its flags clear.
+    const int row = mshList->Row();
+    for (const auto &entry : kEntry) {
+        const QString cell = mode == 1 ? mshList->cellText(row, QLatin1String(entry.column)) : QString();
+        file.setProtocolProperty(entry.property, entry.flag ? flagOf(cell) : cell);
     }
 }
 
@@ -177,9 +164,10 @@ void frmTraining::removeTraining()
         return;
     // The row's own key: the date as the list shows it and the title's code.
     const int row = mshList->Row();
-    const Db::Call call(QStringLiteral("sp_DeleteEmployeeTraining"),
-        {Db::Value::text(mshList->TextMatrix(row, EmpNum)), Db::Value::text(mshList->TextMatrix(row, StartDate)),
-            Db::Value::text(mshList->TextMatrix(row, TitleCode))});
+    const Server::TableDeclaration::Procedure remove = Server::trainingTable().remove;
+    Db::Call call(remove.name);
+    for (const QString &column : remove.arguments)
+        call << Db::Value::text(mshList->cellText(row, column));
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return;
     ShowMessage(QStringLiteral("File has been successfully deleted."), Ui::Msg::Information, kTitle);

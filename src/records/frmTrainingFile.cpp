@@ -38,7 +38,6 @@ std::vector<Ui::Field> fields()
         return PickerOf(list, Shell::PickDescription::Given, Shell::Unknown::Blank);
     };
     using W = frmTrainingFile;
-    // The list sets descriptions, not codes: the code boxes are filled apart (onLoad).
     return {
         Field::text(W::EmployeeBox, QStringLiteral("Employee # "), {}, {})
             .readOnly()
@@ -47,13 +46,16 @@ std::vector<Ui::Field> fields()
         Field::date(W::EndDate, QStringLiteral("End Date "), {}, {}).column(QStringLiteral("TrainingEndDate")),
         Field::code(W::TitleBox, W::TitleBox, QStringLiteral("Title / Course Description "),
             picker(&Bindora::clsBindora::objTrainingTitle), {}, {})
-            .maxLength(20),
+            .maxLength(20)
+            .column(QStringLiteral("TrainingTitleCode"), QStringLiteral("TrainingTitle")),
         Field::code(
             W::VenueBox, W::VenueBox, QStringLiteral("Venue "), picker(&Bindora::clsBindora::objTrainingVenue), {}, {})
-            .maxLength(20),
+            .maxLength(20)
+            .column(QStringLiteral("TrainingVenueCode"), QStringLiteral("TrainingVenue")),
         Field::code(W::ConductorBox, W::ConductorBox, QStringLiteral("Conducted by "),
             picker(&Bindora::clsBindora::objTrainingCon), {}, {})
-            .maxLength(20),
+            .maxLength(20)
+            .column(QStringLiteral("TrainingConductorCode"), QStringLiteral("TrainingConductedBy")),
         Field::text(W::SONumberBox, QStringLiteral("SO Number "), {}, {})
             .maxLength(30)
             .column(QStringLiteral("TrainingSONumber")),
@@ -181,15 +183,10 @@ bool frmTrainingFile::windowKey(QKeyEvent *event)
 void frmTrainingFile::onLoad()
 {
     Ui::FieldForm &f = m_form;
-    // The fields read the properties the list set, by name.
+    // The fields read the properties the list set, by name: each code box its code and
+    // the description beside it.
     f.loadRow([this](const QString &member) { return property(member.toLatin1().constData()).toString(); });
-    // The list gives descriptions: the codes are looked up from them.
-    Shell::RunCommand(kTitle, [&] {
-        setCode(TitleBox, codeOf(gBuild->objTrainingTitle, TrainingTitle), TrainingTitle);
-        setCode(VenueBox, codeOf(gBuild->objTrainingVenue, TrainingVenue), TrainingVenue);
-        setCode(ConductorBox, codeOf(gBuild->objTrainingCon, TrainingConductedBy), TrainingConductedBy);
-    });
-    m_savedKey = TrainingStartDate.isEmpty() && TrainingTitle.isEmpty()
+    m_savedKey = TrainingStartDate.isEmpty() && TrainingTitleCode.isEmpty()
         ? QStringList()
         : QStringList{dateText(StartDate), text(TitleBox)};
     const QString *flags[] = {&TrainingRequired, &TrainingCompleted, &TrainingPaid, &AdvanceTraining};

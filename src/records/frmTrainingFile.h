@@ -18,8 +18,11 @@ class frmTrainingFile : public TrainingExaminationFile {
     Q_PROPERTY(QString TrainingStartDate MEMBER TrainingStartDate)
     Q_PROPERTY(QString TrainingEndDate MEMBER TrainingEndDate)
     Q_PROPERTY(QString TrainingTitle MEMBER TrainingTitle)
+    Q_PROPERTY(QString TrainingTitleCode MEMBER TrainingTitleCode)
     Q_PROPERTY(QString TrainingVenue MEMBER TrainingVenue)
+    Q_PROPERTY(QString TrainingVenueCode MEMBER TrainingVenueCode)
     Q_PROPERTY(QString TrainingConductedBy MEMBER TrainingConductedBy)
+    Q_PROPERTY(QString TrainingConductorCode MEMBER TrainingConductorCode)
     Q_PROPERTY(QString TrainingSONumber MEMBER TrainingSONumber)
     Q_PROPERTY(QString TrainingSOYear MEMBER TrainingSOYear)
     Q_PROPERTY(QString TrainingHours MEMBER TrainingHours)
@@ -50,9 +53,10 @@ public:
     frmTrainingFile();
 
     // Set by the list before each opening; Title, Venue and ConductedBy are the
-    // descriptions the list shows. The flags are "0" or "1".
-    QString TrainingEmpnum, TrainingStartDate, TrainingEndDate, TrainingTitle, TrainingVenue, TrainingConductedBy,
-        TrainingSONumber, TrainingSOYear, TrainingHours, TrainingRemarks;
+    // descriptions the list shows beside their codes. The flags are "0" or "1".
+    QString TrainingEmpnum, TrainingStartDate, TrainingEndDate, TrainingTitle, TrainingTitleCode, TrainingVenue,
+        TrainingVenueCode, TrainingConductedBy, TrainingConductorCode, TrainingSONumber, TrainingSOYear, TrainingHours,
+        TrainingRemarks;
     QString TrainingRequired, TrainingCompleted, TrainingPaid, AdvanceTraining;
 
     // "COMMON Training", "BASIC Departmental Training", "Company Paid Training",

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void percentageAllowanceOpensAsPercentage();
     void allowanceForAllEmployees();
     void failedSaveKeepsTheEntry();
+    void reopenedAllowanceKeepsWhatIsNotChanged();
+    void longPositionShowsItsStart();
     void nothingToAddWithoutEmployee();
     void overtimeIsEnteredAndNarrowed();
     void overtimeReopensWithStoredHours();
@@ -223,6 +225,56 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
     QCOMPARE(records[1].prompt, QStringLiteral("File has not been saved. Do you wish to exit?"));
     QCOMPARE(db().scalar(QStringLiteral("SELECT Amount FROM tbhEmployeeAllowance")).toDouble(), 5.0);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::reopenedAllowanceKeepsWhatIsNotChanged()
+{
+    // An inactive fixed amount granted on 03/01/2024: its entry shows it so, and a new
+    // amount saved keeps the date, the status and the calculation.
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active,"
+                             " DateGranted) VALUES (?, 'RA', 5, 0, 0, ?)"),
+        {kEmployee, QDate(2024, 3, 1)});
+    auto &w = open<frmAllowance>(kEmployee);
+    QStringList shown;
+    t.dialogs().answerModal([&shown](QDialog &d) {
+        using E = frmAllowanceFile;
+        auto &e = static_cast<E &>(d);
+        shown = QStringList{e.txtFileValue[E::TitleBox]->text(), e.txtFileValue[E::AmountBox]->text(),
+            e.dtpFileValue[E::GrantedDate]->value(),
+            e.chkFileValue[E::ActiveCheck]->isChecked() ? "active" : "inactive",
+            e.optFileValue[E::ThisEmployeeOption]->isChecked() ? "this employee" : "all",
+            e.cmbFileValue->currentText().trimmed()};
+        WindowTest::typeInto(e.txtFileValue[E::AmountBox], QStringLiteral("7.25"));
+        ClerkInput::clickOnItsTab(e.cmdOK);
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
+    QCOMPARE(shown,
+        (QStringList{"RA - Representation", "5.00", "03/01/2024", "inactive", "this employee", "01 - Fixed Amount"}));
+    Db::Recordset stored = db().select(
+        QStringLiteral(
+            "SELECT Amount, Active, Percentage, mdy(DateGranted) FROM tbhEmployeeAllowance WHERE EmpNum = ?"),
+        {kEmployee});
+    QCOMPARE(stored.text(0).toDouble(), 7.25);
+    QCOMPARE((QStringList{stored.text(1), stored.text(2), stored.text(3)}), (QStringList{"0", "0", "03/01/2024"}));
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::longPositionShowsItsStart()
+{
+    // The read-only boxes of the header show the start of a text too long for them.
+    const QString position = QStringLiteral("Administrative Officer III of the Medical Records Section");
+    db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('AO3', ?)"), {position});
+    db().exec(QStringLiteral("UPDATE tbcMaster SET PositionCode = 'AO3' WHERE EmpNum = ?"), {kEmployee});
+    auto &w = open<frmAllowance>(kEmployee);
+    QLineEdit *box = w.txtFileValue[5];
+    QCOMPARE(box->text(), position);
+    QVERIFY(box->width() < box->fontMetrics().horizontalAdvance(position));
+    QCOMPARE(box->cursorPosition(), 0);
+    db().exec(QStringLiteral("UPDATE tbcMaster SET PositionCode = NULL WHERE EmpNum = ?"), {kEmployee});
     w.Unload();
 }
 

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void findIsOnlyForAWalk();
     void nStartsANewLineOutsideTheBoxes();
     void listTakesTheFocusOnActivation();
+    void savedLineKeepsEveryValue();
 };
 
 namespace {
@@ -263,6 +264,44 @@ void tst_frmAttendance::listTakesTheFocusOnActivation()
     auto &w = open(EmployeeWindow::kOneEmployee, kAbad);
     WindowTest::activateMain();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.mshList));
+    w.Unload();
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAttendance"));
+}
+
+void tst_frmAttendance::savedLineKeepsEveryValue()
+{
+    // A line with a value of its own in every column, saved again after one typed change:
+    // every other value goes back into its own column.
+    const QString columns
+        = QStringLiteral("Month, Day, WDays, WHours, WMinutes, WODays, WOHours, WOMinutes, MonthRate,"
+                         " DayRate, HourRate, Longevity, Subsistence, PERA, AdCom, Laundry, HazardPay");
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeAttendance (EmpNum, PayDate, %1, BasicAmount, AllowanceAmount)"
+                             " VALUES (?, ?, 9, 4, 1, 2, 3, 1, 5, 6, 24000, 800, 100, 700, 1200, 1800, 400, 110, 300,"
+                             " 0, 0)")
+                  .arg(columns),
+        {kAbad, QDate(2024, 9, 15)});
+    auto &w = open(EmployeeWindow::kOneEmployee, kAbad);
+    w.sstFileValue->setCurrentIndex(1);
+    typeInto(w.txtFileValue[24], QStringLiteral("8")); // hours with pay
+    // The computed amounts as the entry shows them.
+    const double basic = w.txtFileValue[17]->text().remove(QLatin1Char(',')).toDouble();
+    const double allowance = w.txtFileValue[18]->text().remove(QLatin1Char(',')).toDouble();
+    QVERIFY(basic > 0 && allowance > 0);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    QTest::keyClick(w.txtFileValue[24], Qt::Key_F2);
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Are you sure you want to save the changes?"));
+    QCOMPARE(lines(kAbad), 1);
+
+    Db::Recordset line
+        = db().select(QStringLiteral("SELECT %1, BasicAmount, AllowanceAmount, mdy(PayDate) FROM tbhEmployeeAttendance")
+                          .arg(columns));
+    const QList<double> expected{
+        9, 4, 1, 8, 3, 1, 5, 6, 24000, 800, 100, 700, 1200, 1800, 400, 110, 300, basic, allowance};
+    QList<double> saved;
+    for (int i = 0; i < int(expected.size()); ++i)
+        saved << line.text(i).toDouble();
+    QCOMPARE(saved, expected);
+    QCOMPARE(line.text(int(expected.size())), QStringLiteral("09/15/2024"));
     w.Unload();
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAttendance"));
 }

@@ -15,6 +15,7 @@
 
 using Record = Ui::ScriptedDialogs::Record;
 using Kind = Ui::ScriptedDialogs::Kind;
+using W = frmLeavesAdvance;
 
 namespace {
 
@@ -48,15 +49,15 @@ Record message(const QString &text, int style)
 void type(frmLeavesAdvance &w, const QString &from, const QString &to, const QString &remark = QString())
 {
     WindowTest::clickButton(w.cmdAddLeaveAdvance);
-    WindowTest::typeInto(w.m_form.txtFileValue[87], QStringLiteral("801"));
-    w.m_form.lblDescription[87]->setText(QStringLiteral("Vacation Leave"));
+    WindowTest::typeInto(w.m_form.txtFileValue[W::CodeBox], QStringLiteral("801"));
+    w.m_form.lblDescription[W::CodeBox]->setText(QStringLiteral("Vacation Leave"));
     // The date boxes take the digits; their mask puts the slashes.
     const auto digits = [](QString date) { return date.remove(QLatin1Char('/')); };
-    WindowTest::typeInto(w.m_form.dtpFileValue[12], digits(from));
-    WindowTest::typeInto(w.m_form.dtpFileValue[13], digits(to));
+    WindowTest::typeInto(w.m_form.dtpFileValue[W::StartDate], digits(from));
+    WindowTest::typeInto(w.m_form.dtpFileValue[W::EndDate], digits(to));
     // The remark box takes several lines: the keys go into it as typed.
-    WindowTest::focusOn(w.m_form.memoFileValue[88]);
-    QTest::keyClicks(w.m_form.memoFileValue[88], remark);
+    WindowTest::focusOn(w.m_form.memoFileValue[W::RemarksBox]);
+    QTest::keyClicks(w.m_form.memoFileValue[W::RemarksBox], remark);
 }
 
 } // namespace
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void emptyEntryAndEmptyLists();
     void moveIsOneTransaction();
     void pickingTheCode();
+    void clickedLineIsChangedAndRemoved();
 };
 
 void tst_frmLeavesAdvance::initTestCase()
@@ -157,7 +159,7 @@ void tst_frmLeavesAdvance::movesBetweenTheLists()
         [&] {
             QCOMPARE(w.mshLeavesAdvance->TextMatrix(1, 1), QStringLiteral("Vacation Leave"));
             QCOMPARE(w.mshLeaves->TextMatrix(1, 0), QStringLiteral("800"));
-            QVERIFY(!w.m_form.txtFileValue[87]->isEnabled());
+            QVERIFY(!w.m_form.txtFileValue[W::CodeBox]->isEnabled());
         }();
         WindowTest::clickButton(w.cmdDown);
         [&] {
@@ -228,29 +230,29 @@ void tst_frmLeavesAdvance::pickingTheCode()
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
         WindowTest::clickButton(w.cmdAddLeaveAdvance);
-        w.m_form.memoFileValue[88]->setText(QStringLiteral("typed first"));
+        w.m_form.memoFileValue[W::RemarksBox]->setText(QStringLiteral("typed first"));
         // A code taken from the list starts a fresh entry.
-        WindowTest::clickButton(w.m_form.cmdShowList[87]);
+        WindowTest::clickButton(w.m_form.cmdShowList[W::CodeBox]);
         QCoreApplication::processEvents();
         [&] {
-            QCOMPARE(w.m_form.txtFileValue[87]->text(), QStringLiteral("801"));
-            QCOMPARE(w.m_form.lblDescription[87]->text(), QStringLiteral("Vacation Leave"));
-            QCOMPARE(w.m_form.memoFileValue[88]->text(), QString());
-            QVERIFY(w.m_form.chkFileValue[2]->isEnabled());
+            QCOMPARE(w.m_form.txtFileValue[W::CodeBox]->text(), QStringLiteral("801"));
+            QCOMPARE(w.m_form.lblDescription[W::CodeBox]->text(), QStringLiteral("Vacation Leave"));
+            QCOMPARE(w.m_form.memoFileValue[W::RemarksBox]->text(), QString());
+            QVERIFY(w.m_form.chkFileValue[W::HalfDayCheck]->isEnabled());
         }();
         // Enter on a code the list does not take: "UNKNOWN", no half day or without pay.
-        w.m_form.txtFileValue[87]->setText(QStringLiteral("999"));
+        w.m_form.txtFileValue[W::CodeBox]->setText(QStringLiteral("999"));
         [&] {
             w.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&w));
-            WindowTest::focusOn(w.m_form.txtFileValue[87]);
+            WindowTest::focusOn(w.m_form.txtFileValue[W::CodeBox]);
         }();
-        QTest::keyClick(w.m_form.txtFileValue[87], Qt::Key_Return);
+        QTest::keyClick(w.m_form.txtFileValue[W::CodeBox], Qt::Key_Return);
         QCoreApplication::processEvents();
         [&] {
-            QCOMPARE(w.m_form.lblDescription[87]->text(), QStringLiteral("UNKNOWN"));
-            QVERIFY(!w.m_form.chkFileValue[2]->isEnabled());
-            QVERIFY(!w.m_form.chkFileValue[3]->isEnabled());
+            QCOMPARE(w.m_form.lblDescription[W::CodeBox]->text(), QStringLiteral("UNKNOWN"));
+            QVERIFY(!w.m_form.chkFileValue[W::HalfDayCheck]->isEnabled());
+            QVERIFY(!w.m_form.chkFileValue[W::WithoutPayCheck]->isEnabled());
         }();
         WindowTest::clickButton(w.cmdSaveLeaveAdvance);
         WindowTest::clickButton(w.cmdExit);
@@ -263,6 +265,55 @@ void tst_frmLeavesAdvance::pickingTheCode()
     QCOMPARE(
         t.dialogs().records().last(), message(QStringLiteral("Leave cannot be found. Leave has NOT been saved."), 48));
     QVERIFY(stored("tbcEmployeeLeaveAdvance").isEmpty());
+}
+
+// A line clicked in the advance list fills the entry from its columns; saved under
+// another end date it replaces that line with everything else it held, and Remove
+// takes the clicked line away by its key.
+void tst_frmLeavesAdvance::clickedLineIsChangedAndRemoved()
+{
+    exec("sp_SaveEmployeeLeaveAdvance", {"801", "03/10/2024", "03/12/2024", "1", "trip", "1", "0"});
+    exec("sp_SaveEmployeeLeaveAdvance", {"800", "05/02/2024", "05/02/2024", "1", "clinic", "0", "1"});
+    frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
+    QStringList shown;
+    const auto entry = [&w] {
+        const Ui::FieldForm &f = w.m_form;
+        return QStringList{f.txtFileValue[W::CodeBox]->text(), f.lblDescription[W::CodeBox]->text(),
+            f.dtpFileValue[W::StartDate]->value(), f.dtpFileValue[W::EndDate]->value(),
+            f.memoFileValue[W::RemarksBox]->text(), f.chkFileValue[W::HalfDayCheck]->isChecked() ? "1" : "0",
+            f.chkFileValue[W::WithoutPayCheck]->isChecked() ? "1" : "0"};
+    };
+    t.dialogs().answerModal([&](QDialog &) {
+        WindowTest::clickCell(w.mshLeavesAdvance, 1, 0);
+        const QStringList second = entry();
+        WindowTest::clickCell(w.mshLeavesAdvance, 0, 0);
+        shown = entry() + second;
+        WindowTest::clickButton(w.cmdAddLeaveAdvance);
+        WindowTest::clickCell(w.mshLeavesAdvance, 0, 0);
+        WindowTest::typeInto(w.m_form.dtpFileValue[W::EndDate], QStringLiteral("03132024"));
+        WindowTest::clickButton(w.cmdSaveLeaveAdvance);
+        WindowTest::clickCell(w.mshLeavesAdvance, 1, 0);
+        WindowTest::clickButton(w.cmdRemoveLeaveAdvance);
+        WindowTest::clickButton(w.cmdExit);
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // saved
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // remove?
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // removed
+    w.ShowModal();
+    QCOMPARE(shown,
+        (QStringList{"801", "Vacation Leave", "03/10/2024", "03/12/2024", "trip", "1", "0", "800", "Sick Leave",
+            "05/02/2024", "05/02/2024", "clinic", "0", "1"}));
+    QCOMPARE(t.dialogs().records().mid(1),
+        (QList<Record>{message(QStringLiteral("Leave has been successfully saved."), 64),
+            message(QStringLiteral("Are you sure you want to remove this leave?"), 4),
+            message(QStringLiteral("Leave has been successfully removed."), 0)}));
+    QCOMPARE(stored("tbcEmployeeLeaveAdvance"), (QList<QStringList>{{"801", "2024-03-10", "2024-03-13", "trip"}}));
+    // The status and both flags kept; four days at half a day each.
+    Db::Recordset line = TestSession::db().select(
+        QStringLiteral("SELECT LeaveStatus, HalfDay, WithoutPay, Days FROM tbcEmployeeLeaveAdvance"));
+    QCOMPARE((QStringList{line.text(0), line.text(1), line.text(2)}), (QStringList{"1", "1", "0"}));
+    QCOMPARE(line.text(3).toDouble(), 2.0);
 }
 
 QTEST_MAIN(tst_frmLeavesAdvance)

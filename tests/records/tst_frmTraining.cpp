@@ -38,6 +38,7 @@ private Q_SLOTS:
     void multipleSave();
     void walkAndRepick();
     void correctionReplacesTheTrainingOpened();
+    void openedTrainingKeepsItsCodes();
 
 private:
     static frmTraining &list() { return Shell::Form<frmTraining>(); }
@@ -439,6 +440,47 @@ void tst_frmTraining::correctionReplacesTheTrainingOpened()
     QCOMPARE(stored(QStringLiteral("00017")),
         (QStringList{QStringLiteral("03/10/2019|ACLS|0|0|0|0|8|"), QStringLiteral("05/01/2019|BLS|0|0|0|0|8|")}));
     f.Unload();
+}
+
+// The list hands the entry the training's codes beside their descriptions: a title
+// whose description another title shares opens, and is saved, under its own code.
+void tst_frmTraining::openedTrainingKeepsItsCodes()
+{
+    Db::Connection &db = TestSession::db();
+    db.exec(QStringLiteral("INSERT INTO tbcTrainingTitle (Code, Description) VALUES ('BLS-R', 'Basic Life Support')"));
+    TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeTraining"),
+        {Db::Value::text("00017"), Db::Value::text("03/01/2019"), Db::Value::text("03/02/2019"),
+            Db::Value::text("BLS-R"), Db::Value::text("0"), Db::Value::text("0"), Db::Value::text("0"),
+            Db::Value::text("AUD"), Db::Value::text("RC"), Db::Value::text("8"), Db::Value::text(""),
+            Db::Value::text("2019"), Db::Value::text(""), Db::Value::text("0")}));
+    open(QStringLiteral("00017"));
+    WindowTest::clickCell(list().mshList, 0, 3);
+    key(list().mshList, Qt::Key_E, Qt::ControlModifier);
+    frmTrainingFile &f = file();
+    QVERIFY(f.isShown());
+    Ui::FieldForm &form = f.form();
+    using W = frmTrainingFile;
+    QCOMPARE((QStringList{form.txtFileValue[W::TitleBox]->text(), form.lblDescription[W::TitleBox]->text(),
+                 form.txtFileValue[W::VenueBox]->text(), form.lblDescription[W::VenueBox]->text(),
+                 form.txtFileValue[W::ConductorBox]->text(), form.lblDescription[W::ConductorBox]->text()}),
+        (QStringList{"BLS-R", "Basic Life Support", "AUD", "Auditorium", "RC", "Red Cross"}));
+    QVERIFY(!f.cmdSave->isEnabled());
+
+    // Another end date: the training opened is saved again, under its code.
+    WindowTest::activateMain();
+    WindowTest::focusOn(form.dtpFileValue[W::EndDate]);
+    QTest::keyClick(form.dtpFileValue[W::EndDate], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.dtpFileValue[W::EndDate], QStringLiteral("03032019"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    key(form.dtpFileValue[W::EndDate], Qt::Key_F2);
+    QCOMPARE(t.dialogs().records().last(), message(kSaved, Ui::Msg::Information));
+    QCOMPARE(stored(QStringLiteral("00017")), QStringList{QStringLiteral("03/01/2019|BLS-R|0|0|0|0|8|")});
+    QCOMPARE(
+        db.scalar(QStringLiteral("SELECT mdy(EndDate) FROM tbhTraining")).toString(), QStringLiteral("03/03/2019"));
+    f.Unload();
+    db.exec(QStringLiteral("DELETE FROM tbhTraining"));
+    db.exec(QStringLiteral("DELETE FROM tbcTrainingTitle WHERE Code = 'BLS-R'"));
 }
 
 QTEST_MAIN(tst_frmTraining)

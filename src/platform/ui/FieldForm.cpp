@@ -223,9 +223,12 @@ void FieldForm::build(QWidget *body)
                 box->setMaxLength(length);
             if (field.isNumber)
                 box->setAlignment(Qt::AlignRight);
-            // A read-only box changes only by code: that is no edit.
+            // A read-only box changes only by code: that is no edit. It shows the start of
+            // what it is given (a long position or title), not its end.
             if (!field.isReadOnly)
                 connect(box, &QLineEdit::textChanged, this, &FieldForm::edited);
+            else
+                connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
             put(txtFileValue, field.index, box);
             track(box, field);
             if (field.kind == Field::Kind::Code) {

@@ -385,6 +385,15 @@ QString FlexGrid::TextMatrix(int row, int col) const
     return m_model->text(row, col);
 }
 
+QString FlexGrid::cellText(int row, const QString &column) const
+{
+    for (int c = 0; c < Cols(); ++c) {
+        if (m_model->text(0, c).compare(column, Qt::CaseInsensitive) == 0)
+            return m_model->text(row, c);
+    }
+    return QString();
+}
+
 void FlexGrid::setTextMatrix(int row, int col, const QString &text)
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols())

@@ -60,6 +60,9 @@ public:
     // Cell texts. Out-of-range cells read as "" and are not written.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
+    // The text of `row` in the column headed `column` (row 0 holds a record set's column
+    // names; case is ignored). "" when no column has that heading.
+    QString cellText(int row, const QString &column) const;
     // The length in characters of the longest text of a column, row 0 included. The
     // lengths of a source's columns are measured once, in one pass over the rows for
     // every column asked together.
