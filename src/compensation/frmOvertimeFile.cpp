@@ -280,8 +280,10 @@ void frmOvertimeFile::Save()
     const QString hoursText = valueAt(QStringLiteral("Hours"));
     const QString rendered = valueAt(QStringLiteral("DateRendered"));
     const auto hours = Core::toNumber(hoursText);
-    if (rendered.isEmpty() || !timeOf(txtStart->text()) || !timeOf(txtStop->text()) || hoursText.trimmed().isEmpty()
-        || !hours || *hours <= 0) {
+    // A blank date box reads as its mask ("--/--/----"), never as an empty text; past the
+    // checks above, a date box without a date is blank.
+    if (!m_form.dtpFileValue[RenderedDateBox]->date() || !timeOf(txtStart->text()) || !timeOf(txtStop->text())
+        || hoursText.trimmed().isEmpty() || !hours || *hours <= 0) {
         m_form.setChanged(false);
         ShowMessage(QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved."),
             Ui::Msg::Information, kTitle);

@@ -28,10 +28,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Calvor Program");
+// Room left and right of a text in its column, in pixels.
+constexpr int kCellPadding = 16;
 
 class WaitCursor {
 public:
@@ -223,13 +226,17 @@ void frmNOSI_Selection::LoadListNOSI()
         grdEmployees->setColWidth(0, grdEmployees->Width());
         return;
     }
+    // The designed widths; the date and the name columns widen to their longest text
+    // (heading included, in the grid's own fonts), so that no date and no name is cut.
     int widths[] = {930, 2760, 2145, 7200};
-    // The date and its heading whole, in the grid's own fonts.
     const QFontMetrics header(grdEmployees->horizontalHeader()->font());
-    const int dateWidth = std::max(grdEmployees->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")),
-                              header.horizontalAdvance(grdEmployees->TextMatrix(0, 0).trimmed()))
-        + 16;
-    widths[0] = std::max(widths[0], int(dateWidth * grdEmployees->TwipsPerPixelX()));
+    const QFontMetrics cells(grdEmployees->fontMetrics());
+    for (int c = 0; c < 2 && c < grdEmployees->Cols(); ++c) {
+        int widest = header.horizontalAdvance(grdEmployees->TextMatrix(0, c).trimmed());
+        for (int r = 1; r < grdEmployees->Rows(); ++r)
+            widest = std::max(widest, cells.horizontalAdvance(grdEmployees->TextMatrix(r, c)));
+        widths[c] = std::max(widths[c], int(std::ceil((widest + kCellPadding) * grdEmployees->TwipsPerPixelX())));
+    }
     for (int c = 0; c < 4 && c < grdEmployees->Cols(); ++c)
         grdEmployees->setColWidth(c, widths[c]);
     grdEmployees->setScrollBars(2);

@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "bindora/clsBindora.h"
 #include "compensation/frmAllowance.h"
 #include "compensation/frmOvertime.h"
 #include "compensation/frmOvertimeFile.h"
@@ -22,6 +23,8 @@ private Q_SLOTS:
 
     void unreadableDateIsRefused_data();
     void unreadableDateIsRefused();
+    void blankEntryIsNotSaved_data();
+    void blankEntryIsNotSaved();
     void listsEndWithCloseFocused();
 };
 
@@ -30,6 +33,9 @@ void tst_frmOvertimeFile::initTestCase()
     QVERIFY(t.start("MirraneOvertimeFileTest"));
     TestSession::addEmployee(QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Ana"), QString());
     gCompanySetup().setPayrollDate(QStringLiteral("09/30/2024"));
+    TestSession::db().exec(
+        QStringLiteral("INSERT INTO tbcAttendCode (Code, Description) VALUES ('OT1', 'Regular Overtime')"));
+    gBuild->objOTCode.Refresh();
 }
 
 void tst_frmOvertimeFile::unreadableDateIsRefused_data()
@@ -70,6 +76,58 @@ void tst_frmOvertimeFile::unreadableDateIsRefused()
     QVERIFY(records.size() >= 2);
     QCOMPARE(records.at(1).prompt, QStringLiteral("Invalid Date. Please check."));
     QCOMPARE(records.at(1).title, QStringLiteral("Employee Overtime File"));
+    QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 0);
+    w.Unload();
+}
+
+void tst_frmOvertimeFile::blankEntryIsNotSaved_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("date rendered") << "dtpFileValue2";
+    QTest::newRow("start") << "dtpFileValue1";
+    QTest::newRow("stop") << "dtpFileValue3";
+    QTest::newRow("hours") << "txtFileValue1";
+}
+
+// A complete entry whose date rendered, start, stop or hours the clerk then clears: after
+// the question the entry is refused with the overtime warning, nothing is saved, and the
+// entry stays on screen with OK disabled.
+void tst_frmOvertimeFile::blankEntryIsNotSaved()
+{
+    QFETCH(QString, box);
+    auto &w = Shell::Form<frmOvertime>();
+    w.Unload();
+    w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
+    w.setModeKey(QStringLiteral("00017"));
+    w.Show();
+    WindowTest::activateMain();
+    bool found = false;
+    bool stayed = false;
+    t.dialogs().answerModal([&](QDialog &d) {
+        auto &e = static_cast<frmOvertimeFile &>(d);
+        WindowTest::typeInto(e.txtFileValue[2], QStringLiteral("OT1"));
+        WindowTest::typeInto(e.dtpFileValue[2], QStringLiteral("09022024"));
+        WindowTest::typeInto(e.txtStart, QStringLiteral("0800"));
+        WindowTest::typeInto(e.txtStop, QStringLiteral("1700"));
+        auto *cleared = e.findChild<QLineEdit *>(box);
+        found = cleared != nullptr;
+        if (cleared)
+            WindowTest::typeInto(cleared, QString());
+        ClerkInput::clickOnItsTab(e.cmdOK);
+        stayed = e.isLoaded() && !e.cmdOK->isEnabled();
+        ClerkInput::clickOnItsTab(e.cmdExit);
+        return int(QDialog::Rejected);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // Are you sure you want to save?
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(found);
+    const auto records = t.dialogs().records();
+    QVERIFY(records.size() >= 3);
+    QCOMPARE(records.at(1).prompt, QStringLiteral("Are you sure you want to save?"));
+    QCOMPARE(records.at(2).prompt, QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved."));
+    QCOMPARE(records.at(2).title, QStringLiteral("Employee Overtime File"));
+    QVERIFY(stayed);
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 0);
     w.Unload();
 }

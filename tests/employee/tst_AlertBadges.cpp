@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QSet>
 
 using Ui::ScriptedDialogs;
 
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void blink();
     void clickOpensList_data();
     void clickOpensList();
+    void lookSurvivesList_data();
+    void lookSurvivesList();
     void emptyLists_data();
     void emptyLists();
     void evaluationBadgeClosing();
@@ -73,6 +76,29 @@ QLabel &label(AlertBadge &badge)
 QColor background(AlertBadge &badge)
 {
     return label(badge).palette().color(QPalette::Window);
+}
+
+// The badge as drawn at each step of its cycle, the step painted by hand.
+QList<QImage> drawnCycle(AlertBadge &badge)
+{
+    QList<QImage> images;
+    for (int step = 0; step < AlertBadge::kCycleLength; ++step) {
+        while (badge.BlinkStep() != step)
+            badge.Blink();
+        badge.Blink();
+        images << badge.frame()->grab().toImage();
+    }
+    return images;
+}
+
+int colourCount(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
 }
 
 int twips(int value)
@@ -353,6 +379,63 @@ void tst_AlertBadges::clickOpensList()
 
     // Any list sets the evaluation badge's isToClose.
     QVERIFY(Shell::Form<frmEvaluation>().isToClose());
+}
+
+void tst_AlertBadges::lookSurvivesList_data()
+{
+    QTest::addColumn<Shell::Badge>("which");
+    QTest::addColumn<int>("leftFromRight");
+    QTest::newRow("evaluation") << Shell::Badge::Evaluation << 2040 + 180;
+    QTest::newRow("contract") << Shell::Badge::ExpiringContract << 2355 + 2225;
+    QTest::newRow("PRC") << Shell::Badge::ExpiringPRC << 2 * 2355 + 2225;
+}
+
+// The clerk opens a badge's list with the mouse and closes it: the badge is drawn as
+// before, text and colours, and goes on blinking where it stood.
+void tst_AlertBadges::lookSurvivesList()
+{
+    QFETCH(Shell::Badge, which);
+    QFETCH(int, leftFromRight);
+
+    addAlertDates();
+    const QList<Shell::Badge> all{Shell::Badge::ExpiringContract, Shell::Badge::Evaluation, Shell::Badge::ExpiringPRC};
+    for (Shell::Badge b : all)
+        Shell::RefreshBadge(b);
+    AlertBadge &clicked = badge(which);
+    const QString text = label(clicked).text();
+    const QSize size = clicked.frame()->size();
+    const int count = clicked.AlertCount();
+    const QList<QImage> before = drawnCycle(clicked);
+    const AlertBadge::ColourCycle &cycle
+        = which == Shell::Badge::Evaluation ? AlertBadge::cycleA() : AlertBadge::cycleB();
+    // Yellow text on every background but yellow, where the badge is one yellow box.
+    for (int step = 0; step < AlertBadge::kCycleLength; ++step) {
+        const bool yellow = cycle.at(step) == QColor(255, 255, 0);
+        QCOMPARE(colourCount(before.at(step)) == 1, yellow);
+    }
+
+    m_script->cancelModal();
+    QTest::mouseClick(&label(clicked), Qt::LeftButton);
+    QCOMPARE(m_script->records().size(), 1);
+    QVERIFY(!Shell::Form<frmEvaluationList>().isLoaded());
+    for (Shell::Badge b : all) {
+        AlertBadge &other = badge(b);
+        QVERIFY(other.isShown());
+        QVERIFY(other.frame()->isVisible());
+        QVERIFY(other.isBlinking());
+        QVERIFY(label(other).isVisible());
+    }
+    QCOMPARE(label(clicked).text(), text);
+    QCOMPARE(label(clicked).font().pointSizeF(), 13.5);
+    QCOMPARE(label(clicked).palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QCOMPARE(clicked.frame()->geometry().topLeft(), QPoint(clientArea().width() - twips(leftFromRight), 0));
+    QCOMPARE(clicked.frame()->size(), size);
+    QCOMPARE(clicked.AlertCount(), count);
+    const int step = clicked.BlinkStep();
+    QTRY_VERIFY_WITH_TIMEOUT(clicked.BlinkStep() != step, 2000);
+    const QList<QImage> after = drawnCycle(clicked);
+    for (int s = 0; s < AlertBadge::kCycleLength; ++s)
+        QVERIFY2(after.at(s) == before.at(s), qPrintable(QStringLiteral("step %1").arg(s)));
 }
 
 void tst_AlertBadges::emptyLists_data()

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 
 using Ui::ScriptedDialogs;
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void failedSaveDoesNotPrint();
     void editOfAMissingNotice();
     void listEditAndRemove();
+    void listShowsWholeNames();
     void listSearchByTyping_data();
     void listSearchByTyping();
     void multiplePrint();
@@ -489,8 +491,8 @@ void tst_frmNOSI::listEditAndRemove()
     l.Show();
     QCOMPARE(l.dtpEffectivityDate->value(), QStringLiteral("03/02/2004"));
     // Nothing listed yet: the popup's items do nothing.
-    l.mnuEdit->trigger();
-    l.mnuRemove->trigger();
+    ClerkInput::choosePopup(l.grdEmployees, -1, QStringLiteral("mnuEdit"));
+    ClerkInput::choosePopup(l.grdEmployees, -1, QStringLiteral("mnuRemove"));
     listFor(QStringLiteral("01/01/2027"));
     Ui::FlexGrid &g = *l.grdEmployees;
     QCOMPARE(g.Rows(), 3);
@@ -499,9 +501,9 @@ void tst_frmNOSI::listEditAndRemove()
     QCOMPARE(g.TextMatrix(2, 0), QStringLiteral("01/01/2027"));
     QCOMPARE(g.ColWidth(1), 2760);
 
-    // Edit opens the current row's notice, whatever the date box shows now.
+    // Edit opens the notice of the row the clerk right-clicks, whatever the date box
+    // shows now (the grid's row 2 is the list's second row, 1 under the header).
     l.dtpEffectivityDate->setValue(QStringLiteral("05/05/2027"));
-    g.setRow(2);
     QString opened;
     t.dialogs().answerModal([&](QDialog &shown) {
         auto &w = dynamic_cast<frmNOSI &>(shown);
@@ -509,17 +511,18 @@ void tst_frmNOSI::listEditAndRemove()
             + w.txtField[0]->text();
         return int(QDialog::Rejected);
     });
-    l.mnuEdit->trigger();
+    ClerkInput::choosePopup(&g, 1, QStringLiteral("mnuEdit"));
+    QCOMPARE(g.Row(), 2);
     QCOMPARE(opened, QStringLiteral("EDIT 01/01/2027 00017 20,250.00"));
 
     // No keeps everything; Yes removes exactly that notice and lists the date again.
     const int before = int(t.dialogs().records().size());
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    l.mnuRemove->trigger();
+    ClerkInput::choosePopup(&g, 1, QStringLiteral("mnuRemove"));
     QCOMPARE(notices(), 2);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    l.mnuRemove->trigger();
+    ClerkInput::choosePopup(&g, 1, QStringLiteral("mnuRemove"));
     const QList<ScriptedDialogs::Record> asked = t.dialogs().records().mid(before);
     QCOMPARE(asked.size(), 3);
     QCOMPARE(asked.at(1),
@@ -537,7 +540,7 @@ void tst_frmNOSI::listEditAndRemove()
     exec(QStringLiteral("DELETE FROM tbhStepIncrement"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    l.mnuRemove->trigger();
+    ClerkInput::choosePopup(&g, 0, QStringLiteral("mnuRemove"));
     QVERIFY(t.dialogs().records().last().prompt.contains(QStringLiteral("removed meanwhile")));
     QCOMPARE(t.dialogs().records().last().title, kNoticeTitle);
 
@@ -549,6 +552,45 @@ void tst_frmNOSI::listEditAndRemove()
     });
     WindowTest::clickButton(l.cmdAddNew);
     QCOMPARE(opened, QStringLiteral("ADD 0"));
+}
+
+// A name longer than the designed column: the column widens, every name is shown whole
+// (nothing cut off) and still in sight, and the row still opens its own notice.
+void tst_frmNOSI::listShowsWholeNames()
+{
+    const QString longNumber = QStringLiteral("00020");
+    exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, DepartmentCode,"
+                        " EmployeeStatusCode) VALUES (?, 'Dela Cruz-Villanueva', 'Maria Concepcion Esperanza',"
+                        " 'Santisteban', 'NUR', '1')"),
+        {longNumber});
+    exec(QStringLiteral("INSERT INTO tbhStepIncrement (Effectivity, EmpNum) VALUES (?, '00018'), (?, ?)"),
+        {QDate(2027, 1, 1), QDate(2027, 1, 1), longNumber});
+    frmNOSI_Selection &l = list();
+    l.Show();
+    listFor(QStringLiteral("01/01/2027"));
+    Ui::FlexGrid &g = *l.grdEmployees;
+    QCOMPARE(g.Rows(), 3);
+    QCOMPARE(
+        g.TextMatrix(2, 1).chopped(10).trimmed(), QStringLiteral("Maria Concepcion Esperanza S. Dela Cruz-Villanueva"));
+    QVERIFY(g.ColWidth(1) > 2760);
+    // The text of a cell is drawn inside the cell's margins of the style.
+    const int margins = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+    for (int r = 1; r < g.Rows(); ++r) {
+        const QString text = g.TextMatrix(r, 1);
+        QVERIFY2(g.fontMetrics().horizontalAdvance(text) + margins <= g.columnWidth(1), qPrintable(text));
+        const QRect cell = g.visualRect(g.model()->index(r - g.FixedRows(), 1));
+        QVERIFY2(cell.right() < g.viewport()->width(), qPrintable(text));
+    }
+
+    QString opened;
+    t.dialogs().answerModal([&](QDialog &shown) {
+        opened = dynamic_cast<frmNOSI &>(shown).Empnum();
+        return int(QDialog::Rejected);
+    });
+    ClerkInput::choosePopup(&g, 1, QStringLiteral("mnuEdit"));
+    QCOMPARE(opened, longNumber);
+    exec(QStringLiteral("DELETE FROM tbhStepIncrement"));
+    exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"), {longNumber});
 }
 
 void tst_frmNOSI::listSearchByTyping_data()
