@@ -92,6 +92,14 @@ frmEmployeeFile &open(qint32 mode, const QString &key)
     return w;
 }
 
+// The main window active again before the clerk types: offscreen, its loss of the
+// activation left by the test before (a message) may still be on its way.
+void settle()
+{
+    QCoreApplication::processEvents();
+    WindowTest::activateMain();
+}
+
 // The calculator beside rate box `n`.
 QToolButton *computeButton(frmEmployeeFile &w, int n)
 {
@@ -456,7 +464,8 @@ void tst_frmEmployeeFile::addRefusesATakenEmployeeNumber()
 void tst_frmEmployeeFile::numberChangeStillChecks()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
-    w.txtFileValue[0]->setText(QStringLiteral("00920"));
+    settle();
+    WindowTest::typeInto(w.txtFileValue[0], QStringLiteral("00920"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
@@ -474,8 +483,11 @@ void tst_frmEmployeeFile::failedSaveWritesNothing()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     const int before = historyLines(QStringLiteral("00017"));
-    w.txtFileValue[40]->setText(QStringLiteral("NEW STREET"));
-    w.txtFileValue[71]->setText(QStringLiteral("TWO"));
+    settle();
+    ClerkInput::clickTabOf(w.txtFileValue[40]);
+    WindowTest::typeInto(w.txtFileValue[40], QStringLiteral("NEW STREET"));
+    ClerkInput::clickTabOf(w.txtFileValue[71]);
+    WindowTest::typeInto(w.txtFileValue[71], QStringLiteral("TWO"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the error
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
@@ -754,10 +766,11 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
     QCOMPARE(box(w, 0), QStringLiteral("00012"));
     QVERIFY(!w.pushButton(Button::SaveDependent)->isEnabled());
+    settle();
     ClerkInput::clickTabOf(w.pushButton(Button::AddDependent));
     WindowTest::clickButton(w.pushButton(Button::AddDependent));
-    w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
-    w.form().dtpFileValue[4]->setValue(QStringLiteral("04/05/2015"));
+    WindowTest::typeInto(w.txtFileValue[36], QStringLiteral("ABAD, LUIS"));
+    WindowTest::typeInto(w.form().dtpFileValue[4], QStringLiteral("04052015"));
     QVERIFY(!box(w, 64).isEmpty());
     QVERIFY(w.pushButton(Button::SaveDependent)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -774,7 +787,8 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
 
     // The next employee (leaving the typed entry unsaved, as asked): nothing of the
     // first one's entry is left to save.
-    w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
+    settle();
+    WindowTest::typeInto(w.txtFileValue[36], QStringLiteral("ABAD, LUIS"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(t.dialogs().records().last(),
@@ -810,7 +824,7 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
 void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
-    w.tabs()->setCurrentIndex(5);
+    ClerkInput::clickTab(w.tabs(), 5);
     QTest::mouseClick(w.pushButton(Button::AddDependent), Qt::LeftButton);
     WindowTest::focusOn(w.txtFileValue[36]);
     QTest::keyClicks(w.txtFileValue[36], QStringLiteral("cruz, ben"));
@@ -835,7 +849,7 @@ void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
         QStringLiteral("01/01/2001"));
     QCOMPARE(box(w, 36), QStringLiteral("CRUZ, BEN"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcEmployeeDependent WHERE EmpNum = '00020'"));
-    w.tabs()->setCurrentIndex(0);
+    ClerkInput::clickTab(w.tabs(), 0);
 }
 
 // Enter's own work before the move on: an empty Department, Position or Section box opens
