@@ -117,6 +117,58 @@ void frmEmployeeFile::tidyBox(int index, const QString &text)
     m_tidying = tidying;
 }
 
+// ---- The controls by name --------------------------------------------------------------
+
+QPushButton *frmEmployeeFile::pushButton(Button which) const
+{
+    switch (which) {
+    case Button::AddCancel:
+        return cmdAddCancel;
+    case Button::SaveAll:
+        return cmdSaveAll;
+    case Button::ProvAddress:
+        return cmdProvAddress;
+    case Button::AddPicture:
+        return cmdAddPicture;
+    case Button::AddDependent:
+        return cmdAddDependent;
+    case Button::SaveDependent:
+        return cmdSaveDependent;
+    case Button::RemoveDependent:
+        return cmdRemoveDependent;
+    case Button::SaveSkill:
+        return cmdSaveSkill;
+    case Button::SaveOffense:
+        return cmdSaveOffense;
+    case Button::RemoveOffense:
+        return cmdRemoveOffense;
+    case Button::SaveLeave:
+        return cmdSaveLeave;
+    case Button::AdvanceLeave:
+        return cmdFileAdvanceLeave;
+    }
+    return nullptr;
+}
+
+QPushButton *frmEmployeeFile::recordButton(int index) const
+{
+    return index >= 0 && std::size_t(index) < cmdFile.size() ? cmdFile[std::size_t(index)] : nullptr;
+}
+
+Ui::FlexGrid *frmEmployeeFile::subList(SubList which) const
+{
+    if (which == SubList::Leaves)
+        return mshLeaves;
+    const std::size_t tab = which == SubList::Dependents ? 5 : which == SubList::Skills ? 7 : 8;
+    return tab < mshList.size() ? mshList[tab] : nullptr;
+}
+
+QLineEdit *frmEmployeeFile::ageBox(AgePart part) const
+{
+    const auto index = std::size_t(part);
+    return index < txtAge.size() ? txtAge[index] : nullptr;
+}
+
 // ---- Layout ------------------------------------------------------------------------
 
 void frmEmployeeFile::setupControls(QWidget *body)

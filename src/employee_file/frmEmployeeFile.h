@@ -57,47 +57,37 @@ public:
     // advance-leave dialog calls it by name when it closes).
     Q_INVOKABLE void Refresh_LeaveList();
 
-    // The window's own operations, as its buttons and keys run them.
-    void SaveAll();
-    void AddCancel();
-    // The calculator beside a rate box: the other rates of its set from this one.
-    void ComputeClick(int index);
-    void LoadEmployeeProfile(const QString &number, bool keepNumber);
-    void SetFileMode(quint8 mode);
-    // The service-record line Save All writes (the first 22 values of a line).
-    Db::Call serviceRecordLine() const;
+    // What the window's tests reach, by name: the state, the chosen picture and the
+    // controls of the current load that a clerk presses or reads. The boxes themselves
+    // are the field form's (form()).
+    enum class Button {
+        AddCancel,
+        SaveAll,
+        ProvAddress,
+        AddPicture,
+        AddDependent,
+        SaveDependent,
+        RemoveDependent,
+        SaveSkill,
+        SaveOffense,
+        RemoveOffense,
+        SaveLeave,
+        AdvanceLeave,
+    };
+    enum class SubList { Dependents, Skills, Offenses, Leaves };
+    // The employee's age beside the birth date.
+    enum class AgePart { Years, Months, Days };
 
-    // Window state, kept across unloads.
-    EmployeeFile::EmployeeFileState State;
-    QString PhotoFileName;
-
-    // The controls of the current load (the text boxes are RecordFrame::txtFileValue)
-    // that the window's tests reach, under their established names.
-    std::vector<Ui::DateBox *> &dtpFileValue;
-    std::vector<QCheckBox *> &chkFileValue;
-    std::vector<QLabel *> &lblDescription;
-    std::vector<QToolButton *> &cmdShowList;
-    std::vector<QToolButton *> cmdCompute;
-    std::vector<QLineEdit *> txtAge;
-    QTabWidget *sstEmployeeFile = nullptr;
-    std::vector<QPushButton *> cmdFile;
-    QPushButton *cmdAddCancel = nullptr;
-    QPushButton *cmdSaveAll = nullptr;
-    QFrame *fmeButton2 = nullptr;
-    QPushButton *cmdProvAddress = nullptr;
-    QPushButton *cmdAddPicture = nullptr;
-    QLabel *imgPhoto = nullptr;
-    // The sub-lists: mshList(5) dependents, (7) skills, (8) offenses; mshLeaves.
-    std::vector<Ui::FlexGrid *> mshList;
-    Ui::FlexGrid *mshLeaves = nullptr;
-    QPushButton *cmdAddDependent = nullptr;
-    QPushButton *cmdSaveDependent = nullptr;
-    QPushButton *cmdRemoveDependent = nullptr;
-    QPushButton *cmdSaveSkill = nullptr;
-    QPushButton *cmdSaveOffense = nullptr;
-    QPushButton *cmdRemoveOffense = nullptr;
-    QPushButton *cmdSaveLeave = nullptr;
-    QPushButton *cmdFileAdvanceLeave = nullptr;
+    const EmployeeFile::EmployeeFileState &state() const { return State; }
+    // The picture chosen for Save All to store; empty when there is none.
+    const QString &photoFileName() const { return PhotoFileName; }
+    QPushButton *pushButton(Button which) const;
+    // The record buttons, in the order of their windows (0 the service record .. 9 overtime).
+    QPushButton *recordButton(int index) const;
+    Ui::FlexGrid *subList(SubList which) const;
+    QLineEdit *ageBox(AgePart part) const;
+    QTabWidget *tabs() const { return sstEmployeeFile; }
+    const QLabel *photo() const { return imgPhoto; }
 
 protected:
     void buildContent(QWidget *area) override;
@@ -184,7 +174,47 @@ private:
     // The description beside code box `index`, from its pick list.
     void describe(int index);
 
-    // The controls of the current load that only the window uses.
+    // The window's own operations, as its buttons and keys run them.
+    void SaveAll();
+    void AddCancel();
+    // The calculator beside a rate box: the other rates of its set from this one.
+    void ComputeClick(int index);
+    void LoadEmployeeProfile(const QString &number, bool keepNumber);
+    void SetFileMode(quint8 mode);
+    // The service-record line Save All writes (the first 22 values of a line).
+    Db::Call serviceRecordLine() const;
+
+    // Window state, kept across unloads.
+    EmployeeFile::EmployeeFileState State;
+    QString PhotoFileName;
+
+    // The controls of the current load (the text boxes are RecordFrame::txtFileValue),
+    // under their established names.
+    std::vector<Ui::DateBox *> &dtpFileValue;
+    std::vector<QCheckBox *> &chkFileValue;
+    std::vector<QLabel *> &lblDescription;
+    std::vector<QToolButton *> &cmdShowList;
+    std::vector<QToolButton *> cmdCompute;
+    std::vector<QLineEdit *> txtAge;
+    QTabWidget *sstEmployeeFile = nullptr;
+    std::vector<QPushButton *> cmdFile;
+    QPushButton *cmdAddCancel = nullptr;
+    QPushButton *cmdSaveAll = nullptr;
+    QFrame *fmeButton2 = nullptr;
+    QPushButton *cmdProvAddress = nullptr;
+    QPushButton *cmdAddPicture = nullptr;
+    QLabel *imgPhoto = nullptr;
+    // The sub-lists: mshList(5) dependents, (7) skills, (8) offenses; mshLeaves.
+    std::vector<Ui::FlexGrid *> mshList;
+    Ui::FlexGrid *mshLeaves = nullptr;
+    QPushButton *cmdAddDependent = nullptr;
+    QPushButton *cmdSaveDependent = nullptr;
+    QPushButton *cmdRemoveDependent = nullptr;
+    QPushButton *cmdSaveSkill = nullptr;
+    QPushButton *cmdSaveOffense = nullptr;
+    QPushButton *cmdRemoveOffense = nullptr;
+    QPushButton *cmdSaveLeave = nullptr;
+    QPushButton *cmdFileAdvanceLeave = nullptr;
     QTabWidget *sstFileValue = nullptr;
     QTabWidget *SSTab1 = nullptr;
     QScrollArea *vptPhoto = nullptr;

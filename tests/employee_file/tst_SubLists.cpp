@@ -208,7 +208,7 @@ void tst_SubLists::vacationBalance()
     QVERIFY(!f.save(Leaves).isEnabled());
 
     // The allotment comes from the record, whatever the box shows.
-    f.box(85)->setText(QStringLiteral("99"));
+    WindowTest::typeInto(f.box(85), QStringLiteral("99"));
     f.typeLeave(QStringLiteral("801"), QStringLiteral("03/02/2024"), QStringLiteral("03/03/2024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(Leaves));
@@ -217,7 +217,7 @@ void tst_SubLists::vacationBalance()
     QVERIFY(f.lists->IsAddingLeave());
 
     // A half day fits: saved, the ledger and the days used refreshed.
-    f.form.chkFileValue.at(2)->setChecked(true);
+    WindowTest::clickButton(f.form.chkFileValue.at(2));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(Leaves));
     QCOMPARE(t.dialogs().records().last(), message("Leave has been successfully saved."));
@@ -320,8 +320,9 @@ void tst_SubLists::editedLeaveReplacesItsLine()
     QVERIFY(f.remove(Leaves).isEnabled());
 
     // The line does not clash with itself; widened, it replaces itself.
-    f.date(13)->setValue(QStringLiteral("03/14/2024"));
-    f.form.memoFileValue.at(88)->setText(QStringLiteral("extended"));
+    WindowTest::typeInto(f.date(13), QStringLiteral("03142024"));
+    ClerkInput::focusOn(f.form.memoFileValue.at(88));
+    ClerkInput::type(QStringLiteral("extended"));
     QVERIFY(f.save(Leaves).isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(Leaves));
@@ -331,14 +332,14 @@ void tst_SubLists::editedLeaveReplacesItsLine()
     QCOMPARE(f.box(90)->text(), QStringLiteral("5"));
 
     // Onto the other line: refused.
-    f.date(13)->setValue(QStringLiteral("03/20/2024"));
+    WindowTest::typeInto(f.date(13), QStringLiteral("03202024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(Leaves));
     QCOMPARE(t.dialogs().records().last().prompt,
         QStringLiteral("There is existing leave in the specified date range. Leave has NOT been saved."));
     QCOMPARE(stored("tbcEmployeeLeave", "DateTo").size(), 2);
     // A replacement whose save fails keeps the line as it was.
-    f.date(13)->setValue(QStringLiteral("03/16/2024"));
+    WindowTest::typeInto(f.date(13), QStringLiteral("03162024"));
     TestSession::db().exec(QStringLiteral(
         "CREATE TRIGGER refuseLeave BEFORE INSERT ON tbcEmployeeLeave BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -360,7 +361,7 @@ void tst_SubLists::anotherEmployeeIsNotTouched()
     f.click(Leaves, 0);
     QCOMPARE(f.box(36)->text(), QStringLiteral("ANA"));
     QCOMPARE(f.lists->SelectedDependentName(), QStringLiteral("ANA"));
-    f.box(36)->setText(QStringLiteral("ANA B"));
+    WindowTest::typeInto(f.box(36), QStringLiteral("ANA B"));
     QVERIFY(f.save(Dependents).isEnabled());
 
     // Walking to the next employee: every entry empty, nothing to save or remove.
@@ -377,7 +378,7 @@ void tst_SubLists::anotherEmployeeIsNotTouched()
         QTest::mouseClick(&f.remove(list), Qt::LeftButton);
     }
     // Typing alone does not make a row to save.
-    f.box(36)->setText(QStringLiteral("PEDRO"));
+    WindowTest::typeInto(f.box(36), QStringLiteral("PEDRO"));
     QVERIFY(!f.save(Dependents).isEnabled());
     QCOMPARE(t.dialogs().records(), QList<Record>());
     QCOMPARE(stored("tbcEmployeeDependent", "DependentName, EmpNum"), (QList<QStringList>{{"ANA", "00017"}}));
@@ -410,7 +411,7 @@ void tst_SubLists::removeUsesTheLoadedKey()
     QCOMPARE(list.TextMatrix(2, 5), QStringLiteral("No"));
 
     // The name as loaded is removed, whatever the box now shows.
-    f.box(36)->setText(QStringLiteral("BEN"));
+    WindowTest::typeInto(f.box(36), QStringLiteral("BEN"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.remove(Dependents));
@@ -432,7 +433,7 @@ void tst_SubLists::removeUsesTheLoadedKey()
     exec("sp_SaveEmployeeDependent", {"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"});
     f.loadEmployee(QStringLiteral("00017"));
     f.click(Dependents, 0);
-    f.box(36)->setText(QStringLiteral("ANA MARIE"));
+    WindowTest::typeInto(f.box(36), QStringLiteral("ANA MARIE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(Dependents));
     QCOMPARE(
@@ -475,19 +476,19 @@ void tst_SubLists::offenseDates()
     Fixture f;
     f.loadEmployee(QStringLiteral("00017"));
     WindowTest::clickButton(&f.add(Offenses));
-    f.box(65)->setText(QStringLiteral("TAR"));
-    f.box(67)->setText(QStringLiteral("suspension"));
+    WindowTest::typeInto(f.box(65), QStringLiteral("TAR"));
+    WindowTest::typeInto(f.box(67), QStringLiteral("suspension"));
     for (const auto &[from, to, text] :
         {std::tuple{"01/05/1900", "01/06/1900", "Please enter valid STARTDATE, ENDDATE of the Offense."},
             std::tuple{"01/05/2024", "01/04/2024", "Invalid Date Range entered."}}) {
-        f.date(5)->setValue(QLatin1String(from));
-        f.date(6)->setValue(QLatin1String(to));
+        WindowTest::typeInto(f.date(5), QString::fromLatin1(from).remove(QLatin1Char('/')));
+        WindowTest::typeInto(f.date(6), QString::fromLatin1(to).remove(QLatin1Char('/')));
         t.dialogs().answerMessage(Ui::Msg::AnswerOk);
         WindowTest::clickButton(&f.save(Offenses));
         QCOMPARE(t.dialogs().records().last().prompt, QLatin1String(text));
     }
     QVERIFY(stored("tbcEmployeeOffense", "OffenseCode").isEmpty());
-    f.date(6)->setValue(QStringLiteral("01/09/2024"));
+    WindowTest::typeInto(f.date(6), QStringLiteral("01092024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(Offenses));
     QCOMPARE(t.dialogs().records().last(), message("Offense has been successfully saved."));

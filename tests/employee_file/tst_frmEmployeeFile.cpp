@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QThread>
@@ -31,6 +32,8 @@ using Shell::EmployeeWindow;
 using Record = Ui::ScriptedDialogs::Record;
 using Kind = Ui::ScriptedDialogs::Kind;
 using State = EmployeeFile::EmployeeFileState;
+using Button = frmEmployeeFile::Button;
+using SubList = frmEmployeeFile::SubList;
 
 // The employee file in a session: opening, the load of every tab, the modes, Save All
 // with its checks and its one transaction, the department walk, the picks and rates,
@@ -89,6 +92,20 @@ frmEmployeeFile &open(qint32 mode, const QString &key)
     return w;
 }
 
+// The main window active again before the clerk types: offscreen, its loss of the
+// activation left by the test before (a message) may still be on its way.
+void settle()
+{
+    QCoreApplication::processEvents();
+    WindowTest::activateMain();
+}
+
+// The calculator beside rate box `n`.
+QToolButton *computeButton(frmEmployeeFile &w, int n)
+{
+    return w.findChild<QToolButton *>(QStringLiteral("cmdCompute%1").arg(n));
+}
+
 QString box(frmEmployeeFile &w, int n)
 {
     if (n == 88)
@@ -119,7 +136,7 @@ void fillNewEmployee(frmEmployeeFile &w, const QString &number, const QString &t
         {35, QStringLiteral("20,000.00")}};
     for (const auto &[n, text] : values)
         w.txtFileValue[std::size_t(n)]->setText(text);
-    w.dtpFileValue[0]->setValue(QStringLiteral("02/03/1995"));
+    w.form().dtpFileValue[0]->setValue(QStringLiteral("02/03/1995"));
 }
 
 } // namespace
@@ -187,28 +204,29 @@ void tst_frmEmployeeFile::loadsEveryTab()
     QCOMPARE(box(w, 85), QStringLiteral("15"));
     QCOMPARE(box(w, 90), QStringLiteral("0"));
     QCOMPARE(box(w, 40), QStringLiteral("RIZAL ST"));
-    QCOMPARE(w.dtpFileValue[0]->value(), QStringLiteral("05/10/1990"));
-    QCOMPARE(w.dtpFileValue[1]->value(), QStringLiteral("06/01/2015"));
-    QCOMPARE(w.dtpFileValue[2]->value(), QStringLiteral("--/--/----"));
-    QCOMPARE(w.lblDescription[24]->text(), QStringLiteral("NURSING"));
-    QCOMPARE(w.lblDescription[9]->text(), gBuild->objGender.GetItem(QStringLiteral("F")));
-    QVERIFY(w.txtAge[0]->text().toInt() >= 30);
+    QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("05/10/1990"));
+    QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("06/01/2015"));
+    QCOMPARE(w.form().dtpFileValue[2]->value(), QStringLiteral("--/--/----"));
+    QCOMPARE(w.form().lblDescription[24]->text(), QStringLiteral("NURSING"));
+    QCOMPARE(w.form().lblDescription[9]->text(), gBuild->objGender.GetItem(QStringLiteral("F")));
+    QVERIFY(w.ageBox(frmEmployeeFile::AgePart::Years)->text().toInt() >= 30);
     QVERIFY(!w.pointerShown());
-    QCOMPARE(w.sstEmployeeFile->count(), 10);
-    QCOMPARE(w.sstEmployeeFile->tabText(3), QStringLiteral("Wage && Tax"));
-    for (int n : {5, 7, 8})
-        QVERIFY(w.mshList[std::size_t(n)]);
-    QVERIFY(w.mshLeaves && w.cmdFileAdvanceLeave && w.cmdSaveDependent && w.cmdRemoveOffense);
+    QCOMPARE(w.tabs()->count(), 10);
+    QCOMPARE(w.tabs()->tabText(3), QStringLiteral("Wage && Tax"));
+    for (SubList list : {SubList::Dependents, SubList::Skills, SubList::Offenses, SubList::Leaves})
+        QVERIFY(w.subList(list));
+    QVERIFY(w.pushButton(Button::AdvanceLeave) && w.pushButton(Button::SaveDependent)
+        && w.pushButton(Button::RemoveOffense));
     // The client edition masks and locks the basic rates.
     QCOMPARE(w.txtFileValue[35]->echoMode(), QLineEdit::Password);
     QVERIFY(w.txtFileValue[35]->isReadOnly());
-    QVERIFY(!w.cmdShowList[35]->isEnabled());
+    QVERIFY(!w.form().cmdShowList[35]->isEnabled());
 
-    QCOMPARE(int(w.State.FileMode), int(State::Edit));
-    QVERIFY(w.cmdSaveAll->isEnabled());
-    QCOMPARE(w.cmdAddCancel->text(), QStringLiteral("Cancel"));
-    for (QPushButton *b : w.cmdFile)
-        QVERIFY(!b->isEnabled());
+    QCOMPARE(int(w.state().FileMode), int(State::Edit));
+    QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
+    QCOMPARE(w.pushButton(Button::AddCancel)->text(), QStringLiteral("Cancel"));
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(!w.recordButton(i)->isEnabled());
     QVERIFY(t.dialogs().records().isEmpty());
 }
 
@@ -217,16 +235,16 @@ void tst_frmEmployeeFile::cancelAndAddSwitchModes()
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     gPayrollSetup().setAutoNumber(QStringLiteral("1"));
     // Cancel: view mode, record buttons on.
-    WindowTest::clickButton(w.cmdAddCancel);
-    QCOMPARE(int(w.State.FileMode), int(State::View));
-    QVERIFY(!w.cmdSaveAll->isEnabled());
-    QVERIFY(w.cmdFile[0]->isEnabled());
-    QCOMPARE(w.cmdAddCancel->text(), QStringLiteral("[F5]                     Add Employee"));
+    WindowTest::clickButton(w.pushButton(Button::AddCancel));
+    QCOMPARE(int(w.state().FileMode), int(State::View));
+    QVERIFY(!w.pushButton(Button::SaveAll)->isEnabled());
+    QVERIFY(w.recordButton(0)->isEnabled());
+    QCOMPARE(w.pushButton(Button::AddCancel)->text(), QStringLiteral("[F5]                     Add Employee"));
 
     // Add: the window emptied, the proposed number and the defaults.
-    WindowTest::clickButton(w.cmdAddCancel);
-    QCOMPARE(int(w.State.FileMode), int(State::Add));
-    QVERIFY(w.State.IsNewEmployee);
+    WindowTest::clickButton(w.pushButton(Button::AddCancel));
+    QCOMPARE(int(w.state().FileMode), int(State::Add));
+    QVERIFY(w.state().IsNewEmployee);
     gPayrollSetup().PayrollSetup();
     const QString proposed = gPayrollSetup().AutoNumber().toInt() == 1 ? gCompanySetup().GetLastEmpnum() : QString();
     QCOMPARE(box(w, 0), proposed);
@@ -235,18 +253,18 @@ void tst_frmEmployeeFile::cancelAndAddSwitchModes()
     QCOMPARE(box(w, 9), QStringLiteral("M"));
     QCOMPARE(box(w, 50), QStringLiteral("OR"));
     QCOMPARE(box(w, 72), QStringLiteral("0"));
-    QCOMPARE(w.dtpFileValue[0]->value(), Core::formatDate(Core::Clock::today()));
-    QCOMPARE(w.dtpFileValue[2]->value(), QStringLiteral("--/--/----"));
+    QCOMPARE(w.form().dtpFileValue[0]->value(), Core::formatDate(Core::Clock::today()));
+    QCOMPARE(w.form().dtpFileValue[2]->value(), QStringLiteral("--/--/----"));
 
     // The defaults count as entries: the next press asks; No keeps the new entry.
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    WindowTest::clickButton(w.cmdAddCancel);
-    QCOMPARE(int(w.State.FileMode), int(State::Add));
+    WindowTest::clickButton(w.pushButton(Button::AddCancel));
+    QCOMPARE(int(w.state().FileMode), int(State::Add));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    WindowTest::clickButton(w.cmdAddCancel);
-    QCOMPARE(int(w.State.FileMode), int(State::View));
+    WindowTest::clickButton(w.pushButton(Button::AddCancel));
+    QCOMPARE(int(w.state().FileMode), int(State::View));
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
-    QVERIFY(!w.State.IsNewEmployee);
+    QVERIFY(!w.state().IsNewEmployee);
     const Record ask = message(
         QStringLiteral("File has not been saved. Do you wish to ignore the changes?"), Ui::Msg::YesNo, kTitle);
     QCOMPARE(t.dialogs().records(), (QList<Record>{ask, ask}));
@@ -273,23 +291,53 @@ void tst_frmEmployeeFile::saveAllWritesTheRecord()
     QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")), QStringLiteral("MABINI`S ST"));
     QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00017")), QStringLiteral("SANTOS"));
     QCOMPARE(Core::toNumber(stored(QStringLiteral("MonthRate"), QStringLiteral("00017"))).value_or(0), 20000.0);
-    QCOMPARE(int(w.State.FileMode), int(State::View));
+    QCOMPARE(int(w.state().FileMode), int(State::View));
     QCOMPARE(box(w, 40), QStringLiteral("MABINI`S ST"));
-    QVERIFY(!w.cmdSaveAll->isEnabled());
+    QVERIFY(!w.pushButton(Button::SaveAll)->isEnabled());
 }
 
+// The service-record line Save All writes: the employee file's values on today's date,
+// in the 22 values of a line. A salary step edit marks the service record.
 void tst_frmEmployeeFile::serviceRecordLine()
 {
     Core::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    w.txtFileValue[24]->setText(QStringLiteral("NUR"));
-    QCOMPARE(w.serviceRecordLine().text(),
-        QStringLiteral("sp_SaveEmployeeServiceRecord '00017','03/05/2024','','P1',20000.00,'A',0,'M','V','2','OR',"
-                       "0,0,0,0,0,0,0,0,'S','")
-            + gEmployeeCode + QStringLiteral("','NUR'"));
-    // A monthly rate edit marks the service record.
-    w.txtFileValue[51]->setText(QStringLiteral("2"));
-    QVERIFY(w.State.ServiceRecordChanged);
+    ClerkInput::clickTabOf(w.txtFileValue[24]);
+    WindowTest::typeInto(w.txtFileValue[24], QStringLiteral("NUR"));
+    ClerkInput::clickTabOf(w.txtFileValue[51]);
+    WindowTest::typeInto(w.txtFileValue[51], QStringLiteral("2"));
+    QVERIFY(w.state().ServiceRecordChanged);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
+    QCOMPARE(t.dialogs().records().size(), 4);
+    QCOMPARE(t.dialogs().records().at(2).title, QStringLiteral("ALERT: Service Record"));
+
+    // The line's values in the order of the procedure's values; the amounts as numbers.
+    Db::Recordset line = TestSession::db().select(
+        QStringLiteral("SELECT EmpNum, mdy(DateStart), mdy(DateEnd), PositionCode, AnnualRate, SalaryCycleCode,"
+                       " Allowance, AllowanceCycleCode, EmploymentTypeCode, CompanyCode, RemarksCode, MonthlyRate,"
+                       " Longevity, HazardPay, PERA, AddCom, Laundry, Subsistence, Masteral, SourceMark, EncodedBy,"
+                       " DepartmentCode FROM tbcEmployeeServiceRecord WHERE EmpNum = ?"),
+        {QStringLiteral("00017")});
+    QVERIFY(!line.eof());
+    QStringList values;
+    for (int i = 0; i < 22; ++i) {
+        const bool amount = i == 4 || i == 6 || (i >= 11 && i <= 18);
+        values << (amount ? QString::number(Core::toNumber(line.text(i)).value_or(-1), 'f', 2) : line.text(i));
+    }
+    const QString none = QStringLiteral("0.00");
+    QCOMPARE(values,
+        (QStringList{QStringLiteral("00017"), QStringLiteral("03/05/2024"), QString(), QStringLiteral("P1"),
+            QStringLiteral("20000.00"), QStringLiteral("A"), none, QStringLiteral("M"), QStringLiteral("V"),
+            QStringLiteral("2"), QStringLiteral("OR"), none, none, none, none, none, none, none, none,
+            QStringLiteral("S"), gEmployeeCode, QStringLiteral("NUR")}));
+    line.moveNext();
+    QVERIFY(line.eof());
+    Shell::Window<EmployeeWindow>(QStringLiteral("frmServiceRecord")).Unload();
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord WHERE EmpNum = '00017'"));
 }
 
 // A rate edit, F2, Yes to the service-record question: the line lands with the
@@ -305,13 +353,13 @@ void tst_frmEmployeeFile::serviceRecordLineLands()
             std::pair(45, QStringLiteral("SSS-15")), std::pair(46, QStringLiteral("PH-15")),
             std::pair(47, QStringLiteral("PG-15")), std::pair(35, QStringLiteral("15,000.00"))})
         w.txtFileValue[std::size_t(n)]->setText(text);
-    w.dtpFileValue[0]->setValue(QStringLiteral("01/02/1980"));
-    QVERIFY(w.State.ServiceRecordChanged);
+    w.form().dtpFileValue[0]->setValue(QStringLiteral("01/02/1980"));
+    QVERIFY(w.state().ServiceRecordChanged);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveAll);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
     QCOMPARE(t.dialogs().records().size(), 4);
     QCOMPARE(t.dialogs().records().at(2),
         message(QStringLiteral("Update to Service Record has been detected. Do you wish to update the changes direct "
@@ -332,9 +380,9 @@ void tst_frmEmployeeFile::serviceRecordLineLands()
     QCOMPARE(line.text(3), QStringLiteral("S"));
     QCOMPARE(line.text(4), QStringLiteral("NUR"));
     QCOMPARE(line.text(5), gEmployeeCode);
-    QVERIFY(!w.State.ServiceRecordChanged);
-    QVERIFY(!w.cmdSaveAll->isEnabled());
-    QCOMPARE(int(w.State.FileMode), int(State::Edit));
+    QVERIFY(!w.state().ServiceRecordChanged);
+    QVERIFY(!w.pushButton(Button::SaveAll)->isEnabled());
+    QCOMPARE(int(w.state().FileMode), int(State::Edit));
     auto &record = Shell::Window<EmployeeWindow>(QStringLiteral("frmServiceRecord"));
     QVERIFY(record.isShown());
     QCOMPARE(record.ModeKey(), QStringLiteral("00015"));
@@ -357,35 +405,35 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
     QFETCH(QString, tin);
     QFETCH(bool, refused);
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    WindowTest::clickButton(w.cmdAddCancel); // Cancel
-    WindowTest::clickButton(w.cmdAddCancel); // Add
+    WindowTest::clickButton(w.pushButton(Button::AddCancel)); // Cancel
+    WindowTest::clickButton(w.pushButton(Button::AddCancel)); // Add
     const QString number = refused ? QStringLiteral("00101") : QStringLiteral("00102");
     fillNewEmployee(w, number, tin);
     if (refused) {
         t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-        WindowTest::clickButton(w.cmdSaveAll);
+        WindowTest::clickButton(w.pushButton(Button::SaveAll));
         QCOMPARE(t.dialogs().records(),
             QList<Record>{message(QStringLiteral("TIN entered is already in used by (00017) SANTOS ANA."),
                 Ui::Msg::OkOnly + Ui::Msg::Exclamation, QStringLiteral("Warning!"))});
         QCOMPARE(historyLines(number), 0);
         QCOMPARE(stored(QStringLiteral("EmpNum"), number), QString());
-        QVERIFY(w.cmdSaveAll->isEnabled());
+        QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
         // The message, then the focus on the refused number, on its tab.
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[5]));
-        QCOMPARE(w.sstEmployeeFile->currentIndex(), 3);
+        QCOMPARE(w.tabs()->currentIndex(), 3);
         return;
     }
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     // A new employee is always asked about the service record.
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    WindowTest::clickButton(w.cmdSaveAll);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
     QCOMPARE(t.dialogs().records().size(), 3);
     QCOMPARE(t.dialogs().records().at(2).title, QStringLiteral("ALERT: Service Record"));
     QCOMPARE(stored(QStringLiteral("Lastname"), number), QStringLiteral("LIM"));
     QCOMPARE(stored(QStringLiteral("TIN"), number), tin);
     QCOMPARE(historyLines(number), 1);
-    QCOMPARE(int(w.State.FileMode), int(State::View));
+    QCOMPARE(int(w.state().FileMode), int(State::View));
     QCOMPARE(box(w, 0), number);
 }
 
@@ -394,14 +442,14 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
 void tst_frmEmployeeFile::addRefusesATakenEmployeeNumber()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    WindowTest::clickButton(w.cmdAddCancel);
-    WindowTest::clickButton(w.cmdAddCancel);
+    WindowTest::clickButton(w.pushButton(Button::AddCancel));
+    WindowTest::clickButton(w.pushButton(Button::AddCancel));
     fillNewEmployee(w, QStringLiteral("00012"), QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     // The press on Save All takes the focus from the number box: the box's check warns,
     // empties it and keeps the focus there, and the press saves nothing.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[0]));
-    WindowTest::clickButton(w.cmdSaveAll);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{
             message(QStringLiteral("WARNING! The employee number number you entered is already in use by ABAD, ZENY."),
@@ -416,10 +464,11 @@ void tst_frmEmployeeFile::addRefusesATakenEmployeeNumber()
 void tst_frmEmployeeFile::numberChangeStillChecks()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
-    w.txtFileValue[0]->setText(QStringLiteral("00920"));
+    settle();
+    WindowTest::typeInto(w.txtFileValue[0], QStringLiteral("00920"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveAll);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{
             message(QStringLiteral("Employee # has been changed from 00020 to 00920. Do you want to proceed? "),
@@ -434,17 +483,20 @@ void tst_frmEmployeeFile::failedSaveWritesNothing()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     const int before = historyLines(QStringLiteral("00017"));
-    w.txtFileValue[40]->setText(QStringLiteral("NEW STREET"));
-    w.txtFileValue[71]->setText(QStringLiteral("TWO"));
+    settle();
+    ClerkInput::clickTabOf(w.txtFileValue[40]);
+    WindowTest::typeInto(w.txtFileValue[40], QStringLiteral("NEW STREET"));
+    ClerkInput::clickTabOf(w.txtFileValue[71]);
+    WindowTest::typeInto(w.txtFileValue[71], QStringLiteral("TWO"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the error
-    WindowTest::clickButton(w.cmdSaveAll);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
     QCOMPARE(t.dialogs().records().size(), 2);
     QVERIFY2(t.dialogs().records().at(1).prompt.contains(QLatin1String("children")),
         qPrintable(t.dialogs().records().at(1).prompt));
     QCOMPARE(historyLines(QStringLiteral("00017")), before);
     QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")) == QLatin1String("NEW STREET"), false);
-    QVERIFY(w.cmdSaveAll->isEnabled());
+    QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
     QCOMPARE(box(w, 71), QStringLiteral("TWO"));
 }
 
@@ -457,7 +509,7 @@ void tst_frmEmployeeFile::addRefusesANumberTakenMeanwhile()
     WindowTest::focusOn(w.txtFileValue[1]);
     QTest::keyClick(w.txtFileValue[1], Qt::Key_F5); // Cancel
     QTest::keyClick(w.txtFileValue[1], Qt::Key_F5); // Add
-    QCOMPARE(int(w.State.FileMode), int(State::Add));
+    QCOMPARE(int(w.state().FileMode), int(State::Add));
     fillNewEmployee(w, QStringLiteral("00130"), QStringLiteral("777-000-130"));
     w.txtFileValue[45]->setText(QStringLiteral("33-0000130-1"));
     w.txtFileValue[46]->setText(QStringLiteral("PH-130"));
@@ -481,7 +533,7 @@ void tst_frmEmployeeFile::addRefusesANumberTakenMeanwhile()
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     pressed.count_down();
-    QTest::mouseClick(w.cmdSaveAll, Qt::LeftButton);
+    QTest::mouseClick(w.pushButton(Button::SaveAll), Qt::LeftButton);
     other.join();
 
     const QList<Record> &asked = t.dialogs().records();
@@ -494,8 +546,8 @@ void tst_frmEmployeeFile::addRefusesANumberTakenMeanwhile()
     QCOMPARE(box(w, 0), QStringLiteral("00130"));
     QCOMPARE(box(w, 1), QStringLiteral("LIM"));
     QCOMPARE(box(w, 5), QStringLiteral("777-000-130"));
-    QCOMPARE(int(w.State.FileMode), int(State::Add));
-    QVERIFY(w.cmdSaveAll->isEnabled());
+    QCOMPARE(int(w.state().FileMode), int(State::Add));
+    QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00130'"));
 }
 
@@ -526,7 +578,7 @@ void tst_frmEmployeeFile::numberChangeTakesTheEmployeeAlong()
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSaveAll, Qt::LeftButton);
+    QTest::mouseClick(w.pushButton(Button::SaveAll), Qt::LeftButton);
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{
             message(QStringLiteral("Employee # has been changed from 00031 to 00931. Do you want to proceed? "),
@@ -542,8 +594,8 @@ void tst_frmEmployeeFile::numberChangeTakesTheEmployeeAlong()
     QCOMPARE(
         db.scalar(QStringLiteral("SELECT EmpNum FROM tbcEmployeeDependent WHERE DependentName = 'JUAN'")).toString(),
         QStringLiteral("00931"));
-    QCOMPARE(int(w.State.FileMode), int(State::View));
-    QCOMPARE(w.State.CurrentEmpnum, QStringLiteral("00931"));
+    QCOMPARE(int(w.state().FileMode), int(State::View));
+    QCOMPARE(w.state().CurrentEmpnum, QStringLiteral("00931"));
     db.exec(QStringLiteral("DELETE FROM tbcEmployeeHistory WHERE EmpNum = '00931'"));
     db.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00931'"));
 }
@@ -559,7 +611,7 @@ void tst_frmEmployeeFile::walksADepartment()
     QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
     // The walked-to number is the one the window holds: no number change to ask about.
-    QCOMPARE(w.State.CurrentEmpnum, QStringLiteral("00017"));
+    QCOMPARE(w.state().CurrentEmpnum, QStringLiteral("00017"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
@@ -568,7 +620,7 @@ void tst_frmEmployeeFile::walksADepartment()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdPosition[1]);
     QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
-    QCOMPARE(int(w.State.FileMode), int(State::Edit));
+    QCOMPARE(int(w.state().FileMode), int(State::Edit));
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{
             message(QStringLiteral("You are at the LAST Employee of this Department."), Ui::Msg::Information, kTitle),
@@ -584,9 +636,9 @@ void tst_frmEmployeeFile::walksADepartment()
     // PgDn walks the tabs; on Dependents the Save frame hides.
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(w.txtFileValue[1], Qt::Key_PageDown);
-    QCOMPARE(w.sstEmployeeFile->currentIndex(), 5);
-    QVERIFY(!w.fmeButton2->isVisibleTo(&w));
-    QVERIFY(!w.cmdSaveDependent->isEnabled());
+    QCOMPARE(w.tabs()->currentIndex(), 5);
+    QVERIFY(!w.findChild<QFrame *>(QStringLiteral("fmeButton2"))->isVisibleTo(&w));
+    QVERIFY(!w.pushButton(Button::SaveDependent)->isEnabled());
 }
 
 void tst_frmEmployeeFile::emptyDepartmentLeavesNoWindow()
@@ -613,32 +665,32 @@ void tst_frmEmployeeFile::ratesAndPicks()
     // The lecture calculator: two-decimal texts, no grouping.
     ClerkInput::clickTabOf(w.txtFileValue[77]);
     WindowTest::typeInto(w.txtFileValue[77], QStringLiteral("250"));
-    WindowTest::clickButton(w.cmdCompute[77]);
+    WindowTest::clickButton(computeButton(w, 77));
     QCOMPARE((QStringList{box(w, 75), box(w, 76), box(w, 77), box(w, 78)}),
         (QStringList{"43500.00", "2000.00", "250.00", "4.17"}));
     // The basic calculator ends with thousands separators.
     ClerkInput::clickTabOf(w.txtFileValue[34]);
     WindowTest::typeInto(w.txtFileValue[34], QStringLiteral("1,000"));
-    WindowTest::clickButton(w.cmdCompute[34]);
+    WindowTest::clickButton(computeButton(w, 34));
     QCOMPARE((QStringList{box(w, 35), box(w, 34), box(w, 33), box(w, 32)}),
         (QStringList{"21,750.00", "1,000.00", "125.00", "2.08"}));
     // The masteral tick raises the monthly rate and the next rate.
-    w.chkFileValue[1]->setEnabled(true);
+    w.form().chkFileValue[1]->setEnabled(true);
     ClerkInput::clickTabOf(w.txtFileValue[35]);
     WindowTest::typeInto(w.txtFileValue[35], QStringLiteral("20000"));
-    ClerkInput::clickTabOf(w.chkFileValue[1]);
-    WindowTest::clickButton(w.chkFileValue[1]);
+    ClerkInput::clickTabOf(w.form().chkFileValue[1]);
+    WindowTest::clickButton(w.form().chkFileValue[1]);
     QCOMPARE(box(w, 35), QStringLiteral("22,000.00"));
     QCOMPARE(box(w, 72), QStringLiteral("22,000.00"));
     QCOMPARE(box(w, 34), QStringLiteral("1011.49"));
-    WindowTest::clickButton(w.chkFileValue[1]);
+    WindowTest::clickButton(w.form().chkFileValue[1]);
     QCOMPARE(box(w, 35), QStringLiteral("20,000.00"));
 
     // Without the company's days and hours the rates stay and a message says why.
     gCompanySetup().setDayHours(QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::clickTabOf(w.txtFileValue[77]);
-    WindowTest::clickButton(w.cmdCompute[77]);
+    WindowTest::clickButton(computeButton(w, 77));
     QCOMPARE(box(w, 76), QStringLiteral("2000.00"));
     QCOMPARE(t.dialogs().records().size(), 1);
 
@@ -646,11 +698,11 @@ void tst_frmEmployeeFile::ratesAndPicks()
     gClientEdition = QLatin1String(kClientEditionDavim);
     open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     QVERIFY(w.txtFileValue[34]->isReadOnly());
-    QVERIFY(!w.cmdCompute[34]->isEnabled());
+    QVERIFY(!computeButton(w, 34)->isEnabled());
     // A cancelled Next Rate pick leaves the box as it was.
     const QString next = box(w, 72);
     t.closePick();
-    ClerkInput::clickOnItsTab(w.cmdShowList[72]);
+    ClerkInput::clickOnItsTab(w.form().cmdShowList[72]);
     QCOMPARE(Core::toNumber(box(w, 72)).value_or(-1), Core::toNumber(next).value_or(-2));
     // In the client edition F3 in the monthly rate opens nothing.
     WindowTest::focusOn(w.txtFileValue[35]);
@@ -659,11 +711,11 @@ void tst_frmEmployeeFile::ratesAndPicks()
 
     // A code pick writes the code and the table's description; a closed list changes nothing.
     t.pick(QStringLiteral("ER"));
-    ClerkInput::clickOnItsTab(w.cmdShowList[24]);
+    ClerkInput::clickOnItsTab(w.form().cmdShowList[24]);
     QCOMPARE(box(w, 24), QStringLiteral("ER"));
-    QCOMPARE(w.lblDescription[24]->text(), QStringLiteral("EMERGENCY"));
+    QCOMPARE(w.form().lblDescription[24]->text(), QStringLiteral("EMERGENCY"));
     t.closePick();
-    ClerkInput::clickOnItsTab(w.cmdShowList[24]);
+    ClerkInput::clickOnItsTab(w.form().cmdShowList[24]);
     QCOMPARE(box(w, 24), QStringLiteral("ER"));
 }
 
@@ -678,8 +730,8 @@ void tst_frmEmployeeFile::photo()
     notAPicture.close();
     t.dialogs().answerFile(notAPicture.fileName());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::clickOnItsTab(w.cmdAddPicture);
-    QVERIFY(w.PhotoFileName.isEmpty());
+    ClerkInput::clickOnItsTab(w.pushButton(Button::AddPicture));
+    QVERIFY(w.photoFileName().isEmpty());
     QCOMPARE(t.dialogs().records().last().prompt.left(7), QStringLiteral("ERROR: "));
 
     QTemporaryFile picture(QDir::tempPath() + QStringLiteral("/XXXXXX.jpg"));
@@ -689,20 +741,20 @@ void tst_frmEmployeeFile::photo()
     QVERIFY(image.save(&picture, "JPG"));
     picture.close();
     t.dialogs().answerFile(picture.fileName());
-    ClerkInput::clickOnItsTab(w.cmdAddPicture);
-    QCOMPARE(w.PhotoFileName, picture.fileName());
-    QVERIFY(!w.imgPhoto->pixmap().isNull());
+    ClerkInput::clickOnItsTab(w.pushButton(Button::AddPicture));
+    QCOMPARE(w.photoFileName(), picture.fileName());
+    QVERIFY(!w.photo()->pixmap().isNull());
 
     // The cancel drops the chosen picture.
-    WindowTest::clickButton(w.cmdAddCancel);
-    QVERIFY(w.PhotoFileName.isEmpty());
+    WindowTest::clickButton(w.pushButton(Button::AddCancel));
+    QVERIFY(w.photoFileName().isEmpty());
     QVERIFY(gEmployeeProfile().GetPhoto(QStringLiteral("00020"), QStringLiteral("1")).isNull());
 
     // A stored photo that does not decode shows an empty picture, without a message.
     TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Photo = ? WHERE EmpNum = ?"),
         {QByteArray("garbage"), QStringLiteral("00020")});
-    w.LoadEmployeeProfile(QStringLiteral("00020"), false);
-    QVERIFY(w.imgPhoto->pixmap().isNull());
+    open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
+    QVERIFY(w.photo()->pixmap().isNull());
 }
 
 // The sub-lists work on the window's own boxes and grids: a dependent added for the
@@ -713,15 +765,16 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
     QCOMPARE(box(w, 0), QStringLiteral("00012"));
-    QVERIFY(!w.cmdSaveDependent->isEnabled());
-    ClerkInput::clickTabOf(w.cmdAddDependent);
-    WindowTest::clickButton(w.cmdAddDependent);
-    w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
-    w.dtpFileValue[4]->setValue(QStringLiteral("04/05/2015"));
+    QVERIFY(!w.pushButton(Button::SaveDependent)->isEnabled());
+    settle();
+    ClerkInput::clickTabOf(w.pushButton(Button::AddDependent));
+    WindowTest::clickButton(w.pushButton(Button::AddDependent));
+    WindowTest::typeInto(w.txtFileValue[36], QStringLiteral("ABAD, LUIS"));
+    WindowTest::typeInto(w.form().dtpFileValue[4], QStringLiteral("04052015"));
     QVERIFY(!box(w, 64).isEmpty());
-    QVERIFY(w.cmdSaveDependent->isEnabled());
+    QVERIFY(w.pushButton(Button::SaveDependent)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveDependent);
+    WindowTest::clickButton(w.pushButton(Button::SaveDependent));
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Dependent has been successfully saved."), Ui::Msg::OkOnly, kTitle));
     QCOMPARE(TestSession::db()
@@ -729,20 +782,22 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
                      {QStringLiteral("ABAD, LUIS")})
                  .toString(),
         QStringLiteral("00012"));
-    QCOMPARE(w.mshList[5]->TextMatrix(w.mshList[5]->FixedRows(), 0), QStringLiteral("ABAD, LUIS"));
+    QCOMPARE(w.subList(SubList::Dependents)->TextMatrix(w.subList(SubList::Dependents)->FixedRows(), 0),
+        QStringLiteral("ABAD, LUIS"));
 
     // The next employee (leaving the typed entry unsaved, as asked): nothing of the
     // first one's entry is left to save.
-    w.txtFileValue[36]->setText(QStringLiteral("ABAD, LUIS"));
+    settle();
+    WindowTest::typeInto(w.txtFileValue[36], QStringLiteral("ABAD, LUIS"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     WindowTest::clickButton(w.cmdPosition[0]);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
     QCOMPARE(box(w, 0), QStringLiteral("00015"));
     QCOMPARE(box(w, 36), QString());
-    QVERIFY(!w.cmdSaveDependent->isEnabled());
-    QVERIFY(!w.cmdRemoveDependent->isEnabled());
-    QVERIFY(!w.mshList[5]->isEnabled());
+    QVERIFY(!w.pushButton(Button::SaveDependent)->isEnabled());
+    QVERIFY(!w.pushButton(Button::RemoveDependent)->isEnabled());
+    QVERIFY(!w.subList(SubList::Dependents)->isEnabled());
 
     // A leave filed in advance and moved to the ledger shows in the window's ledger.
     TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeLeave"),
@@ -757,11 +812,11 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
         WindowTest::clickButton(advance.cmdExit);
         return int(QDialog::Accepted);
     });
-    ClerkInput::clickTabOf(w.cmdFileAdvanceLeave);
-    WindowTest::clickButton(w.cmdFileAdvanceLeave);
+    ClerkInput::clickTabOf(w.pushButton(Button::AdvanceLeave));
+    WindowTest::clickButton(w.pushButton(Button::AdvanceLeave));
     QCOMPARE(shownFor, QStringLiteral("00015"));
-    QVERIFY(w.mshLeaves->isEnabled());
-    QCOMPARE(w.mshLeaves->TextMatrix(w.mshLeaves->FixedRows(), 0), QStringLiteral("807"));
+    QVERIFY(w.subList(SubList::Leaves)->isEnabled());
+    QCOMPARE(w.subList(SubList::Leaves)->TextMatrix(w.subList(SubList::Leaves)->FixedRows(), 0), QStringLiteral("807"));
 }
 
 // A dependent added while another clerk added one of the same name: the add is refused
@@ -769,20 +824,20 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
 void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
-    w.sstEmployeeFile->setCurrentIndex(5);
-    QTest::mouseClick(w.cmdAddDependent, Qt::LeftButton);
+    ClerkInput::clickTab(w.tabs(), 5);
+    QTest::mouseClick(w.pushButton(Button::AddDependent), Qt::LeftButton);
     WindowTest::focusOn(w.txtFileValue[36]);
     QTest::keyClicks(w.txtFileValue[36], QStringLiteral("cruz, ben"));
-    w.dtpFileValue[4]->setCursorPosition(0);
-    QTest::keyClicks(w.dtpFileValue[4], QStringLiteral("04052015"));
-    QVERIFY(w.cmdSaveDependent->isEnabled());
+    w.form().dtpFileValue[4]->setCursorPosition(0);
+    QTest::keyClicks(w.form().dtpFileValue[4], QStringLiteral("04052015"));
+    QVERIFY(w.pushButton(Button::SaveDependent)->isEnabled());
     TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeDependent"),
         {Db::Value::text(QStringLiteral("00020")), Db::Value::text(QStringLiteral("CRUZ, BEN")),
             Db::Value::text(QStringLiteral("01/01/2001")), Db::Value::text(QStringLiteral("S")),
             Db::Value::text(QStringLiteral("SO")), Db::Value::text(QStringLiteral("23")),
             Db::Value::text(QStringLiteral("0"))}));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSaveDependent, Qt::LeftButton);
+    QTest::mouseClick(w.pushButton(Button::SaveDependent), Qt::LeftButton);
     QVERIFY2(t.dialogs().records().last().prompt.endsWith(
                  QLatin1String("This line is already in the list (another user may have added it meanwhile). Open it "
                                "there to change it.")),
@@ -794,7 +849,7 @@ void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
         QStringLiteral("01/01/2001"));
     QCOMPARE(box(w, 36), QStringLiteral("CRUZ, BEN"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcEmployeeDependent WHERE EmpNum = '00020'"));
-    w.sstEmployeeFile->setCurrentIndex(0);
+    ClerkInput::clickTab(w.tabs(), 0);
 }
 
 // Enter's own work before the move on: an empty Department, Position or Section box opens
@@ -884,7 +939,7 @@ void tst_frmEmployeeFile::enterKey()
     QFETCH(QString, focus);
 
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    QTRY_COMPARE(w.State.FileMode, State::Edit); // the first activation has run
+    QTRY_COMPARE(w.state().FileMode, State::Edit); // the first activation has run
     // The leave's remark is a box of several lines.
     QWidget *b = n == 88 ? static_cast<QWidget *>(w.form().memoFileValue[88])
                          : static_cast<QWidget *>(w.txtFileValue[std::size_t(n)]);
@@ -893,10 +948,11 @@ void tst_frmEmployeeFile::enterKey()
         w.form().memoFileValue[88]->setText(typed);
     else
         w.txtFileValue[std::size_t(n)]->setText(typed);
-    QLabel *label = w.lblDescription[std::size_t(n)];
+    QLabel *label = w.form().lblDescription[std::size_t(n)];
     if (typed.isEmpty() && label)
         label->clear(); // a fresh entry: the list opens unfiltered
-    for (QPushButton *save : {w.cmdSaveDependent, w.cmdSaveSkill, w.cmdSaveOffense, w.cmdSaveLeave})
+    for (QPushButton *save : {w.pushButton(Button::SaveDependent), w.pushButton(Button::SaveSkill),
+             w.pushButton(Button::SaveOffense), w.pushButton(Button::SaveLeave)})
         save->setEnabled(saveOn);
     WindowTest::focusOn(b);
     if (pick == QLatin1String("-"))
@@ -913,8 +969,8 @@ void tst_frmEmployeeFile::enterKey()
     if (n == 87) {
         // Half day and without pay go with a known leave only.
         const bool known = description != QLatin1String("UNKNOWN");
-        QTRY_COMPARE(w.chkFileValue[2]->isEnabled(), known);
-        QCOMPARE(w.chkFileValue[3]->isEnabled(), known);
+        QTRY_COMPARE(w.form().chkFileValue[2]->isEnabled(), known);
+        QCOMPARE(w.form().chkFileValue[3]->isEnabled(), known);
     }
     // On the Save button, Enter runs the save (its message answered).
     if (qobject_cast<QPushButton *>(shell->focusWidget())) {
@@ -929,16 +985,17 @@ void tst_frmEmployeeFile::enterKey()
 void tst_frmEmployeeFile::buttonColours()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-             w.cmdSaveAll, w.cmdAddCancel, w.cmdFile[0], w.cmdShowList[24], w.cmdShowList[87]}) {
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.pushButton(Button::SaveAll),
+             w.pushButton(Button::AddCancel), w.recordButton(0), w.form().cmdShowList[24], w.form().cmdShowList[87]}) {
         QVERIFY2(b->styleSheet().contains(QStringLiteral(":hover")), qPrintable(b->objectName()));
         QVERIFY(b->styleSheet().contains(QStringLiteral("#C6A788")));
     }
-    QVERIFY(w.cmdProvAddress->styleSheet().isEmpty());
-    for (QToolButton *b : w.cmdCompute) {
-        if (b)
-            QVERIFY(b->styleSheet().isEmpty());
-    }
+    QVERIFY(w.pushButton(Button::ProvAddress)->styleSheet().isEmpty());
+    const QList<QToolButton *> calculators
+        = w.findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^cmdCompute\\d+$")));
+    QCOMPARE(calculators.size(), 12);
+    for (QToolButton *b : calculators)
+        QVERIFY(b->styleSheet().isEmpty());
 }
 
 QTEST_MAIN(tst_frmEmployeeFile)

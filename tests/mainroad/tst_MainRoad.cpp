@@ -318,7 +318,7 @@ void tst_MainRoad::picksEditsAndSavesAnEmployee()
     verifyFits(w);
     QCOMPARE(w.txtFileValue[0]->text(), kEmployee);
 
-    clickTab(w.sstEmployeeFile, QStringLiteral("Contacts"));
+    clickTab(w.tabs(), QStringLiteral("Contacts"));
     clickInto(w.txtFileValue[40]);
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("mabini's st"));
@@ -364,8 +364,8 @@ void tst_MainRoad::recordButtonsOpenOnTheFirstClick()
 {
     frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
     // The file opens in edit mode; Cancel shows it in view mode.
-    click(w.cmdAddCancel);
-    QTRY_VERIFY(w.cmdFile[5]->isEnabled());
+    click(w.pushButton(frmEmployeeFile::Button::AddCancel));
+    QTRY_VERIFY(w.recordButton(5)->isEnabled());
 
     const char *windows[] = {"frmServiceRecord", "frmMedicalRecord", "frmTraining", "frmExamination", "frmEducation",
         "frmAllowance", "frmMembership", "frmAccomp", "frmMessage", "frmOvertime"};
@@ -373,14 +373,14 @@ void tst_MainRoad::recordButtonsOpenOnTheFirstClick()
         const QString name = QLatin1String(windows[index]);
         // A box of the employee file has the focus, as after reading the record.
         clickInto(w.txtFileValue[1]);
-        click(w.cmdFile[std::size_t(index)]);
+        click(w.recordButton(index));
         auto *opened = Shell::WindowRegistry::instance().existing(name);
         QVERIFY2(opened, qPrintable(name));
         verifyActiveWithFocus(*opened);
         verifyFits(*opened);
         QCOMPARE(opened->protocolProperty("ModeKey").toString(), kEmployee);
-        QCOMPARE(int(w.State.FileMode), int(EmployeeFile::EmployeeFileState::View));
-        QVERIFY(w.cmdFile[std::size_t(index)]->isEnabled());
+        QCOMPARE(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::View));
+        QVERIFY(w.recordButton(index)->isEnabled());
         QVERIFY2(!static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges(), qPrintable(name));
 
         // The memo keeps Esc for its text: its Close button.
@@ -405,10 +405,10 @@ void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
         QCOMPARE(w.txtFileValue[0]->text(), load == 0 ? QStringLiteral("00015") : kEmployee);
     }
     frmEmployeeFile &w = employeeFile();
-    click(w.cmdAddCancel); // Cancel: view mode
-    QTRY_COMPARE(int(w.State.FileMode), int(EmployeeFile::EmployeeFileState::View));
-    click(w.cmdAddCancel); // Add
-    QTRY_COMPARE(int(w.State.FileMode), int(EmployeeFile::EmployeeFileState::Add));
+    click(w.pushButton(frmEmployeeFile::Button::AddCancel)); // Cancel: view mode
+    QTRY_COMPARE(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::View));
+    click(w.pushButton(frmEmployeeFile::Button::AddCancel)); // Add
+    QTRY_COMPARE(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::Add));
     QTRY_VERIFY(holdsFocus(&w));
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -430,7 +430,7 @@ void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
     QCOMPARE(messages(t).size(), 2);
     QCOMPARE(messages(t).last().prompt, QStringLiteral("Department is empty. Please check"));
     QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[24]));
-    QCOMPARE(w.sstEmployeeFile->currentIndex(), 2);
+    QCOMPARE(w.tabs()->currentIndex(), 2);
     QVERIFY(w.txtFileValue[24]->isVisible());
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -443,8 +443,8 @@ void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
 void tst_MainRoad::dateBoxTakesTypingAfterAClick()
 {
     frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
-    clickTab(w.sstEmployeeFile, QStringLiteral("Employment"));
-    Ui::DateBox *resigned = w.dtpFileValue[2];
+    clickTab(w.tabs(), QStringLiteral("Employment"));
+    Ui::DateBox *resigned = w.form().dtpFileValue[2];
     QCOMPARE(resigned->value(), QStringLiteral("--/--/----"));
     clickInto(resigned);
     type(QStringLiteral("01022020"));
@@ -459,7 +459,7 @@ void tst_MainRoad::dateBoxTakesTypingAfterAClick()
     QCOMPARE(resigned->value(), QStringLiteral("03/04/2021"));
 
     // A filled box entered by the mouse: the whole date is replaced.
-    Ui::DateBox *hired = w.dtpFileValue[1];
+    Ui::DateBox *hired = w.form().dtpFileValue[1];
     clickInto(hired);
     type(QStringLiteral("07082016"));
     QCOMPARE(hired->value(), QStringLiteral("07/08/2016"));
@@ -474,9 +474,9 @@ void tst_MainRoad::dateBoxTakesTypingAfterAClick()
 void tst_MainRoad::keysOnButtons()
 {
     frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
-    click(w.cmdAddCancel);
-    QTRY_VERIFY(w.cmdFile[1]->isEnabled());
-    click(w.cmdFile[1]);
+    click(w.pushButton(frmEmployeeFile::Button::AddCancel));
+    QTRY_VERIFY(w.recordButton(1)->isEnabled());
+    click(w.recordButton(1));
     auto *medical = Shell::WindowRegistry::instance().existing(QStringLiteral("frmMedicalRecord"));
     QVERIFY(medical);
     verifyActiveWithFocus(*medical);
@@ -560,7 +560,7 @@ void tst_MainRoad::walksADepartment()
     QVERIFY(messages(t).isEmpty());
 
     if (static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges()
-        || w.State.FileMode != EmployeeFile::EmployeeFileState::View)
+        || w.state().FileMode != EmployeeFile::EmployeeFileState::View)
         t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!w.isShown());
@@ -593,9 +593,9 @@ void tst_MainRoad::addsAnEntryInTheSheetWindows()
     QFETCH(QString, said);
 
     frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
-    click(file.cmdAddCancel);
-    QTRY_VERIFY(file.cmdFile[std::size_t(button)]->isEnabled());
-    click(file.cmdFile[std::size_t(button)]);
+    click(file.pushButton(frmEmployeeFile::Button::AddCancel));
+    QTRY_VERIFY(file.recordButton(button)->isEnabled());
+    click(file.recordButton(button));
     auto *sheet = qobject_cast<InlineSheet *>(activeDocument() ? activeDocument()->widget() : nullptr);
     QVERIFY(sheet);
     verifyActiveWithFocus(*sheet);
@@ -637,10 +637,10 @@ namespace {
 Shell::MirraneWindow *openRecordWindow(WindowTest &t, int button)
 {
     frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
-    click(file.cmdAddCancel);
-    if (!QTest::qWaitFor([&] { return file.cmdFile[std::size_t(button)]->isEnabled(); }))
+    click(file.pushButton(frmEmployeeFile::Button::AddCancel));
+    if (!QTest::qWaitFor([&] { return file.recordButton(button)->isEnabled(); }))
         return nullptr;
-    click(file.cmdFile[std::size_t(button)]);
+    click(file.recordButton(button));
     QMdiSubWindow *active = activeDocument();
     return active ? qobject_cast<Shell::MirraneWindow *>(active->widget()) : nullptr;
 }
@@ -844,9 +844,9 @@ void tst_MainRoad::addsOvertime()
 void tst_MainRoad::postsAMemo()
 {
     frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
-    click(file.cmdAddCancel);
-    QTRY_VERIFY(file.cmdFile[8]->isEnabled());
-    click(file.cmdFile[8]);
+    click(file.pushButton(frmEmployeeFile::Button::AddCancel));
+    QTRY_VERIFY(file.recordButton(8)->isEnabled());
+    click(file.recordButton(8));
     auto *memo = Shell::WindowRegistry::instance().existing(QStringLiteral("frmMessage"));
     QVERIFY(memo);
     verifyActiveWithFocus(*memo);
