@@ -232,6 +232,7 @@ inline void typeInto(QLineEdit *box, const QString &text)
     if (QTest::currentTestFailed())
         return;
     QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused, qPrintable(QStringLiteral("%1 lost the focus before typing").arg(describe(box))));
     QTest::keyClick(focused, Qt::Key_Home);
     QTest::keyClick(focused, Qt::Key_End, Qt::ShiftModifier);
     if (text.isEmpty())
