@@ -7,6 +7,7 @@
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/KeyboardMovement.h"
 #include "platform/ui/MemoBox.h"
+#include "server/TableDeclaration.h"
 #include "shell/modMirraneMiscs.h"
 
 #include <QCheckBox>
@@ -118,16 +119,53 @@ bool TrainingExaminationFile::checkCode(int index, Bindora::PickList &list, cons
     return false;
 }
 
-QString TrainingExaminationFile::codeOf(Bindora::PickList &list, const QString &description)
+void TrainingExaminationFile::setListProperties(const Ui::FieldForm::Row &cell)
 {
-    return description.isEmpty() ? QString() : list.GetItem(description, 2);
+    for (const Property &property : listProperties()) {
+        const QString value = cell(QLatin1String(property.column));
+        if (property.check < 0)
+            setProtocolProperty(property.name, value);
+        else
+            setProtocolProperty(
+                property.name, value.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0"));
+    }
 }
 
-void TrainingExaminationFile::setCode(int index, const QString &code, const QString &description)
+const TrainingExaminationFile::Property *TrainingExaminationFile::propertyOf(const QString &column) const
 {
-    m_form.txtFileValue[std::size_t(index)]->setText(code);
-    if (QLabel *label = m_form.lblDescription[std::size_t(index)])
-        label->setText(description);
+    for (const Property &property : listProperties()) {
+        if (column.compare(QLatin1String(property.column), Qt::CaseInsensitive) == 0)
+            return &property;
+    }
+    return nullptr;
+}
+
+QString TrainingExaminationFile::columnValue(const QString &column) const
+{
+    const Property *property = propertyOf(column);
+    const Ui::Field *field = property ? m_form.fieldAt(QLatin1String(property->name)) : nullptr;
+    Q_ASSERT_X(field, "TrainingExaminationFile::columnValue", "a saved column without a field");
+    return field ? m_form.value(*field) : QString();
+}
+
+Db::Call TrainingExaminationFile::saveCall(const QString &procedure, const QString &number) const
+{
+    const Server::TableDeclaration &declared = table();
+    Db::Call call(procedure);
+    for (const QString &column : declared.save.arguments)
+        call << Db::Value::text(column == declared.employeeColumn ? number : columnValue(column));
+    return call;
+}
+
+QStringList TrainingExaminationFile::shownKey() const
+{
+    const Server::TableDeclaration &declared = table();
+    QStringList key;
+    for (const QString &column : declared.remove.arguments) {
+        if (column != declared.employeeColumn)
+            key << columnValue(column);
+    }
+    return key;
 }
 
 QString TrainingExaminationFile::text(int index) const
@@ -136,9 +174,4 @@ QString TrainingExaminationFile::text(int index) const
     if (at < m_form.memoFileValue.size() && m_form.memoFileValue[at])
         return m_form.memoFileValue[at]->text();
     return m_form.txtFileValue[at]->text();
-}
-
-QString TrainingExaminationFile::dateText(int index) const
-{
-    return m_form.dtpFileValue[std::size_t(index)]->value();
 }

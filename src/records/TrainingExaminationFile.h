@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/db/Call.h"
 #include "platform/ui/FieldForm.h"
 #include "shell/MirraneWindow.h"
+
+#include <span>
 
 class QKeyEvent;
 class QPushButton;
@@ -10,13 +13,32 @@ namespace Bindora {
 class PickList;
 }
 
+namespace Server {
+struct TableDeclaration;
+}
+
 // What the training and examination entry windows share: the field form built from
 // the window's fields, Save's enabled state as the unsaved-changes flag, the closing
-// question, Clear, and the checks of a date and of a code against its pick list.
+// question, Clear, the checks of a date and of a code against its pick list, and the
+// save built from the table the server declares.
 class TrainingExaminationFile : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:
+    // A property the list sets before each opening and the column of the list's row it
+    // comes from (a column the declared save names too, or a description); for a flag
+    // ("0" or "1"), the number of the check box that shows it, -1 otherwise.
+    struct Property {
+        const char *name;
+        const char *column;
+        int check = -1;
+    };
+    // The properties the list sets, the employee number apart.
+    virtual std::span<const Property> listProperties() const = 0;
+    // Sets them from `cell` (the list's row by column name; "" for each of a new entry):
+    // a flag is "1" when its cell begins with 1, "0" otherwise.
+    void setListProperties(const Ui::FieldForm::Row &cell);
+
     Ui::FieldForm &form() { return m_form; }
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdClear = nullptr;
@@ -47,14 +69,20 @@ protected:
     bool checkDate(int index);
     // The code box's code is one its list knows; otherwise `message`.
     bool checkCode(int index, Bindora::PickList &list, const QString &message);
-    // The code of a description (as the lists show them): "" when the list has none.
-    static QString codeOf(Bindora::PickList &list, const QString &description);
-    // A code box's text and its description set together, then the form clean.
-    void setCode(int index, const QString &code, const QString &description);
+    // The table the window saves into, as the server declares it.
+    virtual const Server::TableDeclaration &table() const = 0;
+    // The property the list sets from `column`; nullptr when none is.
+    const Property *propertyOf(const QString &column) const;
+    // The value the boxes show for a column the save names: the field that the
+    // property of that column fills.
+    virtual QString columnValue(const QString &column) const;
+    // `procedure` with the declared save's arguments in their order: `number` for the
+    // employee column, columnValue() for every other.
+    Db::Call saveCall(const QString &procedure, const QString &number) const;
+    // The key the boxes show: the declared delete's arguments but the employee number.
+    QStringList shownKey() const;
     // The value of text box `index`.
     QString text(int index) const;
-    // The date box's "MM/dd/yyyy".
-    QString dateText(int index) const;
 
     Ui::FieldForm m_form;
     QString m_title;

@@ -7,6 +7,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "records/frmExaminationFile.h"
+#include "server/HistoryRecordProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowRegistry.h"
 #include "shell/modGridFunctions.h"
@@ -22,9 +23,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Employee Examination");
 const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
-
-// The list's columns (sp_GetEmployeeExamination).
-enum Column { EmpNum = 0, Examination = 1, ExamDate = 2, Rating = 3, Venue = 4, Remarks = 5, ExamCode = 6 };
 
 Shell::RecordFrameSettings declared()
 {
@@ -117,23 +115,14 @@ void frmExamination::recordAction(const QString &key)
 
 void frmExamination::FillExaminationFile(qint32 mode)
 {
-    if (!isLoaded())
+    if (!isLoaded() || (mode != 0 && mode != 1))
         return;
     auto &file = Shell::Form<frmExaminationFile>();
-    if (mode == 0) {
-        file.ExaminationEmpnum = txtFileValue[0]->text();
-        for (QString *value : {&file.ExaminationExamDate, &file.ExaminationTitle, &file.ExaminationVenue,
-                 &file.ExaminationRating, &file.ExaminationRemarks})
-            value->clear();
-    } else if (mode == 1) {
-        const int row = mshList->Row();
-        file.ExaminationEmpnum = txtFileValue[0]->text();
-        file.ExaminationExamDate = mshList->TextMatrix(row, ExamDate);
-        file.ExaminationTitle = mshList->TextMatrix(row, Examination);
-        file.ExaminationVenue = mshList->TextMatrix(row, Venue);
-        file.ExaminationRating = mshList->TextMatrix(row, Rating);
-        file.ExaminationRemarks = mshList->TextMatrix(row, Remarks);
-    }
+    file.ExaminationEmpnum = txtFileValue[0]->text();
+    // A new examination is blank.
+    const int row = mshList->Row();
+    file.setListProperties(
+        [&](const QString &column) { return mode == 1 ? mshList->cellText(row, column) : QString(); });
 }
 
 void frmExamination::ShowFileWindow()
@@ -157,9 +146,10 @@ void frmExamination::deleteExamination()
         return;
     // The row's own key: employee, the date as the list shows it, the examination's code.
     const int row = mshList->Row();
-    const Db::Call call(QStringLiteral("sp_DeleteEmployeeExamination"),
-        {Db::Value::text(mshList->TextMatrix(row, EmpNum)), Db::Value::text(mshList->TextMatrix(row, ExamDate)),
-            Db::Value::text(mshList->TextMatrix(row, ExamCode))});
+    const Server::TableDeclaration::Procedure remove = Server::examinationTable().remove;
+    Db::Call call(remove.name);
+    for (const QString &column : remove.arguments)
+        call << Db::Value::text(mshList->cellText(row, column));
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return;
     ShowMessage(QStringLiteral("File has been successfully deleted."), Ui::Msg::Information, kTitle);

@@ -8,6 +8,7 @@
 #include "platform/ui/KeyboardMovement.h"
 #include "platform/ui/MemoBox.h"
 #include "records/frmExamination.h"
+#include "server/HistoryRecordProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/WindowRegistry.h"
@@ -24,6 +25,17 @@ namespace {
 
 const QString kTitle = QStringLiteral("Employee Examination File");
 
+// The properties the list sets, each from its column of sp_GetEmployeeExamination.
+const TrainingExaminationFile::Property kListProperties[] = {
+    {"ExaminationExamDate", "ExamDate"},
+    {"ExaminationTitle", "Examination"},
+    {"ExaminationTitleCode", "ExamCode"},
+    {"ExaminationVenue", "Venue"},
+    {"ExaminationVenueCode", "VenueCode"},
+    {"ExaminationRating", "Rating"},
+    {"ExaminationRemarks", "Remarks"},
+};
+
 std::vector<Ui::Field> fields()
 {
     using Ui::Field;
@@ -31,7 +43,6 @@ std::vector<Ui::Field> fields()
         return Shell::PickerOf(list, Shell::PickDescription::Given, Shell::Unknown::Blank);
     };
     using W = frmExaminationFile;
-    // The list sets descriptions, not codes: the code boxes are filled apart (onLoad).
     return {
         Field::text(W::EmployeeBox, QStringLiteral("Employee # "), {}, {})
             .readOnly()
@@ -39,10 +50,12 @@ std::vector<Ui::Field> fields()
         Field::date(W::ExamDate, QStringLiteral("Exam Date "), {}, {}).column(QStringLiteral("ExaminationExamDate")),
         Field::code(W::TitleBox, W::TitleBox, QStringLiteral("Title / Examination Description "),
             picker(&Bindora::clsBindora::objExamTitle), {}, {})
-            .maxLength(20),
+            .maxLength(20)
+            .column(QStringLiteral("ExaminationTitleCode"), QStringLiteral("ExaminationTitle")),
         Field::code(
             W::VenueBox, W::VenueBox, QStringLiteral("Venue "), picker(&Bindora::clsBindora::objExamVenue), {}, {})
-            .maxLength(20),
+            .maxLength(20)
+            .column(QStringLiteral("ExaminationVenueCode"), QStringLiteral("ExaminationVenue")),
         Field::text(W::RatingBox, QStringLiteral("Rating "), {}, {})
             .maxLength(20)
             .column(QStringLiteral("ExaminationRating")),
@@ -109,19 +122,24 @@ void frmExaminationFile::onLoad()
         move(main.x() + (main.width() - width()) / 2, main.y() + (main.height() - height()) / 2);
     }
     Ui::FieldForm &f = m_form;
-    // The fields read the properties the list set, by name.
+    // The fields read the properties the list set, by name: each code box its code and
+    // the description beside it.
     f.loadRow([this](const QString &member) { return property(member.toLatin1().constData()).toString(); });
-    // The list gives descriptions: the codes are looked up from them.
-    Shell::RunCommand(kTitle, [&] {
-        setCode(TitleBox, codeOf(gBuild->objExamTitle, ExaminationTitle), ExaminationTitle);
-        setCode(VenueBox, codeOf(gBuild->objExamVenue, ExaminationVenue), ExaminationVenue);
-    });
-    m_savedKey = ExaminationExamDate.isEmpty() && ExaminationTitle.isEmpty()
-        ? QStringList()
-        : QStringList{dateText(ExamDate), text(TitleBox)};
+    m_savedKey = ExaminationExamDate.isEmpty() && ExaminationTitleCode.isEmpty() ? QStringList() : shownKey();
     f.keys()->setEntryOrder({f.dtpFileValue[ExamDate], f.txtFileValue[TitleBox], f.txtFileValue[VenueBox],
         f.txtFileValue[RatingBox], f.memoFileValue[RemarksBox], cmdSave});
     f.setChanged(false);
+}
+
+std::span<const TrainingExaminationFile::Property> frmExaminationFile::listProperties() const
+{
+    return kListProperties;
+}
+
+const Server::TableDeclaration &frmExaminationFile::table() const
+{
+    static const Server::TableDeclaration declared = Server::examinationTable();
+    return declared;
 }
 
 void frmExaminationFile::onUnload()
@@ -157,16 +175,17 @@ void frmExaminationFile::Save()
     // A new examination is added: it never replaces an examination that is there. The
     // one shown under another date or examination replaces the one it was opened as (or
     // last saved as), named after the six values, rather than being saved beside it.
-    const QStringList key{dateText(ExamDate), text(TitleBox)};
+    const QStringList key = shownKey();
     const bool adds = m_savedKey.isEmpty();
     const bool corrects = !adds && key != m_savedKey;
-    Db::Call call(adds ? QStringLiteral("sp_Mirrane_AddEmployeeExamination")
-            : corrects ? QStringLiteral("sp_Mirrane_CorrectEmployeeExamination")
-                       : QStringLiteral("sp_SaveEmployeeExamination"),
-        {Db::Value::text(text(EmployeeBox)), Db::Value::text(text(TitleBox)), Db::Value::text(dateText(ExamDate)),
-            Db::Value::text(text(RatingBox)), Db::Value::text(text(VenueBox)), Db::Value::text(text(RemarksBox))});
-    if (corrects)
-        call << Db::Value::text(m_savedKey.at(0)) << Db::Value::text(m_savedKey.at(1));
+    Db::Call call = saveCall(adds ? QStringLiteral("sp_Mirrane_AddEmployeeExamination")
+            : corrects            ? QStringLiteral("sp_Mirrane_CorrectEmployeeExamination")
+                                  : table().save.name,
+        text(EmployeeBox));
+    if (corrects) {
+        for (const QString &value : std::as_const(m_savedKey))
+            call << Db::Value::text(value);
+    }
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return; // nothing saved: Save stays enabled
     m_savedKey = key;

@@ -12,7 +12,9 @@ class frmExaminationFile : public TrainingExaminationFile {
     Q_PROPERTY(QString ExaminationEmpnum MEMBER ExaminationEmpnum)
     Q_PROPERTY(QString ExaminationExamDate MEMBER ExaminationExamDate)
     Q_PROPERTY(QString ExaminationTitle MEMBER ExaminationTitle)
+    Q_PROPERTY(QString ExaminationTitleCode MEMBER ExaminationTitleCode)
     Q_PROPERTY(QString ExaminationVenue MEMBER ExaminationVenue)
+    Q_PROPERTY(QString ExaminationVenueCode MEMBER ExaminationVenueCode)
     Q_PROPERTY(QString ExaminationRating MEMBER ExaminationRating)
     Q_PROPERTY(QString ExaminationRemarks MEMBER ExaminationRemarks)
 
@@ -23,9 +25,10 @@ public:
 
     frmExaminationFile();
 
-    // Title and Venue are the descriptions the list shows.
-    QString ExaminationEmpnum, ExaminationExamDate, ExaminationTitle, ExaminationVenue, ExaminationRating,
-        ExaminationRemarks;
+    // Set by the list before each opening; Title and Venue are the descriptions the list
+    // shows beside their codes.
+    QString ExaminationEmpnum, ExaminationExamDate, ExaminationTitle, ExaminationTitleCode, ExaminationVenue,
+        ExaminationVenueCode, ExaminationRating, ExaminationRemarks;
 
     QPushButton *cmdClose = nullptr;
 
@@ -33,8 +36,10 @@ public:
     bool ValidateExamination();
     void Save();
     void ClearFields() override;
+    std::span<const Property> listProperties() const override;
 
 protected:
+    const Server::TableDeclaration &table() const override;
     void layoutFields(QWidget *body) override;
     void onLoad() override;
     void onUnload() override;

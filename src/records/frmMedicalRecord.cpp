@@ -11,6 +11,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
+#include "server/HistoryRecordProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/modGridFunctions.h"
@@ -51,6 +52,14 @@ Shell::RecordFrameSettings declared()
     return s;
 }
 
+// The table the editor saves into, as the server declares it.
+const Server::TableDeclaration &declaredTable()
+{
+    static const Server::TableDeclaration table = Server::medicalRecordTable();
+    return table;
+}
+
+// The editor's fields, each named after its column of the table and of the list.
 std::vector<Ui::Field> fields()
 {
     using Ui::Field;
@@ -255,33 +264,62 @@ void frmMedicalRecord::SaveRecord()
     // A date half typed or impossible is refused; a blank one is saved as none.
     if (!f.checkFields(kTitle))
         return;
+    const Server::TableDeclaration &table = declaredTable();
     const QString number = txtFileValue[0]->text();
-    const QString code = txtFileValue[RecordCodeBox]->text();
-    const QString from = f.dtpFileValue[FromDate]->date() ? f.dtpFileValue[FromDate]->value() : QString();
-    const QString to = f.dtpFileValue[ToDate]->date() ? f.dtpFileValue[ToDate]->value() : QString();
     // A new record is added: it never replaces a record that is there. The record in the
     // editor saved under another code or From date replaces the one it was loaded from,
-    // which the call names, rather than being saved beside it.
+    // which the call names after the save's values, rather than being saved beside it.
+    const QStringList key = shownKey();
     const bool adds = IsNewEntry || LoadedCode.isEmpty();
-    const bool corrects = !adds && (code != LoadedCode || from != LoadedDate);
+    const bool corrects = !adds && key != loadedKey();
     Db::Call call(adds ? QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord")
             : corrects ? QStringLiteral("sp_Mirrane_CorrectEmployeeMedicalRecord")
-                       : QStringLiteral("sp_SaveEmployeeMedicalRecord"),
-        {Db::Value::text(number), Db::Value::text(code), Db::Value::text(form().memoFileValue[DescriptionBox]->text()),
-            Db::Value::text(from), Db::Value::text(to), Db::Value::text(form().memoFileValue[StatusBox]->text())});
-    if (corrects)
-        call << Db::Value::text(LoadedCode) << Db::Value::text(LoadedDate);
+                       : table.save.name);
+    for (const QString &column : table.save.arguments)
+        call << Db::Value::text(column == table.employeeColumn ? number : entryValue(column));
+    if (corrects) {
+        for (const QString &value : loadedKey())
+            call << Db::Value::text(value);
+    }
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return;
     setSaved();
     IsNewEntry = false;
     // The editor now shows the record just saved: Remove deletes that one.
-    LoadedCode = code;
-    LoadedDate = from;
+    LoadedCode = key.value(0);
+    LoadedDate = key.value(1);
     cmdRemoveMedicalRecord->setEnabled(true);
     ShowMessage(QStringLiteral("MedicalRecord entry has been successfully saved."), Ui::Msg::OkOnly, kTitle);
     Shell::RunCommand(kTitle, [this] { fillList(); });
     mshList->setFocus(Qt::OtherFocusReason);
+}
+
+QString frmMedicalRecord::entryValue(const QString &column)
+{
+    const Ui::Field *field = form().fieldAt(column);
+    Q_ASSERT_X(field, "frmMedicalRecord::entryValue", "a saved column without a field");
+    if (!field)
+        return QString();
+    // A blank date is saved as none, and keys a record without one.
+    if (field->kind == Ui::Field::Kind::Date && !form().dtpFileValue[std::size_t(field->index)]->date())
+        return QString();
+    return form().value(*field);
+}
+
+QStringList frmMedicalRecord::shownKey()
+{
+    const Server::TableDeclaration &table = declaredTable();
+    QStringList key;
+    for (const QString &column : table.remove.arguments) {
+        if (column != table.employeeColumn)
+            key << entryValue(column);
+    }
+    return key;
+}
+
+QStringList frmMedicalRecord::loadedKey() const
+{
+    return {LoadedCode, LoadedDate};
 }
 
 void frmMedicalRecord::RemoveRecord()
@@ -292,8 +330,11 @@ void frmMedicalRecord::RemoveRecord()
     if (ShowMessage(QStringLiteral("Are you sure you want to remove this MedicalRecord?"), Ui::Msg::YesNo, kTitle)
         != Ui::Msg::AnswerYes)
         return;
-    const Db::Call call(QStringLiteral("sp_DeleteEmployeeMedicalRecord"),
-        {Db::Value::text(txtFileValue[0]->text()), Db::Value::text(LoadedCode), Db::Value::text(LoadedDate)});
+    const Server::TableDeclaration &table = declaredTable();
+    Db::Call call(table.remove.name);
+    call << Db::Value::text(txtFileValue[0]->text());
+    for (const QString &value : loadedKey())
+        call << Db::Value::text(value);
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
         return;
     ShowMessage(QStringLiteral("MedicalRecord has been successfully removed."), Ui::Msg::OkOnly, kTitle);

@@ -45,6 +45,12 @@ protected:
     void onLoad() override;
 
 private:
+    // The editor's value for a column the save names (a blank or unfinished date: "").
+    QString entryValue(const QString &column);
+    // The key the editor shows, and the one of the row loaded (LoadedCode, LoadedDate),
+    // each in the order the delete takes them after the employee number.
+    QStringList shownKey();
+    QStringList loadedKey() const;
     void fillList();
     void forgetRow();
     // The editor holds nothing to save (after a load, a save, another employee).

@@ -23,31 +23,6 @@ const QString kTitle = QStringLiteral("Employee Training");
 const QString kVisible = QStringLiteral("(3)(4)(5)(6)");
 const QString kFormat = QStringLiteral("(3)(4)");
 
-// The entry window's properties, each with the list's column it comes from
-// (sp_GetEmployeeTraining); a flag is "0" or "1".
-const struct {
-    const char *property;
-    const char *column;
-    bool flag;
-} kEntry[] = {
-    {"TrainingStartDate", "StartDate", false},
-    {"TrainingEndDate", "EndDate", false},
-    {"TrainingTitle", "Title", false},
-    {"TrainingTitleCode", "TitleCode", false},
-    {"TrainingVenue", "Venue", false},
-    {"TrainingVenueCode", "VenueCode", false},
-    {"TrainingConductedBy", "ConductedBy", false},
-    {"TrainingConductorCode", "ConCode", false},
-    {"TrainingSONumber", "SONumber", false},
-    {"TrainingSOYear", "SOYear", false},
-    {"TrainingHours", "Hours", false},
-    {"TrainingRemarks", "Remarks", false},
-    {"TrainingRequired", "Common", true},
-    {"TrainingCompleted", "Basic", true},
-    {"TrainingPaid", "Paid", true},
-    {"AdvanceTraining", "Advance", true},
-};
-
 Shell::RecordFrameSettings declared()
 {
     Shell::RecordFrameSettings s;
@@ -67,12 +42,6 @@ Shell::RecordFrameSettings declared()
     s.actionKeys = {{Qt::CTRL | Qt::Key_N, QStringLiteral("keyAdd")}, {Qt::CTRL | Qt::Key_E, QStringLiteral("keyEdit")},
         {Qt::CTRL | Qt::Key_D, QStringLiteral("keyDelete")}};
     return s;
-}
-
-// A flag cell begins with its digit.
-QString flagOf(const QString &cell)
-{
-    return cell.startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 } // namespace
@@ -135,10 +104,8 @@ void frmTraining::FillTrainingFile(qint32 mode)
     file.TrainingEmpnum = txtFileValue[0]->text();
     // A new training is blank, its flags clear.
     const int row = mshList->Row();
-    for (const auto &entry : kEntry) {
-        const QString cell = mode == 1 ? mshList->cellText(row, QLatin1String(entry.column)) : QString();
-        file.setProtocolProperty(entry.property, entry.flag ? flagOf(cell) : cell);
-    }
+    file.setListProperties(
+        [&](const QString &column) { return mode == 1 ? mshList->cellText(row, column) : QString(); });
 }
 
 void frmTraining::ShowFileWindow()

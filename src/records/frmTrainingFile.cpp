@@ -9,6 +9,7 @@
 #include "platform/ui/KeyboardMovement.h"
 #include "platform/ui/MemoBox.h"
 #include "records/frmTraining.h"
+#include "server/HistoryRecordProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/ProgressWait.h"
 #include "shell/WindowKit.h"
@@ -30,6 +31,28 @@ namespace {
 
 const QString kTitle = QStringLiteral("Employee Training File");
 
+// The properties the list sets, each from its column of sp_GetEmployeeTraining; the
+// flags with the check boxes that show them.
+using W = frmTrainingFile;
+const TrainingExaminationFile::Property kListProperties[] = {
+    {"TrainingStartDate", "StartDate"},
+    {"TrainingEndDate", "EndDate"},
+    {"TrainingTitle", "Title"},
+    {"TrainingTitleCode", "TitleCode"},
+    {"TrainingVenue", "Venue"},
+    {"TrainingVenueCode", "VenueCode"},
+    {"TrainingConductedBy", "ConductedBy"},
+    {"TrainingConductorCode", "ConCode"},
+    {"TrainingSONumber", "SONumber"},
+    {"TrainingSOYear", "SOYear"},
+    {"TrainingHours", "Hours"},
+    {"TrainingRemarks", "Remarks"},
+    {"TrainingRequired", "Common", W::CommonCheck},
+    {"TrainingCompleted", "Basic", W::BasicCheck},
+    {"TrainingPaid", "Paid", W::PaidCheck},
+    {"AdvanceTraining", "Advance", W::AdvanceCheck},
+};
+
 std::vector<Ui::Field> fields()
 {
     using Shell::PickerOf;
@@ -37,7 +60,6 @@ std::vector<Ui::Field> fields()
     const auto picker = [](Bindora::PickList Bindora::clsBindora::*list) {
         return PickerOf(list, Shell::PickDescription::Given, Shell::Unknown::Blank);
     };
-    using W = frmTrainingFile;
     return {
         Field::text(W::EmployeeBox, QStringLiteral("Employee # "), {}, {})
             .readOnly()
@@ -186,12 +208,12 @@ void frmTrainingFile::onLoad()
     // The fields read the properties the list set, by name: each code box its code and
     // the description beside it.
     f.loadRow([this](const QString &member) { return property(member.toLatin1().constData()).toString(); });
-    m_savedKey = TrainingStartDate.isEmpty() && TrainingTitleCode.isEmpty()
-        ? QStringList()
-        : QStringList{dateText(StartDate), text(TitleBox)};
-    const QString *flags[] = {&TrainingRequired, &TrainingCompleted, &TrainingPaid, &AdvanceTraining};
-    for (int i = 0; i < IndicatorCount; ++i)
-        chkIndicator[std::size_t(i)]->setChecked(flags[i]->trimmed() == QLatin1String("1"));
+    for (const Property &flag : kListProperties) {
+        if (flag.check >= 0)
+            chkIndicator[std::size_t(flag.check)]->setChecked(
+                property(flag.name).toString().trimmed() == QLatin1String("1"));
+    }
+    m_savedKey = TrainingStartDate.isEmpty() && TrainingTitleCode.isEmpty() ? QStringList() : shownKey();
     f.keys()->setEntryOrder({f.dtpFileValue[StartDate], f.dtpFileValue[EndDate], f.txtFileValue[TitleBox],
         f.txtFileValue[VenueBox], f.txtFileValue[ConductorBox], f.txtFileValue[SOYearBox], f.txtFileValue[HoursBox],
         f.memoFileValue[RemarksBox], chkIndicator[CommonCheck], chkIndicator[BasicCheck], chkIndicator[PaidCheck],
@@ -245,41 +267,36 @@ bool frmTrainingFile::ValidateTraining()
         && checkCode(ConductorBox, gBuild->objTrainingCon, QStringLiteral("Invalid Conductor Code. Please check."));
 }
 
-Db::Call frmTrainingFile::renamed(const Db::Call &call, const QString &procedure)
+std::span<const TrainingExaminationFile::Property> frmTrainingFile::listProperties() const
 {
-    Db::Call out(procedure);
-    for (const Db::Value &value : call.args())
-        out << value;
-    return out;
+    return kListProperties;
 }
 
-QStringList frmTrainingFile::shownKey() const
+const Server::TableDeclaration &frmTrainingFile::table() const
 {
-    return {dateText(StartDate), text(TitleBox)};
+    static const Server::TableDeclaration declared = Server::trainingTable();
+    return declared;
+}
+
+QString frmTrainingFile::columnValue(const QString &column) const
+{
+    const Property *shown = propertyOf(column);
+    if (shown && shown->check >= 0)
+        return flag(chkIndicator[std::size_t(shown->check)]);
+    return TrainingExaminationFile::columnValue(column);
 }
 
 Db::Call frmTrainingFile::onScreenCall() const
 {
-    Db::Call call = saveCall(text(EmployeeBox));
     // The training shown under another start date or title replaces the one it was
-    // opened as (or last saved as), named after the 14 values, rather than being saved
-    // beside it.
-    if (!m_savedKey.isEmpty() && shownKey() != m_savedKey) {
-        call = renamed(call, QStringLiteral("sp_Mirrane_CorrectEmployeeTraining"));
-        call << Db::Value::text(m_savedKey.at(0)) << Db::Value::text(m_savedKey.at(1));
-    }
+    // opened as (or last saved as), named after the save's values, rather than being
+    // saved beside it.
+    if (m_savedKey.isEmpty() || shownKey() == m_savedKey)
+        return saveCall(table().save.name, text(EmployeeBox));
+    Db::Call call = saveCall(QStringLiteral("sp_Mirrane_CorrectEmployeeTraining"), text(EmployeeBox));
+    for (const QString &value : m_savedKey)
+        call << Db::Value::text(value);
     return call;
-}
-
-Db::Call frmTrainingFile::saveCall(const QString &number) const
-{
-    return Db::Call(QStringLiteral("sp_SaveEmployeeTraining"),
-        {Db::Value::text(number), Db::Value::text(dateText(StartDate)), Db::Value::text(dateText(EndDate)),
-            Db::Value::text(text(TitleBox)), Db::Value::text(flag(chkIndicator[BasicCheck])),
-            Db::Value::text(flag(chkIndicator[CommonCheck])), Db::Value::text(flag(chkIndicator[PaidCheck])),
-            Db::Value::text(text(VenueBox)), Db::Value::text(text(ConductorBox)), Db::Value::text(text(HoursBox)),
-            Db::Value::text(text(SONumberBox)), Db::Value::text(text(SOYearBox)), Db::Value::text(text(RemarksBox)),
-            Db::Value::text(flag(chkIndicator[AdvanceCheck]))});
 }
 
 void frmTrainingFile::fillList()
@@ -302,7 +319,7 @@ void frmTrainingFile::Save()
     // A new training is added: it never replaces a training that is there.
     const QStringList key = shownKey();
     const Db::Call call = m_savedKey.isEmpty()
-        ? renamed(saveCall(text(EmployeeBox)), QStringLiteral("sp_Mirrane_AddEmployeeTraining"))
+        ? saveCall(QStringLiteral("sp_Mirrane_AddEmployeeTraining"), text(EmployeeBox))
         : onScreenCall();
     if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); })) {
         // Nothing was saved: the entry keeps its unsaved state.
@@ -361,7 +378,7 @@ void frmTrainingFile::runMultipleSave()
         for (const QString &number : picked) {
             if (number == onScreen)
                 continue;
-            const Db::Call call = saveCall(number);
+            const Db::Call call = saveCall(table().save.name, number);
             clsEmployeeProfile &profile = gEmployeeProfile();
             profile.GetEmployeeProfile(number);
             const QString name = profile.Lastname() + QStringLiteral(", ") + profile.Firstname();

@@ -72,8 +72,12 @@ public:
     // employee selection list.
     void MultipleSave();
     void ClearFields() override;
+    std::span<const Property> listProperties() const override;
 
 protected:
+    const Server::TableDeclaration &table() const override;
+    // The flags from their check boxes; the other columns from their fields.
+    QString columnValue(const QString &column) const override;
     void layoutFields(QWidget *body) override;
     bool windowKey(QKeyEvent *event) override;
     void onLoad() override;
@@ -81,14 +85,9 @@ protected:
     void onUnload() override;
 
 private:
-    // The save statement for employee `number`, with the other 13 values from the boxes.
-    Db::Call saveCall(const QString &number) const;
     // The statement for the employee on screen of a training opened or saved before: the
     // save, or the correction of that training when its start date or title changed.
     Db::Call onScreenCall() const;
-    // The start date and title the boxes show.
-    QStringList shownKey() const;
-    static Db::Call renamed(const Db::Call &call, const QString &procedure);
     void enableSave(bool on);
     void fillList();
     void runMultipleSave();

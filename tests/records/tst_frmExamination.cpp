@@ -31,6 +31,7 @@ private Q_SLOTS:
     void validation();
     void walkAndRepick();
     void correctionReplacesTheExaminationOpened();
+    void openedExaminationKeepsItsCodes();
 
 private:
     static frmExamination &list() { return Shell::Form<frmExamination>(); }
@@ -286,6 +287,48 @@ void tst_frmExamination::correctionReplacesTheExaminationOpened()
             QStringLiteral("00017|CSE|06/11/2018|85|PRC|First"), QStringLiteral("00017|CSE|06/12/2018|85|PRC|First")}));
     QCOMPARE(list().mshList->Rows(), 2);
     QCOMPARE(list().mshList->TextMatrix(1, 1), QStringLiteral("Civil Service"));
+}
+
+// The list hands the entry the examination's codes beside their descriptions: an
+// examination whose description another examination shares opens, and is saved, under
+// its own code.
+void tst_frmExamination::openedExaminationKeepsItsCodes()
+{
+    Db::Connection &db = TestSession::db();
+    db.exec(QStringLiteral("INSERT INTO tbcExamTitle (Code, Description) VALUES ('NLE-R', 'Nurse Licensure')"));
+    db.exec(QStringLiteral("INSERT INTO tbcExamVenue (Code, Description) VALUES ('PRC-C', 'PRC Manila')"));
+    db.execute(Db::Call(QStringLiteral("sp_SaveEmployeeExamination"),
+        {Db::Value::text("00017"), Db::Value::text("NLE-R"), Db::Value::text("06/10/2018"), Db::Value::text("85"),
+            Db::Value::text("PRC-C"), Db::Value::text("Retake")}));
+    open(QStringLiteral("00017"));
+    QStringList shown;
+    bool cleanOnOpening = false;
+    t.dialogs().answerModal([&](QDialog &dialog) {
+        auto &entry = static_cast<frmExaminationFile &>(dialog);
+        Ui::FieldForm &form = entry.form();
+        using W = frmExaminationFile;
+        shown = QStringList{form.txtFileValue[W::TitleBox]->text(), form.lblDescription[W::TitleBox]->text(),
+            form.txtFileValue[W::VenueBox]->text(), form.lblDescription[W::VenueBox]->text()};
+        cleanOnOpening = !entry.cmdSave->isEnabled();
+        // Another rating: the examination opened is saved again, under its codes.
+        dialog.activateWindow();
+        form.txtFileValue[W::RatingBox]->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.txtFileValue[W::RatingBox], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form.txtFileValue[W::RatingBox], QStringLiteral("90"));
+        QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(entry.cmdClose, Qt::LeftButton);
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    press(Qt::Key_E);
+    QCOMPARE(shown, (QStringList{"NLE-R", "Nurse Licensure", "PRC-C", "PRC Manila"}));
+    QVERIFY(cleanOnOpening);
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("Examination File has been successfully saved."), Ui::Msg::Information, kFileTitle));
+    QCOMPARE(stored(), QStringList{QStringLiteral("00017|NLE-R|06/10/2018|90|PRC-C|Retake")});
+    db.exec(QStringLiteral("DELETE FROM tbcExamTitle WHERE Code = 'NLE-R'"));
+    db.exec(QStringLiteral("DELETE FROM tbcExamVenue WHERE Code = 'PRC-C'"));
 }
 
 QTEST_MAIN(tst_frmExamination)
