@@ -103,7 +103,9 @@ QString TableDeclaration::selectStatement() const
         returned << column(name);
     QStringList list;
     for (const Column &c : getColumns.isEmpty() ? columns : returned)
-        list << (c.type == Column::Type::Date ? QStringLiteral("mdy(%1) AS %1").arg(c.name) : c.name);
+        list << (c.type == Column::Type::Date || c.type == Column::Type::Timestamp
+                ? QStringLiteral("mdy(%1) AS %1").arg(c.name)
+                : c.name);
     QString sql
         = QStringLiteral("SELECT %1 FROM %2").arg(list.join(QStringLiteral(", ")), table) + where(get.arguments);
     if (!get.orderBy.isEmpty())

@@ -21,7 +21,7 @@ struct Column {
         Integer, // INTEGER
         Flag, // INTEGER 0/1
         Serial, // {SERIAL}: the row's number, given by the database; the table's primary key
-        Timestamp, // {TIMESTAMP}: ISO text in and out
+        Timestamp, // {TIMESTAMP}: ISO text in, its date "MM/dd/yyyy" out
     };
     QString name;
     Type type = Type::Text;

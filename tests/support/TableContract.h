@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "server/TableDeclaration.h"
 
+#include <QDateTime>
 #include <QTest>
 
 // The contract test of a declared table's procedures, on a database with the table and
@@ -87,6 +88,8 @@ inline void check(Db::Connection &c, const Server::TableDeclaration &t, const QS
             QString wanted = expected;
             if (column.type == Server::Column::Type::Money)
                 wanted = Core::Currency::parse(expected).value().toString();
+            else if (column.type == Server::Column::Type::Timestamp)
+                wanted = QDateTime::fromString(expected, Qt::ISODate).toString(QStringLiteral("MM/dd/yyyy"));
             else if (column.type != Server::Column::Type::Text && column.type != Server::Column::Type::Date
                 && column.type != Server::Column::Type::Timestamp)
                 wanted = QString::number(expected.toDouble());
