@@ -39,11 +39,11 @@ struct Index {
     QStringList columns;
 };
 
-// A table of an employee's records declared once: its columns, its key, its indexes and
-// the three procedures the windows call. The schema statements, the bodies of the get,
-// save and delete procedures and the contract test helper (tests/support) all come from
-// it. A procedure that checks more than the columns do is written out beside the
-// declaration and runs its statements (upsertStatement(), ...).
+// A table declared once (most are an employee's records): its columns, its key, its
+// indexes and the three procedures the windows call. The schema statements, the bodies
+// of the get, save and delete procedures and the contract test helper (tests/support)
+// all come from it. A procedure that checks more than the columns do is written out
+// beside the declaration and runs its statements (upsertStatement(), ...).
 //
 //   TableDeclaration t;                      // the memberships (HistorySheetProcedures.cpp)
 //   t.table = "tbhEmployeeMembership";
@@ -55,7 +55,14 @@ struct Index {
 //   t.remove = {"sp_DeleteEmployeeMembership", {"EmpNum", "ClubCode", "DateFrom"}, {}};
 //
 // A table numbered by the database has a Serial column, its primary key; its key, if it
-// has one, is then UNIQUE (keyConstraint).
+// has one, is then UNIQUE. A column with its own NOT NULL or DEFAULT gives them. The
+// indexes (a name and columns each) are created after the table.
+//
+//   t.table = "tbhEmployeeOvertime";         // (CompensationProcedures.cpp)
+//   t.columns = {{"OvertimeId", Serial}, {"EmpNum", Text, 20}, {"OTCode", Text, 20},
+//                {"DateRendered", Date}, {"TypeOfOT", Text, 1, "NOT NULL DEFAULT 'S'"}, ...};
+//   t.key = {"EmpNum", "OTCode", "DateRendered"};
+//   t.keyConstraint = KeyConstraint::Unique;
 struct TableDeclaration {
     struct Procedure {
         QString name;
@@ -76,7 +83,9 @@ struct TableDeclaration {
     QList<Index> indexes;
     // The master column whose rows go with the employee (ON DELETE CASCADE); empty: none.
     QString employeeColumn = QStringLiteral("EmpNum");
-    Procedure get; // returns every column, dates "MM/dd/yyyy", for the rows matching the arguments
+    // Returns every column, dates and timestamps "MM/dd/yyyy", for the rows matching the
+    // arguments.
+    Procedure get;
     // The columns the get returns, in order, when it does not return every column.
     QStringList getColumns;
     Procedure save; // inserts the row of the key, or replaces its other columns
