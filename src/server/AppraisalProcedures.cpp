@@ -2,12 +2,12 @@
 
 #include "platform/db/Error.h"
 #include "server/Registry.h"
+#include "server/Schema.h"
+#include "server/TableDeclaration.h"
 
 namespace Server {
 
 namespace {
-
-constexpr int kSaveValues = 33;
 
 // The columns each section fills, in the order of its grid.
 const QStringList &sectionColumns(int section)
@@ -43,21 +43,6 @@ QString required(const Args &a, int i)
     return text;
 }
 
-// The insert of one saved row: the header columns, then every section's columns.
-QString saveStatement()
-{
-    QStringList columns{QStringLiteral("Section"), QStringLiteral("Empnum"), QStringLiteral("PeriodFrom"),
-        QStringLiteral("PeriodTo"), QStringLiteral("EmployeeName"), QStringLiteral("Position"), QStringLiteral("Unit"),
-        QStringLiteral("ManagerName"), QStringLiteral("ManagerTitle"), QStringLiteral("Department"),
-        QStringLiteral("BasicPurpose"), QStringLiteral("Evaluator"), QStringLiteral("Rater")};
-    for (int s = 1; s <= 5; ++s)
-        columns += sectionColumns(s);
-    Q_ASSERT(columns.size() == kSaveValues);
-    QStringList marks(columns.size(), QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO tbStaffAppraisal (%1) VALUES (%2)")
-        .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-}
-
 // The employee's position (kind 2) or section (kind 3), by its description.
 Db::Recordset assignment(Db::Connection &c, const QString &number, const QString &kind)
 {
@@ -85,20 +70,25 @@ Db::Recordset assignment(Db::Connection &c, const QString &number, const QString
 
 void registerAppraisalProcedures(Registry &registry)
 {
-    registry.addWrite(QStringLiteral("sp_SaveStaffAppraisal"), kSaveValues,
-        [sql = saveStatement()](Db::Connection &c, const Args &a) {
+    // The section, employee number and evaluator are required; the rest is text but the
+    // two dates of the review period.
+    const TableDeclaration appraisals = staffAppraisalTable();
+    const int saveValues = int(appraisals.save.arguments.size());
+    const int evaluator = int(appraisals.save.arguments.indexOf(QStringLiteral("Evaluator")));
+    registry.addWrite(appraisals.save.name, saveValues,
+        [insert = appraisals.insertStatement(), saveValues, evaluator](Db::Connection &c, const Args &a) {
             QVariantList binds{section(a, 0), required(a, 1), a.date(2), a.date(3)};
-            for (int i = 4; i < kSaveValues; ++i)
-                binds << (i == 11 ? required(a, i) : a.text(i));
-            c.exec(sql, binds);
+            for (int i = 4; i < saveValues; ++i)
+                binds << (i == evaluator ? required(a, i) : a.text(i));
+            c.exec(insert, binds);
             return Db::Recordset();
         });
 
-    registry.addWrite(QStringLiteral("sp_Mirrane_DeleteStaffAppraisal"), 2, [](Db::Connection &c, const Args &a) {
-        c.exec(QStringLiteral("DELETE FROM tbStaffAppraisal WHERE Empnum = ? AND Evaluator = ?"),
-            {required(a, 0), required(a, 1)});
-        return Db::Recordset();
-    });
+    registry.addWrite(
+        appraisals.remove.name, 2, [remove = appraisals.deleteStatement()](Db::Connection &c, const Args &a) {
+            c.exec(remove, {required(a, 0), required(a, 1)});
+            return Db::Recordset();
+        });
 
     registry.addRead(QStringLiteral("sp_GetAppraisal"), 3, [](Db::Connection &c, const Args &a) {
         // The column list is one of the fixed lists above, never a caller's text.
@@ -115,10 +105,7 @@ void registerAppraisalProcedures(Registry &registry)
             {a.text(0), a.text(1)});
     });
 
-    registry.addRead(QStringLiteral("sp_Mirrane_GetTechSkills"), 1, [](Db::Connection &c, const Args &a) {
-        return c.select(
-            QStringLiteral("SELECT Num, Skill, Description FROM tbTechSkill WHERE Code = ? ORDER BY Num"), {a.text(0)});
-    });
+    techSkillTable().registerProcedures(registry);
 
     registry.addRead(QStringLiteral("sp_getuserdepartment"), 3,
         [](Db::Connection &c, const Args &a) { return assignment(c, a.text(1), a.text(2)); });

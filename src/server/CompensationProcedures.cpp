@@ -10,61 +10,71 @@
 
 namespace Server {
 
+using T = Column::Type;
+
+// One row per employee and allowance code.
+TableDeclaration allowanceTable()
+{
+    TableDeclaration t;
+    t.table = QStringLiteral("tbhEmployeeAllowance");
+    t.columns = {{QStringLiteral("EmpNum"), T::Text, 20}, {QStringLiteral("AllowCode"), T::Text, 20},
+        {QStringLiteral("Amount"), T::Money}, {QStringLiteral("Percentage"), T::Flag},
+        {QStringLiteral("Active"), T::Flag, 0, QStringLiteral("NOT NULL DEFAULT 1")},
+        {QStringLiteral("DateGranted"), T::Date}};
+    t.key = {QStringLiteral("EmpNum"), QStringLiteral("AllowCode")};
+    t.indexes = {{QStringLiteral("ix_tbhEmployeeAllowance_Code"), {QStringLiteral("AllowCode")}}};
+    for (const Column &c : t.columns)
+        t.save.arguments << c.name;
+    return t;
+}
+
+// One overtime line per employee, overtime code and date rendered.
+TableDeclaration overtimeTable()
+{
+    TableDeclaration t;
+    t.table = QStringLiteral("tbhEmployeeOvertime");
+    t.columns = {{QStringLiteral("OvertimeId"), T::Serial}, {QStringLiteral("EmpNum"), T::Text, 20},
+        {QStringLiteral("OTCode"), T::Text, 20}, {QStringLiteral("DateRendered"), T::Date},
+        {QStringLiteral("StartTime"), T::Text, 5, QStringLiteral("NOT NULL")},
+        {QStringLiteral("StopTime"), T::Text, 5, QStringLiteral("NOT NULL")},
+        {QStringLiteral("TypeOfOT"), T::Text, 1, QStringLiteral("NOT NULL DEFAULT 'S'")},
+        {QStringLiteral("PayrollDate"), T::Date}, {QStringLiteral("Hours"), T::Number},
+        {QStringLiteral("Status"), T::Text, 1, QStringLiteral("NOT NULL DEFAULT '1'")}};
+    t.key = {QStringLiteral("EmpNum"), QStringLiteral("OTCode"), QStringLiteral("DateRendered")};
+    t.keyConstraint = TableDeclaration::KeyConstraint::Unique;
+    for (const Column &c : t.columns.mid(1))
+        t.save.arguments << c.name;
+    t.remove.arguments = {QStringLiteral("EmpNum"), QStringLiteral("OvertimeId")};
+    return t;
+}
+
+// The absence lines: days, hours and minutes with and without pay, the rates of the
+// time and the deductions worked out from them, per pay date.
+TableDeclaration attendanceTable()
+{
+    TableDeclaration t;
+    t.table = QStringLiteral("tbhEmployeeAttendance");
+    t.columns = {{QStringLiteral("AttendanceId"), T::Serial}, {QStringLiteral("EmpNum"), T::Text, 20},
+        {QStringLiteral("PayDate"), T::Date, 0, QStringLiteral("NOT NULL")},
+        {QStringLiteral("Month"), T::Integer, 0, QStringLiteral("NOT NULL")},
+        {QStringLiteral("Day"), T::Integer, 0, QStringLiteral("NOT NULL")}};
+    for (const char *name : {"WDays", "WHours", "WMinutes", "WODays", "WOHours", "WOMinutes"})
+        t.columns << Column{QLatin1String(name), T::Number};
+    for (const char *name : {"MonthRate", "BasicAmount", "AllowanceAmount", "DayRate", "HourRate", "Longevity",
+             "Subsistence", "PERA", "AdCom", "Laundry", "HazardPay"})
+        t.columns << Column{QLatin1String(name), T::Money};
+    t.indexes
+        = {{QStringLiteral("ix_tbhEmployeeAttendance_Emp"), {QStringLiteral("EmpNum"), QStringLiteral("PayDate")}}};
+    for (const Column &c : t.columns.mid(1))
+        t.save.arguments << c.name;
+    t.remove.arguments = {QStringLiteral("EmpNum"), QStringLiteral("AttendanceId")};
+    return t;
+}
+
 QStringList compensationTableStatements()
 {
-    return {
-        // One row per employee and allowance code.
-        QStringLiteral("CREATE TABLE tbhEmployeeAllowance ("
-                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
-                       " AllowCode VARCHAR(20) NOT NULL,"
-                       " Amount {MONEY} NOT NULL DEFAULT 0,"
-                       " Percentage INTEGER NOT NULL DEFAULT 0,"
-                       " Active INTEGER NOT NULL DEFAULT 1,"
-                       " DateGranted {DATE},"
-                       " PRIMARY KEY (EmpNum, AllowCode))"),
-        QStringLiteral("CREATE INDEX ix_tbhEmployeeAllowance_Code ON tbhEmployeeAllowance (AllowCode)"),
-
-        // One overtime line per employee, overtime code and date rendered.
-        QStringLiteral("CREATE TABLE tbhEmployeeOvertime ("
-                       " OvertimeId {SERIAL},"
-                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
-                       " OTCode VARCHAR(20) NOT NULL,"
-                       " DateRendered {DATE} NOT NULL,"
-                       " StartTime VARCHAR(5) NOT NULL,"
-                       " StopTime VARCHAR(5) NOT NULL,"
-                       " TypeOfOT VARCHAR(1) NOT NULL DEFAULT 'S',"
-                       " PayrollDate {DATE},"
-                       " Hours {DOUBLE} NOT NULL DEFAULT 0,"
-                       " Status VARCHAR(1) NOT NULL DEFAULT '1',"
-                       " UNIQUE (EmpNum, OTCode, DateRendered))"),
-
-        // The absence lines: days, hours and minutes with and without pay, the rates of
-        // the time and the deductions worked out from them, per pay date.
-        QStringLiteral("CREATE TABLE tbhEmployeeAttendance ("
-                       " AttendanceId {SERIAL},"
-                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
-                       " PayDate {DATE} NOT NULL,"
-                       " Month INTEGER NOT NULL,"
-                       " Day INTEGER NOT NULL,"
-                       " WDays {DOUBLE} NOT NULL DEFAULT 0,"
-                       " WHours {DOUBLE} NOT NULL DEFAULT 0,"
-                       " WMinutes {DOUBLE} NOT NULL DEFAULT 0,"
-                       " WODays {DOUBLE} NOT NULL DEFAULT 0,"
-                       " WOHours {DOUBLE} NOT NULL DEFAULT 0,"
-                       " WOMinutes {DOUBLE} NOT NULL DEFAULT 0,"
-                       " MonthRate {MONEY} NOT NULL DEFAULT 0,"
-                       " BasicAmount {MONEY} NOT NULL DEFAULT 0,"
-                       " AllowanceAmount {MONEY} NOT NULL DEFAULT 0,"
-                       " DayRate {MONEY} NOT NULL DEFAULT 0,"
-                       " HourRate {MONEY} NOT NULL DEFAULT 0,"
-                       " Longevity {MONEY} NOT NULL DEFAULT 0,"
-                       " Subsistence {MONEY} NOT NULL DEFAULT 0,"
-                       " PERA {MONEY} NOT NULL DEFAULT 0,"
-                       " AdCom {MONEY} NOT NULL DEFAULT 0,"
-                       " Laundry {MONEY} NOT NULL DEFAULT 0,"
-                       " HazardPay {MONEY} NOT NULL DEFAULT 0)"),
-        QStringLiteral("CREATE INDEX ix_tbhEmployeeAttendance_Emp ON tbhEmployeeAttendance (EmpNum, PayDate)"),
-    };
+    return allowanceTable().createStatements() + overtimeTable().createStatements()
+        + attendanceTable().createStatements();
 }
 
 namespace {
@@ -147,6 +157,7 @@ Db::Recordset deleted(int count)
 
 void registerAllowances(Registry &registry)
 {
+    const TableDeclaration allowances = allowanceTable();
     registry.addRead(QStringLiteral("sp_GetEmployeeAllowance"), 2, [](Db::Connection &c, const Args &a) {
         return c.select(
             QStringLiteral("SELECT a.AllowCode AS Code, COALESCE(d.Description, a.AllowCode) AS Description,"
@@ -159,36 +170,31 @@ void registerAllowances(Registry &registry)
             {a.text(0)});
     });
 
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeAllowance"), 5, [](Db::Connection &c, const Args &a) {
-        const QString f = flags(a, 0, 3);
-        const QString code = a.text(2).trimmed();
-        if (code.isEmpty())
-            refuse(QStringLiteral("no allowance code is given."));
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcAllowCode WHERE Code = ?"), {code}).toLongLong() == 0)
-            refuse(QStringLiteral("there is no allowance with the code %1.").arg(code));
-        const QVariant amount = a.money(3);
-        const QVariant granted = dateArg(a, 4, false);
-        const int percentage = f.at(1) == QLatin1Char('1') ? 1 : 0;
-        const int active = f.at(2) == QLatin1Char('1') ? 1 : 0;
-        const QString upsert = QStringLiteral(
-            " ON CONFLICT (EmpNum, AllowCode) DO UPDATE SET Amount = excluded.Amount,"
-            " Percentage = excluded.Percentage, Active = excluded.Active, DateGranted = excluded.DateGranted");
-        if (f.at(0) == QLatin1Char('1')) {
-            requireEmployee(c, a.text(1));
-            c.exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active,"
-                                  " DateGranted) VALUES (?, ?, ?, ?, ?, ?)")
-                    + upsert,
-                {a.text(1), code, amount, percentage, active, granted});
-        } else {
-            // Every active employee, in one statement.
-            c.exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active,"
-                                  " DateGranted) SELECT EmpNum, ?, ?, ?, ?, ? FROM tbcMaster"
-                                  " WHERE EmployeeStatusCode = ?")
-                    + upsert,
-                {code, amount, percentage, active, granted, kActive});
-        }
-        return Db::Recordset();
-    });
+    // The save of every active employee is the upsert with its values taken from the
+    // master rows, in one statement.
+    QString everyone = allowances.upsertStatement();
+    everyone.replace(QStringLiteral(" VALUES (?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(" SELECT EmpNum, ?, ?, ?, ?, ? FROM tbcMaster WHERE EmployeeStatusCode = ?"));
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeAllowance"), 5,
+        [upsert = allowances.upsertStatement(), everyone](Db::Connection &c, const Args &a) {
+            const QString f = flags(a, 0, 3);
+            const QString code = a.text(2).trimmed();
+            if (code.isEmpty())
+                refuse(QStringLiteral("no allowance code is given."));
+            if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcAllowCode WHERE Code = ?"), {code}).toLongLong() == 0)
+                refuse(QStringLiteral("there is no allowance with the code %1.").arg(code));
+            const QVariant amount = a.money(3);
+            const QVariant granted = dateArg(a, 4, false);
+            const int percentage = f.at(1) == QLatin1Char('1') ? 1 : 0;
+            const int active = f.at(2) == QLatin1Char('1') ? 1 : 0;
+            if (f.at(0) == QLatin1Char('1')) {
+                requireEmployee(c, a.text(1));
+                c.exec(upsert, {a.text(1), code, amount, percentage, active, granted});
+            } else {
+                c.exec(everyone, {code, amount, percentage, active, granted, kActive});
+            }
+            return Db::Recordset();
+        });
 
     registry.addWrite(QStringLiteral("sp_DeleteEmployeeAllowance"), 5, [](Db::Connection &c, const Args &a) {
         const QString f = flags(a, 0, 3);
@@ -221,6 +227,7 @@ void registerAllowances(Registry &registry)
 
 void registerOvertime(Registry &registry)
 {
+    const TableDeclaration overtime = overtimeTable();
     registry.addRead(QStringLiteral("sp_GetEmployeeOvertime"), 2, [](Db::Connection &c, const Args &a) {
         const QString select = QStringLiteral(
             "SELECT o.EmpNum, COALESCE(d.Description, o.OTCode) AS Description,"
@@ -237,73 +244,71 @@ void registerOvertime(Registry &registry)
     // Nine values add a line; a line of the same code and date is refused, never saved
     // over. Eleven correct the line the window opened, named by the two values after the
     // nine (its code and date rendered as opened): a line that is gone is refused.
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeOvertime"), 9, 11, [](Db::Connection &c, const Args &a) {
-        if (a.size() == 10)
-            refuse(QStringLiteral("expects 9 or 11 values."));
-        requireEmployee(c, a.text(0));
-        const QString code = a.text(1).trimmed();
-        if (code.isEmpty())
-            refuse(QStringLiteral("no overtime code is given."));
-        const QVariant rendered = dateArg(a, 2, true);
-        const QString start = timeArg(a, 3);
-        const QString stop = timeArg(a, 4);
-        const QString type
-            = a.text(5).trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("S");
-        const QVariant payroll = dateArg(a, 6, false);
-        const double hours = a.number(7).toDouble();
-        if (!(hours > 0))
-            refuse(QStringLiteral("the hours must be more than 0."));
-        const QString status = a.text(8).trimmed().left(1);
-        try {
-            if (a.size() == 11) {
-                const int changed = c.exec(
-                    QStringLiteral("UPDATE tbhEmployeeOvertime SET OTCode = ?, DateRendered = ?, StartTime = ?,"
-                                   " StopTime = ?, TypeOfOT = ?, PayrollDate = ?, Hours = ?, Status = ?"
-                                   " WHERE EmpNum = ? AND OTCode = ? AND DateRendered = ?"),
-                    {code, rendered, start, stop, type, payroll, hours, status, a.text(0), a.text(9).trimmed(),
-                        dateArg(a, 10, true)});
-                if (changed == 0) {
-                    throw Db::Error(QStringLiteral("The overtime line that was opened is no longer in the list; "
-                                                   "another user may have changed or removed it."),
-                        Db::Error::Kind::RowGone);
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeOvertime"), 9, 11,
+        [insert = overtime.insertStatement()](Db::Connection &c, const Args &a) {
+            if (a.size() == 10)
+                refuse(QStringLiteral("expects 9 or 11 values."));
+            requireEmployee(c, a.text(0));
+            const QString code = a.text(1).trimmed();
+            if (code.isEmpty())
+                refuse(QStringLiteral("no overtime code is given."));
+            const QVariant rendered = dateArg(a, 2, true);
+            const QString start = timeArg(a, 3);
+            const QString stop = timeArg(a, 4);
+            const QString type
+                = a.text(5).trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("S");
+            const QVariant payroll = dateArg(a, 6, false);
+            const double hours = a.number(7).toDouble();
+            if (!(hours > 0))
+                refuse(QStringLiteral("the hours must be more than 0."));
+            const QString status = a.text(8).trimmed().left(1);
+            try {
+                if (a.size() == 11) {
+                    const int changed = c.exec(
+                        QStringLiteral("UPDATE tbhEmployeeOvertime SET OTCode = ?, DateRendered = ?, StartTime = ?,"
+                                       " StopTime = ?, TypeOfOT = ?, PayrollDate = ?, Hours = ?, Status = ?"
+                                       " WHERE EmpNum = ? AND OTCode = ? AND DateRendered = ?"),
+                        {code, rendered, start, stop, type, payroll, hours, status, a.text(0), a.text(9).trimmed(),
+                            dateArg(a, 10, true)});
+                    if (changed == 0) {
+                        throw Db::Error(QStringLiteral("The overtime line that was opened is no longer in the list; "
+                                                       "another user may have changed or removed it."),
+                            Db::Error::Kind::RowGone);
+                    }
+                } else {
+                    c.exec(insert, {a.text(0), code, rendered, start, stop, type, payroll, hours, status});
                 }
-            } else {
-                c.exec(QStringLiteral("INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime,"
-                                      " StopTime, TypeOfOT, PayrollDate, Hours, Status)"
-                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {a.text(0), code, rendered, start, stop, type, payroll, hours, status});
+            } catch (const Db::Error &e) {
+                if (e.kind() != Db::Error::Kind::Duplicate)
+                    throw;
+                throw Db::Error(QStringLiteral("The employee already has an overtime line of the code %1 on %2. Open "
+                                               "that line to change it.")
+                                    .arg(code, a.text(2).trimmed()),
+                    Db::Error::Kind::Duplicate);
             }
-        } catch (const Db::Error &e) {
-            if (e.kind() != Db::Error::Kind::Duplicate)
-                throw;
-            throw Db::Error(QStringLiteral("The employee already has an overtime line of the code %1 on %2. Open "
-                                           "that line to change it.")
-                                .arg(code, a.text(2).trimmed()),
-                Db::Error::Kind::Duplicate);
-        }
-        return Db::Recordset();
-    });
+            return Db::Recordset();
+        });
 
-    registry.addWrite(QStringLiteral("sp_DeleteEmployeeOvertime"), 2, [](Db::Connection &c, const Args &a) {
-        return deleted(c.exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime WHERE EmpNum = ? AND OvertimeId = ?"),
-            {a.text(0), idArg(a, 1)}));
-    });
+    registry.addWrite(QStringLiteral("sp_DeleteEmployeeOvertime"), 2,
+        [remove = overtime.deleteStatement()](Db::Connection &c, const Args &a) {
+            return deleted(c.exec(remove, {a.text(0), idArg(a, 1)}));
+        });
 }
 
-// The 17 numbers of an absence line, in the call's order (values 6 to 22).
-const char *const kAttendanceNumbers[]
-    = {"WDays", "WHours", "WMinutes", "WODays", "WOHours", "WOMinutes", "MonthRate", "BasicAmount", "AllowanceAmount",
-        "DayRate", "HourRate", "Longevity", "Subsistence", "PERA", "AdCom", "Laundry", "HazardPay"};
+// The 17 numbers of an absence line (values 6 to 22 of the save) are the columns after
+// the day: the days, hours and minutes plain numbers, the rest money.
+constexpr int kFirstNumberColumn = 5;
 constexpr int kFirstNumber = 5;
-constexpr int kCountColumns = 6; // the days, hours and minutes: plain numbers; the rest money
 
 void registerAttendance(Registry &registry)
 {
-    registry.addRead(QStringLiteral("sp_GetEmployeeAttendance"), 2, [](Db::Connection &c, const Args &a) {
-        QString select = QStringLiteral("SELECT Month, Day");
-        for (const char *column : kAttendanceNumbers)
-            select += QStringLiteral(", ") + QLatin1String(column);
-        select += QStringLiteral(", AttendanceId, mdy(PayDate) AS PayDate FROM tbhEmployeeAttendance WHERE EmpNum = ?");
+    const TableDeclaration attendance = attendanceTable();
+    const QList<Column> numbers = attendance.columns.mid(kFirstNumberColumn);
+    QString select = QStringLiteral("SELECT Month, Day");
+    for (const Column &column : numbers)
+        select += QStringLiteral(", ") + column.name;
+    select += QStringLiteral(", AttendanceId, mdy(PayDate) AS PayDate FROM tbhEmployeeAttendance WHERE EmpNum = ?");
+    registry.addRead(QStringLiteral("sp_GetEmployeeAttendance"), 2, [select](Db::Connection &c, const Args &a) {
         const QString order = QStringLiteral(" ORDER BY PayDate DESC, Month, Day, AttendanceId");
         const QVariant payDate = dateArg(a, 1, false);
         if (payDate.isNull())
@@ -311,41 +316,40 @@ void registerAttendance(Registry &registry)
         return c.select(select + QStringLiteral(" AND PayDate = ?") + order, {a.text(0), payDate});
     });
 
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeAttendance"), 22, [](Db::Connection &c, const Args &a) {
-        requireEmployee(c, a.text(0));
-        const QVariant payDate = dateArg(a, 1, true);
-        const qint64 id = idArg(a, 2);
-        const int month = wholeArg(a, 3, 1, 12);
-        const int day = wholeArg(a, 4, 1, 31);
-        QVariantList values{payDate, month, day};
-        QStringList columns{QStringLiteral("PayDate"), QStringLiteral("Month"), QStringLiteral("Day")};
-        for (int i = 0; i < int(std::size(kAttendanceNumbers)); ++i) {
-            columns << QLatin1String(kAttendanceNumbers[i]);
-            values << (i < kCountColumns ? a.number(kFirstNumber + i) : a.money(kFirstNumber + i));
-        }
-        // A line is rewritten only when it is this employee's; any other id adds a line.
-        if (id > 0
-            && c.scalar(
-                    QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAttendance WHERE AttendanceId = ? AND EmpNum = ?"),
-                    {id, a.text(0)})
-                    .toLongLong()
-                > 0) {
-            c.exec(QStringLiteral("UPDATE tbhEmployeeAttendance SET ") + columns.join(QStringLiteral(" = ?, "))
-                    + QStringLiteral(" = ? WHERE AttendanceId = ? AND EmpNum = ?"),
-                values + QVariantList{id, a.text(0)});
-        } else {
-            c.exec(QStringLiteral("INSERT INTO tbhEmployeeAttendance (EmpNum, ") + columns.join(QStringLiteral(", "))
-                    + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(columns.size())
-                    + QStringLiteral(")"),
-                QVariantList{a.text(0)} + values);
-        }
-        return Db::Recordset();
-    });
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeAttendance"), 22,
+        [numbers, insert = attendance.insertStatement()](Db::Connection &c, const Args &a) {
+            requireEmployee(c, a.text(0));
+            const QVariant payDate = dateArg(a, 1, true);
+            const qint64 id = idArg(a, 2);
+            const int month = wholeArg(a, 3, 1, 12);
+            const int day = wholeArg(a, 4, 1, 31);
+            QVariantList values{payDate, month, day};
+            QStringList columns{QStringLiteral("PayDate"), QStringLiteral("Month"), QStringLiteral("Day")};
+            for (int i = 0; i < numbers.size(); ++i) {
+                columns << numbers.at(i).name;
+                values << (numbers.at(i).type == Column::Type::Number ? a.number(kFirstNumber + i)
+                                                                      : a.money(kFirstNumber + i));
+            }
+            // A line is rewritten only when it is this employee's; any other id adds a line.
+            if (id > 0
+                && c.scalar(QStringLiteral(
+                                "SELECT COUNT(*) FROM tbhEmployeeAttendance WHERE AttendanceId = ? AND EmpNum = ?"),
+                        {id, a.text(0)})
+                        .toLongLong()
+                    > 0) {
+                c.exec(QStringLiteral("UPDATE tbhEmployeeAttendance SET ") + columns.join(QStringLiteral(" = ?, "))
+                        + QStringLiteral(" = ? WHERE AttendanceId = ? AND EmpNum = ?"),
+                    values + QVariantList{id, a.text(0)});
+            } else {
+                c.exec(insert, QVariantList{a.text(0)} + values);
+            }
+            return Db::Recordset();
+        });
 
-    registry.addWrite(QStringLiteral("sp_DeleteEmployeeAttendance"), 2, [](Db::Connection &c, const Args &a) {
-        return deleted(c.exec(QStringLiteral("DELETE FROM tbhEmployeeAttendance WHERE EmpNum = ? AND AttendanceId = ?"),
-            {a.text(0), idArg(a, 1)}));
-    });
+    registry.addWrite(QStringLiteral("sp_DeleteEmployeeAttendance"), 2,
+        [remove = attendance.deleteStatement()](Db::Connection &c, const Args &a) {
+            return deleted(c.exec(remove, {a.text(0), idArg(a, 1)}));
+        });
 }
 
 } // namespace

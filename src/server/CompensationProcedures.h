@@ -1,12 +1,19 @@
 #pragma once
 
+#include "server/TableDeclaration.h"
+
 #include <QStringList>
 
 namespace Server {
 
 class Registry;
 
-// The employee's allowances, overtime lines and absence lines (migration step).
+// The employee's allowances, overtime lines and absence lines, declared once; their
+// procedures below check more than the columns do and run the declarations' statements.
+TableDeclaration allowanceTable();
+TableDeclaration overtimeTable();
+TableDeclaration attendanceTable();
+// The three tables and their indexes (migration step).
 QStringList compensationTableStatements();
 
 // Their procedures:

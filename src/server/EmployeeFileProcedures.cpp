@@ -78,18 +78,30 @@ bool employeeExists(Db::Connection &c, const QString &number)
 
 } // namespace
 
+TableDeclaration employeeHistoryTable()
+{
+    using T = Column::Type;
+    const QString blank = QStringLiteral("NOT NULL DEFAULT ''");
+    TableDeclaration t;
+    t.table = QStringLiteral("tbcEmployeeHistory");
+    // The history of a record stays when the record goes.
+    t.employeeColumn.clear();
+    t.columns = {{QStringLiteral("HistoryID"), T::Serial},
+        {QStringLiteral("EmpNum"), T::Text, 20, QStringLiteral("NOT NULL")},
+        {QStringLiteral("UserCode"), T::Text, 20, blank}, {QStringLiteral("Remark"), T::Text, 200, blank},
+        {QStringLiteral("Mode"), T::Text, 10, blank},
+        {QStringLiteral("SavedOn"), T::Timestamp, 0, QStringLiteral("NOT NULL")}};
+    t.indexes = {{QStringLiteral("ixEmployeeHistoryEmpNum"), {QStringLiteral("EmpNum")}}};
+    // Written out below: the save stamps the line with the time itself.
+    for (const Column &c : t.columns.mid(1))
+        t.save.arguments << c.name;
+    t.save.name = QStringLiteral("sp_SaveEmployeeHistory");
+    return t;
+}
+
 QStringList employeeFileTableStatements()
 {
-    return {
-        QStringLiteral("CREATE TABLE tbcEmployeeHistory ("
-                       " HistoryID {SERIAL},"
-                       " EmpNum VARCHAR(20) NOT NULL,"
-                       " UserCode VARCHAR(20) NOT NULL DEFAULT '',"
-                       " Remark VARCHAR(200) NOT NULL DEFAULT '',"
-                       " Mode VARCHAR(10) NOT NULL DEFAULT '',"
-                       " SavedOn {TIMESTAMP} NOT NULL)"),
-        QStringLiteral("CREATE INDEX ixEmployeeHistoryEmpNum ON tbcEmployeeHistory (EmpNum)"),
-    };
+    return employeeHistoryTable().createStatements();
 }
 
 QStringList employeeNumberIndexStatements()
@@ -104,10 +116,9 @@ QStringList employeeNumberIndexStatements()
 
 void registerEmployeeFileProcedures(Registry &registry)
 {
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeHistory"), 4, [](Db::Connection &c, const Args &a) {
-        c.exec(QStringLiteral("INSERT INTO tbcEmployeeHistory (EmpNum, UserCode, Remark, Mode, SavedOn)"
-                              " VALUES (?, ?, ?, ?, ?)"),
-            {a.text(0), a.text(1), a.text(2), a.text(3), Core::Clock::now().toString(Qt::ISODate)});
+    const TableDeclaration history = employeeHistoryTable();
+    registry.addWrite(history.save.name, 4, [insert = history.insertStatement()](Db::Connection &c, const Args &a) {
+        c.exec(insert, {a.text(0), a.text(1), a.text(2), a.text(3), Core::Clock::now().toString(Qt::ISODate)});
         return Db::Recordset();
     });
 

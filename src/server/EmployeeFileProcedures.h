@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/TableDeclaration.h"
+
 #include <QStringList>
 
 namespace Server {
@@ -18,7 +20,9 @@ class Registry;
 //       A number that is empty once dashes and blanks are gone matches nobody.
 void registerEmployeeFileProcedures(Registry &registry);
 
-// The history table, for a migration step.
+// The history table (tbcEmployeeHistory), declared; the save above runs its insert.
+TableDeclaration employeeHistoryTable();
+// The history table and its index, for a migration step.
 QStringList employeeFileTableStatements();
 // Indexes on the seven numbers as the duplicate test compares them, for a migration step.
 QStringList employeeNumberIndexStatements();

@@ -149,12 +149,17 @@ void registerCorrection(Registry &registry, const TableDeclaration &table, const
 
 TableDeclaration medicalRecordTable()
 {
+    // A medical record may have no From date, so its key cannot be a primary key: the
+    // save replaces the record of the same employee, code and From date itself.
     TableDeclaration t;
     t.table = QStringLiteral("tbhMedicalRecord");
-    t.columns = {{QStringLiteral("EmpNum"), T::Text, 20}, {QStringLiteral("MedCode"), T::Text, 20},
+    t.columns = {{QStringLiteral("EmpNum"), T::Text, 20},
+        {QStringLiteral("MedCode"), T::Text, 20, QStringLiteral("NOT NULL")},
         {QStringLiteral("Description"), T::Text, 250}, {QStringLiteral("DateFrom"), T::Date},
         {QStringLiteral("DateTo"), T::Date}, {QStringLiteral("Status"), T::Text, 250}};
     t.key = {QStringLiteral("EmpNum"), QStringLiteral("MedCode"), QStringLiteral("DateFrom")};
+    t.keyConstraint = TableDeclaration::KeyConstraint::None;
+    t.indexes = {{QStringLiteral("ixMedicalRecordEmpNum"), {QStringLiteral("EmpNum"), QStringLiteral("MedCode")}}};
     t.get = {QStringLiteral("sp_GetEmployeeMedicalRecord"), {QStringLiteral("EmpNum")}, {}};
     t.save = {QStringLiteral("sp_SaveEmployeeMedicalRecord"),
         {QStringLiteral("EmpNum"), QStringLiteral("MedCode"), QStringLiteral("Description"), QStringLiteral("DateFrom"),
@@ -205,17 +210,8 @@ TableDeclaration examinationTable()
 
 QStringList historyRecordTableStatements()
 {
-    // A medical record may have no From date, so its key cannot be a primary key: the
-    // save replaces the record of the same employee, code and From date itself.
-    return {
-        QStringLiteral("CREATE TABLE tbhMedicalRecord ("
-                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
-                       " MedCode VARCHAR(20) NOT NULL, Description VARCHAR(250), DateFrom {DATE}, DateTo {DATE},"
-                       " Status VARCHAR(250))"),
-        QStringLiteral("CREATE INDEX ixMedicalRecordEmpNum ON tbhMedicalRecord (EmpNum, MedCode)"),
-        trainingTable().createStatement(),
-        examinationTable().createStatement(),
-    };
+    return medicalRecordTable().createStatements() + trainingTable().createStatements()
+        + examinationTable().createStatements();
 }
 
 void registerHistoryRecordProcedures(Registry &registry)
@@ -236,9 +232,7 @@ void registerHistoryRecordProcedures(Registry &registry)
             c.exec(QStringLiteral("DELETE FROM tbhMedicalRecord WHERE EmpNum = ? AND MedCode = ? AND ")
                     + dateTest(QStringLiteral("DateFrom"), from),
                 withoutNull({values.at(0), values.at(1), from}));
-            c.exec(QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode, Description, DateFrom, DateTo,"
-                                  " Status) VALUES (?, ?, ?, ?, ?, ?)"),
-                values);
+            c.exec(medical.insertStatement(), values);
             return Db::Recordset();
         });
     // The window's Add: a record of the employee, code and From date that is there (say
@@ -256,9 +250,7 @@ void registerHistoryRecordProcedures(Registry &registry)
                                                "date (another user may have added it meanwhile). Open it in the "
                                                "list to change it."),
                     Db::Error::Kind::Duplicate);
-            c.exec(QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode, Description, DateFrom, DateTo,"
-                                  " Status) VALUES (?, ?, ?, ?, ?, ?)"),
-                values);
+            c.exec(medical.insertStatement(), values);
             return Db::Recordset();
         });
     registry.addWrite(

@@ -105,21 +105,27 @@ TableDeclaration accompTable()
     return t;
 }
 
+TableDeclaration memoTable()
+{
+    // Every memo posted stays; the newest is the employee's memo.
+    TableDeclaration t;
+    t.table = QStringLiteral("tbhEmployeeMemo");
+    t.columns = {{QStringLiteral("MemoId"), T::Serial}, {QStringLiteral("EmpNum"), T::Text, 20},
+        {QStringLiteral("Remarks"), T::Text, 0, QStringLiteral("NOT NULL DEFAULT ''")},
+        {QStringLiteral("DatePosted"), T::Timestamp, 0, QStringLiteral("NOT NULL")},
+        {QStringLiteral("PostedBy"), T::Text, 20, QStringLiteral("NOT NULL DEFAULT ''")}};
+    t.indexes = {{QStringLiteral("ixEmployeeMemo"), {QStringLiteral("EmpNum"), QStringLiteral("DatePosted")}}};
+    // Written out below: the save stamps the memo with the time itself.
+    for (const Column &c : t.columns.mid(1))
+        t.save.arguments << c.name;
+    t.save.name = QStringLiteral("MIRRANE_Message_SaveMemo");
+    return t;
+}
+
 QStringList historySheetTableStatements()
 {
-    return {
-        educationTable().createStatement(),
-        membershipTable().createStatement(),
-        accompTable().createStatement(),
-        // Every memo posted stays; the newest is the employee's memo.
-        QStringLiteral("CREATE TABLE tbhEmployeeMemo ("
-                       " MemoId {SERIAL},"
-                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
-                       " Remarks TEXT NOT NULL DEFAULT '',"
-                       " DatePosted {TIMESTAMP} NOT NULL,"
-                       " PostedBy VARCHAR(20) NOT NULL DEFAULT '')"),
-        QStringLiteral("CREATE INDEX ixEmployeeMemo ON tbhEmployeeMemo (EmpNum, DatePosted)"),
-    };
+    return educationTable().createStatements() + membershipTable().createStatements() + accompTable().createStatements()
+        + memoTable().createStatements();
 }
 
 void registerHistorySheetProcedures(Registry &registry)
@@ -163,13 +169,12 @@ void registerHistorySheetProcedures(Registry &registry)
                                        " ORDER BY DatePosted DESC, MemoId DESC"),
             {a.text(0)});
     });
-    registry.addWrite(QStringLiteral("MIRRANE_Message_SaveMemo"), 3, [](Db::Connection &c, const Args &a) {
+    const TableDeclaration memos = memoTable();
+    registry.addWrite(memos.save.name, 3, [insert = memos.insertStatement()](Db::Connection &c, const Args &a) {
         const QString number = a.text(0).trimmed();
         if (number.isEmpty())
             throw Db::Error(QStringLiteral("MIRRANE_Message_SaveMemo: an employee number is required."));
-        c.exec(QStringLiteral("INSERT INTO tbhEmployeeMemo (EmpNum, Remarks, DatePosted, PostedBy)"
-                              " VALUES (?, ?, ?, ?)"),
-            {number, a.text(1), Core::Clock::now().toString(Qt::ISODate), a.text(2).trimmed()});
+        c.exec(insert, {number, a.text(1), Core::Clock::now().toString(Qt::ISODate), a.text(2).trimmed()});
         return Db::Recordset();
     });
 }

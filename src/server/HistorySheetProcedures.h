@@ -14,6 +14,9 @@ TableDeclaration educationTable();
 TableDeclaration membershipTable();
 // The employee's accomplishments: one per accomplishment.
 TableDeclaration accompTable();
+// The employee's memos (tbhEmployeeMemo): every memo posted stays; the post below runs
+// the declaration's insert.
+TableDeclaration memoTable();
 
 // The schema step of the three sheets and of the employee memos.
 QStringList historySheetTableStatements();

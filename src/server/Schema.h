@@ -41,5 +41,9 @@ QStringList bankSeedStatements();
 QStringList clerkListSeedStatements();
 // The appraisals and the technical-skill sets (staff and managers, seeded).
 QStringList appraisalTableStatements();
+// Both, declared: the appraisal's save and delete run its statements, the skills' get
+// is the declaration's.
+TableDeclaration staffAppraisalTable();
+TableDeclaration techSkillTable();
 
 } // namespace Server

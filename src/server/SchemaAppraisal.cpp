@@ -1,58 +1,9 @@
 #include "server/Schema.h"
+#include "server/TableDeclaration.h"
 
 namespace Server {
 
 namespace {
-
-// One performance appraisal of an employee by an evaluator: one row per grid row of
-// each of its five sections (Section 1 job descriptions, 2 technical skills, 3 the
-// promotion potential, 4 recommended positions, 5 training plans). Every row repeats
-// the header; a row fills its own section's columns and leaves the others empty.
-// RowID keeps the rows in the order they were saved.
-const QString kStaffAppraisal = QStringLiteral("CREATE TABLE tbStaffAppraisal ("
-                                               " RowID {SERIAL},"
-                                               " Section INTEGER NOT NULL,"
-                                               " Empnum VARCHAR(20) NOT NULL,"
-                                               " PeriodFrom {DATE},"
-                                               " PeriodTo {DATE},"
-                                               " EmployeeName TEXT NOT NULL DEFAULT '',"
-                                               " Position TEXT NOT NULL DEFAULT '',"
-                                               " Unit TEXT NOT NULL DEFAULT '',"
-                                               " ManagerName TEXT NOT NULL DEFAULT '',"
-                                               " ManagerTitle TEXT NOT NULL DEFAULT '',"
-                                               " Department TEXT NOT NULL DEFAULT '',"
-                                               " BasicPurpose TEXT NOT NULL DEFAULT '',"
-                                               " Evaluator TEXT NOT NULL,"
-                                               " Rater TEXT NOT NULL DEFAULT '',"
-                                               " JobNum TEXT NOT NULL DEFAULT '',"
-                                               " JobDescription TEXT NOT NULL DEFAULT '',"
-                                               " Rate1 TEXT NOT NULL DEFAULT '',"
-                                               " Level1 TEXT NOT NULL DEFAULT '',"
-                                               " EndResult TEXT NOT NULL DEFAULT '',"
-                                               " SkillNum TEXT NOT NULL DEFAULT '',"
-                                               " Skill TEXT NOT NULL DEFAULT '',"
-                                               " SkillDescription TEXT NOT NULL DEFAULT '',"
-                                               " Rate2 TEXT NOT NULL DEFAULT '',"
-                                               " Level2 TEXT NOT NULL DEFAULT '',"
-                                               " Comments2 TEXT NOT NULL DEFAULT '',"
-                                               " Rate3 TEXT NOT NULL DEFAULT '',"
-                                               " Level3 TEXT NOT NULL DEFAULT '',"
-                                               " Definition3 TEXT NOT NULL DEFAULT '',"
-                                               " PositionNum TEXT NOT NULL DEFAULT '',"
-                                               " RecommendedPosition TEXT NOT NULL DEFAULT '',"
-                                               " MoveType TEXT NOT NULL DEFAULT '',"
-                                               " Readiness TEXT NOT NULL DEFAULT '',"
-                                               " Priority TEXT NOT NULL DEFAULT '',"
-                                               " TrainingPlan TEXT NOT NULL DEFAULT '')");
-
-// The predefined technical skills of the appraisals: Code '1' the staff set, '2' the
-// managers' set, numbered from 1 within a set.
-const QString kTechSkill = QStringLiteral("CREATE TABLE tbTechSkill ("
-                                          " Code VARCHAR(2) NOT NULL,"
-                                          " Num INTEGER NOT NULL,"
-                                          " Skill VARCHAR(100) NOT NULL,"
-                                          " Description TEXT NOT NULL DEFAULT '',"
-                                          " PRIMARY KEY (Code, Num))");
 
 struct Skill {
     const char *name;
@@ -111,15 +62,66 @@ template <std::size_t N> QString seed(const char *code, const Skill (&skills)[N]
 
 } // namespace
 
+using T = Column::Type;
+
+// One performance appraisal of an employee by an evaluator: one row per grid row of
+// each of its five sections (Section 1 job descriptions, 2 technical skills, 3 the
+// promotion potential, 4 recommended positions, 5 training plans). Every row repeats
+// the header; a row fills its own section's columns and leaves the others empty.
+// RowID keeps the rows in the order they were saved.
+TableDeclaration staffAppraisalTable()
+{
+    const auto text = [](const char *name, const QString &constraints = QStringLiteral("NOT NULL DEFAULT ''")) {
+        return Column{QLatin1String(name), T::Text, 0, constraints};
+    };
+    TableDeclaration t;
+    t.table = QStringLiteral("tbStaffAppraisal");
+    t.employeeColumn.clear();
+    t.columns
+        = {{QStringLiteral("RowID"), T::Serial}, {QStringLiteral("Section"), T::Integer, 0, QStringLiteral("NOT NULL")},
+            {QStringLiteral("Empnum"), T::Text, 20, QStringLiteral("NOT NULL")},
+            {QStringLiteral("PeriodFrom"), T::Date}, {QStringLiteral("PeriodTo"), T::Date}};
+    for (const char *name :
+        {"EmployeeName", "Position", "Unit", "ManagerName", "ManagerTitle", "Department", "BasicPurpose"})
+        t.columns << text(name);
+    t.columns << text("Evaluator", QStringLiteral("NOT NULL")) << text("Rater");
+    for (const char *name : {"JobNum", "JobDescription", "Rate1", "Level1", "EndResult", "SkillNum", "Skill",
+             "SkillDescription", "Rate2", "Level2", "Comments2", "Rate3", "Level3", "Definition3", "PositionNum",
+             "RecommendedPosition", "MoveType", "Readiness", "Priority", "TrainingPlan"})
+        t.columns << text(name);
+    t.indexes
+        = {{QStringLiteral("ix_tbStaffAppraisal_Employee"), {QStringLiteral("Empnum"), QStringLiteral("Evaluator")}}};
+    // The save adds a row of every column but the row number; the delete removes the
+    // appraisal. Both are written out (AppraisalProcedures.cpp) and run these statements.
+    for (const Column &c : t.columns.mid(1))
+        t.save.arguments << c.name;
+    t.save.name = QStringLiteral("sp_SaveStaffAppraisal");
+    t.remove = {
+        QStringLiteral("sp_Mirrane_DeleteStaffAppraisal"), {QStringLiteral("Empnum"), QStringLiteral("Evaluator")}, {}};
+    return t;
+}
+
+// The predefined technical skills of the appraisals: Code '1' the staff set, '2' the
+// managers' set, numbered from 1 within a set. Seeded; only read.
+TableDeclaration techSkillTable()
+{
+    TableDeclaration t;
+    t.table = QStringLiteral("tbTechSkill");
+    t.employeeColumn.clear();
+    t.columns
+        = {{QStringLiteral("Code"), T::Text, 2}, {QStringLiteral("Num"), T::Integer, 0, QStringLiteral("NOT NULL")},
+            {QStringLiteral("Skill"), T::Text, 100, QStringLiteral("NOT NULL")},
+            {QStringLiteral("Description"), T::Text, 0, QStringLiteral("NOT NULL DEFAULT ''")}};
+    t.key = {QStringLiteral("Code"), QStringLiteral("Num")};
+    t.get = {QStringLiteral("sp_Mirrane_GetTechSkills"), {QStringLiteral("Code")}, QStringLiteral("Num")};
+    t.getColumns = {QStringLiteral("Num"), QStringLiteral("Skill"), QStringLiteral("Description")};
+    return t;
+}
+
 QStringList appraisalTableStatements()
 {
-    return {
-        kStaffAppraisal,
-        QStringLiteral("CREATE INDEX ix_tbStaffAppraisal_Employee ON tbStaffAppraisal (Empnum, Evaluator)"),
-        kTechSkill,
-        seed("1", kStaffSkills),
-        seed("2", kManagerSkills),
-    };
+    return staffAppraisalTable().createStatements() + techSkillTable().createStatements()
+        + QStringList{seed("1", kStaffSkills), seed("2", kManagerSkills)};
 }
 
 } // namespace Server

@@ -9,52 +9,34 @@ namespace Server {
 
 namespace {
 
-// The saved values in the callers' order; the last two only in the long form.
-const QStringList kColumns = {
-    QStringLiteral("EmpNum"),
-    QStringLiteral("DateStart"),
-    QStringLiteral("DateEnd"),
-    QStringLiteral("PositionCode"),
-    QStringLiteral("AnnualRate"),
-    QStringLiteral("SalaryCycleCode"),
-    QStringLiteral("Allowance"),
-    QStringLiteral("AllowanceCycleCode"),
-    QStringLiteral("EmploymentTypeCode"),
-    QStringLiteral("CompanyCode"),
-    QStringLiteral("RemarksCode"),
-    QStringLiteral("MonthlyRate"),
-    QStringLiteral("Longevity"),
-    QStringLiteral("HazardPay"),
-    QStringLiteral("PERA"),
-    QStringLiteral("AddCom"),
-    QStringLiteral("Laundry"),
-    QStringLiteral("Subsistence"),
-    QStringLiteral("Masteral"),
-    QStringLiteral("SourceMark"),
-    QStringLiteral("EncodedBy"),
-    QStringLiteral("DepartmentCode"),
-    QStringLiteral("Remarks"),
-    QStringLiteral("EndStatus"),
-};
+// The table as declared: the saved values are its columns after the line number, in
+// the callers' order; the last two only in the long form.
+const TableDeclaration &lines()
+{
+    static const TableDeclaration table = serviceRecordTable();
+    return table;
+}
+
 constexpr int kShortForm = 22;
 constexpr int kLongForm = 24;
 constexpr int kCorrectionForm = 26;
 
-bool isMoney(int i)
-{
-    return i == 4 || i == 6 || (i >= 11 && i <= 18);
-}
-
-bool isDate(int i)
-{
-    return i == 1 || i == 2;
-}
-
 QVariantList values(const Args &a)
 {
     QVariantList v;
-    for (int i = 0; i < std::min(a.size(), kLongForm); ++i)
-        v << (isMoney(i) ? a.money(i) : isDate(i) ? a.date(i) : QVariant(a.text(i).trimmed()));
+    for (int i = 0; i < std::min(a.size(), kLongForm); ++i) {
+        switch (lines().column(lines().save.arguments.at(i)).type) {
+        case Column::Type::Money:
+            v << a.money(i);
+            break;
+        case Column::Type::Date:
+            v << a.date(i);
+            break;
+        default:
+            v << a.text(i).trimmed();
+            break;
+        }
+    }
     return v;
 }
 
@@ -90,7 +72,7 @@ Db::Recordset save(Db::Connection &c, const Args &a)
         v = v.mid(0, kLongForm);
         QStringList sets;
         for (int i = 1; i < kLongForm; ++i)
-            sets << kColumns.at(i) + QStringLiteral(" = ?");
+            sets << lines().save.arguments.at(i) + QStringLiteral(" = ?");
         QVariantList binds = v.mid(1);
         binds << opened;
         if (c.exec(QStringLiteral("UPDATE tbcEmployeeServiceRecord SET ") + sets.join(QStringLiteral(", "))
@@ -108,7 +90,7 @@ Db::Recordset save(Db::Connection &c, const Args &a)
         for (int i = 0; i < count; ++i) {
             if (i == 0 || i == 1 || i == 4)
                 continue;
-            sets << kColumns.at(i) + QStringLiteral(" = ?");
+            sets << lines().save.arguments.at(i) + QStringLiteral(" = ?");
             binds << v.at(i);
         }
         binds << lineKey(v.at(0), v.at(1), v.at(4));
@@ -124,7 +106,7 @@ Db::Recordset save(Db::Connection &c, const Args &a)
         // An added line may not take the name (start date and rate) of a line that is
         // there: it would be saved beside it, and the delete could not tell them apart.
         // Two clerks adding at once add one after the other.
-        c.lockForReplace(QStringLiteral("tbcEmployeeServiceRecord"));
+        c.lockForReplace(lines().table);
         if (!c.select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeServiceRecord WHERE ") + lineCondition(v.at(1)),
                   lineKey(v.at(0), v.at(1), v.at(4)))
                  .eof())
@@ -134,7 +116,7 @@ Db::Recordset save(Db::Connection &c, const Args &a)
                     .arg(a.text(1).trimmed().isEmpty() ? QStringLiteral("without a date") : a.text(1).trimmed()),
                 Db::Error::Kind::Duplicate);
     }
-    const QStringList columns = kColumns.mid(0, count);
+    const QStringList columns = lines().save.arguments.mid(0, count);
     c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (%1) VALUES (%2)")
                .arg(columns.join(QStringLiteral(", ")), QStringList(count, QStringLiteral("?")).join(QLatin1Char(','))),
         v);
@@ -143,39 +125,34 @@ Db::Recordset save(Db::Connection &c, const Args &a)
 
 } // namespace
 
+TableDeclaration serviceRecordTable()
+{
+    using T = Column::Type;
+    TableDeclaration t;
+    t.table = QStringLiteral("tbcEmployeeServiceRecord");
+    t.columns = {{QStringLiteral("LineId"), T::Serial}, {QStringLiteral("EmpNum"), T::Text, 20},
+        {QStringLiteral("DateStart"), T::Date}, {QStringLiteral("DateEnd"), T::Date},
+        {QStringLiteral("PositionCode"), T::Text, 20}, {QStringLiteral("AnnualRate"), T::Money},
+        {QStringLiteral("SalaryCycleCode"), T::Text, 20}, {QStringLiteral("Allowance"), T::Money},
+        {QStringLiteral("AllowanceCycleCode"), T::Text, 20}, {QStringLiteral("EmploymentTypeCode"), T::Text, 20},
+        {QStringLiteral("CompanyCode"), T::Text, 20}, {QStringLiteral("RemarksCode"), T::Text, 20}};
+    for (const char *name :
+        {"MonthlyRate", "Longevity", "HazardPay", "PERA", "AddCom", "Laundry", "Subsistence", "Masteral"})
+        t.columns << Column{QLatin1String(name), T::Money};
+    t.columns << Column{QStringLiteral("SourceMark"), T::Text, 1} << Column{QStringLiteral("EncodedBy"), T::Text, 20}
+              << Column{QStringLiteral("DepartmentCode"), T::Text, 20}
+              << Column{QStringLiteral("Remarks"), T::Text, 250} << Column{QStringLiteral("EndStatus"), T::Text, 60};
+    t.indexes = {{QStringLiteral("ixEmployeeServiceRecord"), {QStringLiteral("EmpNum"), QStringLiteral("DateStart")}}};
+    for (const Column &c : t.columns.mid(1))
+        t.save.arguments << c.name;
+    return t;
+}
+
 QStringList serviceRecordTableStatements()
 {
-    return {
-        QStringLiteral("CREATE TABLE tbcEmployeeServiceRecord ("
-                       " LineId {SERIAL},"
-                       " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
-                       " DateStart {DATE},"
-                       " DateEnd {DATE},"
-                       " PositionCode VARCHAR(20),"
-                       " AnnualRate {MONEY} NOT NULL DEFAULT 0,"
-                       " SalaryCycleCode VARCHAR(20),"
-                       " Allowance {MONEY} NOT NULL DEFAULT 0,"
-                       " AllowanceCycleCode VARCHAR(20),"
-                       " EmploymentTypeCode VARCHAR(20),"
-                       " CompanyCode VARCHAR(20),"
-                       " RemarksCode VARCHAR(20),"
-                       " MonthlyRate {MONEY} NOT NULL DEFAULT 0,"
-                       " Longevity {MONEY} NOT NULL DEFAULT 0,"
-                       " HazardPay {MONEY} NOT NULL DEFAULT 0,"
-                       " PERA {MONEY} NOT NULL DEFAULT 0,"
-                       " AddCom {MONEY} NOT NULL DEFAULT 0,"
-                       " Laundry {MONEY} NOT NULL DEFAULT 0,"
-                       " Subsistence {MONEY} NOT NULL DEFAULT 0,"
-                       " Masteral {MONEY} NOT NULL DEFAULT 0,"
-                       " SourceMark VARCHAR(1),"
-                       " EncodedBy VARCHAR(20),"
-                       " DepartmentCode VARCHAR(20),"
-                       " Remarks VARCHAR(250),"
-                       " EndStatus VARCHAR(60))"),
-        QStringLiteral("CREATE INDEX ixEmployeeServiceRecord ON tbcEmployeeServiceRecord (EmpNum, DateStart)"),
-        QStringLiteral("INSERT INTO tbcPayCycle (Code, Description) SELECT 'A', 'Annual'"
-                       " WHERE NOT EXISTS (SELECT 1 FROM tbcPayCycle WHERE Code = 'A')"),
-    };
+    return serviceRecordTable().createStatements()
+        + QStringList{QStringLiteral("INSERT INTO tbcPayCycle (Code, Description) SELECT 'A', 'Annual'"
+                                     " WHERE NOT EXISTS (SELECT 1 FROM tbcPayCycle WHERE Code = 'A')")};
 }
 
 void registerServiceRecordProcedures(Registry &registry)

@@ -17,22 +17,22 @@ const QString kEmployeeName
 
 const QString kFrom = QStringLiteral(" FROM tbhStepIncrement n LEFT JOIN tbcMaster m ON m.EmpNum = n.EmpNum");
 
-// The text columns and their widths, by argument.
-struct TextLimit {
+// The text columns the save takes, by argument, and how a refusal names them.
+struct TextArgument {
     int argument;
     const char *what;
-    int length;
+    const char *column;
 };
-constexpr TextLimit kTextLimits[] = {
-    {5, "department", 100},
-    {6, "designation", 100},
-    {11, "signatory", 100},
-    {12, "current grade", 10},
-    {13, "current step", 10},
-    {14, "new grade", 10},
-    {15, "new step", 10},
-    {19, "reason-for-change code", 20},
-    {20, "user code", 20},
+constexpr TextArgument kTextArguments[] = {
+    {5, "department", "Department"},
+    {6, "designation", "Designation"},
+    {11, "signatory", "Director"},
+    {12, "current grade", "SalaryGrade"},
+    {13, "current step", "SalaryStep"},
+    {14, "new grade", "SalaryGrade_New"},
+    {15, "new step", "SalaryStep_New"},
+    {19, "reason-for-change code", "NatureCode"},
+    {20, "user code", "SavedBy"},
 };
 
 // The notice's key: a real effectivity date and an employee number.
@@ -49,60 +49,52 @@ QVariantList noticeKey(const Args &a, int dateArgument, int numberArgument)
 
 } // namespace
 
+TableDeclaration stepIncrementTable()
+{
+    using T = Column::Type;
+    TableDeclaration t;
+    t.table = QStringLiteral("tbhStepIncrement");
+    t.columns = {{QStringLiteral("Effectivity"), T::Date}, {QStringLiteral("EmpNum"), T::Text, 20},
+        {QStringLiteral("CurrentDate"), T::Date}, {QStringLiteral("Department"), T::Text, 100},
+        {QStringLiteral("Designation"), T::Text, 100}, {QStringLiteral("MeritSteps"), T::Money},
+        {QStringLiteral("ServiceSteps"), T::Money}, {QStringLiteral("MeritAmount"), T::Money},
+        {QStringLiteral("ServiceAmount"), T::Money}, {QStringLiteral("Director"), T::Text, 100},
+        {QStringLiteral("SalaryGrade"), T::Text, 10}, {QStringLiteral("SalaryStep"), T::Text, 10},
+        {QStringLiteral("SalaryGrade_New"), T::Text, 10}, {QStringLiteral("SalaryStep_New"), T::Text, 10},
+        {QStringLiteral("CurrentRate"), T::Money}, {QStringLiteral("NewRate"), T::Money},
+        {QStringLiteral("Employment"), T::Date}, {QStringLiteral("NatureCode"), T::Text, 20},
+        {QStringLiteral("SavedBy"), T::Text, 20}};
+    t.key = {QStringLiteral("Effectivity"), QStringLiteral("EmpNum")};
+    t.indexes = {{QStringLiteral("ixStepIncrementEmployee"), {QStringLiteral("EmpNum")}}};
+    // The save and delete are written out below and run these statements.
+    for (const Column &c : t.columns)
+        t.save.arguments << c.name;
+    t.remove.arguments = t.key;
+    return t;
+}
+
 QStringList stepIncrementTableStatements()
 {
-    return {QStringLiteral("CREATE TABLE tbhStepIncrement ("
-                           " Effectivity {DATE} NOT NULL,"
-                           " EmpNum VARCHAR(20) NOT NULL REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
-                           " CurrentDate {DATE},"
-                           " Department VARCHAR(100),"
-                           " Designation VARCHAR(100),"
-                           " MeritSteps {MONEY} NOT NULL DEFAULT 0,"
-                           " ServiceSteps {MONEY} NOT NULL DEFAULT 0,"
-                           " MeritAmount {MONEY} NOT NULL DEFAULT 0,"
-                           " ServiceAmount {MONEY} NOT NULL DEFAULT 0,"
-                           " Director VARCHAR(100),"
-                           " SalaryGrade VARCHAR(10),"
-                           " SalaryStep VARCHAR(10),"
-                           " SalaryGrade_New VARCHAR(10),"
-                           " SalaryStep_New VARCHAR(10),"
-                           " CurrentRate {MONEY} NOT NULL DEFAULT 0,"
-                           " NewRate {MONEY} NOT NULL DEFAULT 0,"
-                           " Employment {DATE},"
-                           " NatureCode VARCHAR(20),"
-                           " SavedBy VARCHAR(20),"
-                           " PRIMARY KEY (Effectivity, EmpNum))"),
-        QStringLiteral("CREATE INDEX ixStepIncrementEmployee ON tbhStepIncrement (EmpNum)")};
+    return stepIncrementTable().createStatements();
 }
 
 void registerStepIncrementProcedures(Registry &registry)
 {
-    registry.addWrite(
-        QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Save"), 21, [](Db::Connection &c, const Args &a) {
+    const TableDeclaration notices = stepIncrementTable();
+    registry.addWrite(QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Save"), 21,
+        [notices, upsert = notices.upsertStatement()](Db::Connection &c, const Args &a) {
             const QVariantList key = noticeKey(a, 4, 2);
-            for (const TextLimit &limit : kTextLimits) {
-                if (a.text(limit.argument).size() > limit.length)
+            for (const TextArgument &text : kTextArguments) {
+                const int length = notices.column(QLatin1String(text.column)).length;
+                if (a.text(text.argument).size() > length)
                     throw Db::Error(QStringLiteral("the %1 is longer than %2 characters.")
-                                        .arg(QLatin1String(limit.what))
-                                        .arg(limit.length));
+                                        .arg(QLatin1String(text.what))
+                                        .arg(length));
             }
             if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ?"), {key.at(1)}).toLongLong()
                 == 0)
                 throw Db::Error(QStringLiteral("the employee is not in the employee file."), Db::Error::Kind::RowGone);
-            c.exec(QStringLiteral(
-                       "INSERT INTO tbhStepIncrement (Effectivity, EmpNum, CurrentDate, Department, Designation,"
-                       " MeritSteps, ServiceSteps, MeritAmount, ServiceAmount, Director, SalaryGrade, SalaryStep,"
-                       " SalaryGrade_New, SalaryStep_New, CurrentRate, NewRate, Employment, NatureCode, SavedBy)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                       " ON CONFLICT (Effectivity, EmpNum) DO UPDATE SET CurrentDate = excluded.CurrentDate,"
-                       " Department = excluded.Department, Designation = excluded.Designation,"
-                       " MeritSteps = excluded.MeritSteps, ServiceSteps = excluded.ServiceSteps,"
-                       " MeritAmount = excluded.MeritAmount, ServiceAmount = excluded.ServiceAmount,"
-                       " Director = excluded.Director, SalaryGrade = excluded.SalaryGrade,"
-                       " SalaryStep = excluded.SalaryStep, SalaryGrade_New = excluded.SalaryGrade_New,"
-                       " SalaryStep_New = excluded.SalaryStep_New, CurrentRate = excluded.CurrentRate,"
-                       " NewRate = excluded.NewRate, Employment = excluded.Employment,"
-                       " NatureCode = excluded.NatureCode, SavedBy = excluded.SavedBy"),
+            c.exec(upsert,
                 {key.at(0), key.at(1), a.date(3), a.text(5), a.text(6), a.money(7), a.money(8), a.money(9), a.money(10),
                     a.text(11), a.text(12), a.text(13), a.text(14), a.text(15), a.money(16), a.money(17), a.date(18),
                     a.text(19), a.text(20)});
@@ -135,10 +127,10 @@ void registerStepIncrementProcedures(Registry &registry)
                 {a.date(0)});
         });
 
-    registry.addWrite(
-        QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Delete"), 2, [](Db::Connection &c, const Args &a) {
+    registry.addWrite(QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Delete"), 2,
+        [remove = notices.deleteStatement()](Db::Connection &c, const Args &a) {
             const QVariantList key = noticeKey(a, 0, 1);
-            if (c.exec(QStringLiteral("DELETE FROM tbhStepIncrement WHERE Effectivity = ? AND EmpNum = ?"), key) == 0)
+            if (c.exec(remove, key) == 0)
                 throw Db::Error(QStringLiteral("the notice is not there: it was removed meanwhile, or it is of"
                                                " another effectivity date."),
                     Db::Error::Kind::RowGone);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "server/TableDeclaration.h"
 
 #include <QStringList>
 
@@ -13,7 +14,9 @@ namespace Server {
 class Registry;
 
 // The notices of step increment, one row per employee and effectivity date
-// (tbhStepIncrement); a notice goes with its employee's master row.
+// (tbhStepIncrement); a notice goes with its employee's master row. The save and delete
+// below check more than the columns do and run the declaration's statements.
+TableDeclaration stepIncrementTable();
 QStringList stepIncrementTableStatements();
 
 //   MIRRANE_ServiceRecords_StepIncrements_Save  21 values: two unused leading values, the

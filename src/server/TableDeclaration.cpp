@@ -10,22 +10,32 @@ namespace Server {
 
 namespace {
 
-QString typeText(const Column &column)
+QString typeName(const Column &column)
 {
     switch (column.type) {
     case Column::Type::Text:
-        return QStringLiteral("VARCHAR(%1)").arg(column.length);
+        return column.length > 0 ? QStringLiteral("VARCHAR(%1)").arg(column.length) : QStringLiteral("TEXT");
     case Column::Type::Date:
         return QStringLiteral("{DATE}");
     case Column::Type::Money:
-        return QStringLiteral("{MONEY} NOT NULL DEFAULT 0");
+        return QStringLiteral("{MONEY}");
     case Column::Type::Number:
-        return QStringLiteral("{DOUBLE} NOT NULL DEFAULT 0");
+        return QStringLiteral("{DOUBLE}");
     case Column::Type::Integer:
     case Column::Type::Flag:
-        return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
+        return QStringLiteral("INTEGER");
+    case Column::Type::Serial:
+        return QStringLiteral("{SERIAL}");
+    case Column::Type::Timestamp:
+        return QStringLiteral("{TIMESTAMP}");
     }
     return QString();
+}
+
+bool isNumber(const Column &column)
+{
+    return column.type == Column::Type::Money || column.type == Column::Type::Number
+        || column.type == Column::Type::Integer || column.type == Column::Type::Flag;
 }
 
 QString where(const QStringList &columns)
@@ -51,18 +61,39 @@ const Column &TableDeclaration::column(const QString &name) const
 
 QString TableDeclaration::createStatement() const
 {
+    const bool keyHeld = keyConstraint != KeyConstraint::None && !key.isEmpty();
     QStringList parts;
     for (const Column &c : columns) {
-        QString part = c.name + QLatin1Char(' ') + typeText(c);
-        if (key.contains(c.name) && c.type != Column::Type::Money && c.type != Column::Type::Number
-            && c.type != Column::Type::Integer && c.type != Column::Type::Flag)
-            part += QStringLiteral(" NOT NULL");
+        QString constraints = c.constraints;
+        if (constraints.isEmpty()) {
+            if (isNumber(c))
+                constraints = QStringLiteral("NOT NULL DEFAULT 0");
+            else if (c.type != Column::Type::Serial && ((keyHeld && key.contains(c.name)) || c.name == employeeColumn))
+                constraints = QStringLiteral("NOT NULL");
+        }
+        QString part = c.name + QLatin1Char(' ') + typeName(c);
+        if (!constraints.isEmpty())
+            part += QLatin1Char(' ') + constraints;
         if (c.name == employeeColumn)
             part += QStringLiteral(" REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE");
         parts << part;
     }
-    parts << QStringLiteral("PRIMARY KEY (%1)").arg(key.join(QStringLiteral(", ")));
+    if (keyHeld) {
+        parts << QStringLiteral("%1 (%2)").arg(
+            keyConstraint == KeyConstraint::PrimaryKey ? QStringLiteral("PRIMARY KEY") : QStringLiteral("UNIQUE"),
+            key.join(QStringLiteral(", ")));
+    }
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(table, parts.join(QStringLiteral(", ")));
+}
+
+QStringList TableDeclaration::createStatements() const
+{
+    QStringList statements{createStatement()};
+    for (const Index &index : indexes) {
+        statements << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                          .arg(index.name, table, index.columns.join(QStringLiteral(", ")));
+    }
+    return statements;
 }
 
 QString TableDeclaration::selectStatement() const
@@ -72,7 +103,9 @@ QString TableDeclaration::selectStatement() const
         returned << column(name);
     QStringList list;
     for (const Column &c : getColumns.isEmpty() ? columns : returned)
-        list << (c.type == Column::Type::Date ? QStringLiteral("mdy(%1) AS %1").arg(c.name) : c.name);
+        list << (c.type == Column::Type::Date || c.type == Column::Type::Timestamp
+                ? QStringLiteral("mdy(%1) AS %1").arg(c.name)
+                : c.name);
     QString sql
         = QStringLiteral("SELECT %1 FROM %2").arg(list.join(QStringLiteral(", ")), table) + where(get.arguments);
     if (!get.orderBy.isEmpty())
@@ -127,10 +160,14 @@ QVariantList TableDeclaration::bind(const Procedure &procedure, const Args &args
             values << args.number(i);
             break;
         case Column::Type::Integer:
+        case Column::Type::Serial:
             values << args.integer(i);
             break;
         case Column::Type::Flag:
             values << args.flag(i);
+            break;
+        case Column::Type::Timestamp:
+            values << args.text(i);
             break;
         }
     }

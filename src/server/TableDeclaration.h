@@ -14,23 +14,36 @@ class Registry;
 // One column of a declared table.
 struct Column {
     enum class Type {
-        Text, // VARCHAR(length)
+        Text, // VARCHAR(length); TEXT when the length is 0
         Date, // {DATE}: "MM/dd/yyyy" in and out; blank or partial dates are NULL
         Money, // {MONEY}: Core::Currency
         Number, // {DOUBLE}
         Integer, // INTEGER
         Flag, // INTEGER 0/1
+        Serial, // {SERIAL}: the row's number, given by the database; the table's primary key
+        Timestamp, // {TIMESTAMP}: ISO text in, its date "MM/dd/yyyy" out
     };
     QString name;
     Type type = Type::Text;
     int length = 60; // text columns
+    // What follows the type in place of the usual NOT NULL and DEFAULT, when the column
+    // has its own: "NOT NULL DEFAULT 'S'", or "NOT NULL" for a number without a default.
+    // Usually numbers and money are NOT NULL DEFAULT 0, the columns of a key constraint
+    // and the employee column NOT NULL, the rest may be NULL.
+    QString constraints = QString();
 };
 
-// A table of an employee's records declared once: its columns, its key, and the three
-// procedures the windows call. The schema statement, the bodies of the get, save and
-// delete procedures and the contract test helper (tests/support) all come from it. A
-// procedure that checks more than the columns do is written out beside the declaration
-// and runs its statements (upsertStatement(), ...).
+// An index of a declared table, created with it.
+struct Index {
+    QString name;
+    QStringList columns;
+};
+
+// A table declared once (most are an employee's records): its columns, its key, its
+// indexes and the three procedures the windows call. The schema statements, the bodies
+// of the get, save and delete procedures and the contract test helper (tests/support)
+// all come from it. A procedure that checks more than the columns do is written out
+// beside the declaration and runs its statements (upsertStatement(), ...).
 //
 //   TableDeclaration t;                      // the memberships (HistorySheetProcedures.cpp)
 //   t.table = "tbhEmployeeMembership";
@@ -40,6 +53,16 @@ struct Column {
 //   t.get = {"sp_GetEmployeeMembership", {"EmpNum"}, {}};
 //   t.save = {"sp_SaveEmployeeMembership", {"EmpNum", "ClubCode", "Position", "DateFrom", "DateTo", "Remarks"}, {}};
 //   t.remove = {"sp_DeleteEmployeeMembership", {"EmpNum", "ClubCode", "DateFrom"}, {}};
+//
+// A table numbered by the database has a Serial column, its primary key; its key, if it
+// has one, is then UNIQUE. A column with its own NOT NULL or DEFAULT gives them. The
+// indexes (a name and columns each) are created after the table.
+//
+//   t.table = "tbhEmployeeOvertime";         // (CompensationProcedures.cpp)
+//   t.columns = {{"OvertimeId", Serial}, {"EmpNum", Text, 20}, {"OTCode", Text, 20},
+//                {"DateRendered", Date}, {"TypeOfOT", Text, 1, "NOT NULL DEFAULT 'S'"}, ...};
+//   t.key = {"EmpNum", "OTCode", "DateRendered"};
+//   t.keyConstraint = KeyConstraint::Unique;
 struct TableDeclaration {
     struct Procedure {
         QString name;
@@ -49,12 +72,20 @@ struct TableDeclaration {
         QString orderBy;
     };
 
+    // How the key is kept: the primary key, a UNIQUE constraint beside a Serial primary
+    // key, or not at all (the procedures name rows by it, the table does not hold to it).
+    enum class KeyConstraint { PrimaryKey, Unique, None };
+
     QString table;
     QList<Column> columns;
     QStringList key;
+    KeyConstraint keyConstraint = KeyConstraint::PrimaryKey;
+    QList<Index> indexes;
     // The master column whose rows go with the employee (ON DELETE CASCADE); empty: none.
     QString employeeColumn = QStringLiteral("EmpNum");
-    Procedure get; // returns every column, dates "MM/dd/yyyy", for the rows matching the arguments
+    // Returns every column, dates and timestamps "MM/dd/yyyy", for the rows matching the
+    // arguments.
+    Procedure get;
     // The columns the get returns, in order, when it does not return every column.
     QStringList getColumns;
     Procedure save; // inserts the row of the key, or replaces its other columns
@@ -64,6 +95,8 @@ struct TableDeclaration {
 
     // CREATE TABLE with the engine placeholders ({DATE}, {MONEY}, ...), for a migration step.
     QString createStatement() const;
+    // CREATE TABLE, then CREATE INDEX of each index: the table's statements of a step.
+    QStringList createStatements() const;
     // SELECT ... FROM table WHERE args = ? ORDER BY ...
     QString selectStatement() const;
     // INSERT ... ON CONFLICT (key) DO UPDATE SET (the other saved columns) = excluded.

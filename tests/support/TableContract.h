@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "server/TableDeclaration.h"
 
+#include <QDateTime>
 #include <QTest>
 
 // The contract test of a declared table's procedures, on a database with the table and
@@ -21,6 +22,8 @@ inline QString sample(const Server::Column &column, int round, const QString &em
         return employee;
     switch (column.type) {
     case Type::Text:
+        if (column.length == 0)
+            return QStringLiteral("%1 %2").arg(column.name).arg(round);
         return QStringLiteral("%1 %2").arg(column.name.left(column.length - 2)).arg(round).left(column.length);
     case Type::Date:
         return round == 1 ? QStringLiteral("03/15/2019") : QStringLiteral("12/01/2020");
@@ -29,9 +32,12 @@ inline QString sample(const Server::Column &column, int round, const QString &em
     case Type::Number:
         return round == 1 ? QStringLiteral("7.5") : QStringLiteral("8");
     case Type::Integer:
+    case Type::Serial:
         return round == 1 ? QStringLiteral("3") : QStringLiteral("4");
     case Type::Flag:
         return round == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    case Type::Timestamp:
+        return round == 1 ? QStringLiteral("2019-03-15T08:30:00") : QStringLiteral("2020-12-01T17:05:00");
     }
     return QString();
 }
@@ -62,6 +68,7 @@ inline QString read(const Db::Recordset &set, const Server::Column &column)
     case Type::Number:
     case Type::Integer:
     case Type::Flag:
+    case Type::Serial:
         return QString::number(set.number(column.name));
     default:
         return set.text(column.name);
@@ -81,7 +88,10 @@ inline void check(Db::Connection &c, const Server::TableDeclaration &t, const QS
             QString wanted = expected;
             if (column.type == Server::Column::Type::Money)
                 wanted = Core::Currency::parse(expected).value().toString();
-            else if (column.type != Server::Column::Type::Text && column.type != Server::Column::Type::Date)
+            else if (column.type == Server::Column::Type::Timestamp)
+                wanted = QDateTime::fromString(expected, Qt::ISODate).toString(QStringLiteral("MM/dd/yyyy"));
+            else if (column.type != Server::Column::Type::Text && column.type != Server::Column::Type::Date
+                && column.type != Server::Column::Type::Timestamp)
                 wanted = QString::number(expected.toDouble());
             QCOMPARE(read(set, column), wanted);
         }
