@@ -10,6 +10,16 @@
 
 #include <QPushButton>
 
+// Opens `w` afresh on employee 00017, the main window active.
+static void openFor00017(Shell::RecordFrame &w)
+{
+    w.Unload();
+    w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
+    w.setModeKey(QStringLiteral("00017"));
+    w.Show();
+    WindowTest::activateMain();
+}
+
 // The overtime entry's own word for a date it cannot read.
 class tst_frmOvertimeFile : public QObject {
     Q_OBJECT
@@ -52,11 +62,7 @@ void tst_frmOvertimeFile::unreadableDateIsRefused()
     QFETCH(int, box);
     QFETCH(QString, typed);
     auto &w = Shell::Form<frmOvertime>();
-    w.Unload();
-    w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
-    w.setModeKey(QStringLiteral("00017"));
-    w.Show();
-    WindowTest::activateMain();
+    openFor00017(w);
     t.dialogs().answerModal([&](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
         e.txtFileValue[2]->setText(QStringLiteral("OTREG"));
@@ -96,11 +102,7 @@ void tst_frmOvertimeFile::blankEntryIsNotSaved()
 {
     QFETCH(QString, box);
     auto &w = Shell::Form<frmOvertime>();
-    w.Unload();
-    w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
-    w.setModeKey(QStringLiteral("00017"));
-    w.Show();
-    WindowTest::activateMain();
+    openFor00017(w);
     bool found = false;
     bool stayed = false;
     t.dialogs().answerModal([&](QDialog &d) {
@@ -137,11 +139,7 @@ void tst_frmOvertimeFile::listsEndWithCloseFocused()
 {
     for (Shell::RecordFrame *w :
         std::initializer_list<Shell::RecordFrame *>{&Shell::Form<frmOvertime>(), &Shell::Form<frmAllowance>()}) {
-        w->Unload();
-        w->setViewMode(Shell::EmployeeWindow::kOneEmployee);
-        w->setModeKey(QStringLiteral("00017"));
-        w->Show();
-        WindowTest::activateMain();
+        openFor00017(*w);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->cmdExit));
         w->Unload();
     }
