@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 
 namespace {
@@ -125,11 +126,11 @@ QFont emblemFont(int pixelSize, QFont::Weight weight, qreal spacing)
 }
 
 // The picture of the client area: the seal, the name and the office, light on the
-// client area's blue.
-QPixmap emblemPicture()
+// client area's blue. Drawn on an image, so that it can be drawn on a worker thread.
+QImage emblemPicture()
 {
     const QSize size(560, 300);
-    QPixmap picture(size);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -179,6 +180,19 @@ QPixmap emblemPicture()
     return picture;
 }
 
+// The emblem being drawn ahead of the window (prepare()).
+std::future<QImage> &emblemAhead()
+{
+    static std::future<QImage> ahead;
+    return ahead;
+}
+
+QPixmap takeEmblem()
+{
+    std::future<QImage> &ahead = emblemAhead();
+    return QPixmap::fromImage(ahead.valid() ? ahead.get() : emblemPicture());
+}
+
 QString clockText(const QTime &time)
 {
     return QLocale().toString(time, QLocale::ShortFormat);
@@ -209,6 +223,16 @@ void frmMainMDIMirrane::release()
 {
     delete g_main;
     g_main = nullptr;
+    // A picture still being drawn for a window that was never made.
+    if (emblemAhead().valid())
+        emblemAhead().wait();
+    emblemAhead() = {};
+}
+
+void frmMainMDIMirrane::prepare()
+{
+    if (!g_main && !emblemAhead().valid())
+        emblemAhead() = std::async(std::launch::async, emblemPicture);
 }
 
 void frmMainMDIMirrane::setBadgeActions(std::function<void(Shell::Badge)> refresh, std::function<void()> closing)
@@ -233,7 +257,7 @@ void frmMainMDIMirrane::setComponentRelease(std::function<void()> release)
 frmMainMDIMirrane::frmMainMDIMirrane()
     : m_mdi(new QMdiArea(this))
     , m_pictures(std::make_unique<MenuPictures>())
-    , m_emblem(emblemPicture())
+    , m_emblem(takeEmblem())
 {
     setObjectName(QStringLiteral("frmMainMDIMirrane"));
     setWindowTitle(QStringLiteral("Calvor Mirrane"));
