@@ -83,8 +83,8 @@ StartupResult Main()
     gClientEdition = QLatin1String(kClientEditionDavim);
     gLogin = new Portiva::clsPortiva;
     gLogin->setPasswordDeptCode(QStringLiteral("HR"));
-    // The main window's picture is drawn while the user logs in.
-    frmMainMDIMirrane::prepare();
+    // The main window's picture is drawn while the password is checked.
+    gLogin->setOnFirstAttempt([] { frmMainMDIMirrane::prepare(); });
     gLogin->ShowMain();
 
     // 5. A cancelled log-in ends the program.

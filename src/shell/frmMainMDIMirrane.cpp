@@ -31,11 +31,13 @@
 #include <QRadialGradient>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 #include <future>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -231,8 +233,11 @@ void frmMainMDIMirrane::release()
 
 void frmMainMDIMirrane::prepare()
 {
-    if (!g_main && !emblemAhead().valid())
-        emblemAhead() = std::async(std::launch::async, emblemPicture);
+    if (g_main || emblemAhead().valid())
+        return;
+    auto task = std::make_shared<std::packaged_task<QImage()>>(emblemPicture);
+    emblemAhead() = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
 void frmMainMDIMirrane::setBadgeActions(std::function<void(Shell::Badge)> refresh, std::function<void()> closing)

@@ -30,8 +30,9 @@ public:
     static bool exists();
     // Deletes the main window without its closing steps (end of the run, tests).
     static void release();
-    // Starts drawing the client area's picture on a worker thread, while the log-in
-    // runs; the window takes it when it is made. Without this the window draws it then.
+    // Starts drawing the client area's picture on a worker thread (while the log-in is
+    // checked); the window takes it when it is made. Without this the window draws it
+    // then.
     static void prepare();
 
     // What the window does with the alert badges; tests put recorders in place before
