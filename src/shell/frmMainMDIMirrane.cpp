@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLocale>
@@ -84,9 +85,9 @@ QPainterPath crossPath(const QPointF &centre, qreal size)
 }
 
 // The program's icon: a white cross on a blue tile.
-QPixmap iconPicture(int size)
+QImage iconPicture(int size)
 {
-    QPixmap picture(size, size);
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -109,11 +110,11 @@ QPixmap iconPicture(int size)
     return picture;
 }
 
-QIcon programIcon()
+QIcon programIcon(const QList<QImage> &pictures)
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(iconPicture(size));
+    for (const QImage &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
 
@@ -182,17 +183,32 @@ QImage emblemPicture()
     return picture;
 }
 
-// The emblem being drawn ahead of the window (prepare()).
-std::future<QImage> &emblemAhead()
+// The window's own pictures, drawn as images so that a worker thread can draw them.
+struct Pictures {
+    QImage emblem;
+    QList<QImage> icon;
+};
+
+Pictures drawPictures()
 {
-    static std::future<QImage> ahead;
+    Pictures pictures;
+    pictures.emblem = emblemPicture();
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        pictures.icon.append(iconPicture(size));
+    return pictures;
+}
+
+// The pictures being drawn ahead of the window (prepare()).
+std::future<Pictures> &picturesAhead()
+{
+    static std::future<Pictures> ahead;
     return ahead;
 }
 
-QPixmap takeEmblem()
+Pictures takePictures()
 {
-    std::future<QImage> &ahead = emblemAhead();
-    return QPixmap::fromImage(ahead.valid() ? ahead.get() : emblemPicture());
+    std::future<Pictures> &ahead = picturesAhead();
+    return ahead.valid() ? ahead.get() : drawPictures();
 }
 
 QString clockText(const QTime &time)
@@ -226,17 +242,22 @@ void frmMainMDIMirrane::release()
     delete g_main;
     g_main = nullptr;
     // A picture still being drawn for a window that was never made.
-    if (emblemAhead().valid())
-        emblemAhead().wait();
-    emblemAhead() = {};
+    if (picturesAhead().valid())
+        picturesAhead().wait();
+    picturesAhead() = {};
 }
 
 void frmMainMDIMirrane::prepare()
 {
-    if (g_main || emblemAhead().valid())
+    if (g_main || picturesAhead().valid())
         return;
-    auto task = std::make_shared<std::packaged_task<QImage()>>(emblemPicture);
-    emblemAhead() = task->get_future();
+    auto task = std::make_shared<std::packaged_task<Pictures()>>([] {
+        // The image readers' plugins, which the sub-windows' menu icons need, are
+        // loaded here too.
+        QImageReader::supportedImageFormats();
+        return drawPictures();
+    });
+    picturesAhead() = task->get_future();
     QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
@@ -262,11 +283,12 @@ void frmMainMDIMirrane::setComponentRelease(std::function<void()> release)
 frmMainMDIMirrane::frmMainMDIMirrane()
     : m_mdi(new QMdiArea(this))
     , m_pictures(std::make_unique<MenuPictures>())
-    , m_emblem(takeEmblem())
 {
+    const Pictures pictures = takePictures();
+    m_emblem = QPixmap::fromImage(pictures.emblem);
     setObjectName(QStringLiteral("frmMainMDIMirrane"));
     setWindowTitle(QStringLiteral("Calvor Mirrane"));
-    setWindowIcon(programIcon());
+    setWindowIcon(programIcon(pictures.icon));
     // Enter on a focused button, and a window's own mnemonics before the menu's.
     new Ui::ButtonKeys(this);
 
