@@ -227,12 +227,8 @@ void MirraneWindow::attachToMainWindow()
 {
     QMdiArea *area = frmMainMDIMirrane::instance().mdiArea();
     auto *frame = new MdiFrame(m_frameFlags);
-    // Made visible inside the hidden sub-window before the sub-window watches it: a
-    // show seen by the sub-window while it is still a window of its own would show it
-    // as one, with a native window that the area then has to take back.
-    setParent(frame, windowFlags() & ~Qt::WindowType_Mask);
-    QWidget::setVisible(true);
     frame->setWidget(this);
+    QWidget::setVisible(true); // inside the sub-window, which itself stays hidden
     area->addSubWindow(frame);
     frame->resize(frame->sizeHint());
     frame->hide();
