@@ -83,7 +83,7 @@ StartupResult Main()
     gClientEdition = QLatin1String(kClientEditionDavim);
     gLogin = new Portiva::clsPortiva;
     gLogin->setPasswordDeptCode(QStringLiteral("HR"));
-    // The main window's picture is drawn while the password is checked.
+    // The main window's pictures are drawn while the password is checked.
     gLogin->setOnFirstAttempt([] { frmMainMDIMirrane::prepare(); });
     gLogin->ShowMain();
 
