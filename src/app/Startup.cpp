@@ -62,9 +62,7 @@ void openSession()
     QString connectionString = BuildConnectionString(gConnectionSettings);
     gBuild->InitConnection(connectionString);
     gBuild->SetOptions(0, 0, 1);
-    // 15. The company profile; its load finishes the main window's status bar. The
-    // window shows without waiting for its alert badges, which follow at once.
-    frmMainMDIMirrane::fillBadgesOnceShown();
+    // 15. The company profile; its load finishes the main window's status bar.
     gCompanySetup().RefreshCompany();
     // 16. The payroll switches.
     gPayrollSetup().PayrollSetup();

@@ -39,12 +39,10 @@
 #include <future>
 #include <limits>
 #include <memory>
-#include <utility>
 
 namespace {
 
 frmMainMDIMirrane *g_main = nullptr;
-bool g_badgesOnceShown = false;
 
 constexpr int kPanelCount = 3;
 constexpr int kRestoredWidthTwips = 11205;
@@ -247,12 +245,6 @@ void frmMainMDIMirrane::release()
     if (picturesAhead().valid())
         picturesAhead().wait();
     picturesAhead() = {};
-    g_badgesOnceShown = false;
-}
-
-void frmMainMDIMirrane::fillBadgesOnceShown()
-{
-    g_badgesOnceShown = true;
 }
 
 void frmMainMDIMirrane::prepare()
@@ -386,14 +378,6 @@ void frmMainMDIMirrane::load()
     BuildMainMenu(*m_menu);
     m_background = new frmBackground(m_mdi->viewport());
     CenterBackground(this, m_background, menuHeightTwips());
-    if (std::exchange(g_badgesOnceShown, false))
-        m_badgesPending = true; // see eventFilter
-    else
-        refreshAllBadges();
-}
-
-void frmMainMDIMirrane::refreshAllBadges()
-{
     refreshBadge(Shell::Badge::ExpiringContract);
     refreshBadge(Shell::Badge::Evaluation);
     refreshBadge(Shell::Badge::ExpiringPRC);
@@ -465,11 +449,6 @@ bool frmMainMDIMirrane::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_mdi->viewport() && event->type() == QEvent::Resize)
         paintClientArea();
-    // The badges wait for the window to appear; they open just after its first paint.
-    if (watched == m_mdi->viewport() && event->type() == QEvent::Paint && m_badgesPending) {
-        m_badgesPending = false;
-        QTimer::singleShot(0, this, &frmMainMDIMirrane::refreshAllBadges);
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -34,10 +34,6 @@ public:
     // icon) on a worker thread, while the log-in is checked; the window takes them when
     // it is made. Without this the window draws them then.
     static void prepare();
-    // The next window made fills its alert badges right after its client area is first
-    // painted, instead of while it loads: start-up shows the window without waiting for
-    // the alert counts.
-    static void fillBadgesOnceShown();
 
     // What the window does with the alert badges; tests put recorders in place before
     // the window is made. An empty function restores Shell::RefreshBadge and
@@ -80,7 +76,6 @@ private:
 
     void load();
     void unload();
-    void refreshAllBadges();
     void setUpTimer(QTimer &timer, const char *name, Shell::Badge badge);
     void refreshClock();
     void paintClientArea();
@@ -95,5 +90,4 @@ private:
     QTimer m_tmrExpiringContract;
     QTimer m_tmrExpiringPRC;
     QPixmap m_emblem;
-    bool m_badgesPending = false;
 };
