@@ -15,7 +15,7 @@
 
 #include "BenchSize.h"
 #include "app/MirraneApplication.h"
-#include "app/modMirrane.h"
+#include "app/Startup.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "portiva/PasswordHash.h"

@@ -1,14 +1,21 @@
 #include "app/MirraneApplication.h"
 
+#include "app/DeferredIconStyle.h"
+
 #include "platform/db/Error.h"
 #include "platform/db/UserMessage.h"
 #include "platform/ui/Dialogs.h"
+
+#include <QStyleFactory>
 
 #include <exception>
 
 MirraneApplication::MirraneApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The style the platform (or -style) chose, with its standard icons looked up when
+    // first drawn.
+    setStyle(new DeferredIconStyle(QStyleFactory::create(style()->name())));
 }
 
 bool MirraneApplication::notify(QObject *receiver, QEvent *event)

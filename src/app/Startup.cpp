@@ -83,6 +83,8 @@ StartupResult Main()
     gClientEdition = QLatin1String(kClientEditionDavim);
     gLogin = new Portiva::clsPortiva;
     gLogin->setPasswordDeptCode(QStringLiteral("HR"));
+    // The main window's pictures are drawn while the password is checked.
+    gLogin->setOnFirstAttempt([] { frmMainMDIMirrane::prepare(); });
     gLogin->ShowMain();
 
     // 5. A cancelled log-in ends the program.

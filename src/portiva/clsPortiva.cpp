@@ -7,6 +7,8 @@
 #include "portiva/LoginDialog.h"
 #include "portiva/PasswordHash.h"
 
+#include <utility>
+
 using Db::Call;
 using Db::Value;
 
@@ -91,6 +93,11 @@ void clsPortiva::setLoginDatabase(const QString &database)
     m_loginDatabase = database;
 }
 
+void clsPortiva::setOnFirstAttempt(std::function<void()> start)
+{
+    m_onFirstAttempt = std::move(start);
+}
+
 void clsPortiva::ShowMain()
 {
     logOut();
@@ -108,6 +115,8 @@ void clsPortiva::ShowMain()
         QString password = dialog.password();
         dialog.clearPassword();
 
+        if (m_onFirstAttempt)
+            std::exchange(m_onFirstAttempt, {})();
         const Outcome outcome = logIn(server, user, password);
         forget(password);
         if (outcome != Outcome::Refused)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Portiva {
@@ -32,6 +33,10 @@ public:
     // Shows the log-in window until the user has logged in or cancelled. A failed
     // attempt is explained and the window shown again with server and user kept.
     void ShowMain();
+    // Work that ShowMain starts once, when the user has first entered the log-in and
+    // before it is checked: start-up prepares the main window while the password is
+    // checked.
+    void setOnFirstAttempt(std::function<void()> start);
     // True after a successful log-in, with the connection open.
     bool Connected() const;
 
@@ -63,6 +68,7 @@ private:
     void logOut();
 
     QString m_loginDatabase;
+    std::function<void()> m_onFirstAttempt;
     std::unique_ptr<Db::Connection> m_connection;
     QString m_serverName;
     QString m_userId;

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLocale>
@@ -31,10 +32,13 @@
 #include <QRadialGradient>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -81,9 +85,9 @@ QPainterPath crossPath(const QPointF &centre, qreal size)
 }
 
 // The program's icon: a white cross on a blue tile.
-QPixmap iconPicture(int size)
+QImage iconPicture(int size)
 {
-    QPixmap picture(size, size);
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -106,11 +110,11 @@ QPixmap iconPicture(int size)
     return picture;
 }
 
-QIcon programIcon()
+QIcon programIcon(const QList<QImage> &pictures)
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(iconPicture(size));
+    for (const QImage &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
 
@@ -125,11 +129,11 @@ QFont emblemFont(int pixelSize, QFont::Weight weight, qreal spacing)
 }
 
 // The picture of the client area: the seal, the name and the office, light on the
-// client area's blue.
-QPixmap emblemPicture()
+// client area's blue. Drawn on an image, so that it can be drawn on a worker thread.
+QImage emblemPicture()
 {
     const QSize size(560, 300);
-    QPixmap picture(size);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -179,6 +183,34 @@ QPixmap emblemPicture()
     return picture;
 }
 
+// The window's own pictures, drawn as images so that a worker thread can draw them.
+struct Pictures {
+    QImage emblem;
+    QList<QImage> icon;
+};
+
+Pictures drawPictures()
+{
+    Pictures pictures;
+    pictures.emblem = emblemPicture();
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        pictures.icon.append(iconPicture(size));
+    return pictures;
+}
+
+// The pictures being drawn ahead of the window (prepare()).
+std::future<Pictures> &picturesAhead()
+{
+    static std::future<Pictures> ahead;
+    return ahead;
+}
+
+Pictures takePictures()
+{
+    std::future<Pictures> &ahead = picturesAhead();
+    return ahead.valid() ? ahead.get() : drawPictures();
+}
+
 QString clockText(const QTime &time)
 {
     return QLocale().toString(time, QLocale::ShortFormat);
@@ -209,6 +241,24 @@ void frmMainMDIMirrane::release()
 {
     delete g_main;
     g_main = nullptr;
+    // A picture still being drawn for a window that was never made.
+    if (picturesAhead().valid())
+        picturesAhead().wait();
+    picturesAhead() = {};
+}
+
+void frmMainMDIMirrane::prepare()
+{
+    if (g_main || picturesAhead().valid())
+        return;
+    auto task = std::make_shared<std::packaged_task<Pictures()>>([] {
+        // The image readers' plugins, which the sub-windows' menu icons need, are
+        // loaded here too.
+        QImageReader::supportedImageFormats();
+        return drawPictures();
+    });
+    picturesAhead() = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
 void frmMainMDIMirrane::setBadgeActions(std::function<void(Shell::Badge)> refresh, std::function<void()> closing)
@@ -233,11 +283,12 @@ void frmMainMDIMirrane::setComponentRelease(std::function<void()> release)
 frmMainMDIMirrane::frmMainMDIMirrane()
     : m_mdi(new QMdiArea(this))
     , m_pictures(std::make_unique<MenuPictures>())
-    , m_emblem(emblemPicture())
 {
+    const Pictures pictures = takePictures();
+    m_emblem = QPixmap::fromImage(pictures.emblem);
     setObjectName(QStringLiteral("frmMainMDIMirrane"));
     setWindowTitle(QStringLiteral("Calvor Mirrane"));
-    setWindowIcon(programIcon());
+    setWindowIcon(programIcon(pictures.icon));
     // Enter on a focused button, and a window's own mnemonics before the menu's.
     new Ui::ButtonKeys(this);
 

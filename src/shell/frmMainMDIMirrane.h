@@ -30,6 +30,10 @@ public:
     static bool exists();
     // Deletes the main window without its closing steps (end of the run, tests).
     static void release();
+    // Starts drawing the window's pictures (the client area's emblem, the program's
+    // icon) on a worker thread, while the log-in is checked; the window takes them when
+    // it is made. Without this the window draws them then.
+    static void prepare();
 
     // What the window does with the alert badges; tests put recorders in place before
     // the window is made. An empty function restores Shell::RefreshBadge and

@@ -171,6 +171,7 @@ private Q_SLOTS:
     void firstAccountIsAskedAgainUntilValid();
     void cancellingTheFirstAccountCancelsTheLogIn();
     void accountLogsInWithItsPassword();
+    void firstAttemptStartsItsWorkOnce();
     void refusedAttemptIsExplainedAndAskedAgain_data();
     void refusedAttemptIsExplainedAndAskedAgain();
     void olderHashIsReplacedAfterTheRightPassword_data();
@@ -444,6 +445,38 @@ void tst_clsPortiva::accountLogsInWithItsPassword()
     login.ShowMain();
     QVERIFY(!login.Connected());
     QCOMPARE(login.UserID(), QString());
+}
+
+void tst_clsPortiva::firstAttemptStartsItsWorkOnce()
+{
+    addAccount(QStringLiteral("maria"), QStringLiteral("HR"));
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    Script script;
+    int started = 0;
+    QStringList trailAtStart;
+    bool connectedAtStart = true;
+    login.setOnFirstAttempt([&] {
+        ++started;
+        trailAtStart = script.trail();
+        connectedAtStart = login.Connected();
+    });
+
+    // Cancelled: nothing was entered, nothing starts.
+    script.cancel();
+    login.ShowMain();
+    QCOMPARE(started, 0);
+
+    // A refused attempt and the right one: the work starts once, before the first check.
+    script.logIn(QString(), QStringLiteral("maria"), QStringLiteral("Correct horse 8!"));
+    script.ok();
+    script.logIn(QString(), QStringLiteral("maria"), kPassword);
+    login.ShowMain();
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(started, 1);
+    QCOMPARE(trailAtStart, (QStringList{kLogin, kLogin}));
+    QVERIFY(!connectedAtStart);
+    QVERIFY(login.Connected());
 }
 
 void tst_clsPortiva::refusedAttemptIsExplainedAndAskedAgain_data()
