@@ -126,7 +126,7 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Changes has been succesfully applied to SANTOS, ANA .."), 0,
             QStringLiteral("Employee Allowance")));
@@ -186,7 +186,7 @@ void tst_CompensationWindows::allowanceForAllEmployees()
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     // The list is empty: Ctrl+A goes to whatever has the focus in the window.
-    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(
         t.dialogs().records().last().prompt, QStringLiteral("Changes has been succesfully applied to ALL EMPLOYEES."));
     // The two active employees; the resigned one is left out.
@@ -282,9 +282,9 @@ void tst_CompensationWindows::nothingToAddWithoutEmployee()
 {
     // No employee: Ctrl+A adds nothing.
     auto &allowance = open<frmAllowance>(QString());
-    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     auto &overtime = open<frmOvertime>(QString());
-    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     QVERIFY(t.dialogs().records().isEmpty());
     allowance.Unload();
     overtime.Unload();
@@ -311,7 +311,7 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Overtime File(s) has been successfully saved."), 64,
             QStringLiteral("Employee Overtime File")));
@@ -414,7 +414,7 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the hours are no number
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // 0 hours: asked, then refused
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     QVERIFY(stayed);
     QCOMPARE(t.dialogs().records().last().prompt,
         QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved."));

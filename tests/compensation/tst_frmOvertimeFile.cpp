@@ -77,7 +77,7 @@ void tst_frmOvertimeFile::unreadableDateIsRefused()
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
-    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     const auto records = t.dialogs().records();
     QVERIFY(records.size() >= 2);
     QCOMPARE(records.at(1).prompt, QStringLiteral("Invalid Date. Please check."));
@@ -122,7 +122,7 @@ void tst_frmOvertimeFile::blankEntryIsNotSaved()
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // Are you sure you want to save?
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     QVERIFY(found);
     const auto records = t.dialogs().records();
     QVERIFY(records.size() >= 3);

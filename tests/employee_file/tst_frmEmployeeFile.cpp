@@ -633,9 +633,11 @@ void tst_frmEmployeeFile::walksADepartment()
     QVERIFY(w.isLoaded());
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
-    // PgDn walks the tabs; on Dependents the Save frame hides.
+    // PgDn walks the tabs from wherever the focus goes; on Dependents the Save frame hides.
+    settle();
+    WindowTest::focusOn(w.txtFileValue[1]);
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(w.txtFileValue[1], Qt::Key_PageDown);
+        ClerkInput::key(Qt::Key_PageDown);
     QCOMPARE(w.tabs()->currentIndex(), 5);
     QVERIFY(!w.findChild<QFrame *>(QStringLiteral("fmeButton2"))->isVisibleTo(&w));
     QVERIFY(!w.pushButton(Button::SaveDependent)->isEnabled());
@@ -905,9 +907,10 @@ void tst_frmEmployeeFile::enterKey_data()
                                                << "" << false << "5"
                                                << ""
                                                << "txtFileValue85";
+    // Leaving the skill code box looks its code up: the list does not hold NURS.
     QTest::newRow("skill code, Save on") << 66 << "NURS"
                                          << "" << true << "NURS"
-                                         << ""
+                                         << "UNKNOWN"
                                          << "cmdSaveSkill";
     QTest::newRow("penalty, Save on") << 67 << "3 DAYS"
                                       << "" << true << "3 DAYS"
@@ -940,6 +943,7 @@ void tst_frmEmployeeFile::enterKey()
 
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     QTRY_COMPARE(w.state().FileMode, State::Edit); // the first activation has run
+    settle();
     // The leave's remark is a box of several lines.
     QWidget *b = n == 88 ? static_cast<QWidget *>(w.form().memoFileValue[88])
                          : static_cast<QWidget *>(w.txtFileValue[std::size_t(n)]);
@@ -959,7 +963,7 @@ void tst_frmEmployeeFile::enterKey()
         t.closePick();
     else if (!pick.isEmpty())
         t.pick(pick);
-    QTest::keyClick(b, Qt::Key_Return);
+    ClerkInput::key(Qt::Key_Return);
     QCOMPARE(box(w, n), value);
     if (label && description != QLatin1String("*"))
         QCOMPARE(label->text(), description);

@@ -266,8 +266,8 @@ void tst_frmTraining::deleteAndTheNoItemsLine()
     QVERIFY(stored(QStringLiteral("00017")).isEmpty());
     QVERIFY(!w.mshList->isEnabled());
     const int asked = int(t.dialogs().records().size());
-    ClerkInput::pressKey(Qt::Key_D, Qt::ControlModifier);
-    ClerkInput::pressKey(Qt::Key_E, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_D, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(int(t.dialogs().records().size()), asked);
     QVERIFY(w.isShown());
     QVERIFY(!file().isLoaded());

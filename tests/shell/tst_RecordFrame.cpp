@@ -284,7 +284,7 @@ void tst_RecordFrame::oneEmployeeDepartmentHasNoWalk()
     training.Show();
     WindowTest::activateMain();
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::pressKey(Qt::Key_F4);
+    ClerkInput::key(Qt::Key_F4);
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(kLast, Ui::Msg::Information, QStringLiteral("Employee Service Record"))});
     QCOMPARE(header(training, 0), QStringLiteral("00020"));

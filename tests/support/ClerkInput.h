@@ -41,10 +41,11 @@ inline QWidget *focused()
     return QApplication::focusWidget();
 }
 
+// A key pressed where the clerk's keys go: into the focused widget.
 inline void key(int key, Qt::KeyboardModifiers modifiers = {})
 {
     QWidget *target = focused();
-    QVERIFY2(target, "no widget has the focus");
+    QVERIFY2(target, "no widget has the focus: the key goes nowhere");
     QTest::keyClick(target, Qt::Key(key), modifiers);
 }
 
@@ -201,14 +202,6 @@ inline void choosePopup(QAbstractItemView *list, int row, const QString &item)
     auto *action = menu->findChild<QAction *>(item);
     QVERIFY2(action && action->isVisible() && action->isEnabled(), qPrintable(item));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
-
-// A key pressed where the clerk's keys go: into the focused widget.
-inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *focused = QApplication::focusWidget();
-    QVERIFY2(focused, "no widget has the focus: the key goes nowhere");
-    QTest::keyClick(focused, key, modifiers);
 }
 
 // Puts the focus on `widget` and waits until the application has it there.
