@@ -228,7 +228,12 @@ void MirraneWindow::attachToMainWindow()
     QMdiArea *area = frmMainMDIMirrane::instance().mdiArea();
     auto *frame = new MdiFrame(m_frameFlags);
     frame->setWidget(this);
-    QWidget::setVisible(true); // inside the sub-window, which itself stays hidden
+    // Shown while its sub-window is still a window of its own, the window makes the
+    // sub-window show itself as one: it gets a native window for a moment, which the
+    // area takes back below. Its title bar takes the main window's icon and its size
+    // settles on that passage; on the offscreen platform the activation of that native
+    // window also arrives after it has gone, and leaves the main window inactive.
+    QWidget::setVisible(true);
     area->addSubWindow(frame);
     frame->resize(frame->sizeHint());
     frame->hide();
