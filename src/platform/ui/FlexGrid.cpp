@@ -17,8 +17,11 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // While the grid does not draw, the changes are gathered and told once at the end:
-    // a reset when the grid's shape or source changed, else one change of the header
-    // and of the cells when their texts, colours or alignments did, else nothing.
+    // a reset when the grid's shape changed; a change of the whole header and of all
+    // cells when it was filled anew in the same shape (the view keeps its sections);
+    // else one change of the header and of the cells when their texts, colours or
+    // alignments did; else nothing.
+    enum class Told { Nothing, Changes, Refilled, Reset };
     bool batching() const { return m_batching; }
     bool resetPending() const { return m_batching && m_resetPending; }
     void beginBatch()
@@ -31,32 +34,43 @@ public:
         m_cellsTouched = false;
         m_before = {m_rows, m_cols, m_fixedRows, m_cells, m_source, m_edits, m_alignments, m_colours};
     }
-    // True when the views were reset.
-    bool endBatch()
+    Told endBatch()
     {
         if (!m_batching)
-            return false;
+            return Told::Nothing;
         m_batching = false;
         const bool resetPending = std::exchange(m_resetPending, false);
         const Shape before = std::exchange(m_before, Shape());
         if (resetPending) {
-            if (before.rows != m_rows || before.cols != m_cols || before.fixedRows != m_fixedRows
-                || before.source != m_source) {
+            if (before.rows != m_rows || before.cols != m_cols || before.fixedRows != m_fixedRows) {
                 beginResetModel();
                 endResetModel();
-                return true;
+                return Told::Reset;
             }
-            // Back to the same shape: tell only what differs.
-            const bool header = before.cells.mid(0, m_cols) != m_cells.mid(0, m_cols) || before.edits != m_edits;
-            m_headerTouched = header;
-            m_cellsTouched
-                = before.cells != m_cells || before.alignments != m_alignments || before.colours != m_colours;
+            if (before.source != m_source) {
+                tellAll();
+                return Told::Refilled;
+            }
+            // Back to the same shape and source: tell only what differs.
+            m_headerTouched = before.cells.mid(0, m_cols) != m_cells.mid(0, m_cols) || before.edits != m_edits;
+            m_cellsTouched = before.cells != m_cells || before.edits != m_edits || before.alignments != m_alignments
+                || before.colours != m_colours;
         }
+        if (!m_headerTouched && !m_cellsTouched)
+            return Told::Nothing;
         if (m_headerTouched && m_cols > 0)
             Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
         if (m_cellsTouched && m_rows > m_fixedRows && m_cols > 0)
             Q_EMIT dataChanged(index(0, 0), index(m_rows - m_fixedRows - 1, m_cols - 1));
-        return false;
+        return Told::Changes;
+    }
+    void tellAll()
+    {
+        if (m_cols <= 0)
+            return;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+        if (m_rows > m_fixedRows)
+            Q_EMIT dataChanged(index(0, 0), index(m_rows - m_fixedRows - 1, m_cols - 1));
     }
 
     int gridRows() const { return m_rows; }
@@ -400,11 +414,14 @@ void FlexGrid::endBatch()
 {
     if (!m_model->batching())
         return;
-    const bool reset = m_model->endBatch();
+    const FlexGridModel::Told told = m_model->endBatch();
+    // Rows filled anew drop the current cell and the selection, as a reset would.
+    if (told == FlexGridModel::Told::Refilled)
+        selectionModel()->reset();
     // The widths go (back) onto the header's sections, the empty view is put right.
     const bool widths = std::exchange(m_widthsPending, false);
     const bool placeholder = std::exchange(m_placeholderPending, false);
-    if (reset || widths)
+    if (told == FlexGridModel::Told::Reset || widths)
         applyAllWidths();
     else if (placeholder)
         updatePlaceholder();

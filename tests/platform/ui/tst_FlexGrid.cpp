@@ -166,6 +166,24 @@ void tst_FlexGrid::toldOnceOrNotAtAll()
     QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Description"));
     QCOMPARE(grid.model()->index(1, 2).data().toString(), QStringLiteral("Yes"));
 
+    // Other rows in the same shape: the view keeps its sections, hears of every text,
+    // and loses its current cell and selection quietly, as on a reset.
+    resets.clear();
+    cells.clear();
+    headers.clear();
+    QSignalSpy current(&grid, &FlexGrid::currentCellChanged);
+    grid.setRedraw(false);
+    filled(grid);
+    grid.setRedraw(true);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(cells.size(), 1);
+    QVERIFY(!grid.currentIndex().isValid());
+    QVERIFY(!grid.selectionModel()->hasSelection());
+    QCOMPARE(current.size(), 0);
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(grid.model()->index(1, 1).data().toString(), QStringLiteral("BETA"));
+
     // The current cell asked for while a reset waits: the reset comes first.
     grid.setRedraw(false);
     grid.setRows(4);
