@@ -32,6 +32,7 @@ public:
         m_resetPending = false;
         m_headerTouched = false;
         m_cellsTouched = false;
+        m_wordsTouched = false;
         m_before = {m_rows, m_cols, m_fixedRows, m_cells, m_source, m_edits, m_alignments, m_colours};
     }
     Told endBatch()
@@ -52,7 +53,8 @@ public:
                 return Told::Refilled;
             }
             // Back to the same shape and source: tell only what differs.
-            m_headerTouched = before.cells.mid(0, m_cols) != m_cells.mid(0, m_cols) || before.edits != m_edits;
+            m_headerTouched
+                = m_wordsTouched || before.cells.mid(0, m_cols) != m_cells.mid(0, m_cols) || before.edits != m_edits;
             m_cellsTouched = before.cells != m_cells || before.edits != m_edits || before.alignments != m_alignments
                 || before.colours != m_colours;
         }
@@ -138,7 +140,9 @@ public:
     void setHeadingWords(const QHash<QString, QString> &words)
     {
         m_words = words;
-        if (m_cols > 0)
+        if (m_batching)
+            m_headerTouched = m_wordsTouched = true;
+        else if (m_cols > 0)
             Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
     }
 
@@ -321,6 +325,7 @@ private:
     bool m_resetPending = false;
     bool m_headerTouched = false;
     bool m_cellsTouched = false;
+    bool m_wordsTouched = false;
     Shape m_before;
 
     int m_rows = 0;
