@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 namespace EmployeeFile {
@@ -51,6 +52,27 @@ QString dateText(const Ui::DateBox *box)
 QString flag(const QCheckBox *box)
 {
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Empties a box of an entry; one that is empty already (clearing it would change
+// nothing) is left as it is.
+void clearBox(QLineEdit *box)
+{
+    if (!box->text().isEmpty() || box->hasFocus())
+        box->clear();
+}
+
+void clearLabel(QLabel *label)
+{
+    if (!label->text().isEmpty() || !label->pixmap().isNull())
+        label->clear();
+}
+
+void clearMemo(QPlainTextEdit *memo)
+{
+    if (!memo->document()->isEmpty() || memo->hasFocus() || memo->document()->isUndoAvailable()
+        || memo->document()->isRedoAvailable())
+        memo->clear();
 }
 
 const QString kYes = QStringLiteral("Yes");
@@ -95,6 +117,10 @@ void present(Ui::FlexGrid &grid, const ListView &view)
 {
     if (!grid.isEnabled() || grid.Rows() <= grid.FixedRows())
         return;
+    // The headings, flags and widths are told to the grid's view once, at the end.
+    const bool redraw = grid.Redraw();
+    grid.setRedraw(false);
+    const auto restore = qScopeGuard([&grid, redraw] { grid.setRedraw(redraw); });
     QString visible;
     for (int c = 0; c < grid.Cols(); ++c) {
         const QString heading = view.headings.value(c);
@@ -177,12 +203,12 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     d.removed = QStringLiteral("Dependent has been successfully removed.");
     d.rows = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetDependents(number); };
     d.clear = [=] {
-        box(36)->clear();
+        clearBox(box(36));
         date(4)->setValue(QString());
         for (int i : {62, 37, 64})
-            box(i)->clear();
-        label(62)->clear();
-        label(37)->clear();
+            clearBox(box(i));
+        clearLabel(label(62));
+        clearLabel(label(37));
     };
     d.fill = [=, grid = d.grid](int row) {
         box(36)->setText(cell(grid, row, 0));
@@ -223,8 +249,8 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     s.removed = QStringLiteral("Skill has been successfully removed.");
     s.rows = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetSkill(number); };
     s.clear = [=] {
-        box(66)->clear();
-        label(66)->clear();
+        clearBox(box(66));
+        clearLabel(label(66));
     };
     s.fill = [=, grid = s.grid](int row) {
         box(66)->setText(cell(grid, row, 1));
@@ -255,11 +281,12 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     o.removed = QStringLiteral("Offense has been successfully removed.");
     o.rows = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetOffense(number); };
     o.clear = [=] {
-        box(65)->clear();
-        date(5)->setValue(today());
-        date(6)->setValue(today());
-        box(67)->clear();
-        label(65)->clear();
+        clearBox(box(65));
+        const QString now = today();
+        date(5)->setValue(now);
+        date(6)->setValue(now);
+        clearBox(box(67));
+        clearLabel(label(65));
     };
     o.fill = [=, grid = o.grid](int row) {
         box(65)->setText(cell(grid, row, 4));
@@ -307,11 +334,12 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     l.removed = QStringLiteral("Leave has been successfully removed.");
     l.rows = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetLeave(number); };
     l.clear = [=] {
-        box(87)->clear();
-        label(87)->clear();
-        memo(88)->clear();
-        date(12)->setValue(today());
-        date(13)->setValue(today());
+        clearBox(box(87));
+        clearLabel(label(87));
+        clearMemo(memo(88));
+        const QString now = today();
+        date(12)->setValue(now);
+        date(13)->setValue(now);
         check(2)->setChecked(false);
         check(3)->setChecked(false);
     };
@@ -407,8 +435,8 @@ void SubLists::EmployeeLoaded()
         for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()})
             e->clear();
         f.chkFileValue.at(0)->setChecked(false);
-        f.txtFileValue.at(69)->clear();
-        f.txtFileValue.at(70)->clear();
+        clearBox(f.txtFileValue.at(69));
+        clearBox(f.txtFileValue.at(70));
     });
     for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
         e->adding = false;

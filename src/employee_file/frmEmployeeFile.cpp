@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using EmployeeFile::EmployeeFileState;
@@ -223,7 +224,8 @@ void frmEmployeeFile::setupControls(QWidget *body)
         connect(dtpFileValue[n], &QLineEdit::textChanged, this, [this, n] {
             switch (n) {
             case BirthDate:
-                showAge(dtpFileValue[BirthDate], txtAge[0], txtAge[1], txtAge[2]);
+                if (!m_readingDates)
+                    showAge(dtpFileValue[BirthDate], txtAge[0], txtAge[1], txtAge[2]);
                 break;
             case DependentBirthDate:
                 showAge(dtpFileValue[DependentBirthDate], txtFileValue[DependentAgeBox],
@@ -509,6 +511,8 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
     m_lastLoadedChange = -1;
 
     // Every box the field table reads from the employee record, in its load order.
+    m_readingDates = true;
+    auto datesRead = qScopeGuard([this] { m_readingDates = false; });
     for (const Ui::Field *field : m_loadOrder) {
         const QString value = field->get();
         switch (field->kind) {
@@ -528,6 +532,8 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
             break;
         }
     }
+    datesRead.dismiss();
+    m_readingDates = false;
     // What the next-rate pick compares with: the rates as loaded.
     txtFileValue[NextRateBox]->setProperty("Tag", box(NextRateBox));
     txtFileValue[PreviousRateBox]->setProperty("Tag", box(PreviousRateBox));

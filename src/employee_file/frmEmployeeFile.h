@@ -233,6 +233,8 @@ private:
     std::vector<const Ui::Field *> m_loadOrder;
     bool m_loading = false;
     bool m_tidying = false;
+    // The employee's dates are being read: the age is shown once, after them.
+    bool m_readingDates = false;
     bool m_activatePending = false;
     bool m_leaveRefused = false;
     int m_lastLoadedChange = -1;

@@ -23,13 +23,32 @@ void DateBox::setValue(const QString &text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed == Core::BlankDate) {
-        clear();
+        // Clearing a blank box changes nothing but its undo history.
+        if (!holdsAsSet(Core::BlankDate, true)) {
+            clear();
+            m_cursorAsSet = cursorPosition();
+        }
         return;
     }
-    if (const auto parsed = Core::toDate(trimmed))
-        setText(Core::formatDate(*parsed));
-    else
-        setText(trimmed);
+    // The text the box shows already (a date set before): nothing to read again.
+    if (trimmed == displayText() && holdsAsSet(trimmed, false))
+        return;
+    const auto parsed = Core::toDate(trimmed);
+    const QString shown = parsed ? Core::formatDate(*parsed) : trimmed;
+    if (parsed && holdsAsSet(shown, false))
+        return;
+    setText(shown);
+    m_cursorAsSet = cursorPosition();
+}
+
+bool DateBox::holdsAsSet(QStringView shown, bool blank) const
+{
+    // Setting the text again would change nothing the box shows or keeps: the same
+    // text, no selection, the cursor where the last setting left it, and (setText
+    // drops the undo history) no edit to undo.
+    if (cursorPosition() != m_cursorAsSet || hasFocus() || hasSelectedText() || displayText() != shown)
+        return false;
+    return blank || (!isModified() && !isUndoAvailable() && !isRedoAvailable());
 }
 
 std::optional<QDate> DateBox::date() const

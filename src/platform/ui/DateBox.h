@@ -32,6 +32,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool holdsAsSet(QStringView shown, bool blank) const;
+
+    // Where setValue left the cursor (-1 before the first).
+    int m_cursorAsSet = -1;
     bool m_focusedByMouse = false;
     // The press selected the whole text: a small move before the release keeps it.
     bool m_selectedByPress = false;

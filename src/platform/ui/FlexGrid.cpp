@@ -16,6 +16,65 @@ class FlexGridModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // While the grid does not draw, the changes are gathered and told once at the end:
+    // a reset when the grid's shape changed; a change of the whole header and of all
+    // cells when it was filled anew in the same shape (the view keeps its sections);
+    // else one change of the header and of the cells when their texts, colours or
+    // alignments did; else nothing.
+    enum class Told { Nothing, Changes, Refilled, Reset };
+    bool batching() const { return m_batching; }
+    bool resetPending() const { return m_batching && m_resetPending; }
+    void beginBatch()
+    {
+        if (m_batching)
+            return;
+        m_batching = true;
+        m_resetPending = false;
+        m_headerTouched = false;
+        m_cellsTouched = false;
+        m_wordsTouched = false;
+        m_before = {m_rows, m_cols, m_fixedRows, m_cells, m_source, m_edits, m_alignments, m_colours};
+    }
+    Told endBatch()
+    {
+        if (!m_batching)
+            return Told::Nothing;
+        m_batching = false;
+        const bool resetPending = std::exchange(m_resetPending, false);
+        const Shape before = std::exchange(m_before, Shape());
+        if (resetPending) {
+            if (before.rows != m_rows || before.cols != m_cols || before.fixedRows != m_fixedRows) {
+                beginResetModel();
+                endResetModel();
+                return Told::Reset;
+            }
+            if (before.source != m_source) {
+                tellAll();
+                return Told::Refilled;
+            }
+            // Back to the same shape and source: tell only what differs.
+            m_headerTouched
+                = m_wordsTouched || before.cells.mid(0, m_cols) != m_cells.mid(0, m_cols) || before.edits != m_edits;
+            m_cellsTouched = before.cells != m_cells || before.edits != m_edits || before.alignments != m_alignments
+                || before.colours != m_colours;
+        }
+        if (!m_headerTouched && !m_cellsTouched)
+            return Told::Nothing;
+        if (m_headerTouched && m_cols > 0)
+            Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+        if (m_cellsTouched && m_rows > m_fixedRows && m_cols > 0)
+            Q_EMIT dataChanged(index(0, 0), index(m_rows - m_fixedRows - 1, m_cols - 1));
+        return Told::Changes;
+    }
+    void tellAll()
+    {
+        if (m_cols <= 0)
+            return;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+        if (m_rows > m_fixedRows)
+            Q_EMIT dataChanged(index(0, 0), index(m_rows - m_fixedRows - 1, m_cols - 1));
+    }
+
     int gridRows() const { return m_rows; }
     int gridCols() const { return m_cols; }
     int fixedRows() const { return m_fixedRows; }
@@ -81,7 +140,9 @@ public:
     void setHeadingWords(const QHash<QString, QString> &words)
     {
         m_words = words;
-        if (m_cols > 0)
+        if (m_batching)
+            m_headerTouched = m_wordsTouched = true;
+        else if (m_cols > 0)
             Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
     }
 
@@ -106,7 +167,9 @@ public:
         else
             m_cells[qsizetype(row) * m_cols + col] = value;
         m_longest.clear();
-        if (row < m_fixedRows) {
+        if (m_batching) {
+            (row < m_fixedRows ? m_headerTouched : m_cellsTouched) = true;
+        } else if (row < m_fixedRows) {
             Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
         } else {
             const QModelIndex at = index(row - m_fixedRows, col);
@@ -116,7 +179,7 @@ public:
 
     void setSource(std::shared_ptr<const FlexGrid::Source> source)
     {
-        beginResetModel();
+        startReset();
         m_colours.clear();
         m_source = std::move(source);
         m_cells.clear();
@@ -126,14 +189,14 @@ public:
         m_rows = m_source->rowCount() + 1;
         m_cols = m_source->columnCount();
         m_fixedRows = 1;
-        endResetModel();
+        finishReset();
     }
 
     void resize(int rows, int cols)
     {
         if (rows == m_rows && cols == m_cols)
             return;
-        beginResetModel();
+        startReset();
         QList<QString> cells(qsizetype(rows) * cols);
         for (int r = 0; r < std::min(rows, m_rows); ++r) {
             for (int c = 0; c < std::min(cols, m_cols); ++c)
@@ -148,26 +211,26 @@ public:
         m_fixedRows = std::min(m_fixedRows, m_rows);
         m_alignments.resize(cols);
         m_longest.clear();
-        endResetModel();
+        finishReset();
     }
 
     void setFixedRows(int fixedRows)
     {
         if (fixedRows == m_fixedRows)
             return;
-        beginResetModel();
+        startReset();
         m_fixedRows = fixedRows;
-        endResetModel();
+        finishReset();
     }
 
     void clear()
     {
-        beginResetModel();
+        startReset();
         m_source.reset();
         m_edits.clear();
         m_cells.fill(QString(), qsizetype(m_rows) * m_cols);
         m_longest.clear();
-        endResetModel();
+        finishReset();
     }
 
     QColor colour(int row, int col) const { return m_colours.value(key(row, col)); }
@@ -176,6 +239,10 @@ public:
         if (row < m_fixedRows || row >= m_rows || col < 0 || col >= m_cols)
             return;
         m_colours.insert(key(row, col), colour);
+        if (m_batching) {
+            m_cellsTouched = true;
+            return;
+        }
         const QModelIndex at = index(row - m_fixedRows, col);
         Q_EMIT dataChanged(at, at, {Qt::ForegroundRole});
     }
@@ -193,7 +260,9 @@ public:
         if (m_alignments.size() < m_cols)
             m_alignments.resize(m_cols);
         m_alignments[col] = alignment;
-        if (m_rows > m_fixedRows)
+        if (m_batching)
+            m_cellsTouched = true;
+        else if (m_rows > m_fixedRows)
             Q_EMIT dataChanged(index(0, col), index(m_rows - m_fixedRows - 1, col), {Qt::TextAlignmentRole});
     }
 
@@ -227,6 +296,37 @@ public:
 
 private:
     static qint64 key(int row, int col) { return (qint64(row) << 32) | quint32(col); }
+
+    void startReset()
+    {
+        if (m_batching)
+            m_resetPending = true;
+        else
+            beginResetModel();
+    }
+    void finishReset()
+    {
+        if (!m_batching)
+            endResetModel();
+    }
+
+    // What the grid held when a batch began.
+    struct Shape {
+        int rows = 0;
+        int cols = 0;
+        int fixedRows = 0;
+        QList<QString> cells;
+        std::shared_ptr<const FlexGrid::Source> source;
+        QHash<qint64, QString> edits;
+        QList<Qt::Alignment> alignments;
+        QHash<qint64, QColor> colours;
+    };
+    bool m_batching = false;
+    bool m_resetPending = false;
+    bool m_headerTouched = false;
+    bool m_cellsTouched = false;
+    bool m_wordsTouched = false;
+    Shape m_before;
 
     int m_rows = 0;
     int m_cols = 0;
@@ -304,8 +404,50 @@ void FlexGrid::structureChanged()
     applyAllWidths();
 }
 
+void FlexGrid::setRedraw(bool on)
+{
+    if (!on) {
+        m_model->beginBatch();
+        setUpdatesEnabled(false);
+        return;
+    }
+    endBatch();
+    setUpdatesEnabled(true);
+}
+
+void FlexGrid::endBatch()
+{
+    if (!m_model->batching())
+        return;
+    const FlexGridModel::Told told = m_model->endBatch();
+    // Rows filled anew drop the current cell and the selection, as a reset would.
+    if (told == FlexGridModel::Told::Refilled)
+        selectionModel()->reset();
+    // The widths go (back) onto the header's sections, the empty view is put right.
+    const bool widths = std::exchange(m_widthsPending, false);
+    const bool placeholder = std::exchange(m_placeholderPending, false);
+    if (told == FlexGridModel::Told::Reset || widths)
+        applyAllWidths();
+    else if (placeholder)
+        updatePlaceholder();
+}
+
+void FlexGrid::settle()
+{
+    // The current cell and the selection live in the view: it takes a pending reset
+    // before they are read or set.
+    if (m_model->resetPending()) {
+        endBatch();
+        m_model->beginBatch();
+    }
+}
+
 void FlexGrid::updatePlaceholder()
 {
+    if (m_model->batching()) {
+        m_placeholderPending = true;
+        return;
+    }
     const bool on = !isEnabled() && m_model->placeholderFits();
     m_model->setPlaceholder(on, palette().color(QPalette::Active, QPalette::Text));
     horizontalHeader()->setVisible(m_model->fixedRows() == 1 && !on);
@@ -428,6 +570,10 @@ void FlexGrid::setColWidth(int col, int twips)
 
 void FlexGrid::applyWidth(int col)
 {
+    if (m_model->batching()) {
+        m_widthsPending = true;
+        return;
+    }
     const int twips = m_colWidths.at(col);
     if (twips == 0) {
         setColumnHidden(col, true);
@@ -453,6 +599,10 @@ void FlexGrid::setWrapsLines(bool on)
 
 void FlexGrid::applyAllWidths()
 {
+    if (m_model->batching()) {
+        m_widthsPending = true;
+        return;
+    }
     // A model reset gives the header fresh sections: put the widths back.
     for (int c = 0; c < m_colWidths.size(); ++c)
         applyWidth(c);
@@ -491,12 +641,14 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
 
 int FlexGrid::Row() const
 {
+    const_cast<FlexGrid *>(this)->settle();
     const int row = currentIndex().row();
     return row < 0 ? FixedRows() : row + FixedRows();
 }
 
 void FlexGrid::setRow(int row)
 {
+    settle();
     const int target = row - FixedRows();
     if (target < 0 || target >= m_model->rowCount() || Cols() == 0)
         return;
@@ -505,11 +657,13 @@ void FlexGrid::setRow(int row)
 
 int FlexGrid::Col() const
 {
+    const_cast<FlexGrid *>(this)->settle();
     return std::max(currentIndex().column(), 0);
 }
 
 void FlexGrid::setCol(int col)
 {
+    settle();
     if (col < 0 || col >= Cols() || m_model->rowCount() == 0)
         return;
     setCurrentIndex(m_model->index(std::max(currentIndex().row(), 0), col));
@@ -517,6 +671,7 @@ void FlexGrid::setCol(int col)
 
 int FlexGrid::ColSel() const
 {
+    const_cast<FlexGrid *>(this)->settle();
     const int row = currentIndex().row();
     const int col = Col();
     for (const QItemSelectionRange &range : selectionModel()->selection()) {
@@ -528,6 +683,7 @@ int FlexGrid::ColSel() const
 
 void FlexGrid::setColSel(int col)
 {
+    settle();
     const int row = currentIndex().row();
     if (row < 0 || col < 0 || col >= Cols())
         return;
@@ -559,11 +715,22 @@ void FlexGrid::setFormatString(const QString &format)
     m_formatString = format;
     const QStringList headers = format.section(u';', 0, 0).split(u'|');
     setCols(int(headers.size()));
-    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    const QFont font = horizontalHeader()->font();
+    const int dpi = horizontalHeader()->logicalDpiX();
+    if (font != m_headerFont || dpi != m_headerDpi || m_headerWidths.size() > 64) {
+        m_headerFont = font;
+        m_headerDpi = dpi;
+        m_headerWidths.clear();
+    }
     for (int c = 0; c < int(headers.size()); ++c) {
         const QString text = withoutAlignmentMark(headers.at(c));
         setTextMatrix(0, c, text);
-        const int pixels = metrics.horizontalAdvance(text) + 2 * HeaderPaddingPixels;
+        // A grid shows the same few headings again and again (its empty view's line):
+        // each is measured once in the header's font.
+        auto width = m_headerWidths.constFind(text);
+        if (width == m_headerWidths.constEnd())
+            width = m_headerWidths.insert(text, QFontMetrics(font, horizontalHeader()).horizontalAdvance(text));
+        const int pixels = *width + 2 * HeaderPaddingPixels;
         setColWidth(c, qRound(pixels * TwipsPerPixelX()));
     }
 }

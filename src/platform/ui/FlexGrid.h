@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -95,9 +96,11 @@ public:
     int ColSel() const;
     void setColSel(int col);
 
-    // Drawing on or off: off while a fill puts many cells in.
+    // Drawing on or off: off while a fill puts many cells in. While it is off the
+    // views are told of the changes once, when it is turned on again, and not at all
+    // when the grid ends up as it was.
     bool Redraw() const { return updatesEnabled(); }
-    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    void setRedraw(bool on);
 
     // 0 none, 1 horizontal, 2 vertical, 3 both (shown as needed).
     int ScrollBars() const { return m_scrollBars; }
@@ -144,12 +147,19 @@ private:
     void applyWidth(int col);
     void applyAllWidths();
     void structureChanged();
+    void endBatch();
+    void settle();
 
     FlexGridModel *m_model;
     QList<int> m_colWidths; // twips, one per column
     int m_scrollBars = 3;
     QString m_formatString;
     bool m_wrapsLines = false;
+    bool m_widthsPending = false; // widths set while the grid did not draw
+    bool m_placeholderPending = false;
+    QFont m_headerFont; // the font and resolution of the header texts measured
+    int m_headerDpi = 0;
+    QHash<QString, int> m_headerWidths; // their widths in pixels
 };
 
 } // namespace Ui

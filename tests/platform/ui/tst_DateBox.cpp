@@ -15,6 +15,7 @@ private Q_SLOTS:
     void setValue_data();
     void setValue();
     void erasingOpensPlaces();
+    void settingAgainDropsEdits();
     void clickThenTypeReplaces_data();
     void clickThenTypeReplaces();
 };
@@ -139,6 +140,40 @@ void TestDateBox::clickThenTypeReplaces()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("03042021"));
     QCOMPARE(box->value(), QStringLiteral("03/04/2021"));
+}
+
+// Setting the date a box shows again still drops what the clerk did in it: the edits
+// to undo and the cursor placed.
+void TestDateBox::settingAgainDropsEdits()
+{
+    QWidget window;
+    DateBox box(&window);
+    QLineEdit other(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box.setValue(QStringLiteral("2020-01-02"));
+    QCOMPARE(box.value(), QStringLiteral("01/02/2020"));
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("03042021"));
+    QCOMPARE(box.value(), QStringLiteral("03/04/2021"));
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("01022020"));
+    QCOMPARE(box.value(), QStringLiteral("01/02/2020"));
+    QVERIFY(box.isUndoAvailable());
+    other.setFocus();
+    box.setValue(QStringLiteral("01/02/2020"));
+    QVERIFY(!box.isUndoAvailable());
+    QVERIFY(!box.isModified());
+    const int cursor = box.cursorPosition();
+    box.setCursorPosition(2);
+    box.setValue(QStringLiteral("01/02/2020"));
+    QCOMPARE(box.cursorPosition(), cursor);
+    // Clearing twice leaves the box blank.
+    box.setValue(QString());
+    box.setValue(QString());
+    QCOMPARE(box.value(), QStringLiteral("--/--/----"));
+    QVERIFY(!box.date());
 }
 
 QTEST_MAIN(TestDateBox)
