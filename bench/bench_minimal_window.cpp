@@ -1,5 +1,7 @@
 // The yardstick of bench_startup: a Qt Widgets program that shows one main window,
-// lets it paint once and ends.
+// lets it paint once, prints that moment (ShownAt.h) and ends.
+
+#include "ShownAt.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -11,6 +13,9 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Mirrane"));
     window.showMaximized();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [] {
+        printShownAt();
+        QCoreApplication::quit();
+    });
     return QApplication::exec();
 }

@@ -3,7 +3,9 @@
 // included), session, company profile and the main window shown. Compare it with
 // bench_minimal_window, a Qt Widgets program that shows one window, by timing both
 // processes in turn, and take away the password check, which --password-check times
-// alone on the same account (the medians of alternated runs: bench/startup.sh):
+// alone on the same account (the medians of alternated runs: bench/startup.sh). Both
+// print the moment their main window has painted, so the start is timed to the main
+// window, apart from closing down:
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_startup bench_minimal_window
@@ -14,6 +16,7 @@
 // "MirraneBench", so the program's own data are never touched.
 
 #include "BenchSize.h"
+#include "ShownAt.h"
 #include "app/MirraneApplication.h"
 #include "app/Startup.h"
 #include "platform/db/Connection.h"
@@ -113,9 +116,12 @@ int main(int argc, char *argv[])
         App::Shutdown();
         return 1;
     }
-    // The main window is shown; let it paint once, then end (exit, not quit: quit would
-    // close the main window, which asks first).
-    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    // The main window is shown; let it paint once, say when, then end (exit, not quit:
+    // quit would close the main window, which asks first).
+    QTimer::singleShot(0, &app, [] {
+        printShownAt();
+        QCoreApplication::exit(0);
+    });
     const int code = MirraneApplication::exec();
     App::Shutdown();
     return code;

@@ -1,27 +1,36 @@
 #!/bin/bash
 # The start to the main window beside a one-window Qt program: both processes in turn,
 # RUNS times each (9 unless set), their medians, and the start apart from the password
-# check (bench_startup --password-check times it alone on the same account).
+# check (bench_startup --password-check times it alone on the same account). Each
+# program prints the moment its main window has painted: the start is from launching
+# the process to that moment; the whole process (closing down included) is shown too.
 #   bash bench/startup.sh <folder of the bench programs>
 set -euo pipefail
 bench=${1:-build-rel/bench}
 runs=${RUNS:-9}
 start=()
 minimal=()
-for _ in $(seq "$runs"); do
+startWhole=()
+minimalWhole=()
+# Milliseconds from `t0` to the moment the program printed, and to its end.
+timed() {
+  local t0 shown t1
   t0=$(date +%s%N)
-  "$bench/bench_startup" >/dev/null 2>&1
+  shown=$("$1" 2>/dev/null | tail -n 1)
   t1=$(date +%s%N)
-  "$bench/bench_minimal_window" >/dev/null 2>&1
-  t2=$(date +%s%N)
-  start+=($(((t1 - t0) / 1000000)))
-  minimal+=($(((t2 - t1) / 1000000)))
+  echo "$(((shown - t0) / 1000000)) $(((t1 - t0) / 1000000))"
+}
+for _ in $(seq "$runs"); do
+  read -r s w < <(timed "$bench/bench_startup")
+  start+=("$s"); startWhole+=("$w")
+  read -r s w < <(timed "$bench/bench_minimal_window")
+  minimal+=("$s"); minimalWhole+=("$w")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 s=$(median "${start[@]}")
 m=$(median "${minimal[@]}")
 p=$("$bench/bench_startup" --password-check 2>/dev/null)
-echo "start to the main window: median $s ms (${start[*]})"
-echo "one-window Qt program:    median $m ms (${minimal[*]})"
+echo "start to the main window: median $s ms (${start[*]}); whole process $(median "${startWhole[@]}") ms"
+echo "one-window Qt program:    median $m ms (${minimal[*]}); whole process $(median "${minimalWhole[@]}") ms"
 echo "password check alone:     median $p ms"
 awk -v s="$s" -v m="$m" -v p="$p" 'BEGIN { printf "start apart from the password check: %.0f ms = %.2fx the one-window program\n", s - p, (s - p) / m }'
