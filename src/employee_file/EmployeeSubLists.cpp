@@ -2,6 +2,7 @@
 
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
+#include "employee_file/EmployeeFileFields.h"
 #include "employee_file/LeaveRules.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
@@ -21,6 +22,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -34,14 +36,6 @@ const QString kTitle = QStringLiteral("Employee Profile");
 // Messages raised without a title of their own carry the program's.
 const QString kProgramTitle = QStringLiteral("Mirrane");
 const QString kColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
-
-Db::Call call(const QString &procedure, const QString &number, const QStringList &values)
-{
-    Db::Call c(procedure, {Db::Value::text(number)});
-    for (const QString &value : values)
-        c << Db::Value::text(value);
-    return c;
-}
 
 QString dateText(const Ui::DateBox *box)
 {
@@ -136,6 +130,7 @@ void present(Ui::FlexGrid &grid, const ListView &view)
     SizeGridColumns(grid, visible);
 }
 
+// A ledger line from its key as loaded: the code, the start and the end.
 LeaveRules::Line lineOf(const QStringList &key)
 {
     return {key.value(0), Core::toDate(key.value(1)).value_or(QDate()), Core::toDate(key.value(2)).value_or(QDate())};
@@ -146,31 +141,177 @@ LeaveRules::Line lineOf(const QStringList &key)
 // One sub-list: its grid and buttons, the row loaded into its entry and what differs
 // between the lists.
 struct SubLists::Entry {
+    // A box of the entry and the column of the list's line it shows, which is also the
+    // column a save sends it as. A code box shows its description beside it: the line's
+    // column `description`, or the look-up `describe` of its code.
+    struct Field {
+        Ui::Field::Kind kind = Ui::Field::Kind::Text;
+        int index = 0; // its number among the boxes of its kind (Box, Date, Check)
+        QString column;
+        QString description = QString();
+        std::function<QString(const QString &code)> describe = {};
+    };
+
     Ui::FlexGrid *grid = nullptr;
     QAbstractButton *add = nullptr;
     QAbstractButton *save = nullptr;
     QAbstractButton *remove = nullptr;
     QWidget *keyBox = nullptr;
     bool adding = false;
-    // The key of the row loaded into the entry (the delete's values after the number).
+    // The key of the row loaded into the entry (its key columns but the employee's).
     std::optional<QStringList> loaded;
 
-    QString saveProcedure;
-    QString addProcedure; // a new line, or a loaded one moved to another key
-    QString deleteProcedure;
+    // The table as the server declares it: the save's and the delete's arguments.
+    Server::TableDeclaration table;
+    // The save of a new line, or of a loaded one moved to another key: a line of that
+    // key that is there already is refused, not replaced.
+    QString addProcedure;
+    // The list's columns in the order its get returns them. The heading row shows the
+    // clerk's headings, not these names, so a line is read through this table.
+    QStringList columns;
+    // The entry's boxes, in the order a loaded line fills them.
+    QList<Field> fields;
+    // What a save sends for a column that no box shows.
+    QHash<QString, QString> fixed;
+    // An emptied entry: today in its date boxes (otherwise blank ones), its check boxes
+    // cleared (otherwise kept).
+    bool datesToday = false;
+    bool clearsChecks = false;
+
     QString saved;
     QString removeQuestion;
     QString removed;
     std::function<Db::Recordset &(const QString &number)> rows;
-    std::function<void()> clear;
-    // Fills the entry from a grid row; gives the row's key.
-    std::function<QStringList(int row)> fill;
     // The entry may be saved: otherwise it has told the user why.
     std::function<bool()> valid;
-    // The save's values after the number, and the key they make.
-    std::function<QStringList()> values;
-    std::function<QStringList(const QStringList &values)> key;
 };
+
+namespace {
+
+using Kind = Ui::Field::Kind;
+using Entry = SubLists::Entry;
+
+// A call of `procedure` with its declared `arguments` in order: the employee number for
+// the table's employee column, `valueOf(column)` for every other.
+Db::Call declaredCall(const QString &procedure, const Server::TableDeclaration &table, const QStringList &arguments,
+    const QString &number, const std::function<QString(const QString &)> &valueOf)
+{
+    Db::Call c(procedure);
+    for (const QString &column : arguments)
+        c << Db::Value::text(column == table.employeeColumn ? number : valueOf(column));
+    return c;
+}
+
+// The key columns of a line but the employee number.
+QStringList keyColumns(const Server::TableDeclaration &table)
+{
+    QStringList columns = table.key;
+    columns.removeAll(table.employeeColumn);
+    return columns;
+}
+
+// The text of the list's `row` in its column `column`.
+QString cellOf(const Entry &entry, int row, const QString &column)
+{
+    return entry.grid->TextMatrix(row, int(entry.columns.indexOf(column)));
+}
+
+// Fills the entry from the list's `row`; gives the row's key.
+QStringList showLine(Ui::FieldForm &f, const Entry &entry, int row)
+{
+    const auto cell = [&](const QString &column) { return cellOf(entry, row, column); };
+    for (const Entry::Field &field : entry.fields) {
+        const QString value = cell(field.column);
+        switch (field.kind) {
+        case Kind::Text:
+            f.txtFileValue.at(field.index)->setText(value);
+            break;
+        case Kind::Code:
+            f.txtFileValue.at(field.index)->setText(value);
+            f.lblDescription.at(field.index)->setText(field.describe ? field.describe(value) : cell(field.description));
+            break;
+        case Kind::Memo:
+            f.memoFileValue.at(field.index)->setText(value);
+            break;
+        case Kind::Date:
+            f.dtpFileValue.at(field.index)->setValue(value);
+            break;
+        case Kind::Check:
+            f.chkFileValue.at(field.index)->setChecked(flagged(value));
+            break;
+        case Kind::Option:
+            break;
+        }
+    }
+    QStringList key;
+    for (const QString &column : keyColumns(entry.table))
+        key << cell(column);
+    return key;
+}
+
+void clearEntry(Ui::FieldForm &f, const Entry &entry)
+{
+    const QString date = entry.datesToday ? Core::formatDate(Core::Clock::today()) : QString();
+    for (const Entry::Field &field : entry.fields) {
+        switch (field.kind) {
+        case Kind::Text:
+            clearBox(f.txtFileValue.at(field.index));
+            break;
+        case Kind::Code:
+            clearBox(f.txtFileValue.at(field.index));
+            clearLabel(f.lblDescription.at(field.index));
+            break;
+        case Kind::Memo:
+            clearMemo(f.memoFileValue.at(field.index));
+            break;
+        case Kind::Date:
+            f.dtpFileValue.at(field.index)->setValue(date);
+            break;
+        case Kind::Check:
+            if (entry.clearsChecks)
+                f.chkFileValue.at(field.index)->setChecked(false);
+            break;
+        case Kind::Option:
+            break;
+        }
+    }
+}
+
+// What a save sends for `column`: the text of the box that shows it (a date as a date,
+// a check as 1 or 0), or the entry's fixed value.
+QString entryValue(const Ui::FieldForm &f, const Entry &entry, const QString &column)
+{
+    for (const Entry::Field &field : entry.fields) {
+        if (field.column != column)
+            continue;
+        switch (field.kind) {
+        case Kind::Text:
+        case Kind::Code:
+            return f.txtFileValue.at(field.index)->text();
+        case Kind::Memo:
+            return f.memoFileValue.at(field.index)->text();
+        case Kind::Date:
+            return dateText(f.dtpFileValue.at(field.index));
+        case Kind::Check:
+            return flag(f.chkFileValue.at(field.index));
+        case Kind::Option:
+            break;
+        }
+    }
+    return entry.fixed.value(column);
+}
+
+// The delete of the line loaded into the entry, by its key as loaded.
+Db::Call removeCall(const Entry &entry, const QString &number)
+{
+    const Server::TableDeclaration &table = entry.table;
+    const QStringList columns = keyColumns(table);
+    const QStringList loaded = entry.loaded.value_or(QStringList());
+    return declaredCall(table.remove.name, table, table.remove.arguments, number,
+        [&](const QString &column) { return loaded.value(columns.indexOf(column)); });
+}
+
+} // namespace
 
 SubLists::SubLists(const SubListControls &controls, QObject *parent)
     : QObject(parent)
@@ -181,134 +322,101 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     , m_leave(std::make_unique<Entry>())
 {
     Ui::FieldForm &f = *m_c.form;
-    const auto box = [&f](int i) { return f.txtFileValue.at(i); };
-    const auto memo = [&f](int i) { return f.memoFileValue.at(i); };
-    const auto date = [&f](int i) { return f.dtpFileValue.at(i); };
-    const auto check = [&f](int i) { return f.chkFileValue.at(i); };
-    const auto label = [&f](int i) { return f.lblDescription.at(i); };
-    const auto cell = [](Ui::FlexGrid *grid, int row, int column) { return grid->TextMatrix(row, column); };
-    const auto today = [] { return Core::formatDate(Core::Clock::today()); };
+    const auto box = [&f](Box i) { return f.txtFileValue.at(i); };
+    const auto date = [&f](Date i) { return f.dtpFileValue.at(i); };
 
     Entry &d = *m_dependent;
     d.grid = m_c.dependents;
     d.add = m_c.cmdAddDependent;
     d.save = m_c.cmdSaveDependent;
     d.remove = m_c.cmdRemoveDependent;
-    d.keyBox = box(36);
-    d.saveProcedure = QStringLiteral("sp_SaveEmployeeDependent");
+    d.keyBox = box(DependentNameBox);
+    d.table = Server::dependentTable();
     d.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeDependent");
-    d.deleteProcedure = QStringLiteral("sp_DeleteEmployeeDependent");
+    d.columns = {QStringLiteral("DependentName"), QStringLiteral("Age"), QStringLiteral("BirthDate"),
+        QStringLiteral("CivilStatus"), QStringLiteral("Relationship"), QStringLiteral("Qualified"),
+        QStringLiteral("CivilStatusCode"), QStringLiteral("RelationshipCode"), QStringLiteral("EmpNum")};
+    // The birthdate first: its age goes into the age box, which the line's age follows.
+    d.fields = {
+        {Kind::Text, DependentNameBox, QStringLiteral("DependentName")},
+        {Kind::Date, DependentBirthDate, QStringLiteral("BirthDate")},
+        {Kind::Code, DependentCivilStatusBox, QStringLiteral("CivilStatusCode"), QStringLiteral("CivilStatus")},
+        {Kind::Code, DependentRelationBox, QStringLiteral("RelationshipCode"), QStringLiteral("Relationship")},
+        {Kind::Text, DependentAgeBox, QStringLiteral("Age")},
+        {Kind::Check, QualifiedDependentCheck, QStringLiteral("Qualified")},
+    };
+    // A new dependent starts without a birthdate and keeps the qualified tick.
+    d.datesToday = false;
+    d.clearsChecks = false;
     d.saved = QStringLiteral("Dependent has been successfully saved.");
     d.removeQuestion = QStringLiteral("Are you sure you want to remove this dependent?");
     d.removed = QStringLiteral("Dependent has been successfully removed.");
     d.rows = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetDependents(number); };
-    d.clear = [=] {
-        clearBox(box(36));
-        date(4)->setValue(QString());
-        for (int i : {62, 37, 64})
-            clearBox(box(i));
-        clearLabel(label(62));
-        clearLabel(label(37));
-    };
-    d.fill = [=, grid = d.grid](int row) {
-        box(36)->setText(cell(grid, row, 0));
-        date(4)->setValue(cell(grid, row, 2));
-        box(62)->setText(cell(grid, row, 6));
-        label(62)->setText(cell(grid, row, 3));
-        box(37)->setText(cell(grid, row, 7));
-        label(37)->setText(cell(grid, row, 4));
-        box(64)->setText(cell(grid, row, 1));
-        check(0)->setChecked(flagged(cell(grid, row, 5)));
-        return QStringList{cell(grid, row, 0)};
-    };
     d.valid = [=] {
-        if (!box(36)->text().isEmpty() && date(4)->date())
+        if (!box(DependentNameBox)->text().isEmpty() && date(DependentBirthDate)->date())
             return true;
         ShowMessage(
             QStringLiteral("Please enter the NAME and valid BIRTHDATE of the Dependent."), Ui::Msg::OkOnly, kTitle);
-        box(36)->setFocus();
+        box(DependentNameBox)->setFocus();
         return false;
     };
-    d.values = [=] {
-        return QStringList{
-            box(36)->text(), dateText(date(4)), box(62)->text(), box(37)->text(), box(64)->text(), flag(check(0))};
-    };
-    d.key = [](const QStringList &values) { return QStringList{values.at(0)}; };
 
     Entry &s = *m_skill;
     s.grid = m_c.skills;
     s.add = m_c.cmdAddSkill;
     s.save = m_c.cmdSaveSkill;
     s.remove = m_c.cmdRemoveSkill;
-    s.keyBox = box(66);
-    s.saveProcedure = QStringLiteral("sp_SaveEmployeeSkill");
+    s.keyBox = box(SkillCodeBox);
+    s.table = Server::skillTable();
     s.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeSkill");
-    s.deleteProcedure = QStringLiteral("sp_DeleteEmployeeSkill");
+    s.columns = {QStringLiteral("Skill"), QStringLiteral("SkillCode"), QStringLiteral("EmpNum")};
+    s.fields = {{Kind::Code, SkillCodeBox, QStringLiteral("SkillCode"), QStringLiteral("Skill")}};
     s.saved = QStringLiteral("Skill has been successfully saved.");
     s.removeQuestion = QStringLiteral("Are you sure you want to remove this Skill?");
     s.removed = QStringLiteral("Skill has been successfully removed.");
     s.rows = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetSkill(number); };
-    s.clear = [=] {
-        clearBox(box(66));
-        clearLabel(label(66));
-    };
-    s.fill = [=, grid = s.grid](int row) {
-        box(66)->setText(cell(grid, row, 1));
-        label(66)->setText(cell(grid, row, 0));
-        return QStringList{cell(grid, row, 1)};
-    };
     s.valid = [=] {
-        if (!box(66)->text().isEmpty())
+        if (!box(SkillCodeBox)->text().isEmpty())
             return true;
         ShowMessage(QStringLiteral("Please enter the CODE  of the Skill."), Ui::Msg::OkOnly, kTitle);
-        box(66)->setFocus();
+        box(SkillCodeBox)->setFocus();
         return false;
     };
-    s.values = [=] { return QStringList{box(66)->text()}; };
-    s.key = [](const QStringList &values) { return values; };
 
     Entry &o = *m_offense;
     o.grid = m_c.offenses;
     o.add = m_c.cmdAddOffense;
     o.save = m_c.cmdSaveOffense;
     o.remove = m_c.cmdRemoveOffense;
-    o.keyBox = box(65);
-    o.saveProcedure = QStringLiteral("sp_SaveEmployeeOffense");
+    o.keyBox = box(OffenseCodeBox);
+    o.table = Server::offenseTable();
     o.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeOffense");
-    o.deleteProcedure = QStringLiteral("sp_DeleteEmployeeOffense");
+    o.columns = {QStringLiteral("Offense"), QStringLiteral("Penalty"), QStringLiteral("DateFrom"),
+        QStringLiteral("DateTo"), QStringLiteral("OffenseCode"), QStringLiteral("EmpNum")};
+    o.fields = {
+        {Kind::Code, OffenseCodeBox, QStringLiteral("OffenseCode"), QStringLiteral("Offense")},
+        {Kind::Text, PenaltyBox, QStringLiteral("Penalty")},
+        {Kind::Date, OffenseStartDate, QStringLiteral("DateFrom")},
+        {Kind::Date, OffenseEndDate, QStringLiteral("DateTo")},
+    };
+    o.datesToday = true;
     o.saved = QStringLiteral("Offense has been successfully saved.");
     o.removeQuestion = QStringLiteral("Are you sure you want to remove this offense?");
     o.removed = QStringLiteral("Offense has been successfully removed.");
     o.rows = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetOffense(number); };
-    o.clear = [=] {
-        clearBox(box(65));
-        const QString now = today();
-        date(5)->setValue(now);
-        date(6)->setValue(now);
-        clearBox(box(67));
-        clearLabel(label(65));
-    };
-    o.fill = [=, grid = o.grid](int row) {
-        box(65)->setText(cell(grid, row, 4));
-        label(65)->setText(cell(grid, row, 0));
-        box(67)->setText(cell(grid, row, 1));
-        date(5)->setValue(cell(grid, row, 2));
-        date(6)->setValue(cell(grid, row, 3));
-        return QStringList{cell(grid, row, 4), cell(grid, row, 2), cell(grid, row, 3)};
-    };
     o.valid = [=] {
-        const auto from = date(5)->date();
-        const auto to = date(6)->date();
-        if (box(65)->text().isEmpty() || !from || !to) {
+        const auto from = date(OffenseStartDate)->date();
+        const auto to = date(OffenseEndDate)->date();
+        if (box(OffenseCodeBox)->text().isEmpty() || !from || !to) {
             ShowMessage(QStringLiteral("Please enter the CODE and valid STARTDATE, ENDDATE of the Offense."),
                 Ui::Msg::OkOnly, kTitle);
-            box(65)->setFocus();
+            box(OffenseCodeBox)->setFocus();
             return false;
         }
         if (from->year() <= 1900 || to->year() <= 1900) {
             ShowMessage(
                 QStringLiteral("Please enter valid STARTDATE, ENDDATE of the Offense."), Ui::Msg::OkOnly, kTitle);
-            box(65)->setFocus();
+            box(OffenseCodeBox)->setFocus();
             return false;
         }
         if (*to < *from) {
@@ -317,50 +425,38 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
         }
         return true;
     };
-    o.values = [=] { return QStringList{box(65)->text(), box(67)->text(), dateText(date(5)), dateText(date(6))}; };
-    o.key = [](const QStringList &values) { return QStringList{values.at(0), values.at(2), values.at(3)}; };
 
     Entry &l = *m_leave;
     l.grid = m_c.leaves;
     l.add = m_c.cmdAddLeave;
     l.save = m_c.cmdSaveLeave;
     l.remove = m_c.cmdRemoveLeave;
-    l.keyBox = box(87);
-    l.saveProcedure = QStringLiteral("sp_SaveEmployeeLeave");
+    l.keyBox = box(LeaveCodeBox);
+    l.table = Server::leaveTable();
     l.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeLeave");
-    l.deleteProcedure = QStringLiteral("sp_DeleteEmployeeLeave");
+    l.columns = {QStringLiteral("LeaveCode"), QStringLiteral("Leave"), QStringLiteral("DateFrom"),
+        QStringLiteral("DateTo"), QStringLiteral("LeaveStatus"), QStringLiteral("Remarks"), QStringLiteral("HalfDay"),
+        QStringLiteral("WithoutPay"), QStringLiteral("Days"), QStringLiteral("EmpNum")};
+    // The description of a loaded code is looked up ("UNKNOWN" for a code the list
+    // lacks), as a typed code's is: half day and without pay follow it.
+    l.fields = {
+        {Kind::Code, LeaveCodeBox, QStringLiteral("LeaveCode"), QString(),
+            [](const QString &code) { return gBuild->objLeaveCode.GetItem(code); }},
+        {Kind::Date, LeaveStartDate, QStringLiteral("DateFrom")},
+        {Kind::Date, LeaveEndDate, QStringLiteral("DateTo")},
+        {Kind::Memo, LeaveRemarkBox, QStringLiteral("Remarks")},
+        {Kind::Check, HalfDayCheck, QStringLiteral("HalfDay")},
+        {Kind::Check, WithoutPayCheck, QStringLiteral("WithoutPay")},
+    };
+    // Every leave filed here has the status 1.
+    l.fixed = {{QStringLiteral("LeaveStatus"), QStringLiteral("1")}};
+    l.datesToday = true;
+    l.clearsChecks = true;
     l.saved = QStringLiteral("Leave has been successfully saved.");
     l.removeQuestion = QStringLiteral("Are you sure you want to remove this leave?");
     l.removed = QStringLiteral("Leave has been successfully removed.");
     l.rows = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetLeave(number); };
-    l.clear = [=] {
-        clearBox(box(87));
-        clearLabel(label(87));
-        clearMemo(memo(88));
-        const QString now = today();
-        date(12)->setValue(now);
-        date(13)->setValue(now);
-        check(2)->setChecked(false);
-        check(3)->setChecked(false);
-    };
-    l.fill = [=, grid = l.grid](int row) {
-        const QString code = cell(grid, row, 0);
-        box(87)->setText(code);
-        date(12)->setValue(cell(grid, row, 2));
-        date(13)->setValue(cell(grid, row, 3));
-        memo(88)->setText(cell(grid, row, 5));
-        check(2)->setChecked(flagged(cell(grid, row, 6)));
-        check(3)->setChecked(flagged(cell(grid, row, 7)));
-        label(87)->setText(gBuild->objLeaveCode.GetItem(code));
-        return QStringList{code, cell(grid, row, 2), cell(grid, row, 3)};
-    };
-    l.values = [=] {
-        // The fifth value is always 1 for a leave filed here.
-        return QStringList{box(87)->text(), dateText(date(12)), dateText(date(13)), QStringLiteral("1"),
-            memo(88)->text(), flag(check(2)), flag(check(3))};
-    };
-    l.valid = [this, &l] { return leaveCanBeFiled(l.values()); };
-    l.key = [](const QStringList &values) { return values.mid(0, 3); };
+    l.valid = [this] { return leaveCanBeFiled(); };
 
     connectControls();
 }
@@ -388,28 +484,30 @@ void SubLists::connectControls()
 
     // Edits enable the sub-list's Save: the key, code, age, penalty and remark boxes
     // while the key box holds something, the date boxes always.
-    const auto text = [&](int box, Entry &e, bool needsKey) {
+    const auto text = [&](Box box, Entry &e, bool needsKey) {
         connect(f.txtFileValue.at(box), &QLineEdit::textChanged, this, [this, &e, needsKey] { edited(e, needsKey); });
     };
-    const auto date = [&](int box, Entry &e) {
+    const auto date = [&](Date box, Entry &e) {
         connect(f.dtpFileValue.at(box), &QLineEdit::textChanged, this, [this, &e] { edited(e, false); });
     };
-    for (int box : {36, 37, 62, 64})
+    for (Box box : {DependentNameBox, DependentRelationBox, DependentCivilStatusBox, DependentAgeBox})
         text(box, *m_dependent, true);
-    date(4, *m_dependent);
-    connect(f.chkFileValue.at(0), &QAbstractButton::clicked, this, [this] { edited(*m_dependent, true); });
-    text(66, *m_skill, true);
-    for (int box : {65, 67})
+    date(DependentBirthDate, *m_dependent);
+    connect(f.chkFileValue.at(QualifiedDependentCheck), &QAbstractButton::clicked, this,
+        [this] { edited(*m_dependent, true); });
+    text(SkillCodeBox, *m_skill, true);
+    for (Box box : {OffenseCodeBox, PenaltyBox})
         text(box, *m_offense, true);
-    date(5, *m_offense);
-    date(6, *m_offense);
-    text(87, *m_leave, true);
-    connect(f.memoFileValue.at(88), &QPlainTextEdit::textChanged, this, [this] { edited(*m_leave, true); });
-    date(12, *m_leave);
-    date(13, *m_leave);
+    date(OffenseStartDate, *m_offense);
+    date(OffenseEndDate, *m_offense);
+    text(LeaveCodeBox, *m_leave, true);
+    connect(f.memoFileValue.at(LeaveRemarkBox), &QPlainTextEdit::textChanged, this, [this] { edited(*m_leave, true); });
+    date(LeaveStartDate, *m_leave);
+    date(LeaveEndDate, *m_leave);
     // The description follows the code (a pick writes it after the code): half day and
     // without pay go with a known leave code only.
-    connect(f.txtFileValue.at(87), &QLineEdit::textChanged, this, &SubLists::updateLeaveChecks, Qt::QueuedConnection);
+    connect(f.txtFileValue.at(LeaveCodeBox), &QLineEdit::textChanged, this, &SubLists::updateLeaveChecks,
+        Qt::QueuedConnection);
 }
 
 bool SubLists::eventFilter(QObject *watched, QEvent *event)
@@ -433,10 +531,11 @@ void SubLists::EmployeeLoaded()
     Ui::FieldForm &f = *m_c.form;
     quietly([&] {
         for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()})
-            e->clear();
-        f.chkFileValue.at(0)->setChecked(false);
-        clearBox(f.txtFileValue.at(69));
-        clearBox(f.txtFileValue.at(70));
+            clearEntry(f, *e);
+        // A new employee's dependent entry starts unticked, without the age's parts.
+        f.chkFileValue.at(QualifiedDependentCheck)->setChecked(false);
+        clearBox(f.txtFileValue.at(DependentAgeDaysBox));
+        clearBox(f.txtFileValue.at(DependentAgeMonthsBox));
     });
     for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
         e->adding = false;
@@ -454,8 +553,8 @@ void SubLists::Refresh_LeaveList()
     present(*m_c.leaves, kLeavesView);
     const clsEmployeeProfile::LeaveUsage usage = gEmployeeProfile().LoadLeaveUsage(number);
     quietly([&] {
-        m_c.form->txtFileValue.at(90)->setText(usage.VLDays);
-        m_c.form->txtFileValue.at(89)->setText(usage.SLDays);
+        m_c.form->txtFileValue.at(VacationLeaveUsedBox)->setText(usage.VLDays);
+        m_c.form->txtFileValue.at(SickLeaveUsedBox)->setText(usage.SLDays);
     });
 }
 
@@ -488,7 +587,7 @@ void SubLists::add(Entry &entry)
 {
     entry.adding = true;
     entry.loaded.reset();
-    quietly(entry.clear);
+    quietly([&] { clearEntry(*m_c.form, entry); });
     entry.save->setEnabled(true);
     entry.remove->setEnabled(false);
     entry.keyBox->setFocus();
@@ -500,7 +599,7 @@ void SubLists::load(Entry &entry)
     if (grid.Rows() <= grid.FixedRows() || !grid.isEnabled() || entry.adding || grid.Row() < grid.FixedRows())
         return;
     const int row = grid.Row();
-    quietly([&] { entry.loaded = entry.fill(row); });
+    quietly([&] { entry.loaded = showLine(*m_c.form, entry, row); });
     entry.save->setEnabled(false);
     entry.remove->setEnabled(true);
     if (&entry == m_leave.get())
@@ -512,17 +611,21 @@ void SubLists::save(Entry &entry)
     if (!entry.valid())
         return;
     const QString number = m_c.employeeNumber();
-    const QStringList values = entry.values();
-    const QStringList key = entry.key(values);
+    const Server::TableDeclaration &table = entry.table;
+    const auto valueOf = [this, &entry](const QString &column) { return entryValue(*m_c.form, entry, column); };
+    QStringList key;
+    for (const QString &column : keyColumns(table))
+        key << valueOf(column);
     {
         // A loaded row whose key was edited is replaced, not kept beside the new one.
         Db::Connection &c = SessionConnection();
         Db::Connection::Transaction transaction(c);
         if (entry.loaded && *entry.loaded != key)
-            c.execute(call(entry.deleteProcedure, number, *entry.loaded));
+            c.execute(removeCall(entry, number));
         // A line added, or moved to another key, never replaces a line that is there.
         const bool adds = !entry.loaded || *entry.loaded != key;
-        c.execute(call(adds ? entry.addProcedure : entry.saveProcedure, number, values));
+        c.execute(
+            declaredCall(adds ? entry.addProcedure : table.save.name, table, table.save.arguments, number, valueOf));
         transaction.commit();
     }
     entry.save->setEnabled(false);
@@ -542,13 +645,13 @@ void SubLists::remove(Entry &entry)
         return;
     if (ShowMessage(entry.removeQuestion, Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
-    SessionConnection().execute(call(entry.deleteProcedure, m_c.employeeNumber(), *entry.loaded));
+    SessionConnection().execute(removeCall(entry, m_c.employeeNumber()));
     entry.loaded.reset();
     ShowMessage(entry.removed, Ui::Msg::OkOnly, kTitle);
     refill(entry);
     load(entry);
     if (!entry.loaded) {
-        quietly(entry.clear);
+        quietly([&] { clearEntry(*m_c.form, entry); });
         entry.save->setEnabled(false);
         entry.remove->setEnabled(false);
     }
@@ -583,23 +686,23 @@ void SubLists::edited(Entry &entry, bool needsKey)
 void SubLists::updateLeaveChecks()
 {
     Ui::FieldForm &f = *m_c.form;
-    const QString description = f.lblDescription.at(87)->text();
+    const QString description = f.lblDescription.at(LeaveCodeBox)->text();
     const bool known = !description.isEmpty() && description != QLatin1String("UNKNOWN");
-    f.chkFileValue.at(2)->setEnabled(known);
-    f.chkFileValue.at(3)->setEnabled(known);
+    f.chkFileValue.at(HalfDayCheck)->setEnabled(known);
+    f.chkFileValue.at(WithoutPayCheck)->setEnabled(known);
 }
 
-bool SubLists::leaveCanBeFiled(const QStringList &values)
+bool SubLists::leaveCanBeFiled()
 {
     Ui::FieldForm &f = *m_c.form;
     const QString number = m_c.employeeNumber();
-    const QString code = values.at(0);
-    const auto start = f.dtpFileValue.at(12)->date();
-    const auto end = f.dtpFileValue.at(13)->date();
+    const QString code = f.txtFileValue.at(LeaveCodeBox)->text();
+    const auto start = f.dtpFileValue.at(LeaveStartDate)->date();
+    const auto end = f.dtpFileValue.at(LeaveEndDate)->date();
     if (code.isEmpty() || !start || !end) {
         ShowMessage(QStringLiteral("Please enter the CODE and valid STARTDATE, ENDDATE of the Leave."), Ui::Msg::OkOnly,
             kTitle);
-        f.txtFileValue.at(87)->setFocus();
+        f.txtFileValue.at(LeaveCodeBox)->setFocus();
         return false;
     }
     if (*end < *start) {
@@ -632,7 +735,7 @@ bool SubLists::leaveCanBeFiled(const QStringList &values)
 
     // Paid vacation and sick leaves against the allotment on the employee's record.
     const LeaveRules::Allotment allotment = LeaveRules::allotmentOf(code);
-    if (allotment == LeaveRules::Allotment::None || f.chkFileValue.at(3)->isChecked())
+    if (allotment == LeaveRules::Allotment::None || f.chkFileValue.at(WithoutPayCheck)->isChecked())
         return true;
     const bool vacation = allotment == LeaveRules::Allotment::Vacation;
     clsEmployeeProfile record;
@@ -643,7 +746,7 @@ bool SubLists::leaveCanBeFiled(const QStringList &values)
     double used = usage.eof() ? 0 : usage.number(vacation ? "VLDays" : "SLDays");
     if (!editedCode.isEmpty() && LeaveRules::allotmentOf(editedCode) == allotment)
         used -= editedDays;
-    const double days = Server::leaveDays(*start, *end, f.chkFileValue.at(2)->isChecked());
+    const double days = Server::leaveDays(*start, *end, f.chkFileValue.at(HalfDayCheck)->isChecked());
     if (LeaveRules::fits(allotted, used, days))
         return true;
     ShowMessage(LeaveRules::balanceMessage(allotment, allotted - used), Ui::Msg::OkOnly, kProgramTitle);

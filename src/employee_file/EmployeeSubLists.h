@@ -18,9 +18,10 @@ class FlexGrid;
 namespace EmployeeFile {
 
 // The employee file's controls that the sub-lists work: the field form holding the
-// entry boxes (dependents 36, 37, 62, 64, 69, 70, date box 4, check box 0; skills 66;
-// offenses 65, 67, date boxes 5 and 6; leaves 85 to 90, date boxes 12 and 13, check
-// boxes 2 and 3), the four grids, the entry buttons, and box 0's employee number.
+// entry boxes (named in EmployeeFileFields.h: the dependent's name, birthdate, civil
+// status, relationship, age and its parts, qualified tick; the skill code; the offense
+// code, penalty and dates; the leave code, dates, remark, half day and without pay
+// ticks, and the days used), the four grids, the entry buttons, and the employee number.
 struct SubListControls {
     Ui::FieldForm *form = nullptr;
     Ui::FlexGrid *dependents = nullptr; // mshList(5)
@@ -51,8 +52,8 @@ struct SubListControls {
 // is pressed, so nothing typed or loaded for one employee is written under another
 // (EmployeeLoaded resets every entry). A leave is checked first: its dates, a clash
 // with another line of the ledger, and for paid vacation and sick leaves the days left
-// of the allotment on the employee's record. The days used (boxes 90 and 89) are
-// reloaded after every change of the ledger.
+// of the allotment on the employee's record. The days used (VacationLeaveUsedBox and
+// SickLeaveUsedBox) are reloaded after every change of the ledger.
 class SubLists : public QObject {
     Q_OBJECT
 
@@ -73,7 +74,7 @@ public:
     bool IsAddingLeave() const;
     // The dependent loaded into the entry, as loaded ("" when none).
     QString SelectedDependentName() const;
-    // "Half day" and "Without  Pay" follow the leave description lblDescription(87): enabled
+    // "Half day" and "Without  Pay" follow the leave code's description: enabled
     // for a known leave only. A change of the leave code runs it by itself; the window runs
     // it when it writes the description alone.
     void updateLeaveChecks();
@@ -91,7 +92,7 @@ private:
     void remove(Entry &entry);
     void refill(Entry &entry);
     void edited(Entry &entry, bool needsKey);
-    bool leaveCanBeFiled(const QStringList &values);
+    bool leaveCanBeFiled();
     // Writes by code: the window's changed flag and the entry's Save button are left to
     // the caller.
     void quietly(const std::function<void()> &change);

@@ -176,6 +176,8 @@ private Q_SLOTS:
     void removeUsesTheLoadedKey();
     void eachGridLoadsItsOwnEntry();
     void offenseDates();
+    void aClickedLineFillsItsEntry_data();
+    void aClickedLineFillsItsEntry();
 };
 
 void tst_SubLists::initTestCase()
@@ -495,6 +497,77 @@ void tst_SubLists::offenseDates()
     QCOMPARE(stored("tbcEmployeeOffense", "OffenseCode, Penalty, DateFrom, DateTo"),
         (QList<QStringList>{{"TAR", "suspension", "2024-01-05", "2024-01-09"}}));
     QCOMPARE(f.grids[Offenses].TextMatrix(1, 0), QStringLiteral("Tardiness"));
+}
+
+void tst_SubLists::aClickedLineFillsItsEntry_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("saveProcedure");
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<QString>("table");
+    // Each control of the entry and what it shows: "t" a text box, "m" the remark box,
+    // "l" a code's description, "d" a date box, "c" a check box (1 ticked), by number.
+    QTest::addColumn<QStringList>("entry");
+    const QString leave = gBuild->objLeaveCode.GetItem(QStringLiteral("805"));
+    QTest::newRow("dependent") << int(Dependents) << "sp_SaveEmployeeDependent"
+                               << QStringList{"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"}
+                               << "tbcEmployeeDependent"
+                               << QStringList{"t36=ANA", "d4=01/31/2015", "t62=S", "l62=Single", "t37=DA",
+                                      "l37=Daughter", "t64=9", "c0=1"};
+    QTest::newRow("skill") << int(Skills) << "sp_SaveEmployeeSkill" << QStringList{"00017", "CPR"} << "tbcEmployeeSkill"
+                           << QStringList{"t66=CPR", "l66=Basic Life Support"};
+    QTest::newRow("offense") << int(Offenses) << "sp_SaveEmployeeOffense"
+                             << QStringList{"00017", "TAR", "written warning", "01/05/2024", "01/09/2024"}
+                             << "tbcEmployeeOffense"
+                             << QStringList{"t65=TAR", "l65=Tardiness", "t67=written warning", "d5=01/05/2024",
+                                    "d6=01/09/2024"};
+    QTest::newRow("leave") << int(Leaves) << "sp_SaveEmployeeLeave"
+                           << QStringList{"00017", "805", "03/20/2024", "03/21/2024", "1", "clinic", "1", "0"}
+                           << "tbcEmployeeLeave"
+                           << QStringList{"t87=805", "l87=" + leave, "d12=03/20/2024", "d13=03/21/2024", "m88=clinic",
+                                  "c2=1", "c3=0"};
+}
+
+void tst_SubLists::aClickedLineFillsItsEntry()
+{
+    QFETCH(int, list);
+    QFETCH(QString, saveProcedure);
+    QFETCH(QStringList, line);
+    QFETCH(QString, table);
+    QFETCH(QStringList, entry);
+    exec(saveProcedure.toLatin1().constData(), line);
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(list, 0);
+    for (const QString &control : std::as_const(entry)) {
+        const int n = control.section(QLatin1Char('='), 0, 0).mid(1).toInt();
+        QString shown;
+        switch (control.at(0).toLatin1()) {
+        case 't':
+            shown = f.box(n)->text();
+            break;
+        case 'm':
+            shown = f.form.memoFileValue.at(n)->text();
+            break;
+        case 'l':
+            shown = f.form.lblDescription.at(n)->text();
+            break;
+        case 'd':
+            shown = f.date(n)->value();
+            break;
+        case 'c':
+            shown = f.form.chkFileValue.at(n)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        }
+        QCOMPARE(shown, control.section(QLatin1Char('='), 1));
+    }
+    QVERIFY(!f.save(list).isEnabled());
+
+    // Remove deletes the line by the key it was loaded with.
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.remove(list));
+    QVERIFY(stored(table.toLatin1().constData(), "EmpNum").isEmpty());
 }
 
 QTEST_MAIN(tst_SubLists)
