@@ -191,25 +191,6 @@ namespace {
 using Kind = Ui::Field::Kind;
 using Entry = SubLists::Entry;
 
-// A call of `procedure` with its declared `arguments` in order: the employee number for
-// the table's employee column, `valueOf(column)` for every other.
-Db::Call declaredCall(const QString &procedure, const Server::TableDeclaration &table, const QStringList &arguments,
-    const QString &number, const std::function<QString(const QString &)> &valueOf)
-{
-    Db::Call c(procedure);
-    for (const QString &column : arguments)
-        c << Db::Value::text(column == table.employeeColumn ? number : valueOf(column));
-    return c;
-}
-
-// The key columns of a line but the employee number.
-QStringList keyColumns(const Server::TableDeclaration &table)
-{
-    QStringList columns = table.key;
-    columns.removeAll(table.employeeColumn);
-    return columns;
-}
-
 // The text of the list's `row` in its column `column`.
 QString cellOf(const Entry &entry, int row, const QString &column)
 {
@@ -244,7 +225,7 @@ QStringList showLine(Ui::FieldForm &f, const Entry &entry, int row)
         }
     }
     QStringList key;
-    for (const QString &column : keyColumns(entry.table))
+    for (const QString &column : entry.table.lineKey())
         key << cell(column);
     return key;
 }
@@ -305,9 +286,9 @@ QString entryValue(const Ui::FieldForm &f, const Entry &entry, const QString &co
 Db::Call removeCall(const Entry &entry, const QString &number)
 {
     const Server::TableDeclaration &table = entry.table;
-    const QStringList columns = keyColumns(table);
+    const QStringList columns = table.lineKey();
     const QStringList loaded = entry.loaded.value_or(QStringList());
-    return declaredCall(table.remove.name, table, table.remove.arguments, number,
+    return table.call(table.remove.name, table.remove.arguments, number,
         [&](const QString &column) { return loaded.value(columns.indexOf(column)); });
 }
 
@@ -614,7 +595,7 @@ void SubLists::save(Entry &entry)
     const Server::TableDeclaration &table = entry.table;
     const auto valueOf = [this, &entry](const QString &column) { return entryValue(*m_c.form, entry, column); };
     QStringList key;
-    for (const QString &column : keyColumns(table))
+    for (const QString &column : table.lineKey())
         key << valueOf(column);
     {
         // A loaded row whose key was edited is replaced, not kept beside the new one.
@@ -624,8 +605,7 @@ void SubLists::save(Entry &entry)
             c.execute(removeCall(entry, number));
         // A line added, or moved to another key, never replaces a line that is there.
         const bool adds = !entry.loaded || *entry.loaded != key;
-        c.execute(
-            declaredCall(adds ? entry.addProcedure : table.save.name, table, table.save.arguments, number, valueOf));
+        c.execute(table.call(adds ? entry.addProcedure : table.save.name, table.save.arguments, number, valueOf));
         transaction.commit();
     }
     entry.save->setEnabled(false);

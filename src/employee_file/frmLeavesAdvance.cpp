@@ -88,25 +88,6 @@ std::vector<Field> fields(const std::function<void()> &beforePick)
     };
 }
 
-// A call of `procedure` with its declared `arguments` in order: the employee number for
-// the table's employee column, `valueOf(column)` for every other.
-Db::Call declaredCall(const QString &procedure, const Server::TableDeclaration &table, const QStringList &arguments,
-    const QString &number, const std::function<QString(const QString &)> &valueOf)
-{
-    Db::Call c(procedure);
-    for (const QString &column : arguments)
-        c << Db::Value::text(column == table.employeeColumn ? number : valueOf(column));
-    return c;
-}
-
-// The key columns of a line but the employee number.
-QStringList keyColumns(const Server::TableDeclaration &table)
-{
-    QStringList columns = table.key;
-    columns.removeAll(table.employeeColumn);
-    return columns;
-}
-
 // The cell of a grid's current row in the column named `column`.
 std::function<QString(const QString &)> currentRow(const Ui::FlexGrid &grid)
 {
@@ -301,7 +282,7 @@ void frmLeavesAdvance::loadLine()
     m_form.loadRow(line);
     updateChecks();
     QStringList key;
-    for (const QString &column : keyColumns(advanceList().table))
+    for (const QString &column : advanceList().table.lineKey())
         key << line(column);
     m_loaded = key;
     cmdRemoveLeaveAdvance->setEnabled(true);
@@ -372,7 +353,7 @@ QString frmLeavesAdvance::entryValue(const QString &column) const
 QStringList frmLeavesAdvance::entryKey() const
 {
     QStringList key;
-    for (const QString &column : keyColumns(advanceList().table))
+    for (const QString &column : advanceList().table.lineKey())
         key << entryValue(column);
     return key;
 }
@@ -397,13 +378,13 @@ void frmLeavesAdvance::save()
         Db::Connection::Transaction transaction(c);
         if (m_loaded && *m_loaded != key) {
             const QStringList loaded = *m_loaded;
-            const QStringList columns = keyColumns(table);
-            c.execute(declaredCall(table.remove.name, table, table.remove.arguments, m_empnum,
+            const QStringList columns = table.lineKey();
+            c.execute(table.call(table.remove.name, table.remove.arguments, m_empnum,
                 [&](const QString &column) { return loaded.value(columns.indexOf(column)); }));
         }
         // A line added, or moved to another key, never replaces a line that is there.
         const bool adds = !m_loaded || *m_loaded != key;
-        c.execute(declaredCall(adds ? advanceList().add : table.save.name, table, table.save.arguments, m_empnum,
+        c.execute(table.call(adds ? advanceList().add : table.save.name, table.save.arguments, m_empnum,
             [this](const QString &column) { return entryValue(column); }));
         transaction.commit();
     }
@@ -423,7 +404,7 @@ void frmLeavesAdvance::remove()
         return;
     const Server::TableDeclaration &table = advanceList().table;
     SessionConnection().execute(
-        declaredCall(table.remove.name, table, table.remove.arguments, m_empnum, currentRow(*mshLeavesAdvance)));
+        table.call(table.remove.name, table.remove.arguments, m_empnum, currentRow(*mshLeavesAdvance)));
     m_loaded.reset();
     ShowMessage(QStringLiteral("Leave has been successfully removed."), Ui::Msg::OkOnly, kTitle);
     refreshLists();
@@ -453,8 +434,8 @@ void frmLeavesAdvance::moveLine(bool down)
         // The line lands in the other list and leaves this one, or stays where it was.
         Db::Connection &c = SessionConnection();
         Db::Connection::Transaction transaction(c);
-        c.execute(declaredCall(into.add, into.table, into.table.save.arguments, m_empnum, line));
-        c.execute(declaredCall(from.table.remove.name, from.table, from.table.remove.arguments, m_empnum, line));
+        c.execute(into.table.call(into.add, into.table.save.arguments, m_empnum, line));
+        c.execute(from.table.call(from.table.remove.name, from.table.remove.arguments, m_empnum, line));
         transaction.commit();
     }
     m_loaded.reset();

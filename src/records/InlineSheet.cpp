@@ -227,10 +227,9 @@ void InlineSheet::Remove()
         return;
     if (ShowMessage(m_texts.removeQuestion, Ui::Msg::YesNo, settings().title) != Ui::Msg::AnswerYes)
         return;
-    Db::Call call(m_texts.table.remove.name);
     qsizetype key = 0;
-    for (const QString &column : std::as_const(m_texts.table.remove.arguments))
-        call << Db::Value::text(column == m_texts.table.employeeColumn ? m_loadedNumber : m_loadedKey.value(key++));
+    const Db::Call call = m_texts.table.call(m_texts.table.remove.name, m_texts.table.remove.arguments, m_loadedNumber,
+        [this, &key](const QString &) { return m_loadedKey.value(key++); });
     SqlText = call.text();
     const QString number = m_loadedNumber;
     const bool removed = Shell::RunCommand(

@@ -151,10 +151,8 @@ QString TrainingExaminationFile::columnValue(const QString &column) const
 Db::Call TrainingExaminationFile::saveCall(const QString &procedure, const QString &number) const
 {
     const Server::TableDeclaration &declared = table();
-    Db::Call call(procedure);
-    for (const QString &column : declared.save.arguments)
-        call << Db::Value::text(column == declared.employeeColumn ? number : columnValue(column));
-    return call;
+    return declared.call(
+        procedure, declared.save.arguments, number, [this](const QString &column) { return columnValue(column); });
 }
 
 QStringList TrainingExaminationFile::shownKey() const

@@ -272,11 +272,10 @@ void frmMedicalRecord::SaveRecord()
     const QStringList key = shownKey();
     const bool adds = IsNewEntry || LoadedCode.isEmpty();
     const bool corrects = !adds && key != loadedKey();
-    Db::Call call(adds ? QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord")
-            : corrects ? QStringLiteral("sp_Mirrane_CorrectEmployeeMedicalRecord")
-                       : table.save.name);
-    for (const QString &column : table.save.arguments)
-        call << Db::Value::text(column == table.employeeColumn ? number : entryValue(column));
+    Db::Call call = table.call(adds ? QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord")
+            : corrects              ? QStringLiteral("sp_Mirrane_CorrectEmployeeMedicalRecord")
+                                    : table.save.name,
+        table.save.arguments, number, [this](const QString &column) { return entryValue(column); });
     if (corrects) {
         for (const QString &value : loadedKey())
             call << Db::Value::text(value);

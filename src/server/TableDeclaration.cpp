@@ -59,6 +59,22 @@ const Column &TableDeclaration::column(const QString &name) const
     return *found;
 }
 
+QStringList TableDeclaration::lineKey() const
+{
+    QStringList columns = key;
+    columns.removeAll(employeeColumn);
+    return columns;
+}
+
+Db::Call TableDeclaration::call(const QString &procedure, const QStringList &arguments, const QString &number,
+    const std::function<QString(const QString &)> &valueOf) const
+{
+    Db::Call c(procedure);
+    for (const QString &argument : arguments)
+        c << Db::Value::text(argument == employeeColumn ? number : valueOf(argument));
+    return c;
+}
+
 QString TableDeclaration::createStatement() const
 {
     const bool keyHeld = keyConstraint != KeyConstraint::None && !key.isEmpty();

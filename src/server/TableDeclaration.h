@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace Server {
 
 class Registry;
@@ -92,6 +94,12 @@ struct TableDeclaration {
     Procedure remove; // deletes the rows matching the arguments
 
     const Column &column(const QString &name) const;
+    // The key but the employee column: what names one line of an employee.
+    QStringList lineKey() const;
+    // A call of `procedure` with `arguments` (columns of this table) in their order, as
+    // text: `number` for the employee column, `valueOf(column)` for every other.
+    Db::Call call(const QString &procedure, const QStringList &arguments, const QString &number,
+        const std::function<QString(const QString &)> &valueOf) const;
 
     // CREATE TABLE with the engine placeholders ({DATE}, {MONEY}, ...), for a migration step.
     QString createStatement() const;
