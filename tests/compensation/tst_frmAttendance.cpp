@@ -190,8 +190,12 @@ void tst_frmAttendance::employeeWithoutLinesGetsCurrentRates()
     addLine(kAbad, 3, 2);
     auto &w = open(EmployeeWindow::kDepartment, kDepartment);
     QVERIFY(w.AttendanceId > 0);
-    QTest::keyClick(w.mshList, Qt::Key_F4);
-    QTest::keyClick(w.mshList, Qt::Key_F4);
+    // F4 twice where the focus is, the window active again after each walk's wait.
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::processEvents();
+        WindowTest::activateMain();
+        ClerkInput::key(Qt::Key_F4);
+    }
     QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
     QCOMPARE(w.AttendanceId, qint64(0));
     QCOMPARE(w.txtFileValue[20]->text(), QString());
