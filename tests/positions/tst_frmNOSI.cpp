@@ -385,7 +385,8 @@ void tst_frmNOSI::gradePicks()
     QFETCH(QString, amount);
     QFETCH(QString, steps);
     frmNOSI &w = newNotice();
-    w.EnableFields(true);
+    t.pick(kNumber);
+    WindowTest::clickButton(w.cmdShowList[0]);
     // The current rate is read-only: it comes from the employee or the grade pick.
     w.txtField[42]->setText(current);
     typeIn(w.txtStepCurrent, currentStep);

@@ -114,6 +114,7 @@ void tst_frmReportOption::activateMain()
 void tst_frmReportOption::typeRemarks(const QString &text)
 {
     activateMain();
+    ClerkInput::clickTabOf(dialog().txtRemarks);
     ClerkInput::focusOn(dialog().txtRemarks);
     ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     ClerkInput::type(text);
@@ -158,8 +159,9 @@ void tst_frmReportOption::menuOpensDialogAndPreviews()
 
     // The emergency room only.
     frmReportOption &d = dialog();
-    d.filterOption(2, 2);
-    QTest::keyClicks(d.txtReport[2], QStringLiteral("er"));
+    ClerkInput::clickOnItsTab(d.optFilter[2][1]);
+    QVERIFY(ClerkInput::holdsFocus(d.txtReport[2]));
+    ClerkInput::type(QStringLiteral("er"));
     QCOMPARE(d.txtReport[2]->text(), QStringLiteral("ER"));
     d.cmdOK->setFocus();
     QCOMPARE(d.lblDescription[2]->text(), QStringLiteral("Emergency Room"));
@@ -222,10 +224,9 @@ void tst_frmReportOption::activationResetsTheGeneralFilters()
     QVERIFY(!d.txtReport[0]->isEnabled());
 
     ClerkInput::typeInto(d.txtReport[1], QStringLiteral("2"));
-    d.filterOption(6, 2);
-    ClerkInput::clickTabOf(d.txtReport[6]);
+    ClerkInput::clickOnItsTab(d.optFilter[6][1]);
     ClerkInput::typeInto(d.txtReport[6], QStringLiteral("F"));
-    d.dateOption(2);
+    ClerkInput::clickOnItsTab(d.optDate[1]);
     QVERIFY(d.dtpRange[0]->date().has_value());
 
     // Another child window, then back.
@@ -307,7 +308,7 @@ void tst_frmReportOption::authorizationRemarks()
     d.txtRemarks->setFocus();
     d.cmdOK->setFocus();
     QCOMPARE(remarksInDatabase(QStringLiteral("00003")), QStringLiteral("elsewhere"));
-    d.filterOption(0, 1);
+    ClerkInput::clickOnItsTab(d.optFilter[0][0]);
     typeRemarks(QStringLiteral("Second contract"));
     d.cmdOK->setFocus();
     QCOMPARE(
