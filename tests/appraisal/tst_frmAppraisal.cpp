@@ -62,11 +62,58 @@ private:
         Q_ASSERT(found);
         return *found;
     }
-    static void enter(QWidget &widget) { QTest::keyClick(&widget, Qt::Key_Return); }
+    // The appraisal window of `widget` active, as it is when the clerk works in it (a
+    // message closed before can leave it inactive offscreen).
+    static void activate(QWidget &widget)
+    {
+        // A pick list or message just closed hands the activation back late.
+        QCoreApplication::processEvents();
+        QWidget *window = widget.window();
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            // A window shown again offscreen can keep its native activation without
+            // the application taking it as its active window.
+            if (!window->isActiveWindow())
+                QApplication::setActiveWindow(window);
+            QCoreApplication::processEvents();
+            QVERIFY(window->isActiveWindow());
+        }
+    }
+    // Enter pressed where the focus is, which must be in `widget`.
+    static void enter(QWidget &widget)
+    {
+        activate(widget);
+        QVERIFY2(ClerkInput::holdsFocus(&widget), qPrintable(ClerkInput::describe(&widget) + " has not the focus"));
+        ClerkInput::key(Qt::Key_Return);
+    }
+    // Types `text` over a box's content, its window active first.
+    static void typeIn(QLineEdit &box, const QString &text)
+    {
+        activate(box);
+        ClerkInput::typeInto(&box, text);
+    }
+    // A date typed into a review-period box as the clerk types it: the digits only.
+    static void typeDate(Ui::DateBox &period, const QString &date)
+    {
+        typeIn(period, QString(date).remove(QLatin1Char('/')));
+    }
+    // Chooses item `index` of an open rating list by keys: Home, then Down.
+    static void choose(QComboBox &list, int index)
+    {
+        activate(list);
+        QVERIFY2(list.isVisible() && ClerkInput::holdsFocus(&list), qPrintable(list.objectName() + " is not open"));
+        ClerkInput::key(Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            ClerkInput::key(Qt::Key_Down);
+        QCOMPARE(list.currentIndex(), index);
+    }
+    static void showTab(AppraisalWindow &w, int index) { ClerkInput::clickTab(&child<QTabWidget>(w, "SSTab1"), index); }
     // Clicks a cell of a grid (row counted with the heading row, as the window does),
     // on its tab page.
     static void clickCell(Ui::FlexGrid &grid, int row, int col)
     {
+        activate(grid);
         ClerkInput::clickTabOf(&grid);
         ClerkInput::clickCell(&grid, row - 1, col);
     }
@@ -92,6 +139,7 @@ void tst_frmAppraisal::initTestCase()
         QStringLiteral("00018"), QStringLiteral("Reyes"), QStringLiteral("Jose"), QStringLiteral("NUR"));
     auto &db = TestSession::db();
     db.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('SN1', 'Staff Nurse')"));
+    db.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('HN1', 'Head Nurse')"));
     db.exec(QStringLiteral("INSERT INTO tbcSectionCode (Code, Description) VALUES ('W3', 'Ward 3')"));
     db.exec(QStringLiteral("UPDATE tbcMaster SET PositionCode = 'SN1', SectionCode = 'W3' WHERE EmpNum = '00017'"));
 }
@@ -132,7 +180,7 @@ template <class W> W &tst_frmAppraisal::open(const QString &type)
 
 void tst_frmAppraisal::lookUp(AppraisalWindow &w, const QString &number, bool exists)
 {
-    box(w, 3).setText(number);
+    typeIn(box(w, 3), number);
     m_dialogs->cancelModal();
     if (!exists)
         m_dialogs->answerMessage(Ui::Msg::AnswerOk);
@@ -142,14 +190,14 @@ void tst_frmAppraisal::lookUp(AppraisalWindow &w, const QString &number, bool ex
 void tst_frmAppraisal::fillIn(AppraisalWindow &w, const QString &evaluator, const QString &job)
 {
     lookUp(w, QStringLiteral("00017"));
-    period(w, 0).setValue(QStringLiteral("01/01/2025"));
-    period(w, 1).setValue(QStringLiteral("12/31/2025"));
-    box(w, 11).setText(evaluator);
+    typeDate(period(w, 0), QStringLiteral("01/01/2025"));
+    typeDate(period(w, 1), QStringLiteral("12/31/2025"));
+    typeIn(box(w, 11), evaluator);
     ClerkInput::clickButton(&child<QRadioButton>(w, "Rater1"));
 
     // Part I: one job row, then No to another one, then the overall row's rating.
     auto &tabs = child<QTabWidget>(w, "SSTab1");
-    tabs.setCurrentIndex(0);
+    ClerkInput::clickTab(&tabs, 0);
     auto &grid = child<Ui::FlexGrid>(w, "mshList");
     auto &text = child<Appraisal::CellEntry>(w, "txtEntry");
     auto &rating = child<QComboBox>(w, "CboType");
@@ -160,38 +208,43 @@ void tst_frmAppraisal::fillIn(AppraisalWindow &w, const QString &evaluator, cons
     enter(text);
     QCOMPARE(w.jobs().col(), 1);
     QVERIFY(text.isVisible());
-    QTest::keyClicks(&text, job);
+    ClerkInput::type(job);
     enter(text);
     QVERIFY(rating.isVisible());
-    rating.setCurrentIndex(1); // "4"
+    choose(rating, 1); // "4"
     enter(rating);
     QVERIFY(text.isVisible());
-    QTest::keyClicks(&text, QStringLiteral("On time"));
+    ClerkInput::type(QStringLiteral("On time"));
     m_dialogs->answerMessage(Ui::Msg::AnswerNo); // "Enter another job description?"
     enter(text);
     clickCell(grid, 2, 2);
-    rating.setCurrentIndex(2); // "3"
+    choose(rating, 2); // "3"
     enter(rating);
 
     // Part II: the first skill rated and commented.
-    tabs.setCurrentIndex(1);
+    ClerkInput::clickTab(&tabs, 1);
     auto &skills = child<Ui::FlexGrid>(w, "mshlist1");
     clickCell(skills, 1, 3);
-    child<QComboBox>(w, "CboType1").setCurrentIndex(0);
+    choose(child<QComboBox>(w, "CboType1"), 0);
     enter(child<QComboBox>(w, "CboType1"));
-    QTest::keyClicks(&child<Appraisal::CellEntry>(w, "txtEntry1"), QStringLiteral("Neat charts"));
+    QVERIFY(ClerkInput::holdsFocus(&child<Appraisal::CellEntry>(w, "txtEntry1")));
+    ClerkInput::type(QStringLiteral("Neat charts"));
     enter(child<Appraisal::CellEntry>(w, "txtEntry1"));
 
     // Parts III to V.
-    tabs.setCurrentIndex(2);
+    ClerkInput::clickTab(&tabs, 2);
     ClerkInput::clickButton(&child<QRadioButton>(w, "RateP31"));
-    tabs.setCurrentIndex(3);
-    box(w, 2).setText(QStringLiteral("Head Nurse")); // as the position pick list fills it
+    ClerkInput::clickTab(&tabs, 3);
+    // The position comes from its pick list.
+    activate(w);
+    ClerkInput::focusOn(&box(w, 2));
+    m_dialogs->answerPick(QStringLiteral("HN1"));
+    enter(box(w, 2));
     ClerkInput::clickButton(&child<QRadioButton>(w, "RType1"));
     ClerkInput::clickButton(&child<QRadioButton>(w, "date2"));
     ClerkInput::clickButton(&child<QPushButton>(w, "cmdSubmit"));
-    tabs.setCurrentIndex(4);
-    box(w, 13).setText(QStringLiteral("Basic Life Support"));
+    ClerkInput::clickTab(&tabs, 4);
+    typeIn(box(w, 13), QStringLiteral("Basic Life Support"));
     enter(box(w, 13));
 }
 
@@ -312,7 +365,7 @@ void tst_frmAppraisal::saveAndReload()
     // Reopened: the employee and the evaluator bring every part back.
     frmAppraisalManager &again = open<frmAppraisalManager>(QStringLiteral("Manager"));
     lookUp(again, QStringLiteral("00017"));
-    box(again, 11).setText(QStringLiteral("Cruz"));
+    typeIn(box(again, 11), QStringLiteral("Cruz"));
     enter(box(again, 11));
     QCOMPARE(again.jobs().dataRows(), jobs);
     QCOMPARE(again.skills().dataRows(), skills);
@@ -324,7 +377,7 @@ void tst_frmAppraisal::saveAndReload()
     QCOMPARE(child<Ui::FlexGrid>(again, "mshList").TextMatrix(2, 2), QStringLiteral("3"));
 
     // Another evaluator has nothing saved: the start layout, Part III cleared.
-    box(again, 11).setText(QStringLiteral("Reyes"));
+    typeIn(box(again, 11), QStringLiteral("Reyes"));
     enter(box(again, 11));
     QCOMPARE(again.jobs().rows(), 2);
     QCOMPARE(again.jobs().text(1, 1), QString());
@@ -344,8 +397,8 @@ void tst_frmAppraisal::replaceAndKeep()
     // The staff window, another review period, the same evaluator: replaces.
     frmAppraisalStaff &staff = open<frmAppraisalStaff>();
     fillIn(staff, QStringLiteral("Cruz"), QStringLiteral("Rounds"));
-    period(staff, 0).setValue(QStringLiteral("01/01/2026"));
-    period(staff, 1).setValue(QStringLiteral("06/30/2026"));
+    typeDate(period(staff, 0), QStringLiteral("01/01/2026"));
+    typeDate(period(staff, 1), QStringLiteral("06/30/2026"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::clickButton(&child<QPushButton>(staff, "cmdSave"));
     QCOMPARE(savedRows("00017", "Cruz"), rows);
@@ -357,7 +410,10 @@ void tst_frmAppraisal::replaceAndKeep()
 
     // Another evaluator keeps both; one that reads like a condition deletes nothing else.
     for (const QString &evaluator : {QStringLiteral("Reyes"), QStringLiteral("x' or '1'='1")}) {
-        box(staff, 11).setText(evaluator);
+        if (evaluator.contains(u'\''))
+            box(staff, 11).setText(evaluator); // typing turns a quote into a backquote
+        else
+            typeIn(box(staff, 11), evaluator);
         child<QPushButton>(staff, "cmdSave").setEnabled(true);
         m_dialogs->answerMessage(Ui::Msg::AnswerOk);
         ClerkInput::clickButton(&child<QPushButton>(staff, "cmdSave"));
@@ -373,7 +429,8 @@ void tst_frmAppraisal::unratedOverallWritesNothing()
     // The overall row's rating goes with the Delete of its row's cells.
     auto &grid = child<Ui::FlexGrid>(w, "mshList");
     clickCell(grid, 2, 2);
-    QTest::keyClick(&grid, Qt::Key_Delete);
+    QVERIFY(ClerkInput::holdsFocus(&grid));
+    ClerkInput::key(Qt::Key_Delete);
     QCOMPARE(w.jobs().text(2, 2), QString());
 
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
@@ -413,10 +470,18 @@ void tst_frmAppraisal::headerChecks()
     QFETCH(QString, prompt);
     frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
     fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Triage"));
-    if (field >= 0)
-        box(w, field).setText(value);
-    else
-        period(w, -field - 1).setValue(value);
+    if (field == 4) {
+        // The I.D number takes no typing: a name typed over the looked-up one clears it.
+        activate(w);
+        ClerkInput::focusOn(&box(w, 3));
+        ClerkInput::key(Qt::Key_End);
+        ClerkInput::type(QStringLiteral("x"));
+        QCOMPARE(box(w, 4).text(), value);
+    } else if (field >= 0) {
+        typeIn(box(w, field), value);
+    } else {
+        typeDate(period(w, -field - 1), value);
+    }
 
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     auto &save = child<QPushButton>(w, "cmdSave");
@@ -447,7 +512,7 @@ void tst_frmAppraisal::failedLookUpClearsTheEmployee()
     QCOMPARE(box(w, 3).text(), QString());
     QCOMPARE(box(w, 4).text(), QString());
     // Enter in the evaluator box with no employee reloads nothing.
-    box(w, 11).setText(QStringLiteral("Cruz"));
+    typeIn(box(w, 11), QStringLiteral("Cruz"));
     enter(box(w, 11));
 }
 
@@ -483,19 +548,21 @@ void tst_frmAppraisal::editorsFollowTheRow()
     auto &text = child<Appraisal::CellEntry>(w, "txtEntry");
     auto &rating = child<QComboBox>(w, "CboType");
 
-    child<QTabWidget>(w, "SSTab1").setCurrentIndex(0);
+    showTab(w, 0);
     clickCell(grid, 1, 1);
     // A quote is refused, a second colon too.
-    QTest::keyClicks(&text, QStringLiteral("Ward's rounds: a:m"));
+    QVERIFY(ClerkInput::holdsFocus(&text));
+    ClerkInput::type(QStringLiteral("Ward's rounds: a:m"));
     QCOMPARE(text.text(), QStringLiteral("Wards rounds: am"));
     enter(text);
     // An empty rating is refused and the list opens again.
-    rating.setCurrentIndex(-1);
+    QVERIFY(rating.isVisible());
+    QCOMPARE(rating.currentIndex(), -1);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     enter(rating);
     QCOMPARE(m_dialogs->records().constLast().prompt, QStringLiteral("Type is empty!"));
     QVERIFY(rating.isVisible());
-    rating.setCurrentIndex(0);
+    choose(rating, 0);
     enter(rating);
     // Yes to another job description: job 1, an empty job 2 and the overall row.
     m_dialogs->answerMessage(Ui::Msg::AnswerYes);
@@ -507,9 +574,9 @@ void tst_frmAppraisal::editorsFollowTheRow()
     QCOMPARE(grid.TextMatrix(3, 1), QStringLiteral("OVERALL PERFORMANCE RATING"));
     QCOMPARE(w.jobs().row(), 2);
     QVERIFY(text.isVisible());
-    QTest::keyClicks(&text, QStringLiteral("Charting"));
+    ClerkInput::type(QStringLiteral("Charting"));
     enter(text);
-    rating.setCurrentIndex(1);
+    choose(rating, 1);
     enter(rating);
 
     // Add on the overall row puts a blank row above it; Delete on a middle row closes
@@ -519,7 +586,8 @@ void tst_frmAppraisal::editorsFollowTheRow()
     QCOMPARE(grid.Rows(), 5);
     QCOMPARE(grid.TextMatrix(4, 1), QStringLiteral("OVERALL PERFORMANCE RATING"));
     clickCell(grid, 1, 3);
-    QTest::keyClick(&grid, Qt::Key_Delete);
+    QVERIFY(ClerkInput::holdsFocus(&grid));
+    ClerkInput::key(Qt::Key_Delete);
     QCOMPARE(grid.Rows(), 4);
     QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("1"));
     QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("Charting"));
@@ -555,16 +623,16 @@ void tst_frmAppraisal::detailsButton()
     QVERIFY(w.height() > collapsed);
     QVERIFY(child<QWidget>(w, "Frame9").isVisible());
     // A tab change collapses; "Part III" and "Part V" have no details, Add is for Part I.
-    tabs.setCurrentIndex(2);
+    ClerkInput::clickTab(&tabs, 2);
     QCOMPARE(details.text(), show);
     QCOMPARE(w.height(), collapsed);
     QVERIFY(!details.isEnabled());
     QVERIFY(!child<QPushButton>(w, "cmdAdd").isEnabled());
-    tabs.setCurrentIndex(3);
+    ClerkInput::clickTab(&tabs, 3);
     ClerkInput::clickButton(&details);
     QVERIFY(child<QWidget>(w, "Frame7").isVisible());
     QVERIFY(!child<QWidget>(w, "Frame9").isVisible());
-    tabs.setCurrentIndex(0);
+    ClerkInput::clickTab(&tabs, 0);
     QVERIFY(child<QPushButton>(w, "cmdAdd").isEnabled());
 }
 
@@ -575,28 +643,29 @@ void tst_frmAppraisal::headerKeys()
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
     // The Right arrow moves on wherever the caret stands; Enter moves on after its action.
-    box(w, 7).setText(QStringLiteral("Ana Cruz"));
-    box(w, 7).setFocus();
+    typeIn(box(w, 7), QStringLiteral("Ana Cruz"));
     box(w, 7).setCursorPosition(1);
-    QTest::keyClick(&box(w, 7), Qt::Key_Right);
+    ClerkInput::key(Qt::Key_Right);
     QVERIFY(box(w, 8).hasFocus());
     m_dialogs->answerPick(QStringLiteral("SN1"));
-    box(w, 5).setFocus();
+    ClerkInput::focusOn(&box(w, 5));
     enter(box(w, 5));
     QCOMPARE(box(w, 5).text(), QStringLiteral("Staff Nurse"));
+    activate(w);
     QVERIFY(box(w, 6).hasFocus());
     // A pick list closed without a row leaves the box as it was.
     m_dialogs->cancelModal();
+    ClerkInput::focusOn(&box(w, 5));
     enter(box(w, 5));
     QCOMPARE(box(w, 5).text(), QStringLiteral("Staff Nurse"));
 
     // The Part IV position takes no typing; the Part V box keeps the focus on Enter.
     auto &tabs = child<QTabWidget>(w, "SSTab1");
-    tabs.setCurrentIndex(3);
+    ClerkInput::clickTab(&tabs, 3);
     QTest::keyClicks(&box(w, 2), QStringLiteral("Nurse"));
     QTest::keyClick(&box(w, 2), Qt::Key_Backspace);
     QCOMPARE(box(w, 2).text(), QString());
-    tabs.setCurrentIndex(4);
+    ClerkInput::clickTab(&tabs, 4);
     box(w, 13).setFocus();
     QTest::keyClicks(&box(w, 13), QStringLiteral("Wound care"));
     enter(box(w, 13));
@@ -605,16 +674,15 @@ void tst_frmAppraisal::headerKeys()
     QCOMPARE(w.training().text(1, 1), QStringLiteral("Wound care"));
 
     // The review period: an end not after the start is refused and the box keeps the focus.
-    period(w, 0).setValue(QStringLiteral("03/01/2025"));
-    period(w, 1).setValue(QStringLiteral("03/01/2025"));
-    period(w, 1).setFocus();
+    typeDate(period(w, 0), QStringLiteral("03/01/2025"));
+    typeDate(period(w, 1), QStringLiteral("03/01/2025"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     enter(period(w, 1));
     QCOMPARE(m_dialogs->records().constLast(),
         (Record{Kind::Message, QStringLiteral("End Date must be greater than Start Date"), 64,
             QStringLiteral("Information")}));
     QVERIFY(period(w, 1).hasFocus());
-    period(w, 1).setValue(QStringLiteral("02/01/2026"));
+    typeDate(period(w, 1), QStringLiteral("02/01/2026"));
     enter(period(w, 1));
     QVERIFY(box(w, 3).hasFocus());
 }
@@ -625,7 +693,7 @@ void tst_frmAppraisal::raterOthers()
     ClerkInput::clickButton(&child<QRadioButton>(w, "Rater3"));
     QVERIFY(box(w, 12).isEnabled());
     QCOMPARE(box(w, 12).text(), QString());
-    box(w, 12).setText(QStringLiteral("Patient"));
+    typeIn(box(w, 12), QStringLiteral("Patient"));
     ClerkInput::clickButton(&child<QRadioButton>(w, "Rater0"));
     QCOMPARE(box(w, 12).text(), QStringLiteral("Unit Head Appraisal"));
     QVERIFY(!box(w, 12).isEnabled());

@@ -74,6 +74,21 @@ template <class W> W &open(const QString &number)
     return w;
 }
 
+// Types `text` over a box's content in an entry window shown modal, its tab shown first.
+void typeInDialog(QLineEdit *box, const QString &text)
+{
+    ClerkInput::clickTabOf(box);
+    WindowTest::typeInto(box, text);
+}
+
+// The same in a window of the main window, which is made active first (a message closed
+// before leaves it inactive offscreen).
+void typeIn(QLineEdit *box, const QString &text)
+{
+    WindowTest::activateMain();
+    typeInDialog(box, text);
+}
+
 int rows(Ui::FlexGrid *grid)
 {
     return grid->isEnabled() ? grid->Rows() - grid->FixedRows() : 0;
@@ -180,7 +195,7 @@ void tst_CompensationWindows::allowanceForAllEmployees()
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
         ClerkInput::clickOnItsTab(e.optFileValue[1]);
-        e.txtFileValue[1]->setText(QStringLiteral("250"));
+        typeInDialog(e.txtFileValue[1], QStringLiteral("250"));
         ClerkInput::clickOnItsTab(e.cmdOK);
         return int(QDialog::Accepted);
     });
@@ -298,7 +313,7 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
         auto &e = static_cast<frmOvertimeFile &>(d);
         if (e.cmdOK->isEnabled() || e.txtFileValue[1]->text() != QLatin1String("0"))
             return int(QDialog::Rejected);
-        e.txtFileValue[2]->setText(QStringLiteral("OT1"));
+        typeInDialog(e.txtFileValue[2], QStringLiteral("OT1"));
         for (QLineEdit *box : {e.txtStart, e.txtStop}) {
             WindowTest::focusOn(box);
             box->selectAll();
@@ -399,14 +414,14 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
     bool stayed = false;
     t.dialogs().answerModal([&stayed](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        e.txtFileValue[2]->setText(QStringLiteral("OT1"));
+        typeInDialog(e.txtFileValue[2], QStringLiteral("OT1"));
         WindowTest::focusOn(e.txtFileValue[1]);
         e.txtFileValue[1]->selectAll();
         QTest::keyClicks(e.txtFileValue[1], QStringLiteral("9x"));
         ClerkInput::clickOnItsTab(e.cmdOK);
         // Refused: the entry stays, unsaved.
         stayed = e.isLoaded() && e.cmdOK->isEnabled();
-        e.txtFileValue[1]->setText(QStringLiteral("0"));
+        typeInDialog(e.txtFileValue[1], QStringLiteral("0"));
         ClerkInput::clickOnItsTab(e.cmdOK);
         ClerkInput::clickOnItsTab(e.cmdExit);
         return int(QDialog::Rejected);
@@ -432,9 +447,9 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
 
     ClerkInput::clickOnItsTab(w.cmdAdd);
     QCOMPARE(w.sstFileValue->currentIndex(), 1);
-    w.txtFileValue[20]->setText(QStringLiteral("9"));
-    w.txtFileValue[21]->setText(QStringLiteral("3"));
-    w.txtFileValue[26]->setText(QStringLiteral("2"));
+    typeIn(w.txtFileValue[20], QStringLiteral("9"));
+    typeIn(w.txtFileValue[21], QStringLiteral("3"));
+    typeIn(w.txtFileValue[26], QStringLiteral("2"));
     QCOMPARE(w.txtFileValue[22]->text(), QStringLiteral("30"));
     QCOMPARE(w.txtFileValue[17]->text(), QStringLiteral("2,000.00"));
     QCOMPARE(w.txtFileValue[18]->text(), QStringLiteral("233.33"));
@@ -502,12 +517,12 @@ void tst_CompensationWindows::absenceRefusesMonthOutOfRange()
     QFETCH(QString, refusal);
     auto &w = open<frmAttendance>(kEmployee);
     ClerkInput::clickOnItsTab(w.cmdAdd);
-    w.txtFileValue[20]->setText(month);
-    w.txtFileValue[21]->setText(day);
+    typeIn(w.txtFileValue[20], month);
+    typeIn(w.txtFileValue[21], day);
     if (woHours.isEmpty())
-        w.txtFileValue[26]->setText(QStringLiteral("2"));
+        typeIn(w.txtFileValue[26], QStringLiteral("2"));
     else
-        w.txtFileValue[27]->setText(woHours);
+        typeIn(w.txtFileValue[27], woHours);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::clickOnItsTab(w.cmdSave);
     QCOMPARE(t.dialogs().records().last().prompt, refusal);

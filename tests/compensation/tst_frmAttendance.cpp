@@ -83,6 +83,14 @@ void typeInto(QWidget *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
+// Shows page `tab` of the window by a click on its tab.
+void showTab(frmAttendance &w, int tab)
+{
+    QCoreApplication::processEvents();
+    WindowTest::activateMain();
+    ClerkInput::clickTab(w.sstFileValue, tab);
+}
+
 } // namespace
 
 void tst_frmAttendance::initTestCase()
@@ -162,7 +170,7 @@ void tst_frmAttendance::walkedLineIsUpdatedNotDuplicated()
     QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("24,000.00"));
 
     // One more day without pay on that line, and F2: the line changes, none is added.
-    w.sstFileValue->setCurrentIndex(1);
+    showTab(w, 1);
     typeInto(w.txtFileValue[26], QStringLiteral("3"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     QTest::keyClick(w.txtFileValue[26], Qt::Key_F2);
@@ -182,8 +190,12 @@ void tst_frmAttendance::employeeWithoutLinesGetsCurrentRates()
     addLine(kAbad, 3, 2);
     auto &w = open(EmployeeWindow::kDepartment, kDepartment);
     QVERIFY(w.AttendanceId > 0);
-    QTest::keyClick(w.mshList, Qt::Key_F4);
-    QTest::keyClick(w.mshList, Qt::Key_F4);
+    // F4 twice where the focus is, the window active again after each walk's wait.
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::processEvents();
+        WindowTest::activateMain();
+        ClerkInput::key(Qt::Key_F4);
+    }
     QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
     QCOMPARE(w.AttendanceId, qint64(0));
     QCOMPARE(w.txtFileValue[20]->text(), QString());
@@ -230,7 +242,7 @@ void tst_frmAttendance::nStartsANewLineOutsideTheBoxes()
     QCOMPARE(w.AttendanceId, id);
 
     // In a box N is only a letter: the line being typed stays.
-    w.sstFileValue->setCurrentIndex(1);
+    showTab(w, 1);
     QCoreApplication::processEvents();
     WindowTest::activateMain();
     WindowTest::focusOn(w.txtFileValue[21]);
@@ -242,7 +254,7 @@ void tst_frmAttendance::nStartsANewLineOutsideTheBoxes()
     QCOMPARE(w.AttendanceId, id);
 
     // In the list it starts a new line: current rates, no id, Delete off, focus on Month.
-    w.sstFileValue->setCurrentIndex(0);
+    showTab(w, 0);
     WindowTest::focusOn(w.mshList);
     QTest::keyClick(w.mshList, Qt::Key_N);
     QCOMPARE(w.sstFileValue->currentIndex(), 1);
@@ -281,7 +293,7 @@ void tst_frmAttendance::savedLineKeepsEveryValue()
                   .arg(columns),
         {kAbad, QDate(2024, 9, 15)});
     auto &w = open(EmployeeWindow::kOneEmployee, kAbad);
-    w.sstFileValue->setCurrentIndex(1);
+    showTab(w, 1);
     typeInto(w.txtFileValue[24], QStringLiteral("8")); // hours with pay
     // The computed amounts as the entry shows them.
     const double basic = w.txtFileValue[17]->text().remove(QLatin1Char(',')).toDouble();

@@ -76,6 +76,32 @@ void exec(const QString &sql, const QVariantList &binds = {})
     TestSession::db().exec(sql, binds);
 }
 
+// The window of `widget` active, as when the clerk works in it: a pick list or a message
+// closed before hands the activation back late, or not at all, offscreen.
+void activate(QWidget *widget)
+{
+    QCoreApplication::processEvents();
+    QWidget *window = widget->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // A window shown again can keep its native activation without the application
+        // taking it as its active window.
+        if (!window->isActiveWindow())
+            QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+        QVERIFY(window->isActiveWindow());
+    }
+}
+
+// Types `text` over a box's content as the clerk does (a date as its digits).
+void typeIn(QLineEdit *box, const QString &text)
+{
+    activate(box);
+    const bool date = qobject_cast<Ui::DateBox *>(box) != nullptr;
+    WindowTest::typeInto(box, date ? QString(text).remove(QLatin1Char('/')) : text);
+}
+
 int notices()
 {
     return TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhStepIncrement")).toInt();
@@ -168,7 +194,7 @@ void tst_frmNOSI::saveNotice(const QString &number, const QString &newRate)
     WindowTest::clickButton(w.cmdShowList[0]);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), newRate);
     WindowTest::clickButton(w.cmdShowList[3]);
-    w.dtpField[40]->setValue(QStringLiteral("01/01/2027"));
+    typeIn(w.dtpField[40], QStringLiteral("01/01/2027"));
     QString printed;
     answerViewer(&printed);
     WindowTest::clickButton(w.cmdOK);
@@ -248,8 +274,8 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
     WindowTest::clickButton(w.cmdShowList[50]);
     QCOMPARE(w.txtFileValue[50]->text(), QStringLiteral("SI"));
     QCOMPARE(w.lblDescription[50]->text(), QStringLiteral("STEP INCREMENT"));
-    w.dtpField[40]->setValue(QStringLiteral("01/01/2027"));
-    w.dtpField[48]->setValue(QStringLiteral("03/01/2020")); // printed; value 49 keeps the date of employment
+    typeIn(w.dtpField[40], QStringLiteral("01/01/2027"));
+    typeIn(w.dtpField[48], QStringLiteral("03/01/2020")); // printed; value 49 keeps the date of employment
 
     QCOMPARE(w.saveCall().text(),
         QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Save NULL,NULL,'00017','12/01/2026','01/01/2027',"
@@ -359,9 +385,11 @@ void tst_frmNOSI::gradePicks()
     QFETCH(QString, amount);
     QFETCH(QString, steps);
     frmNOSI &w = newNotice();
-    w.EnableFields(true);
+    t.pick(kNumber);
+    WindowTest::clickButton(w.cmdShowList[0]);
+    // The current rate is read-only: it comes from the employee or the grade pick.
     w.txtField[42]->setText(current);
-    w.txtStepCurrent->setText(currentStep);
+    typeIn(w.txtStepCurrent, currentStep);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), picked);
     WindowTest::clickButton(w.cmdShowList[3]);
     QCOMPARE(w.txtField[0]->text(), newRate);
@@ -411,10 +439,8 @@ void tst_frmNOSI::checksBeforeSaving()
     WindowTest::clickButton(w.cmdShowList[0]);
     QWidget *target = w.findChild<QWidget *>(box);
     QVERIFY(target);
-    if (auto *date = qobject_cast<Ui::DateBox *>(target))
-        date->setValue(value);
-    else
-        static_cast<QLineEdit *>(target)->setText(value);
+    QVERIFY(qobject_cast<QLineEdit *>(target));
+    typeIn(static_cast<QLineEdit *>(target), value);
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdOK);
@@ -432,7 +458,7 @@ void tst_frmNOSI::checksBeforeSaving()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.Load();
     w.Show();
-    w.dtpField[40]->setValue(QStringLiteral("01/01/2027"));
+    typeIn(w.dtpField[40], QStringLiteral("01/01/2027"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdOK);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Please pick the employee of the notice."));
@@ -476,7 +502,7 @@ void tst_frmNOSI::editOfAMissingNotice()
 void tst_frmNOSI::listFor(const QString &date)
 {
     frmNOSI_Selection &l = list();
-    l.dtpEffectivityDate->setValue(date);
+    typeIn(l.dtpEffectivityDate, date);
     WindowTest::clickButton(l.cmdSearch[0]);
 }
 
@@ -503,7 +529,7 @@ void tst_frmNOSI::listEditAndRemove()
 
     // Edit opens the notice of the row the clerk right-clicks, whatever the date box
     // shows now (the grid's row 2 is the list's second row, 1 under the header).
-    l.dtpEffectivityDate->setValue(QStringLiteral("05/05/2027"));
+    typeIn(l.dtpEffectivityDate, QStringLiteral("05/05/2027"));
     QString opened;
     t.dialogs().answerModal([&](QDialog &shown) {
         auto &w = dynamic_cast<frmNOSI &>(shown);
@@ -618,15 +644,17 @@ void tst_frmNOSI::listSearchByTyping()
     listFor(QStringLiteral("01/01/2027"));
     QCOMPARE(l.grdEmployees->Rows(), 4);
     WindowTest::activateMain();
-    WindowTest::focusOn(l.txtLastname);
     if (typed.isEmpty()) {
         // Maria Abad is listed in mixed case; typing is upper-cased, so "BAD" misses her.
-        l.grdEmployees->setRow(3);
-        QTest::keyClicks(l.txtLastname, QStringLiteral("bad"));
+        WindowTest::clickCell(l.grdEmployees, 3 - l.grdEmployees->FixedRows(), 0);
+        QCOMPARE(l.grdEmployees->Row(), 3);
+        WindowTest::focusOn(l.txtLastname);
+        ClerkInput::type(QStringLiteral("bad"));
         QCOMPARE(l.txtLastname->text(), QStringLiteral("BAD"));
         QCOMPARE(l.grdEmployees->Row(), 3);
     } else {
-        QTest::keyClicks(l.txtLastname, typed);
+        WindowTest::focusOn(l.txtLastname);
+        ClerkInput::type(typed);
         QCOMPARE(l.grdEmployees->Row(), row);
     }
     exec(QStringLiteral("UPDATE tbcMaster SET Firstname = 'Juan', Lastname = 'Dela Cruz' WHERE EmpNum = '00017'"));
@@ -651,7 +679,7 @@ void tst_frmNOSI::multiplePrint()
         {QDate(2027, 2, 1)});
     listFor(QStringLiteral("01/01/2027"));
     // The date box changed after the search: the listed date's notices still print.
-    l.dtpEffectivityDate->setValue(QStringLiteral("02/01/2027"));
+    typeIn(l.dtpEffectivityDate, QStringLiteral("02/01/2027"));
     QString printed;
     int pages = 0;
     answerViewer(&printed, &pages);

@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 using Ui::ScriptedDialogs;
 using Record = ScriptedDialogs::Record;
@@ -56,6 +58,48 @@ QList<QStringList> stored()
     return TestDatabase::rows(TestSession::db().select(
         QStringLiteral("SELECT Item, Page, ItemType, DupCount, PrintPage, COALESCE(HolderEmpNum, '')"
                        " FROM tbcPositionItem ORDER BY LENGTH(Item), Item, LENGTH(Page), Page")));
+}
+
+// Enters row `row` of the list (counted with its heading row) by a click on its title.
+void enterRow(frmPositionItemManager &w, int row)
+{
+    QCoreApplication::processEvents();
+    WindowTest::activateMain();
+    WindowTest::clickCell(w.grdPositionList, row - w.grdPositionList->FixedRows(), 4);
+    QCOMPARE(w.grdPositionList->Row(), row);
+}
+
+// Types `text` over a box's content, the main window active (a message or a pick list
+// closed before hands the activation back late, offscreen).
+void typeIn(QLineEdit *box, const QString &text)
+{
+    QCoreApplication::processEvents();
+    WindowTest::activateMain();
+    WindowTest::typeInto(box, text);
+}
+
+// Clicks the right arrow of the PT # scroll bar until it shows `value`.
+void scrollTo(QScrollBar *bar, int value)
+{
+    QVERIFY(bar->value() <= value);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+    QVERIFY(arrow.isValid());
+    while (bar->value() < value) {
+        const int before = bar->value();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+        QVERIFY2(bar->value() > before, "the arrow does not move the scroll bar");
+    }
+    QCOMPARE(bar->value(), value);
 }
 
 } // namespace
@@ -110,7 +154,7 @@ private:
     {
         const int row = rowOf(w, key);
         QVERIFY2(row > 0, qPrintable(key.join('/')));
-        w.grdPositionList->setRow(row);
+        enterRow(w, row);
     }
 };
 
@@ -155,7 +199,7 @@ void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
     select(w, {"20", "1", "C", "2"});
     WindowTest::clickButton(w.cmdAddNew);
     QCOMPARE(w.txtSlot->text(), QStringLiteral("4"));
-    w.txtSlot->setText(QStringLiteral("3"));
+    typeIn(w.txtSlot, QStringLiteral("3"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSaveItem);
     QCOMPARE(t.dialogs().records().size(), 2);
@@ -171,9 +215,9 @@ void tst_frmPositionItemManager::editMovesTheItemIntoItsRow()
     select(w, {"20", "1", "C", "2"});
     WindowTest::clickButton(w.cmdEdit);
     QCOMPARE(w.oldKey(), (std::array<QString, 4>{"20", "1", "C", "2"}));
-    w.txtSlot->setText(QStringLiteral("2"));
+    typeIn(w.txtSlot, QStringLiteral("2"));
     // The clerk moves about the list before saving: the edit still goes to its item.
-    w.grdPositionList->setRow(1);
+    enterRow(w, 1);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSaveItem);
     QCOMPARE(rowKey(w, w.grdPositionList->Row()), (QStringList{"20", "2", "C", "2"}));
@@ -186,7 +230,7 @@ void tst_frmPositionItemManager::detailsSaveAddressesTheNewKey()
 {
     auto &w = open();
     select(w, {"12", "1", "P", "1"});
-    w.flscrDupCount->setValue(2);
+    scrollTo(w.flscrDupCount, 2);
     QCOMPARE(w.txtDupCount->text(), QStringLiteral("2"));
     QVERIFY(w.cmdSave->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -226,7 +270,7 @@ void tst_frmPositionItemManager::holderPick()
                  QStringLiteral("SELECT Item, Page, SalaryGrade, SalGradeStep FROM tbcMaster WHERE EmpNum = 'E1'"))),
         (QList<QStringList>{{"12", "2", "9", "4"}}));
     // Entering the row again shows the holder.
-    w.grdPositionList->setRow(1);
+    enterRow(w, 1);
     select(w, {"12", "2", "P", "1"});
     QCOMPARE(w.txtEmpName->text(), QStringLiteral("ANA B CRUZ"));
     QCOMPARE(w.txtDeptName->text(), QString());
@@ -237,10 +281,7 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
 {
     auto &w = open();
     select(w, {"12", "1", "P", "1"});
-    WindowTest::focusOn(w.dtpEffectivityDate);
-    w.dtpEffectivityDate->setValue(QString());
-    w.dtpEffectivityDate->home(false);
-    QTest::keyClicks(w.dtpEffectivityDate, QStringLiteral("0230"));
+    typeIn(w.dtpEffectivityDate, QStringLiteral("0230"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records().size(), 1);
@@ -248,9 +289,9 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
     QVERIFY(w.cmdSave->isEnabled());
 
     // Another clerk deleted the item meanwhile: the error shows, no success, no list change.
-    w.dtpEffectivityDate->setValue(QStringLiteral("06/01/2005"));
+    typeIn(w.dtpEffectivityDate, QStringLiteral("06012005"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPositionItem WHERE Item = '12' AND Page = '1'"));
-    w.flscrDupCount->setValue(3);
+    scrollTo(w.flscrDupCount, 3);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSave);
     QCOMPARE(t.dialogs().records().size(), 2);
@@ -265,7 +306,7 @@ void tst_frmPositionItemManager::quotedKeyAndDeletion()
     auto &w = open();
     select(w, {"1'2", "1", "P", ""});
     QCOMPARE(w.txtPosition->text(), QStringLiteral("DRIVER"));
-    w.flscrDupCount->setValue(2);
+    scrollTo(w.flscrDupCount, 2);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSave);
     QVERIFY(stored().contains(QStringList{"1'2", "1", "P", "2", "0", ""}));

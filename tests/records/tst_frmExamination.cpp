@@ -15,6 +15,42 @@
 using Record = Ui::ScriptedDialogs::Record;
 using Kind = Ui::ScriptedDialogs::Kind;
 
+namespace {
+
+// The entry window the clerk types into, active.
+void activate(QDialog &dialog)
+{
+    if (!dialog.isActiveWindow()) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    }
+}
+
+// Types `text` over a box of the entry window (a date as its digits only).
+void typeOver(QDialog &dialog, QLineEdit *box, const QString &text)
+{
+    activate(dialog);
+    const bool date = qobject_cast<Ui::DateBox *>(box) != nullptr;
+    WindowTest::typeInto(box, date ? QString(text).remove(QLatin1Char('/')) : text);
+}
+
+// Replaces the text of a memo of the entry window: all of it selected (Ctrl+Home,
+// Ctrl+Shift+End), then the text typed over it (Delete for none).
+void typeOverMemo(QDialog &dialog, Ui::MemoBox *memo, const QString &text)
+{
+    activate(dialog);
+    WindowTest::focusOn(memo);
+    ClerkInput::key(Qt::Key_Home, Qt::ControlModifier);
+    ClerkInput::key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    if (text.isEmpty())
+        ClerkInput::key(Qt::Key_Delete);
+    else
+        ClerkInput::type(text);
+    QCOMPARE(memo->toPlainText(), text);
+}
+
+} // namespace
+
 // The examination list and its modal entry window: the save and delete round trip on
 // the examination's key, the checks in their order, opening a row, the department walk.
 class tst_frmExamination : public QObject {
@@ -111,11 +147,11 @@ void tst_frmExamination::answerEntry(const QStringList &values, QStringList *loa
                 entry.cmdSave->isEnabled() ? QStringLiteral("changed") : QStringLiteral("clean")};
         }
         if (!values.isEmpty()) {
-            form.dtpFileValue[0]->setValue(values.at(0));
-            form.txtFileValue[1]->setText(values.at(1));
-            form.txtFileValue[2]->setText(values.at(2));
-            form.txtFileValue[3]->setText(values.at(3));
-            form.memoFileValue[4]->setText(values.at(4));
+            typeOver(dialog, form.dtpFileValue[0], values.at(0));
+            typeOver(dialog, form.txtFileValue[1], values.at(1));
+            typeOver(dialog, form.txtFileValue[2], values.at(2));
+            typeOver(dialog, form.txtFileValue[3], values.at(3));
+            typeOverMemo(dialog, form.memoFileValue[4], values.at(4));
             WindowTest::clickButton(entry.cmdSave);
         }
         WindowTest::clickButton(entry.cmdClose);
@@ -161,7 +197,8 @@ void tst_frmExamination::saveAndDelete()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     press(Qt::Key_A);
     QCOMPARE(stored().size(), 2);
-    w.mshList->setRow(1);
+    WindowTest::activateMain();
+    WindowTest::clickCell(w.mshList, 0, 0);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     press(Qt::Key_D);
@@ -211,9 +248,9 @@ void tst_frmExamination::validation()
     t.dialogs().answerModal([&](QDialog &dialog) {
         auto &entry = static_cast<frmExaminationFile &>(dialog);
         Ui::FieldForm &form = entry.form();
-        form.dtpFileValue[0]->setValue(values.at(0));
-        form.txtFileValue[1]->setText(values.at(1));
-        form.txtFileValue[2]->setText(values.at(2));
+        typeOver(dialog, form.dtpFileValue[0], values.at(0));
+        typeOver(dialog, form.txtFileValue[1], values.at(1));
+        typeOver(dialog, form.txtFileValue[2], values.at(2));
         WindowTest::clickButton(entry.cmdSave);
         // The dialog is not the active window here: the child it gave the focus to.
         focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();

@@ -59,6 +59,42 @@ private:
         WindowTest::focusOn(on);
         QTest::keyClick(on, k, modifiers);
     }
+    // Types `text` over a box's content (a date as its digits only).
+    static void typeOver(QLineEdit *box, const QString &text)
+    {
+        QCoreApplication::processEvents();
+        WindowTest::activateMain();
+        const bool date = qobject_cast<Ui::DateBox *>(box) != nullptr;
+        WindowTest::typeInto(box, date ? QString(text).remove(QLatin1Char('/')) : text);
+    }
+    // Replaces a memo's text: all of it selected (Ctrl+Home, Ctrl+Shift+End), then the
+    // text typed over it (Delete for none).
+    static void typeOverMemo(Ui::MemoBox *memo, const QString &text)
+    {
+        QCoreApplication::processEvents();
+        WindowTest::activateMain();
+        WindowTest::focusOn(memo);
+        ClerkInput::key(Qt::Key_Home, Qt::ControlModifier);
+        ClerkInput::key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        if (text.isEmpty())
+            ClerkInput::key(Qt::Key_Delete);
+        else
+            ClerkInput::type(text);
+        QCOMPARE(memo->toPlainText(), text);
+    }
+    // Enters row `row` of the list (counted with its heading row) by a click.
+    static void clickRow(int row)
+    {
+        QCoreApplication::processEvents();
+        WindowTest::activateMain();
+        // On the first column shown (the list keeps hidden ones).
+        Ui::FlexGrid *grid = list().mshList;
+        int col = 0;
+        while (col < grid->model()->columnCount() - 1 && grid->columnWidth(col) <= 0)
+            ++col;
+        WindowTest::clickCell(grid, row - grid->FixedRows(), col);
+        QCOMPARE(list().mshList->Row(), row);
+    }
     // Opens a new training of the employee on screen and fills it.
     static void fillNew(const QStringList &values);
     // The stored trainings of an employee: start date, title, the four flags and hours.
@@ -105,11 +141,17 @@ void tst_frmTraining::fillNew(const QStringList &values)
     QVERIFY(f.isShown());
     QVERIFY(!list().isShown());
     Ui::FieldForm &form = f.form();
-    form.dtpFileValue[0]->setValue(values.value(0));
-    form.dtpFileValue[1]->setValue(values.value(1));
-    for (int i = 1; i <= 6; ++i)
-        form.txtFileValue[std::size_t(i)]->setText(values.value(i + 1));
-    form.memoFileValue[7]->setText(values.value(8));
+    typeOver(form.dtpFileValue[0], values.value(0));
+    typeOver(form.dtpFileValue[1], values.value(1));
+    for (int i = 1; i <= 6; ++i) {
+        QLineEdit *box = form.txtFileValue[std::size_t(i)];
+        // The S.O. number box is not shown: no clerk types it; it travels with the training.
+        if (box->isHidden())
+            box->setText(values.value(i + 1));
+        else
+            typeOver(box, values.value(i + 1));
+    }
+    typeOverMemo(form.memoFileValue[7], values.value(8));
 }
 
 QStringList tst_frmTraining::stored(const QString &number)
@@ -245,13 +287,13 @@ void tst_frmTraining::deleteAndTheNoItemsLine()
     }
     open(QStringLiteral("00017"));
     frmTraining &w = list();
-    w.mshList->setRow(2);
+    clickRow(2);
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
     key(w.mshList, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(stored(QStringLiteral("00017")).size(), 2);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    w.mshList->setRow(2);
+    clickRow(2);
     key(w.mshList, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(stored(QStringLiteral("00017")), QStringList{QStringLiteral("01/10/2020|BLS|0|0|0|0|8|")});
     const QString title = QStringLiteral("Employee Training");
@@ -380,7 +422,7 @@ void tst_frmTraining::correctionReplacesTheTrainingOpened()
                 Db::Value::text("2019"), Db::Value::text(""), Db::Value::text("0")}));
     }
     open(QStringLiteral("00017"));
-    list().mshList->setRow(1);
+    clickRow(1);
     key(list().mshList, Qt::Key_E, Qt::ControlModifier);
     frmTrainingFile &f = file();
     QVERIFY(f.isShown());

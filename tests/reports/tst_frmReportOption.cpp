@@ -48,6 +48,7 @@ private:
     void open(const QString &key);
     void activateMain();
     void pickAnswer(const QString &code);
+    void typeRemarks(const QString &text);
     static QList<frmReportViewer *> viewers();
     QString remarksInDatabase(const QString &number);
 
@@ -109,6 +110,17 @@ void tst_frmReportOption::activateMain()
     }
 }
 
+// The remarks box's text replaced by typing: Ctrl+A, then the text over it.
+void tst_frmReportOption::typeRemarks(const QString &text)
+{
+    activateMain();
+    ClerkInput::clickTabOf(dialog().txtRemarks);
+    ClerkInput::focusOn(dialog().txtRemarks);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
+    ClerkInput::type(text);
+    QCOMPARE(dialog().txtRemarks->toPlainText(), text);
+}
+
 void tst_frmReportOption::pickAnswer(const QString &code)
 {
     m_dialogs->answerModal([code](QDialog &list) {
@@ -147,8 +159,9 @@ void tst_frmReportOption::menuOpensDialogAndPreviews()
 
     // The emergency room only.
     frmReportOption &d = dialog();
-    d.filterOption(2, 2);
-    QTest::keyClicks(d.txtReport[2], QStringLiteral("er"));
+    ClerkInput::clickOnItsTab(d.optFilter[2][1]);
+    QVERIFY(ClerkInput::holdsFocus(d.txtReport[2]));
+    ClerkInput::type(QStringLiteral("er"));
     QCOMPARE(d.txtReport[2]->text(), QStringLiteral("ER"));
     d.cmdOK->setFocus();
     QCOMPARE(d.lblDescription[2]->text(), QStringLiteral("Emergency Room"));
@@ -210,10 +223,10 @@ void tst_frmReportOption::activationResetsTheGeneralFilters()
     QVERIFY(d.optFilter[0][0]->isChecked());
     QVERIFY(!d.txtReport[0]->isEnabled());
 
-    d.txtReport[1]->setText(QStringLiteral("2"));
-    d.filterOption(6, 2);
-    d.txtReport[6]->setText(QStringLiteral("F"));
-    d.dateOption(2);
+    ClerkInput::typeInto(d.txtReport[1], QStringLiteral("2"));
+    ClerkInput::clickOnItsTab(d.optFilter[6][1]);
+    ClerkInput::typeInto(d.txtReport[6], QStringLiteral("F"));
+    ClerkInput::clickOnItsTab(d.optDate[1]);
     QVERIFY(d.dtpRange[0]->date().has_value());
 
     // Another child window, then back.
@@ -284,9 +297,8 @@ void tst_frmReportOption::authorizationRemarks()
 
     // Leaving the box saves what changed, under the picked employee.
     const QString remarks = QString(50, QLatin1Char('r')) + QStringLiteral("s");
-    d.sstOptions->setCurrentIndex(3);
-    d.txtRemarks->setFocus();
-    d.txtRemarks->setPlainText(QStringLiteral("  ") + remarks + QStringLiteral(" "));
+    ClerkInput::clickTab(d.sstOptions, 3);
+    typeRemarks(QStringLiteral("  ") + remarks + QStringLiteral(" "));
     d.cmdOK->setFocus();
     QCOMPARE(remarksInDatabase(QStringLiteral("00003")), remarks);
 
@@ -296,16 +308,15 @@ void tst_frmReportOption::authorizationRemarks()
     d.txtRemarks->setFocus();
     d.cmdOK->setFocus();
     QCOMPARE(remarksInDatabase(QStringLiteral("00003")), QStringLiteral("elsewhere"));
-    d.filterOption(0, 1);
-    d.txtRemarks->setFocus();
-    d.txtRemarks->setPlainText(QStringLiteral("Second contract"));
+    ClerkInput::clickOnItsTab(d.optFilter[0][0]);
+    typeRemarks(QStringLiteral("Second contract"));
     d.cmdOK->setFocus();
     QCOMPARE(
         TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhAuthorization WHERE EmpNum = ''")).toInt(), 0);
     QCOMPARE(remarksInDatabase(QStringLiteral("00003")), QStringLiteral("Second contract"));
 
     // 51 characters print as 50 + 1, and reach the letter's remark lines.
-    d.txtRemarks->setPlainText(remarks);
+    typeRemarks(remarks);
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     QCOMPARE(d.state().values[30], QString(50, QLatin1Char('r')));
     QCOMPARE(d.state().values[31], QStringLiteral("s"));
@@ -314,7 +325,7 @@ void tst_frmReportOption::authorizationRemarks()
     delete viewers().first();
 
     // Empty remarks ask first; No prepares nothing.
-    d.txtRemarks->setPlainText(QStringLiteral("   "));
+    typeRemarks(QStringLiteral("   "));
     const int asked = int(m_dialogs->records().size());
     m_dialogs->answerMessage(Ui::Msg::AnswerNo);
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);

@@ -82,7 +82,20 @@ void chooseDate(QWidget &w, const QString &date)
     QComboBox &box = dates(w);
     const int index = box.findText(date);
     QVERIFY2(index >= 0, qPrintable(date));
-    box.setCurrentIndex(index);
+    // Chosen with the keys in the list: Home, then Down to the date.
+    QWidget *window = box.window();
+    QCoreApplication::processEvents();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (!window->isActiveWindow())
+            QApplication::setActiveWindow(window);
+    }
+    ClerkInput::focusOn(&box);
+    ClerkInput::key(Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        ClerkInput::key(Qt::Key_Down);
+    QCOMPARE(box.currentIndex(), index);
 }
 
 } // namespace
@@ -265,8 +278,7 @@ void tst_SalaryTables::pickAndClose()
                 if (w.isLoaded()) // nothing picked: the user closes it
                     ClerkInput::clickButton(w.findChild<QPushButton *>(QStringLiteral("cmdExit")));
             } else {
-                g.setRow(row);
-                g.setCol(column);
+                ClerkInput::clickCell(&g, row - g.FixedRows(), column);
                 if (how == QLatin1String("Esc"))
                     QTest::keyClick(&w, Qt::Key_Escape);
                 else

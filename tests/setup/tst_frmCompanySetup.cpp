@@ -104,6 +104,8 @@ private:
     frmCompanySetup &open();
     static void activateMain();
     static void focusOn(QWidget *widget);
+    static void typeIn(QLineEdit *box, const QString &text);
+    static void showTab(frmCompanySetup &w, int tab);
     static int currentTaxRows();
 
     std::unique_ptr<ScriptedDialogs> m_dialogs;
@@ -175,6 +177,20 @@ void tst_frmCompanySetup::focusOn(QWidget *widget)
     QCoreApplication::processEvents();
 }
 
+// Types `text` over a box's content, its tab shown by a click first.
+void tst_frmCompanySetup::typeIn(QLineEdit *box, const QString &text)
+{
+    activateMain();
+    ClerkInput::clickTabOf(box);
+    ClerkInput::typeInto(box, text);
+}
+
+void tst_frmCompanySetup::showTab(frmCompanySetup &w, int tab)
+{
+    activateMain();
+    ClerkInput::clickTab(w.sstFileValue, tab);
+}
+
 int tst_frmCompanySetup::currentTaxRows()
 {
     return TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbpCurrentTaxTable")).toInt();
@@ -235,18 +251,21 @@ void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
     };
     for (std::size_t i = 0; i < w.txtFileValue.size(); ++i) {
         if (Ui::EntryBox *box = w.txtFileValue[i])
-            box->setText(special.value(int(i), QStringLiteral("VALUE OF BOX %1").arg(i)));
+            typeIn(box, special.value(int(i), QStringLiteral("VALUE OF BOX %1").arg(i)));
     }
     // Dates: each its own, one left blank.
     for (std::size_t i = 0; i < w.dtpFileValue.size(); ++i)
-        w.dtpFileValue[i]->setValue(QDate(2024, int(i) + 1, int(i) + 10).toString(QStringLiteral("MM/dd/yyyy")));
-    w.dtpFileValue[4]->setValue(QString());
+        typeIn(w.dtpFileValue[i], QDate(2024, int(i) + 1, int(i) + 10).toString(QStringLiteral("MMddyyyy")));
+    typeIn(w.dtpFileValue[4], QString());
     // Checks and option pairs: every one turned from how the new profile has it.
     for (QCheckBox *check : w.chkFileValue)
         ClerkInput::clickOnItsTab(check);
     ClerkInput::clickOnItsTab(w.chkFileValue[5]);
-    for (int option : {7, 0, 3, 4, 9})
-        w.optFileValue[option]->setChecked(true);
+    for (int option : {7, 0, 3, 9})
+        ClerkInput::clickOnItsTab(w.optFileValue[option]);
+    // "Fetch From Exported Data" cannot be chosen (it only shows a stored status); set
+    // here to show that the window saves what it shows.
+    w.optFileValue[4]->setChecked(true);
     QVERIFY(w.cmdSave->isEnabled());
 
     QMap<QString, QString> expected = shown(w);
@@ -262,9 +281,9 @@ void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
 
     m_dialogs->answerMessage(Ui::Msg::AnswerYes);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    w.sstFileValue->setCurrentIndex(5);
+    showTab(w, 5);
     focusOn(w.txtFileValue[32]);
-    QTest::keyClick(w.txtFileValue[32], Qt::Key_F2);
+    ClerkInput::key(Qt::Key_F2);
     QCOMPARE(m_dialogs->records(),
         (QList<Record>{message(kAskSave, Ui::Msg::YesNo), message(kSaved, Ui::Msg::Information)}));
     QVERIFY(!w.cmdSave->isEnabled());
@@ -329,7 +348,7 @@ void tst_frmCompanySetup::saveAnsweredNoChangesNothing()
 {
     auto &w = open();
     const QString before = gCompanySetup().CompanyName();
-    w.txtFileValue[1]->setText(QStringLiteral("NOT TO BE SAVED"));
+    typeIn(w.txtFileValue[1], QStringLiteral("NOT TO BE SAVED"));
     m_dialogs->answerMessage(Ui::Msg::AnswerNo);
     ClerkInput::clickOnItsTab(w.cmdSave);
     QCOMPARE(m_dialogs->records(), QList<Record>{message(kAskSave, Ui::Msg::YesNo)});
@@ -360,19 +379,15 @@ void tst_frmCompanySetup::refusesAnIncompleteDate()
     gCompanySetup().RefreshCompany();
     const QString storedName = gCompanySetup().CompanyName();
     Ui::DateBox *date = w.dtpFileValue[box];
-    w.sstFileValue->setCurrentIndex(tab);
-    date->clear();
-    focusOn(date);
-    date->home(false);
-    QTest::keyClicks(date, typed);
+    showTab(w, tab);
+    typeIn(date, typed);
     QVERIFY(!date->date());
-    w.txtFileValue[1]->setText(QStringLiteral("CHANGED WITH THE DATE"));
 
     // Saved from another tab: the window shows the date and puts the focus on it.
-    w.sstFileValue->setCurrentIndex(0);
-    focusOn(w.txtFileValue[1]);
+    showTab(w, 0);
+    typeIn(w.txtFileValue[1], QStringLiteral("CHANGED WITH THE DATE"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(w.txtFileValue[1], Qt::Key_F2);
+    ClerkInput::key(Qt::Key_F2);
 
     QCOMPARE(m_dialogs->records().size(), 1);
     const Record refused = m_dialogs->records().first();
@@ -411,12 +426,12 @@ void tst_frmCompanySetup::closing()
     auto &w = open();
     focusOn(w.txtFileValue[1]);
     if (edit)
-        QTest::keyClicks(w.txtFileValue[1], QStringLiteral("x"));
+        ClerkInput::type(QStringLiteral("x"));
     if (answer)
         m_dialogs->answerMessage(answer);
 
     if (byEscape)
-        QTest::keyClick(w.txtFileValue[1], Qt::Key_Escape);
+        ClerkInput::key(Qt::Key_Escape);
     else
         ClerkInput::clickOnItsTab(w.cmdExit);
 
@@ -448,7 +463,7 @@ void tst_frmCompanySetup::closeBoxAsksLikeClose()
 
     auto &w = open();
     if (edit)
-        w.txtFileValue[40]->setText(QStringLiteral("RIZAL AVENUE"));
+        typeIn(w.txtFileValue[40], QStringLiteral("RIZAL AVENUE"));
     if (answer)
         m_dialogs->answerMessage(answer);
     w.frame()->close();
@@ -559,11 +574,11 @@ void tst_frmCompanySetup::keysMoveWithinTheirLimits()
     QFETCH(QString, to);
 
     auto &w = open();
-    w.sstFileValue->setCurrentIndex(tab);
+    showTab(w, tab);
     auto *start = w.findChild<QWidget *>(from);
     QVERIFY(start);
     focusOn(start);
-    QTest::keyClick(start, Qt::Key(key));
+    ClerkInput::key(key);
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
     QCOMPARE(focus->objectName(), to);
@@ -574,9 +589,9 @@ void tst_frmCompanySetup::keysMoveWithinTheirLimits()
 void tst_frmCompanySetup::typingIsUpperCasedWithoutQuotes()
 {
     auto &w = open();
-    w.sstFileValue->setCurrentIndex(5);
+    showTab(w, 5);
     focusOn(w.txtFileValue[23]);
-    QTest::keyClicks(w.txtFileValue[23], QStringLiteral("o'neil"));
+    ClerkInput::type(QStringLiteral("o'neil"));
     QCOMPARE(w.txtFileValue[23]->text(), QStringLiteral("O`NEIL"));
     QVERIFY(w.cmdSave->isEnabled());
 }
@@ -608,7 +623,7 @@ void tst_frmCompanySetup::pickFillsCodeAndDescription()
     QFETCH(QString, description);
 
     auto &w = open();
-    w.sstFileValue->setCurrentIndex(tab);
+    showTab(w, tab);
     const QString codeBefore = w.txtFileValue[box]->text();
     const QString descriptionBefore = w.lblDescription[label]->text();
     if (code.isEmpty())
@@ -620,7 +635,7 @@ void tst_frmCompanySetup::pickFillsCodeAndDescription()
         ClerkInput::clickOnItsTab(w.cmdShowList[label]);
     } else {
         focusOn(w.txtFileValue[box]);
-        QTest::keyClick(w.txtFileValue[box], Qt::Key_F3);
+        ClerkInput::key(Qt::Key_F3);
     }
 
     QCOMPARE(m_dialogs->records().size(), 1);
@@ -636,9 +651,9 @@ void tst_frmCompanySetup::pickFillsCodeAndDescription()
     }
 
     // F3 in a box without a list does nothing.
-    w.sstFileValue->setCurrentIndex(0);
+    showTab(w, 0);
     focusOn(w.txtFileValue[0]);
-    QTest::keyClick(w.txtFileValue[0], Qt::Key_F3);
+    ClerkInput::key(Qt::Key_F3);
     QCOMPARE(m_dialogs->records().size(), 1);
 }
 
@@ -660,7 +675,7 @@ void tst_frmCompanySetup::restoreTaxData()
     gCompanySetup().SaveCompanyProfile();
 
     auto &w = open();
-    w.sstFileValue->setCurrentIndex(4);
+    showTab(w, 4);
     const QMap<QString, QString> before = shown(w);
     m_dialogs->answerMessage(answer);
     if (yes)
@@ -686,13 +701,13 @@ void tst_frmCompanySetup::customCalendarStatusHidesTheWindowMeanwhile()
 {
     gPayrollSetup().setWithCustomCalendarStatus(QStringLiteral("1"));
     auto &w = open();
-    w.txtFileValue[1]->setText(QStringLiteral("EDITED BEFORE"));
+    typeIn(w.txtFileValue[1], QStringLiteral("EDITED BEFORE"));
     bool hiddenMeanwhile = false;
     m_dialogs->answerModal([&](QDialog &) {
         hiddenMeanwhile = !w.isShown() && w.isLoaded();
         return int(QDialog::Rejected);
     });
-    w.sstFileValue->setCurrentIndex(3);
+    showTab(w, 3);
     ClerkInput::clickOnItsTab(w.cmdCustomCalendarStatus);
 
     QCOMPARE(m_dialogs->records().size(), 1);
