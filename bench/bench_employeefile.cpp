@@ -37,6 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -488,10 +489,12 @@ void openWindow(benchmark::State &state, bool postgres)
     frmEmployeeFile &w = Fixture::window();
     qsizetype i = 0;
     for (auto _ : state) {
-        w.LoadEmployeeProfile(f.numbers.at(i), false);
+        w.LoadEmployee(f.numbers.at(i));
         i = (i + 7919) % f.numbers.size();
     }
-    if (w.mshList[5]->Rows() != 4 || w.txtAge[0]->text() == QLatin1String("NA") || w.imgPhoto->pixmap().isNull())
+    using Window = frmEmployeeFile;
+    if (w.subList(Window::SubList::Dependents)->Rows() != 4
+        || w.ageBox(Window::AgePart::Years)->text() == QLatin1String("NA") || w.photo()->pixmap().isNull())
         state.SkipWithError("the window does not show the whole employee");
 }
 
@@ -532,19 +535,20 @@ void saveWindow(benchmark::State &state, bool postgres)
 {
     Fixture &f = fixture(postgres);
     frmEmployeeFile &w = Fixture::window();
-    w.LoadEmployeeProfile(f.department.first(), false);
+    w.LoadEmployee(f.department.first());
+    QPushButton *saveAll = w.pushButton(frmEmployeeFile::Button::SaveAll);
     const qsizetype asked = f.dialogs->records().size();
     for (auto _ : state) {
         state.PauseTiming();
-        w.SetFileMode(EmployeeFile::EmployeeFileState::Edit);
-        // A step change marks the service record: the question comes, "No" answers it.
+        // A step change marks the service record (and leaves view mode): the question
+        // comes, "No" answers it.
         w.txtFileValue[51]->setText(
             w.txtFileValue[51]->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
         f.dialogs->answerMessage(Ui::Msg::AnswerYes);
         f.dialogs->answerMessage(Ui::Msg::AnswerOk);
         f.dialogs->answerMessage(Ui::Msg::AnswerNo);
         state.ResumeTiming();
-        w.SaveAll();
+        saveAll->click();
     }
     const QString trouble = f.dialogTrouble();
     if (!trouble.isEmpty()) {

@@ -104,17 +104,10 @@ const ListView kLeavesView{
         QStringLiteral("Remarks"), QStringLiteral("Half Day"), QStringLiteral("Without Pay"), QStringLiteral("Days")},
     {6, 7}};
 
-// Puts the clerk's headings over the column names of a filled list, shows its flags as
-// "Yes" and "No", hides the columns without a heading and sizes the others anew. An
-// empty list keeps its empty view.
-void present(Ui::FlexGrid &grid, const ListView &view)
+// Puts the clerk's headings over the column names of a filled list and shows its flags
+// as "Yes" and "No"; gives the columns to show (those with a heading).
+QString putHeadings(Ui::FlexGrid &grid, const ListView &view)
 {
-    if (!grid.isEnabled() || grid.Rows() <= grid.FixedRows())
-        return;
-    // The headings, flags and widths are told to the grid's view once, at the end.
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
-    const auto restore = qScopeGuard([&grid, redraw] { grid.setRedraw(redraw); });
     QString visible;
     for (int c = 0; c < grid.Cols(); ++c) {
         const QString heading = view.headings.value(c);
@@ -127,7 +120,48 @@ void present(Ui::FlexGrid &grid, const ListView &view)
         for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
             grid.setTextMatrix(r, c, flagged(grid.TextMatrix(r, c)) ? kYes : kNo);
     }
-    SizeGridColumns(grid, visible);
+    return visible;
+}
+
+// Whether a list shows the clerk's headings already (it was filled with them).
+bool showsHeadings(const Ui::FlexGrid &grid, const ListView &view)
+{
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const QString heading = view.headings.value(c);
+        if (!heading.isEmpty() && grid.TextMatrix(0, c) != heading)
+            return false;
+    }
+    return true;
+}
+
+// Fills a list from its record set with the clerk's headings, flags and widths, in one
+// pass: the grid is sized once.
+void fillList(Ui::FlexGrid &grid, Db::Recordset &rows, const ListView &view)
+{
+    FillGrid(grid, rows, kColumns, QString(), [&view](Ui::FlexGrid &filled) { return putHeadings(filled, view); });
+}
+
+// The same for a list filled with its column names: the headings, flags and widths put
+// on it, the other columns hidden. A list that shows them already, and an empty list
+// (its empty view), stay as they are.
+void present(Ui::FlexGrid &grid, const ListView &view)
+{
+    if (!grid.isEnabled() || grid.Rows() <= grid.FixedRows() || showsHeadings(grid, view))
+        return;
+    // The headings, flags and widths are told to the grid's view once, at the end.
+    const bool redraw = grid.Redraw();
+    grid.setRedraw(false);
+    const auto restore = qScopeGuard([&grid, redraw] { grid.setRedraw(redraw); });
+    SizeGridColumns(grid, putHeadings(grid, view));
+}
+
+// The view of one of the four lists.
+const ListView &viewOf(const SubListControls &c, const Ui::FlexGrid *grid)
+{
+    return grid == c.dependents ? kDependentsView
+        : grid == c.skills      ? kSkillsView
+        : grid == c.offenses    ? kOffensesView
+                                : kLeavesView;
 }
 
 // A ledger line from its key as loaded: the code, the start and the end.
@@ -503,6 +537,11 @@ bool SubLists::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void SubLists::FillList(Ui::FlexGrid &grid, Db::Recordset &rows)
+{
+    fillList(grid, rows, viewOf(m_c, &grid));
+}
+
 void SubLists::EmployeeLoaded()
 {
     present(*m_c.dependents, kDependentsView);
@@ -530,8 +569,7 @@ void SubLists::EmployeeLoaded()
 void SubLists::Refresh_LeaveList()
 {
     const QString number = m_c.employeeNumber();
-    FillGrid(*m_c.leaves, gEmployeeProfile().GetLeave(number), kColumns, QString());
-    present(*m_c.leaves, kLeavesView);
+    fillList(*m_c.leaves, gEmployeeProfile().GetLeave(number), kLeavesView);
     const clsEmployeeProfile::LeaveUsage usage = gEmployeeProfile().LoadLeaveUsage(number);
     quietly([&] {
         m_c.form->txtFileValue.at(VacationLeaveUsedBox)->setText(usage.VLDays);
@@ -643,11 +681,7 @@ void SubLists::refill(Entry &entry)
         Refresh_LeaveList();
         return;
     }
-    FillGrid(*entry.grid, entry.rows(m_c.employeeNumber()), kColumns, QString());
-    present(*entry.grid,
-        &entry == m_dependent.get()   ? kDependentsView
-            : &entry == m_skill.get() ? kSkillsView
-                                      : kOffensesView);
+    fillList(*entry.grid, entry.rows(m_c.employeeNumber()), viewOf(m_c, entry.grid));
 }
 
 void SubLists::edited(Entry &entry, bool needsKey)

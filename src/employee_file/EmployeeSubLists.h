@@ -10,6 +10,10 @@
 
 class QAbstractButton;
 
+namespace Db {
+class Recordset;
+}
+
 namespace Ui {
 class FieldForm;
 class FlexGrid;
@@ -60,6 +64,10 @@ class SubLists : public QObject {
 public:
     SubLists(const SubListControls &controls, QObject *parent = nullptr);
     ~SubLists() override;
+
+    // Fills one of the four grids from its record set with the clerk's headings, the
+    // flags as "Yes" and "No" and the widths, sizing it once.
+    void FillList(Ui::FlexGrid &grid, Db::Recordset &rows);
 
     // Another employee is in box 0 (the grids are refilled by the window): every entry
     // is emptied, its loaded row and adding flag dropped, Save and Remove disabled.

@@ -13,7 +13,6 @@
 #include "platform/ui/MemoBox.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
-#include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
@@ -557,26 +556,19 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
         applyMode();
 }
 
-namespace {
-
-const QString kVisible = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
-
-void fillList(Ui::FlexGrid &grid, Db::Recordset &(clsEmployeeProfile::*getter)(const QString &), const QString &number)
-{
-    FillGrid(grid, (gEmployeeProfile().*getter)(number), kVisible, QString());
-}
-
-} // namespace
-
 void frmEmployeeFile::fillSubLists(const QString &number)
 {
-    fillList(*mshList[5], &clsEmployeeProfile::GetDependents, number);
-    fillList(*mshLeaves, &clsEmployeeProfile::GetLeave, number);
-    const auto usage = gEmployeeProfile().LoadLeaveUsage(number);
+    if (!m_subLists)
+        return;
+    // Each list takes its headings, flags and widths as it is filled.
+    clsEmployeeProfile &p = gEmployeeProfile();
+    m_subLists->FillList(*mshList[5], p.GetDependents(number));
+    m_subLists->FillList(*mshLeaves, p.GetLeave(number));
+    const auto usage = p.LoadLeaveUsage(number);
     setBox(VacationLeaveUsedBox, usage.VLDays);
     setBox(SickLeaveUsedBox, usage.SLDays);
-    fillList(*mshList[7], &clsEmployeeProfile::GetSkill, number);
-    fillList(*mshList[8], &clsEmployeeProfile::GetOffense, number);
+    m_subLists->FillList(*mshList[7], p.GetSkill(number));
+    m_subLists->FillList(*mshList[8], p.GetOffense(number));
 }
 
 void frmEmployeeFile::Refresh_LeaveList()

@@ -79,6 +79,12 @@ private:
 
 void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns)
 {
+    FillGrid(grid, set, visibleColumns, formatColumns, {});
+}
+
+void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns,
+    const std::function<QString(Ui::FlexGrid &grid)> &present)
+{
     // Every set is a client-side snapshot, so there are no cursor settings to choose.
     // Rows that a query has just read and kept for the grid are taken as they are; a
     // set that remembers its call is otherwise run again; one built in memory is taken
@@ -97,10 +103,11 @@ void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColu
 
     if (rows.recordCount() > 0) {
         {
+            // The rows, the list's own texts and the widths reach the view together.
             RedrawOff redrawOff(grid);
             grid.setSource(std::make_shared<RecordsetCells>(std::move(rows), formatColumns));
+            SizeGridColumns(grid, present ? present(grid) : visibleColumns);
         }
-        SizeGridColumns(grid, visibleColumns);
         grid.setRow(1);
         grid.setFixedRows(1);
         grid.setEnabled(true);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace Db {
 class Recordset;
 }
@@ -25,6 +27,14 @@ class FlexGrid;
 // shows one column headed "There are no items in this view." and is disabled.
 // Database errors reach the caller.
 void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns);
+
+// As FillGrid, for a list that shows its rows its own way: with rows, `present` runs on
+// the filled grid before its columns are sized (the grid still not drawing), may put its
+// own headings and texts on it, and gives the column list to show instead of
+// `visibleColumns`. The grid is told of the fill, the texts and the widths once, and
+// sized once. Without a record the grid shows its empty view and `present` does not run.
+void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns,
+    const std::function<QString(Ui::FlexGrid &grid)> &present);
 
 // Hides the columns that `visibleColumns` does not list, sizes the others to their
 // longest text and gives the spare width of the grid to LastVisibleColumn.

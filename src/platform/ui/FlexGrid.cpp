@@ -43,6 +43,13 @@ public:
         const bool resetPending = std::exchange(m_resetPending, false);
         const Shape before = std::exchange(m_before, Shape());
         if (resetPending) {
+            if (refillsRows(before)) {
+                // Rows filled anew in the same columns, more or fewer of them: the view
+                // keeps its sections and hears of the rows added or taken away.
+                changeRowCount(before.rows - before.fixedRows);
+                tellAll();
+                return Told::Refilled;
+            }
             if (before.rows != m_rows || before.cols != m_cols || before.fixedRows != m_fixedRows) {
                 beginResetModel();
                 endResetModel();
@@ -66,6 +73,10 @@ public:
             Q_EMIT dataChanged(index(0, 0), index(m_rows - m_fixedRows - 1, m_cols - 1));
         return Told::Changes;
     }
+    // Whether the pending change puts other rows of a source in the columns of the rows
+    // a source showed before (the same heading row), only their count differing.
+    bool refillsRows() const { return m_batching && m_resetPending && refillsRows(m_before); }
+
     void tellAll()
     {
         if (m_cols <= 0)
@@ -106,7 +117,10 @@ public:
         return {};
     }
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows - m_fixedRows; }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_shownRows >= 0 ? m_shownRows : m_rows - m_fixedRows;
+    }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -297,6 +311,29 @@ public:
 private:
     static qint64 key(int row, int col) { return (qint64(row) << 32) | quint32(col); }
 
+    struct Shape;
+    bool refillsRows(const Shape &before) const
+    {
+        return before.source && m_source && before.source != m_source && before.rows != m_rows && before.cols == m_cols
+            && before.fixedRows == m_fixedRows && m_fixedRows == 1;
+    }
+    // The view hears of the data rows added or taken away at the end; `before` is how
+    // many it knew of.
+    void changeRowCount(int before)
+    {
+        const int now = m_rows - m_fixedRows;
+        m_shownRows = before;
+        if (now > before) {
+            beginInsertRows({}, before, now - 1);
+            m_shownRows = -1;
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, now, before - 1);
+            m_shownRows = -1;
+            endRemoveRows();
+        }
+    }
+
     void startReset()
     {
         if (m_batching)
@@ -329,6 +366,7 @@ private:
     Shape m_before;
 
     int m_rows = 0;
+    int m_shownRows = -1; // while the view hears of a change of the row count: the count it knew
     int m_cols = 0;
     int m_fixedRows = 0;
     bool m_placeholder = false;
@@ -419,6 +457,10 @@ void FlexGrid::endBatch()
 {
     if (!m_model->batching())
         return;
+    // The current cell and the selection go quietly before rows are added or taken away
+    // (the view would otherwise move them along).
+    if (m_model->refillsRows())
+        selectionModel()->reset();
     const FlexGridModel::Told told = m_model->endBatch();
     // Rows filled anew drop the current cell and the selection, as a reset would.
     if (told == FlexGridModel::Told::Refilled)

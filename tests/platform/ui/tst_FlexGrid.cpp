@@ -73,6 +73,8 @@ class tst_FlexGrid : public QObject {
 private Q_SLOTS:
     void changesWithoutDrawing_data();
     void changesWithoutDrawing();
+    void otherRowCountWithoutDrawing_data();
+    void otherRowCountWithoutDrawing();
     void toldOnceOrNotAtAll();
 };
 
@@ -192,6 +194,56 @@ void tst_FlexGrid::toldOnceOrNotAtAll()
     grid.setRedraw(true);
     QCOMPARE(grid.Row(), 3);
     QCOMPARE(grid.model()->rowCount(), 3);
+}
+
+void tst_FlexGrid::otherRowCountWithoutDrawing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("more rows") << 5;
+    QTest::newRow("fewer rows") << 1;
+}
+
+// Rows of a source in place of another's, in the same columns but more or fewer: the
+// view keeps its sections, hears of the rows added or taken away and of every text, and
+// shows what a grid that drew all along shows; the current cell goes quietly.
+void tst_FlexGrid::otherRowCountWithoutDrawing()
+{
+    QFETCH(int, count);
+    QList<QStringList> rows;
+    for (int r = 0; r < count; ++r)
+        rows << QStringList{QString::number(r), QStringLiteral("NAME %1").arg(r), QString()};
+    const auto refill = [&rows](FlexGrid &grid) {
+        grid.setSource(std::make_shared<Rows>(QStringList{"Code", "Name", "Note"}, rows));
+        grid.setColWidth(0, 600);
+        grid.setColWidth(1, 3000);
+        grid.setColWidth(2, 0);
+    };
+    FlexGrid drawing;
+    FlexGrid quiet;
+    for (FlexGrid *grid : {&drawing, &quiet}) {
+        grid->resize(400, 200);
+        filled(*grid);
+        grid->setRow(2);
+    }
+    QSignalSpy resets(quiet.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(quiet.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(quiet.model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy current(&quiet, &FlexGrid::currentCellChanged);
+    refill(drawing);
+    quiet.setRedraw(false);
+    refill(quiet);
+    quiet.setRedraw(true);
+
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(inserted.size() + removed.size(), 1);
+    QCOMPARE(quiet.model()->rowCount(), count);
+    QCOMPARE(shown(quiet), shown(drawing));
+    QVERIFY(!quiet.currentIndex().isValid());
+    QVERIFY(!quiet.selectionModel()->hasSelection());
+    QCOMPARE(current.size(), 0);
+    quiet.setRow(count);
+    QCOMPARE(quiet.Row(), count);
+    QCOMPARE(quiet.model()->index(count - 1, 1).data().toString(), QStringLiteral("NAME %1").arg(count - 1));
 }
 
 QTEST_MAIN(tst_FlexGrid)
