@@ -62,35 +62,17 @@ private:
         Q_ASSERT(found);
         return *found;
     }
-    // The appraisal window of `widget` active, as it is when the clerk works in it (a
-    // message closed before can leave it inactive offscreen).
-    static void activate(QWidget &widget)
-    {
-        // A pick list or message just closed hands the activation back late.
-        QCoreApplication::processEvents();
-        QWidget *window = widget.window();
-        if (!window->isActiveWindow()) {
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window));
-            // A window shown again offscreen can keep its native activation without
-            // the application taking it as its active window.
-            if (!window->isActiveWindow())
-                QApplication::setActiveWindow(window);
-            QCoreApplication::processEvents();
-            QVERIFY(window->isActiveWindow());
-        }
-    }
     // Enter pressed where the focus is, which must be in `widget`.
     static void enter(QWidget &widget)
     {
-        activate(widget);
+        ClerkInput::activateWindowOf(&widget);
         QVERIFY2(ClerkInput::holdsFocus(&widget), qPrintable(ClerkInput::describe(&widget) + " has not the focus"));
         ClerkInput::key(Qt::Key_Return);
     }
     // Types `text` over a box's content, its window active first.
     static void typeIn(QLineEdit &box, const QString &text)
     {
-        activate(box);
+        ClerkInput::activateWindowOf(&box);
         ClerkInput::typeInto(&box, text);
     }
     // A date typed into a review-period box as the clerk types it: the digits only.
@@ -101,7 +83,7 @@ private:
     // Chooses item `index` of an open rating list by keys: Home, then Down.
     static void choose(QComboBox &list, int index)
     {
-        activate(list);
+        ClerkInput::activateWindowOf(&list);
         QVERIFY2(list.isVisible() && ClerkInput::holdsFocus(&list), qPrintable(list.objectName() + " is not open"));
         ClerkInput::key(Qt::Key_Home);
         for (int i = 0; i < index; ++i)
@@ -113,7 +95,7 @@ private:
     // on its tab page.
     static void clickCell(Ui::FlexGrid &grid, int row, int col)
     {
-        activate(grid);
+        ClerkInput::activateWindowOf(&grid);
         ClerkInput::clickTabOf(&grid);
         ClerkInput::clickCell(&grid, row - 1, col);
     }
@@ -236,7 +218,7 @@ void tst_frmAppraisal::fillIn(AppraisalWindow &w, const QString &evaluator, cons
     ClerkInput::clickButton(&child<QRadioButton>(w, "RateP31"));
     ClerkInput::clickTab(&tabs, 3);
     // The position comes from its pick list.
-    activate(w);
+    ClerkInput::activateWindowOf(&w);
     ClerkInput::focusOn(&box(w, 2));
     m_dialogs->answerPick(QStringLiteral("HN1"));
     enter(box(w, 2));
@@ -472,7 +454,7 @@ void tst_frmAppraisal::headerChecks()
     fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Triage"));
     if (field == 4) {
         // The I.D number takes no typing: a name typed over the looked-up one clears it.
-        activate(w);
+        ClerkInput::activateWindowOf(&w);
         ClerkInput::focusOn(&box(w, 3));
         ClerkInput::key(Qt::Key_End);
         ClerkInput::type(QStringLiteral("x"));
@@ -651,7 +633,7 @@ void tst_frmAppraisal::headerKeys()
     ClerkInput::focusOn(&box(w, 5));
     enter(box(w, 5));
     QCOMPARE(box(w, 5).text(), QStringLiteral("Staff Nurse"));
-    activate(w);
+    ClerkInput::activateWindowOf(&w);
     QVERIFY(box(w, 6).hasFocus());
     // A pick list closed without a row leaves the box as it was.
     m_dialogs->cancelModal();

@@ -76,32 +76,6 @@ void exec(const QString &sql, const QVariantList &binds = {})
     TestSession::db().exec(sql, binds);
 }
 
-// The window of `widget` active, as when the clerk works in it: a pick list or a message
-// closed before hands the activation back late, or not at all, offscreen.
-void activate(QWidget *widget)
-{
-    QCoreApplication::processEvents();
-    QWidget *window = widget->window();
-    if (!window->isActiveWindow()) {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        // A window shown again can keep its native activation without the application
-        // taking it as its active window.
-        if (!window->isActiveWindow())
-            QApplication::setActiveWindow(window);
-        QCoreApplication::processEvents();
-        QVERIFY(window->isActiveWindow());
-    }
-}
-
-// Types `text` over a box's content as the clerk does (a date as its digits).
-void typeIn(QLineEdit *box, const QString &text)
-{
-    activate(box);
-    const bool date = qobject_cast<Ui::DateBox *>(box) != nullptr;
-    WindowTest::typeInto(box, date ? QString(text).remove(QLatin1Char('/')) : text);
-}
-
 int notices()
 {
     return TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhStepIncrement")).toInt();
@@ -194,7 +168,7 @@ void tst_frmNOSI::saveNotice(const QString &number, const QString &newRate)
     WindowTest::clickButton(w.cmdShowList[0]);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), newRate);
     WindowTest::clickButton(w.cmdShowList[3]);
-    typeIn(w.dtpField[40], QStringLiteral("01/01/2027"));
+    WindowTest::typeOver(w.dtpField[40], QStringLiteral("01/01/2027"));
     QString printed;
     answerViewer(&printed);
     WindowTest::clickButton(w.cmdOK);
@@ -274,8 +248,9 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
     WindowTest::clickButton(w.cmdShowList[50]);
     QCOMPARE(w.txtFileValue[50]->text(), QStringLiteral("SI"));
     QCOMPARE(w.lblDescription[50]->text(), QStringLiteral("STEP INCREMENT"));
-    typeIn(w.dtpField[40], QStringLiteral("01/01/2027"));
-    typeIn(w.dtpField[48], QStringLiteral("03/01/2020")); // printed; value 49 keeps the date of employment
+    WindowTest::typeOver(w.dtpField[40], QStringLiteral("01/01/2027"));
+    WindowTest::typeOver(
+        w.dtpField[48], QStringLiteral("03/01/2020")); // printed; value 49 keeps the date of employment
 
     QCOMPARE(w.saveCall().text(),
         QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Save NULL,NULL,'00017','12/01/2026','01/01/2027',"
@@ -389,7 +364,7 @@ void tst_frmNOSI::gradePicks()
     WindowTest::clickButton(w.cmdShowList[0]);
     // The current rate is read-only: it comes from the employee or the grade pick.
     w.txtField[42]->setText(current);
-    typeIn(w.txtStepCurrent, currentStep);
+    WindowTest::typeOver(w.txtStepCurrent, currentStep);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), picked);
     WindowTest::clickButton(w.cmdShowList[3]);
     QCOMPARE(w.txtField[0]->text(), newRate);
@@ -440,7 +415,7 @@ void tst_frmNOSI::checksBeforeSaving()
     QWidget *target = w.findChild<QWidget *>(box);
     QVERIFY(target);
     QVERIFY(qobject_cast<QLineEdit *>(target));
-    typeIn(static_cast<QLineEdit *>(target), value);
+    WindowTest::typeOver(static_cast<QLineEdit *>(target), value);
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdOK);
@@ -458,7 +433,7 @@ void tst_frmNOSI::checksBeforeSaving()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.Load();
     w.Show();
-    typeIn(w.dtpField[40], QStringLiteral("01/01/2027"));
+    WindowTest::typeOver(w.dtpField[40], QStringLiteral("01/01/2027"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdOK);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Please pick the employee of the notice."));
@@ -502,7 +477,7 @@ void tst_frmNOSI::editOfAMissingNotice()
 void tst_frmNOSI::listFor(const QString &date)
 {
     frmNOSI_Selection &l = list();
-    typeIn(l.dtpEffectivityDate, date);
+    WindowTest::typeOver(l.dtpEffectivityDate, date);
     WindowTest::clickButton(l.cmdSearch[0]);
 }
 
@@ -529,7 +504,7 @@ void tst_frmNOSI::listEditAndRemove()
 
     // Edit opens the notice of the row the clerk right-clicks, whatever the date box
     // shows now (the grid's row 2 is the list's second row, 1 under the header).
-    typeIn(l.dtpEffectivityDate, QStringLiteral("05/05/2027"));
+    WindowTest::typeOver(l.dtpEffectivityDate, QStringLiteral("05/05/2027"));
     QString opened;
     t.dialogs().answerModal([&](QDialog &shown) {
         auto &w = dynamic_cast<frmNOSI &>(shown);
@@ -679,7 +654,7 @@ void tst_frmNOSI::multiplePrint()
         {QDate(2027, 2, 1)});
     listFor(QStringLiteral("01/01/2027"));
     // The date box changed after the search: the listed date's notices still print.
-    typeIn(l.dtpEffectivityDate, QStringLiteral("02/01/2027"));
+    WindowTest::typeOver(l.dtpEffectivityDate, QStringLiteral("02/01/2027"));
     QString printed;
     int pages = 0;
     answerViewer(&printed, &pages);

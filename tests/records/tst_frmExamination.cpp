@@ -15,42 +15,6 @@
 using Record = Ui::ScriptedDialogs::Record;
 using Kind = Ui::ScriptedDialogs::Kind;
 
-namespace {
-
-// The entry window the clerk types into, active.
-void activate(QDialog &dialog)
-{
-    if (!dialog.isActiveWindow()) {
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    }
-}
-
-// Types `text` over a box of the entry window (a date as its digits only).
-void typeOver(QDialog &dialog, QLineEdit *box, const QString &text)
-{
-    activate(dialog);
-    const bool date = qobject_cast<Ui::DateBox *>(box) != nullptr;
-    WindowTest::typeInto(box, date ? QString(text).remove(QLatin1Char('/')) : text);
-}
-
-// Replaces the text of a memo of the entry window: all of it selected (Ctrl+Home,
-// Ctrl+Shift+End), then the text typed over it (Delete for none).
-void typeOverMemo(QDialog &dialog, Ui::MemoBox *memo, const QString &text)
-{
-    activate(dialog);
-    WindowTest::focusOn(memo);
-    ClerkInput::key(Qt::Key_Home, Qt::ControlModifier);
-    ClerkInput::key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-    if (text.isEmpty())
-        ClerkInput::key(Qt::Key_Delete);
-    else
-        ClerkInput::type(text);
-    QCOMPARE(memo->toPlainText(), text);
-}
-
-} // namespace
-
 // The examination list and its modal entry window: the save and delete round trip on
 // the examination's key, the checks in their order, opening a row, the department walk.
 class tst_frmExamination : public QObject {
@@ -147,11 +111,11 @@ void tst_frmExamination::answerEntry(const QStringList &values, QStringList *loa
                 entry.cmdSave->isEnabled() ? QStringLiteral("changed") : QStringLiteral("clean")};
         }
         if (!values.isEmpty()) {
-            typeOver(dialog, form.dtpFileValue[0], values.at(0));
-            typeOver(dialog, form.txtFileValue[1], values.at(1));
-            typeOver(dialog, form.txtFileValue[2], values.at(2));
-            typeOver(dialog, form.txtFileValue[3], values.at(3));
-            typeOverMemo(dialog, form.memoFileValue[4], values.at(4));
+            WindowTest::typeOver(form.dtpFileValue[0], values.at(0));
+            WindowTest::typeOver(form.txtFileValue[1], values.at(1));
+            WindowTest::typeOver(form.txtFileValue[2], values.at(2));
+            WindowTest::typeOver(form.txtFileValue[3], values.at(3));
+            WindowTest::typeOverMemo(form.memoFileValue[4], values.at(4));
             WindowTest::clickButton(entry.cmdSave);
         }
         WindowTest::clickButton(entry.cmdClose);
@@ -248,9 +212,9 @@ void tst_frmExamination::validation()
     t.dialogs().answerModal([&](QDialog &dialog) {
         auto &entry = static_cast<frmExaminationFile &>(dialog);
         Ui::FieldForm &form = entry.form();
-        typeOver(dialog, form.dtpFileValue[0], values.at(0));
-        typeOver(dialog, form.txtFileValue[1], values.at(1));
-        typeOver(dialog, form.txtFileValue[2], values.at(2));
+        WindowTest::typeOver(form.dtpFileValue[0], values.at(0));
+        WindowTest::typeOver(form.txtFileValue[1], values.at(1));
+        WindowTest::typeOver(form.txtFileValue[2], values.at(2));
         WindowTest::clickButton(entry.cmdSave);
         // The dialog is not the active window here: the child it gave the focus to.
         focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();

@@ -64,26 +64,6 @@ private:
         WindowTest::focusOn(box);
         QTest::keyClicks(box, text);
     }
-    // Types `text` over a box's content (a date as its digits only).
-    static void typeOver(QLineEdit *box, const QString &text)
-    {
-        QCoreApplication::processEvents();
-        WindowTest::activateMain();
-        const bool date = qobject_cast<Ui::DateBox *>(box) != nullptr;
-        WindowTest::typeInto(box, date ? QString(text).remove(QLatin1Char('/')) : text);
-    }
-    // Replaces a memo's text: all of it selected (Ctrl+Home, Ctrl+Shift+End; Ctrl+A is
-    // the window's Add), then typed over.
-    static void typeOverMemo(Ui::MemoBox *memo, const QString &text)
-    {
-        QCoreApplication::processEvents();
-        WindowTest::activateMain();
-        WindowTest::focusOn(memo);
-        ClerkInput::key(Qt::Key_Home, Qt::ControlModifier);
-        ClerkInput::key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-        ClerkInput::type(text);
-        QCOMPARE(memo->toPlainText(), text);
-    }
     // Saves a record through the editor: Add, the code, the description, Save.
     void addRecord(const QString &code, const QString &description, const QString &from);
 
@@ -136,7 +116,7 @@ void tst_frmMedicalRecord::addRecord(const QString &code, const QString &descrip
     t.pick(code);
     WindowTest::clickButton(w.form().cmdShowList[7]);
     type(w.form().memoFileValue[8], description);
-    typeOver(w.form().dtpFileValue[0], from);
+    WindowTest::typeOver(w.form().dtpFileValue[0], from);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSaveMedicalRecord);
 }
@@ -162,7 +142,7 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Annual Physical"));
     type(w.form().memoFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
-    typeOver(w.form().dtpFileValue[1], QString());
+    WindowTest::typeOver(w.form().dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSaveMedicalRecord);
 
@@ -247,9 +227,9 @@ void tst_frmMedicalRecord::saveRefusals()
     open(QStringLiteral("00017"));
     frmMedicalRecord &w = window();
     WindowTest::clickButton(w.cmdAddMedicalRecord);
-    typeOver(w.txtFileValue[7], code);
+    WindowTest::typeOver(w.txtFileValue[7], code);
     for (int i : {0, 1})
-        typeOver(w.form().dtpFileValue[std::size_t(i)], i == 0 ? from : to);
+        WindowTest::typeOver(w.form().dtpFileValue[std::size_t(i)], i == 0 ? from : to);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSaveMedicalRecord);
     QCOMPARE(messages().size(), 1);
@@ -260,9 +240,9 @@ void tst_frmMedicalRecord::saveRefusals()
     QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
 
     // Put right, the record saves; a blank date is saved as none.
-    typeOver(w.txtFileValue[7], QStringLiteral("AP"));
-    typeOver(w.form().dtpFileValue[0], QStringLiteral("01/02/2024"));
-    typeOver(w.form().dtpFileValue[1], QString());
+    WindowTest::typeOver(w.txtFileValue[7], QStringLiteral("AP"));
+    WindowTest::typeOver(w.form().dtpFileValue[0], QStringLiteral("01/02/2024"));
+    WindowTest::typeOver(w.form().dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSaveMedicalRecord);
     QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP||01/02/2024")});
@@ -278,8 +258,8 @@ void tst_frmMedicalRecord::removeTakesTheLoadedKey()
     addRecord(QStringLiteral("AP"), QStringLiteral("Follow-up"), QStringLiteral("03/15/2024"));
     WindowTest::clickCell(w.mshList, 0, 0);
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("01/15/2024"));
-    typeOver(w.form().dtpFileValue[0], QStringLiteral("03/15/2024"));
-    typeOver(w.txtFileValue[7], QStringLiteral("DT"));
+    WindowTest::typeOver(w.form().dtpFileValue[0], QStringLiteral("03/15/2024"));
+    WindowTest::typeOver(w.txtFileValue[7], QStringLiteral("DT"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdRemoveMedicalRecord);
@@ -303,7 +283,7 @@ void tst_frmMedicalRecord::walkClearsTheEditor()
     QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (1)"));
     WindowTest::clickCell(w.mshList, 0, 0);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
-    typeOverMemo(w.form().memoFileValue[8], QStringLiteral("edited"));
+    WindowTest::typeOverMemo(w.form().memoFileValue[8], QStringLiteral("edited"));
     QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
 
     WindowTest::activateMain();

@@ -59,29 +59,6 @@ private:
         WindowTest::focusOn(on);
         QTest::keyClick(on, k, modifiers);
     }
-    // Types `text` over a box's content (a date as its digits only).
-    static void typeOver(QLineEdit *box, const QString &text)
-    {
-        QCoreApplication::processEvents();
-        WindowTest::activateMain();
-        const bool date = qobject_cast<Ui::DateBox *>(box) != nullptr;
-        WindowTest::typeInto(box, date ? QString(text).remove(QLatin1Char('/')) : text);
-    }
-    // Replaces a memo's text: all of it selected (Ctrl+Home, Ctrl+Shift+End), then the
-    // text typed over it (Delete for none).
-    static void typeOverMemo(Ui::MemoBox *memo, const QString &text)
-    {
-        QCoreApplication::processEvents();
-        WindowTest::activateMain();
-        WindowTest::focusOn(memo);
-        ClerkInput::key(Qt::Key_Home, Qt::ControlModifier);
-        ClerkInput::key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-        if (text.isEmpty())
-            ClerkInput::key(Qt::Key_Delete);
-        else
-            ClerkInput::type(text);
-        QCOMPARE(memo->toPlainText(), text);
-    }
     // Enters row `row` of the list (counted with its heading row) by a click.
     static void clickRow(int row)
     {
@@ -141,17 +118,17 @@ void tst_frmTraining::fillNew(const QStringList &values)
     QVERIFY(f.isShown());
     QVERIFY(!list().isShown());
     Ui::FieldForm &form = f.form();
-    typeOver(form.dtpFileValue[0], values.value(0));
-    typeOver(form.dtpFileValue[1], values.value(1));
+    WindowTest::typeOver(form.dtpFileValue[0], values.value(0));
+    WindowTest::typeOver(form.dtpFileValue[1], values.value(1));
     for (int i = 1; i <= 6; ++i) {
         QLineEdit *box = form.txtFileValue[std::size_t(i)];
         // The S.O. number box is not shown: no clerk types it; it travels with the training.
         if (box->isHidden())
             box->setText(values.value(i + 1));
         else
-            typeOver(box, values.value(i + 1));
+            WindowTest::typeOver(box, values.value(i + 1));
     }
-    typeOverMemo(form.memoFileValue[7], values.value(8));
+    WindowTest::typeOverMemo(form.memoFileValue[7], values.value(8));
 }
 
 QStringList tst_frmTraining::stored(const QString &number)

@@ -204,6 +204,23 @@ inline void choosePopup(QAbstractItemView *list, int row, const QString &item)
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
+// The window of `widget` active, as it is when the clerk works in it: a pick list or
+// message just closed hands the activation back late, and offscreen a window shown
+// again can keep its native activation without the application taking it as active.
+inline void activateWindowOf(QWidget *widget)
+{
+    QCoreApplication::processEvents();
+    QWidget *window = widget->window();
+    if (window->isActiveWindow())
+        return;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (!window->isActiveWindow())
+        QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    QVERIFY(window->isActiveWindow());
+}
+
 // Puts the focus on `widget` and waits until the application has it there.
 inline void focusOn(QWidget *widget)
 {

@@ -3,6 +3,8 @@
 #include "ClerkInput.h"
 #include "TestSession.h"
 
+#include "platform/ui/DateBox.h"
+#include "platform/ui/MemoBox.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmMainMDIMirrane.h"
@@ -73,6 +75,28 @@ public:
             main.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&main));
         }
+    }
+    // Types `text` over a box's content in its active window (a date as its digits only).
+    static void typeOver(QLineEdit *box, const QString &text)
+    {
+        ClerkInput::activateWindowOf(box);
+        const bool date = qobject_cast<Ui::DateBox *>(box) != nullptr;
+        ClerkInput::typeInto(box, date ? QString(text).remove(QLatin1Char('/')) : text);
+    }
+    // Replaces a memo's text in its active window: all of it selected (Ctrl+Home,
+    // Ctrl+Shift+End; Ctrl+A is a window's Add in places), then the text typed over it
+    // (Delete for none).
+    static void typeOverMemo(Ui::MemoBox *memo, const QString &text)
+    {
+        ClerkInput::activateWindowOf(memo);
+        focusOn(memo);
+        ClerkInput::key(Qt::Key_Home, Qt::ControlModifier);
+        ClerkInput::key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        if (text.isEmpty())
+            ClerkInput::key(Qt::Key_Delete);
+        else
+            ClerkInput::type(text);
+        QCOMPARE(memo->toPlainText(), text);
     }
     static void focusOn(QWidget *widget)
     {
