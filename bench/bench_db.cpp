@@ -5,6 +5,7 @@
 //   build/bench/bench_db                 (SQLite)
 //   MIRRANE_PG_TEST=postgresql://user@host:port build/bench/bench_db   (also PostgreSQL)
 
+#include "BenchSize.h"
 #include "TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "server/Registry.h"
@@ -49,14 +50,9 @@ struct Fixture {
     }
 };
 
-std::unique_ptr<Fixture> g_fixtures[2];
-
 Fixture &fixture(bool postgres)
 {
-    auto &f = g_fixtures[postgres ? 1 : 0];
-    if (!f)
-        f = std::make_unique<Fixture>(postgres);
-    return *f;
+    return engineFixture<Fixture>(postgres);
 }
 
 std::pair<QString, QString> range(int rows)
@@ -135,7 +131,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (auto &f : g_fixtures)
-        f.reset();
+    releaseEngineFixtures<Fixture>();
     return 0;
 }

@@ -78,14 +78,9 @@ struct Fixture {
     }
 };
 
-std::unique_ptr<Fixture> g_fixtures[2];
-
 Fixture &fixture(bool postgres)
 {
-    auto &f = g_fixtures[postgres ? 1 : 0];
-    if (!f)
-        f = std::make_unique<Fixture>(postgres);
-    return *f;
+    return engineFixture<Fixture>(postgres);
 }
 
 QSqlQuery prepared(const Fixture &f, const QString &sql)
@@ -431,7 +426,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (auto &f : g_fixtures)
-        f.reset();
+    releaseEngineFixtures<Fixture>();
     return 0;
 }

@@ -206,14 +206,9 @@ struct Fixture {
     }
 };
 
-std::unique_ptr<Fixture> g_fixtures[2];
-
 Fixture &fixture(bool postgres)
 {
-    auto &f = g_fixtures[postgres ? 1 : 0];
-    if (!f)
-        f = std::make_unique<Fixture>(postgres);
-    return *f;
+    return engineFixture<Fixture>(postgres);
 }
 
 // ---- Every field of every employee, by name ------------------------------------------
@@ -604,7 +599,6 @@ int main(int argc, char **argv)
     reportMemory(false);
     if (postgres)
         reportMemory(true);
-    for (auto &f : g_fixtures)
-        f.reset();
+    releaseEngineFixtures<Fixture>();
     return 0;
 }
