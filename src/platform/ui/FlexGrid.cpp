@@ -47,7 +47,7 @@ public:
                 // Rows filled anew in the same columns, more or fewer of them: the view
                 // keeps its sections and hears of the rows added or taken away.
                 changeRowCount(before.rows - before.fixedRows);
-                tellAll();
+                tell(true, true);
                 return Told::Refilled;
             }
             if (before.rows != m_rows || before.cols != m_cols || before.fixedRows != m_fixedRows) {
@@ -56,7 +56,7 @@ public:
                 return Told::Reset;
             }
             if (before.source != m_source) {
-                tellAll();
+                tell(true, true);
                 return Told::Refilled;
             }
             // Back to the same shape and source: tell only what differs.
@@ -67,22 +67,21 @@ public:
         }
         if (!m_headerTouched && !m_cellsTouched)
             return Told::Nothing;
-        if (m_headerTouched && m_cols > 0)
-            Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
-        if (m_cellsTouched && m_rows > m_fixedRows && m_cols > 0)
-            Q_EMIT dataChanged(index(0, 0), index(m_rows - m_fixedRows - 1, m_cols - 1));
+        tell(m_headerTouched, m_cellsTouched);
         return Told::Changes;
     }
     // Whether the pending change puts other rows of a source in the columns of the rows
     // a source showed before (the same heading row), only their count differing.
     bool refillsRows() const { return m_batching && m_resetPending && refillsRows(m_before); }
 
-    void tellAll()
+    // The view hears that the header, the cells or both changed.
+    void tell(bool header, bool cells)
     {
         if (m_cols <= 0)
             return;
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
-        if (m_rows > m_fixedRows)
+        if (header)
+            Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+        if (cells && m_rows > m_fixedRows)
             Q_EMIT dataChanged(index(0, 0), index(m_rows - m_fixedRows - 1, m_cols - 1));
     }
 
