@@ -10,6 +10,7 @@ packages=(
   postgresql xvfb xauth openbox x11-utils
   libbenchmark-dev
   libsodium-dev
+  libjpeg-dev
   fonts-dejavu-core fonts-liberation
   poppler-utils
 )

@@ -2,6 +2,7 @@
 
 #include "platform/core/Convert.h"
 #include "platform/db/Error.h"
+#include "platform/ui/PictureData.h"
 #include "portiva/clsPortiva.h"
 #include "shell/modMirrane.h"
 
@@ -536,7 +537,7 @@ QPixmap clsEmployeeProfile::GetPhoto(const QString &number, const QString &mode)
     m_records = connection().open(m_statement);
     QImage picture;
     if (!m_records.eof() && !m_records.isNull(QStringLiteral("Photo")))
-        picture = QImage::fromData(m_records.value(QStringLiteral("Photo")).toByteArray());
+        picture = Ui::pictureFromData(m_records.value(QStringLiteral("Photo")).toByteArray());
     m_records.close();
     return picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
 }
