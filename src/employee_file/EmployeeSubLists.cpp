@@ -35,7 +35,6 @@ namespace {
 const QString kTitle = QStringLiteral("Employee Profile");
 // Messages raised without a title of their own carry the program's.
 const QString kProgramTitle = QStringLiteral("Mirrane");
-const QString kColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
 
 QString dateText(const Ui::DateBox *box)
 {
@@ -138,7 +137,13 @@ bool showsHeadings(const Ui::FlexGrid &grid, const ListView &view)
 // pass: the grid is sized once.
 void fillList(Ui::FlexGrid &grid, Db::Recordset &rows, const ListView &view)
 {
-    FillGrid(grid, rows, kColumns, QString(), [&view](Ui::FlexGrid &filled) { return putHeadings(filled, view); });
+    GridPresentation presentation{view.headings};
+    if (!view.flags.isEmpty()) {
+        presentation.cellText = [&view](int column, const QString &text) {
+            return view.flags.contains(column) ? (flagged(text) ? kYes : kNo) : text;
+        };
+    }
+    FillGrid(grid, rows, presentation);
 }
 
 // The same for a list filled with its column names: the headings, flags and widths put

@@ -51,11 +51,13 @@ QString formatCell(const QString &text)
 }
 
 // A record set as the grid's cells: the columns that the format list names are
-// formatted as they are shown, the rows stay the set's own.
+// formatted as they are shown, the rows stay the set's own; a presentation gives the
+// headings and the cells' texts.
 class RecordsetCells : public Ui::FlexGrid::Source {
 public:
-    RecordsetCells(Db::Recordset rows, const QString &formatColumns)
+    RecordsetCells(Db::Recordset rows, const QString &formatColumns, GridPresentation presentation)
         : m_rows(std::move(rows))
+        , m_presentation(std::move(presentation))
     {
         for (int c = 0; c < m_rows.fieldCount(); ++c)
             m_formatted << lists(formatColumns, c);
@@ -63,50 +65,50 @@ public:
 
     int rowCount() const override { return m_rows.recordCount(); }
     int columnCount() const override { return m_rows.fieldCount(); }
-    QString header(int column) const override { return m_rows.columns().at(column); }
+    QString header(int column) const override
+    {
+        const QString heading = m_presentation.headings.value(column);
+        return heading.isEmpty() ? m_rows.columns().at(column) : heading;
+    }
     QString text(int row, int column) const override
     {
         const QString text = m_rows.textAt(row, column);
-        return m_formatted.at(column) ? formatCell(text) : text;
+        const QString shown = m_formatted.at(column) ? formatCell(text) : text;
+        return m_presentation.cellText ? m_presentation.cellText(column, shown) : shown;
     }
 
 private:
     Db::Recordset m_rows;
     QList<bool> m_formatted;
+    GridPresentation m_presentation;
 };
 
-} // namespace
-
-void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns)
+// The rows of a set for a grid: rows that a query has just read and kept for the grid
+// are taken as they are; a set that remembers its call is otherwise run again; one
+// built in memory is taken as it is. The grid shares the rows with the set: nothing is
+// copied.
+Db::Recordset rowsFor(Db::Recordset &set)
 {
-    FillGrid(grid, set, visibleColumns, formatColumns, {});
+    if (set.hasKeptRows())
+        return set.takeKeptRows();
+    if (!set.call().isEmpty()) {
+        if (set.isOpen())
+            set.close();
+        set.open();
+    }
+    return set;
 }
 
-void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns,
-    const std::function<QString(Ui::FlexGrid &grid)> &present)
+// Fills the grid with rows shown through `cells`, the columns that `visibleColumns`
+// lists sized to their texts; or its empty view.
+void fillRows(Ui::FlexGrid &grid, std::shared_ptr<RecordsetCells> cells, const QString &visibleColumns)
 {
-    // Every set is a client-side snapshot, so there are no cursor settings to choose.
-    // Rows that a query has just read and kept for the grid are taken as they are; a
-    // set that remembers its call is otherwise run again; one built in memory is taken
-    // as it is. The grid shares the rows with the set: nothing is copied.
-    Db::Recordset rows;
-    if (set.hasKeptRows()) {
-        rows = set.takeKeptRows();
-    } else {
-        if (!set.call().isEmpty()) {
-            if (set.isOpen())
-                set.close();
-            set.open();
-        }
-        rows = set;
-    }
-
-    if (rows.recordCount() > 0) {
+    if (cells->rowCount() > 0) {
         {
             // The rows, the list's own texts and the widths reach the view together.
             RedrawOff redrawOff(grid);
-            grid.setSource(std::make_shared<RecordsetCells>(std::move(rows), formatColumns));
-            SizeGridColumns(grid, present ? present(grid) : visibleColumns);
+            grid.setSource(std::move(cells));
+            SizeGridColumns(grid, visibleColumns);
         }
         grid.setRow(1);
         grid.setFixedRows(1);
@@ -124,6 +126,24 @@ void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColu
         // The grid never holds on to the set, so there is no binding to undo.
         grid.setEnabled(false);
     }
+}
+
+} // namespace
+
+void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns)
+{
+    // Every set is a client-side snapshot, so there are no cursor settings to choose.
+    fillRows(grid, std::make_shared<RecordsetCells>(rowsFor(set), formatColumns, GridPresentation{}), visibleColumns);
+}
+
+void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const GridPresentation &presentation)
+{
+    QString visible;
+    for (qsizetype c = 0; c < presentation.headings.size(); ++c) {
+        if (!presentation.headings.at(c).isEmpty())
+            visible += QLatin1Char('(') + QString::number(c) + QLatin1Char(')');
+    }
+    fillRows(grid, std::make_shared<RecordsetCells>(rowsFor(set), QString(), presentation), visible);
 }
 
 void SizeGridColumns(Ui::FlexGrid &grid, const QString &visibleColumns)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,13 +29,19 @@ class FlexGrid;
 // Database errors reach the caller.
 void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns);
 
-// As FillGrid, for a list that shows its rows its own way: with rows, `present` runs on
-// the filled grid before its columns are sized (the grid still not drawing), may put its
-// own headings and texts on it, and gives the column list to show instead of
-// `visibleColumns`. The grid is told of the fill, the texts and the widths once, and
-// sized once. Without a record the grid shows its empty view and `present` does not run.
-void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const QString &visibleColumns, const QString &formatColumns,
-    const std::function<QString(Ui::FlexGrid &grid)> &present);
+// How a list shows its rows its own way: the clerk's heading of each column (a column
+// without one keeps its name and is hidden) and, when given, what a cell reads as
+// (`cellText` gets the column and the cell's text as the set holds it).
+struct GridPresentation {
+    QStringList headings;
+    std::function<QString(int column, const QString &text)> cellText = {};
+};
+
+// As FillGrid, for a list that shows its rows as `presentation` says: the headings and
+// the cells' texts come with the rows, the columns with a heading are shown and sized
+// to their texts. The grid is told of the fill, the texts and the widths once. Without
+// a record the grid shows its empty view.
+void FillGrid(Ui::FlexGrid &grid, Db::Recordset &set, const GridPresentation &presentation);
 
 // Hides the columns that `visibleColumns` does not list, sizes the others to their
 // longest text and gives the spare width of the grid to LastVisibleColumn.

@@ -414,6 +414,13 @@ FlexGrid::FlexGrid(QWidget *parent)
         [this](const QModelIndex &index) { Q_EMIT cellClicked(index.row(), index.column()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
         [this](const QModelIndex &index) { Q_EMIT cellDoubleClicked(index.row(), index.column()); });
+    // A reset gives the header fresh sections; a column resized with the mouse shows
+    // another width.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_shownWidths.fill(-1, m_model->gridCols()); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        if (col >= 0 && col < m_shownWidths.size())
+            m_shownWidths[col] = size;
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex &current, const QModelIndex &previous) {
             Q_EMIT currentCellChanged(current.row(), current.column(), previous.row(), previous.column());
@@ -616,12 +623,18 @@ void FlexGrid::applyWidth(int col)
         return;
     }
     const int twips = m_colWidths.at(col);
-    if (twips == 0) {
-        setColumnHidden(col, true);
+    const int pixels = twips == 0 ? 0 : std::max(1, qRound(twips / TwipsPerPixelX()));
+    // The header is asked only for a change: each call makes it lay its sections out.
+    if (m_shownWidths.value(col, -1) == pixels)
         return;
+    if (pixels == 0) {
+        setColumnHidden(col, true);
+    } else {
+        setColumnHidden(col, false);
+        setColumnWidth(col, pixels);
     }
-    setColumnHidden(col, false);
-    setColumnWidth(col, std::max(1, qRound(twips / TwipsPerPixelX())));
+    if (col < m_shownWidths.size())
+        m_shownWidths[col] = pixels;
 }
 
 void FlexGrid::setWrapsLines(bool on)

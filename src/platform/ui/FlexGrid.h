@@ -152,6 +152,8 @@ private:
 
     FlexGridModel *m_model;
     QList<int> m_colWidths; // twips, one per column
+    // What the header shows of each column, in pixels (0: hidden; -1 or none: not known).
+    QList<int> m_shownWidths;
     int m_scrollBars = 3;
     QString m_formatString;
     bool m_wrapsLines = false;

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void otherRowCountWithoutDrawing_data();
     void otherRowCountWithoutDrawing();
     void toldOnceOrNotAtAll();
+    void widthsAfterTheHeaderChanged();
 };
 
 void tst_FlexGrid::changesWithoutDrawing_data()
@@ -123,6 +124,30 @@ void tst_FlexGrid::changesWithoutDrawing()
     QCOMPARE(quiet.model()->index(0, 0).data().toString(), QStringLiteral("later"));
     QCOMPARE(shown(quiet), shown(drawing));
     QCOMPARE(quiet.currentIndex(), quiet.model()->index(0, 0));
+}
+
+// The widths the grid sets reach the header also when the header changed a column on
+// its own: a column dragged to another width, fresh sections after a change of shape.
+void tst_FlexGrid::widthsAfterTheHeaderChanged()
+{
+    FlexGrid grid;
+    grid.resize(400, 200);
+    filled(grid);
+    const QStringList widths = shown(grid).mid(shown(grid).size() - 3);
+    QCOMPARE(widths, (QStringList{"60", "160", "-1"}));
+
+    grid.horizontalHeader()->resizeSection(1, 37); // as a drag of the column's border leaves it
+    grid.setColWidth(1, 2400);
+    QCOMPARE(grid.columnWidth(1), 160);
+
+    // Other columns, then the same ones again, filled while not drawing.
+    grid.setRedraw(false);
+    grid.setCols(5);
+    grid.setRedraw(true);
+    grid.setRedraw(false);
+    filled(grid);
+    grid.setRedraw(true);
+    QCOMPARE(shown(grid).mid(shown(grid).size() - 3), widths);
 }
 
 void tst_FlexGrid::toldOnceOrNotAtAll()
