@@ -7,6 +7,7 @@
 #include "portiva/LoginDialog.h"
 #include "portiva/PasswordHash.h"
 
+#include <future>
 #include <utility>
 
 using Db::Call;
@@ -115,13 +116,17 @@ void clsPortiva::ShowMain()
         QString password = dialog.password();
         dialog.clearPassword();
 
-        if (m_onFirstAttempt)
-            std::exchange(m_onFirstAttempt, {})();
         const Outcome outcome = logIn(server, user, password);
         forget(password);
         if (outcome != Outcome::Refused)
             return;
     }
+}
+
+void clsPortiva::startFirstAttemptWork()
+{
+    if (m_onFirstAttempt)
+        std::exchange(m_onFirstAttempt, {})();
 }
 
 clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user, const QString &password)
@@ -139,6 +144,7 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
         // The server checks the password.
         endpoint.user = user;
         endpoint.password = password;
+        startFirstAttemptWork();
     }
 
     std::unique_ptr<Db::Connection> connection;
@@ -151,7 +157,17 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
         if (embedded) {
             // A missing account costs the same check as a wrong password and reads the same.
             const QString stored = row.eof() ? QString() : row.text(QStringLiteral("PasswordHash"));
-            const bool matches = PasswordHash::verify(password, stored);
+            // The hash takes long to check on purpose; the first attempt's work runs
+            // here meanwhile.
+            std::future<bool> check = std::async(
+                std::launch::async, [&password, &stored] { return PasswordHash::verify(password, stored); });
+            try {
+                startFirstAttemptWork();
+            } catch (...) {
+                check.wait();
+                throw;
+            }
+            const bool matches = check.get();
             if (row.eof() || !matches) {
                 connection.reset();
                 tell(wrongPassword(), Ui::Msg::Exclamation);
