@@ -8,7 +8,7 @@
 // window, apart from closing down:
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
-//   cmake --build build-bench --target bench_startup bench_minimal_window
+//   cmake --build build-bench --target bench_startup bench_minimal_window bench_text_window
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/bench_startup --prepare
 //   QT_QPA_PLATFORM=offscreen bash bench/startup.sh build-bench/bench
 //
