@@ -67,11 +67,14 @@ private:
     void take(std::unique_ptr<Db::Connection> connection, const Db::Recordset &row, const QString &server,
         const QString &serverPassword);
     void logOut();
+    // Shows the log-in window of the attempt being checked again, once.
+    void showAttempt();
     // Runs the first attempt's work, once.
     void startFirstAttemptWork();
 
     QString m_loginDatabase;
     std::function<void()> m_onFirstAttempt;
+    std::function<void()> m_showAttempt;
     std::unique_ptr<Db::Connection> m_connection;
     QString m_serverName;
     QString m_userId;
