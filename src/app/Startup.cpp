@@ -3,6 +3,7 @@
 #include "appraisal/AppraisalWindows.h"
 #include "bindora/clsBindora.h"
 #include "compensation/CompensationWindows.h"
+#include "employee/AlertBadge.h"
 #include "employee/EmployeeProfileWindows.h"
 #include "employee/clsEmployeeProfile.h"
 #include "employee_file/EmployeeFileWindows.h"
@@ -100,8 +101,12 @@ StartupResult Main()
     gClientEdition = QLatin1String(kClientEditionDavim);
     gLogin = new Portiva::clsPortiva;
     gLogin->setPasswordDeptCode(QStringLiteral("HR"));
-    // The main window is built, without its load, while the password is checked.
-    gLogin->setOnFirstAttempt([] { frmMainMDIMirrane::prepare(); });
+    // The main window is built, without its load, while the password is checked; the
+    // font of the alert badges that open with it is loaded then too.
+    gLogin->setOnFirstAttempt([] {
+        frmMainMDIMirrane::prepare();
+        AlertBadge::loadFont();
+    });
     gLogin->ShowMain();
 
     // 5. A cancelled log-in ends the program.
