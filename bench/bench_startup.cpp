@@ -3,12 +3,13 @@
 // included), session, company profile and the main window shown. Compare it with
 // bench_minimal_window, a Qt Widgets program that shows one window, by timing both
 // processes in turn, and take away the password check, which --password-check times
-// alone on the same account (the medians of alternated runs: bench/startup.sh). Both
-// print the moment their main window has painted, so the start is timed to the main
-// window, apart from closing down:
+// alone on the same account (the medians of alternated runs: bench/startup.sh;
+// --first-password-check times the first check of a fresh process, as the start makes
+// it). Both print the moment their main window has painted, so the start is timed to
+// the main window, apart from closing down:
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
-//   cmake --build build-bench --target bench_startup bench_minimal_window
+//   cmake --build build-bench --target bench_startup bench_minimal_window bench_text_window
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/bench_startup --prepare
 //   QT_QPA_PLATFORM=offscreen bash bench/startup.sh build-bench/bench
 //
@@ -60,8 +61,9 @@ int prepare()
 }
 
 // The log-in's password check alone: the account's stored hash verified, the median of
-// five, in milliseconds.
-int passwordCheck()
+// five, in milliseconds; with `first`, only the first check of the process, as the start
+// makes it (it takes longer than the later ones).
+int passwordCheck(bool first)
 {
     Db::Endpoint endpoint;
     endpoint.database = kDatabase;
@@ -70,7 +72,7 @@ int passwordCheck()
         = connection->scalar(QStringLiteral("SELECT PasswordHash FROM tbcPortivaUser WHERE UserName = ?"), {kUser})
               .toString();
     std::vector<qint64> times;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < (first ? 1 : 5); ++i) {
         QElapsedTimer timer;
         timer.start();
         if (!Portiva::PasswordHash::verify(kPassword, stored))
@@ -78,7 +80,7 @@ int passwordCheck()
         times.push_back(timer.nsecsElapsed());
     }
     std::sort(times.begin(), times.end());
-    std::printf("%.1f\n", double(times[2]) / 1e6);
+    std::printf("%.1f\n", double(times[times.size() / 2]) / 1e6);
     return 0;
 }
 
@@ -99,7 +101,9 @@ int main(int argc, char *argv[])
     if (app.arguments().contains(QStringLiteral("--prepare")))
         return prepare();
     if (app.arguments().contains(QStringLiteral("--password-check")))
-        return passwordCheck();
+        return passwordCheck(false);
+    if (app.arguments().contains(QStringLiteral("--first-password-check")))
+        return passwordCheck(true);
 
     Ui::ScriptedDialogs dialogs;
     Ui::ScriptedDialogs::Install installed(dialogs);

@@ -3,6 +3,7 @@
 #include "appraisal/AppraisalWindows.h"
 #include "bindora/clsBindora.h"
 #include "compensation/CompensationWindows.h"
+#include "employee/AlertBadge.h"
 #include "employee/EmployeeProfileWindows.h"
 #include "employee/clsEmployeeProfile.h"
 #include "employee_file/EmployeeFileWindows.h"
@@ -20,6 +21,10 @@
 #include "shell/modMirraneMiscs.h"
 
 #include <exception>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace App {
 
@@ -42,6 +47,18 @@ void registerWindows()
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+// The log-in checks the password's hash on a worker thread that fills tens of megabytes
+// of fresh memory, while this thread builds the main window. Each growth of the heap
+// meanwhile waits on that thread's page faults (both need the address space), which
+// made the window's building several times slower; a heap that grows in steps of a few
+// megabytes seldom needs to grow then.
+void growHeapInSteps()
+{
+#ifdef __GLIBC__
+    mallopt(M_TOP_PAD, 4 << 20);
+#endif
 }
 
 // The steps after the rights check; any failure ends the start.
@@ -74,6 +91,7 @@ void openSession()
 
 StartupResult Main()
 {
+    growHeapInSteps();
     registerWindows();
     // The main window releases the employee record between the lookup and the login
     // component. The company profile lives until the program ends.
@@ -83,8 +101,12 @@ StartupResult Main()
     gClientEdition = QLatin1String(kClientEditionDavim);
     gLogin = new Portiva::clsPortiva;
     gLogin->setPasswordDeptCode(QStringLiteral("HR"));
-    // The main window's pictures are drawn while the password is checked.
-    gLogin->setOnFirstAttempt([] { frmMainMDIMirrane::prepare(); });
+    // The main window is built, without its load, while the password is checked; the
+    // font of the alert badges that open with it is loaded then too.
+    gLogin->setOnFirstAttempt([] {
+        frmMainMDIMirrane::prepare();
+        AlertBadge::loadFont();
+    });
     gLogin->ShowMain();
 
     // 5. A cancelled log-in ends the program.

@@ -6,6 +6,7 @@
 #include "shell/frmMainMDIMirrane.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -127,10 +128,8 @@ void AlertBadge::setAlertCount(int count)
     m_count = count;
 }
 
-void AlertBadge::showText()
+QFont AlertBadge::designedFont()
 {
-    if (!m_label)
-        return;
     // The designed face, else its metric twin (Microsoft Sans Serif, Liberation Sans),
     // in which the designed texts fit their badges.
     QFont font;
@@ -138,7 +137,19 @@ void AlertBadge::showText()
         QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kFontPoints);
-    m_label->setFont(font);
+    return font;
+}
+
+void AlertBadge::loadFont()
+{
+    QFontMetrics(designedFont()).horizontalAdvance(QStringLiteral(" Expiring Contract "));
+}
+
+void AlertBadge::showText()
+{
+    if (!m_label)
+        return;
+    m_label->setFont(designedFont());
     m_label->setText(m_design.text);
 }
 

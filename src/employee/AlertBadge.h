@@ -3,6 +3,7 @@
 #include "shell/MirraneWindow.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QTimer>
 
@@ -57,6 +58,10 @@ public:
     // then its caption, and is shown modal.
     void OpenList();
 
+    // Loads the badges' font for this thread, which takes a few milliseconds the first
+    // time: start-up does it while the password is checked, before the badges open.
+    static void loadFont();
+
 protected:
     struct Design {
         QString text; // the label's text as designed
@@ -79,6 +84,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static QFont designedFont();
     void showText();
     void paintLabel(const QColor &background);
     void place();

@@ -7,6 +7,9 @@
 #include "portiva/LoginDialog.h"
 #include "portiva/PasswordHash.h"
 
+#include <QScopeGuard>
+
+#include <future>
 #include <utility>
 
 using Db::Call;
@@ -107,16 +110,17 @@ void clsPortiva::ShowMain()
             dialog.clearPassword();
             return;
         }
-        // The dialog stays on screen where it was while the attempt is checked, so a
-        // refusal shows over it and the user goes on typing in the same place.
-        dialog.show();
         const QString server = dialog.server();
         const QString user = dialog.user();
         QString password = dialog.password();
         dialog.clearPassword();
 
-        if (m_onFirstAttempt)
-            std::exchange(m_onFirstAttempt, {})();
+        // The dialog comes back where it was while the attempt is checked, so a refusal
+        // shows over it and the user goes on typing in the same place. The check shows
+        // it: on the embedded database while the password's hash is checked, which then
+        // hides the time that takes.
+        m_showAttempt = [&dialog] { dialog.show(); };
+        const auto shown = qScopeGuard([this] { showAttempt(); });
         const Outcome outcome = logIn(server, user, password);
         forget(password);
         if (outcome != Outcome::Refused)
@@ -124,9 +128,22 @@ void clsPortiva::ShowMain()
     }
 }
 
+void clsPortiva::showAttempt()
+{
+    if (m_showAttempt)
+        std::exchange(m_showAttempt, {})();
+}
+
+void clsPortiva::startFirstAttemptWork()
+{
+    if (m_onFirstAttempt)
+        std::exchange(m_onFirstAttempt, {})();
+}
+
 clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user, const QString &password)
 {
     if (user.isEmpty()) {
+        showAttempt();
         tell(QStringLiteral("Enter your user name."), Ui::Msg::Exclamation);
         return Outcome::Refused;
     }
@@ -139,19 +156,34 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
         // The server checks the password.
         endpoint.user = user;
         endpoint.password = password;
+        showAttempt();
+        startFirstAttemptWork();
     }
 
     std::unique_ptr<Db::Connection> connection;
     try {
         connection = Db::Connection::connect(endpoint);
-        if (connection->open(Call(QStringLiteral("sp_Portiva_CountUsers"))).integer(QStringLiteral("UserCount")) == 0)
+        if (connection->open(Call(QStringLiteral("sp_Portiva_CountUsers"))).integer(QStringLiteral("UserCount")) == 0) {
+            showAttempt();
             return createFirstAccount(connection, server, user, password);
+        }
 
         const Db::Recordset row = connection->open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(user)}));
         if (embedded) {
             // A missing account costs the same check as a wrong password and reads the same.
             const QString stored = row.eof() ? QString() : row.text(QStringLiteral("PasswordHash"));
-            const bool matches = PasswordHash::verify(password, stored);
+            // The hash takes long to check on purpose; the first attempt's work runs
+            // here meanwhile.
+            std::future<bool> check = std::async(
+                std::launch::async, [&password, &stored] { return PasswordHash::verify(password, stored); });
+            try {
+                showAttempt();
+                startFirstAttemptWork();
+            } catch (...) {
+                check.wait();
+                throw;
+            }
+            const bool matches = check.get();
             if (row.eof() || !matches) {
                 connection.reset();
                 tell(wrongPassword(), Ui::Msg::Exclamation);
@@ -176,10 +208,12 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
         return Outcome::LoggedIn;
     } catch (const Db::Error &e) {
         connection.reset();
+        showAttempt();
         tell(QStringLiteral("The log-in could not be completed.\n\n%1").arg(Db::userMessage(e)), Ui::Msg::Critical);
         return Outcome::Refused;
     } catch (const std::exception &e) {
         connection.reset();
+        showAttempt();
         tell(QStringLiteral("The log-in could not be completed.\n\n%1").arg(QString::fromLocal8Bit(e.what())),
             Ui::Msg::Critical);
         return Outcome::Refused;

@@ -33,9 +33,10 @@ public:
     // Shows the log-in window until the user has logged in or cancelled. A failed
     // attempt is explained and the window shown again with server and user kept.
     void ShowMain();
-    // Work that ShowMain starts once, when the user has first entered the log-in and
-    // before it is checked: start-up prepares the main window while the password is
-    // checked.
+    // Work that ShowMain runs once, on the first attempt that is checked, before it is
+    // known whether the log-in succeeds: on the embedded database while the password's
+    // hash is checked on a worker thread, on a server before connecting. Start-up
+    // builds the main window meanwhile. It must reach no data: nobody has logged in.
     void setOnFirstAttempt(std::function<void()> start);
     // True after a successful log-in, with the connection open.
     bool Connected() const;
@@ -66,9 +67,14 @@ private:
     void take(std::unique_ptr<Db::Connection> connection, const Db::Recordset &row, const QString &server,
         const QString &serverPassword);
     void logOut();
+    // Shows the log-in window of the attempt being checked again, once.
+    void showAttempt();
+    // Runs the first attempt's work, once.
+    void startFirstAttemptWork();
 
     QString m_loginDatabase;
     std::function<void()> m_onFirstAttempt;
+    std::function<void()> m_showAttempt;
     std::unique_ptr<Db::Connection> m_connection;
     QString m_serverName;
     QString m_userId;

@@ -227,16 +227,24 @@ void MirraneWindow::attachToMainWindow()
 {
     QMdiArea *area = frmMainMDIMirrane::instance().mdiArea();
     auto *frame = new MdiFrame(m_frameFlags);
-    frame->setWidget(this);
-    // Shown while its sub-window is still a window of its own, the window makes the
-    // sub-window show itself as one: it gets a native window for a moment, which the
-    // area takes back below. Its title bar takes the main window's icon and its size
-    // settles on that passage; on the offscreen platform the activation of that native
-    // window also arrives after it has gone, and leaves the main window inactive.
+    // The window goes into its sub-window shown, so that it shows whenever the sub-window
+    // does; the sub-window is still hidden and not yet watching it, so that nothing
+    // shows now (a sub-window shows itself when its window is shown, and outside the
+    // area it would show as a window of its own).
+    setParent(frame);
     QWidget::setVisible(true);
+    frame->setWidget(this);
     area->addSubWindow(frame);
+    // Polished and laid out in the area as showing would do it, so that the sub-window
+    // takes the size its contents ask for in the area's style and fonts.
+    frame->ensurePolished();
+    m_layout->activate();
+    if (QLayout *frameLayout = frame->layout())
+        frameLayout->activate();
     frame->resize(frame->sizeHint());
-    frame->hide();
+    // The title bar takes its icon (the main window's) when told that it changed.
+    QEvent iconChange(QEvent::WindowIconChange);
+    QCoreApplication::sendEvent(frame, &iconChange);
     m_frame = frame;
     m_activation = connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *active) {
         if (active && active == m_frame)

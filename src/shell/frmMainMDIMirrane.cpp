@@ -205,7 +205,7 @@ std::future<Pictures> &picturesAhead()
     return ahead;
 }
 
-Pictures takePictures()
+Pictures picturesDrawn()
 {
     std::future<Pictures> &ahead = picturesAhead();
     return ahead.valid() ? ahead.get() : drawPictures();
@@ -225,8 +225,11 @@ QString dateText(const QDate &date)
 
 frmMainMDIMirrane &frmMainMDIMirrane::instance()
 {
-    if (!g_main) {
+    if (!g_main)
         g_main = new frmMainMDIMirrane;
+    if (!g_main->m_loaded) {
+        // Set first: the load's windows ask for the main window again.
+        g_main->m_loaded = true;
         g_main->load();
     }
     return *g_main;
@@ -234,7 +237,7 @@ frmMainMDIMirrane &frmMainMDIMirrane::instance()
 
 bool frmMainMDIMirrane::exists()
 {
-    return g_main != nullptr;
+    return g_main && g_main->m_loaded;
 }
 
 void frmMainMDIMirrane::release()
@@ -249,8 +252,17 @@ void frmMainMDIMirrane::release()
 
 void frmMainMDIMirrane::prepare()
 {
-    if (g_main || picturesAhead().valid())
+    if (g_main)
         return;
+    if (!picturesAhead().valid())
+        drawPicturesAhead();
+    g_main = new frmMainMDIMirrane;
+    // With its pictures, which are drawn by now or soon.
+    g_main->takePictures();
+}
+
+void frmMainMDIMirrane::drawPicturesAhead()
+{
     auto task = std::make_shared<std::packaged_task<Pictures()>>([] {
         // The image readers' plugins, which the sub-windows' menu icons need, are
         // loaded here too.
@@ -284,11 +296,8 @@ frmMainMDIMirrane::frmMainMDIMirrane()
     : m_mdi(new QMdiArea(this))
     , m_pictures(std::make_unique<MenuPictures>())
 {
-    const Pictures pictures = takePictures();
-    m_emblem = QPixmap::fromImage(pictures.emblem);
     setObjectName(QStringLiteral("frmMainMDIMirrane"));
     setWindowTitle(QStringLiteral("Calvor Mirrane"));
-    setWindowIcon(programIcon(pictures.icon));
     // Enter on a focused button, and a window's own mnemonics before the menu's.
     new Ui::ButtonKeys(this);
 
@@ -341,6 +350,9 @@ frmMainMDIMirrane::frmMainMDIMirrane()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     setWindowState(Qt::WindowMaximized);
+
+    // xpMirraneMenu's items.
+    BuildMainMenu(*m_menu);
 }
 
 frmMainMDIMirrane::~frmMainMDIMirrane()
@@ -375,12 +387,26 @@ int frmMainMDIMirrane::menuHeightTwips() const
 
 void frmMainMDIMirrane::load()
 {
-    BuildMainMenu(*m_menu);
+    takePictures();
+
     m_background = new frmBackground(m_mdi->viewport());
     CenterBackground(this, m_background, menuHeightTwips());
     refreshBadge(Shell::Badge::ExpiringContract);
     refreshBadge(Shell::Badge::Evaluation);
     refreshBadge(Shell::Badge::ExpiringPRC);
+}
+
+void frmMainMDIMirrane::takePictures()
+{
+    if (m_picturesTaken)
+        return;
+    m_picturesTaken = true;
+    // The pictures drawn ahead (prepare()), or drawn now.
+    const Pictures pictures = picturesDrawn();
+    m_emblem = QPixmap::fromImage(pictures.emblem);
+    setWindowIcon(programIcon(pictures.icon));
+    if (m_mdi->viewport()->isVisible())
+        paintClientArea();
 }
 
 void frmMainMDIMirrane::closeEvent(QCloseEvent *event)

@@ -24,15 +24,18 @@ class frmMainMDIMirrane : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The one main window. The first call creates it and runs its load: the main menu
-    // is built, frmBackground is made (hidden) and the three alert badges are refreshed.
+    // The one main window. The first call creates it (unless prepare() did) and runs its
+    // load: the window takes its pictures, frmBackground is made (hidden) and the three
+    // alert badges are refreshed.
     static frmMainMDIMirrane &instance();
+    // True once instance() has made and loaded the window.
     static bool exists();
     // Deletes the main window without its closing steps (end of the run, tests).
     static void release();
-    // Starts drawing the window's pictures (the client area's emblem, the program's
-    // icon) on a worker thread, while the log-in is checked; the window takes them when
-    // it is made. Without this the window draws them then.
+    // Makes the window, hidden, with its menu, status bar and pictures (the client area's
+    // emblem, the program's icon; drawn on a worker thread meanwhile) but without its
+    // load, which needs the session: start-up runs it while the log-in is checked.
+    // Without this, instance() does it all.
     static void prepare();
 
     // What the window does with the alert badges; tests put recorders in place before
@@ -74,6 +77,9 @@ private:
     frmMainMDIMirrane();
     ~frmMainMDIMirrane() override;
 
+    static void drawPicturesAhead();
+    // Sets the window's icon and the client area's emblem, once.
+    void takePictures();
     void load();
     void unload();
     void setUpTimer(QTimer &timer, const char *name, Shell::Badge badge);
@@ -90,4 +96,6 @@ private:
     QTimer m_tmrExpiringContract;
     QTimer m_tmrExpiringPRC;
     QPixmap m_emblem;
+    bool m_loaded = false;
+    bool m_picturesTaken = false;
 };
