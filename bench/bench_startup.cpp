@@ -2,11 +2,10 @@
 // sets another number for --prepare), as a whole process: log-in (the password check
 // included), session, company profile and the main window shown. Compare it with
 // bench_minimal_window, a Qt Widgets program that shows one window, by timing both
-// processes in turn, and take away the password check, which --password-check times
-// alone on the same account (the medians of alternated runs: bench/startup.sh;
-// --first-password-check times the first check of a fresh process, as the start makes
-// it). Both print the moment their main window has painted, so the start is timed to
-// the main window, apart from closing down:
+// processes in turn (bench/startup.sh). The start prints how long its own password
+// check took, then the moment its main window has painted, so the start is timed to
+// the main window, apart from closing down, and the check is taken away run by run.
+// --password-check times the check alone on the same account, in a warm process.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_startup bench_minimal_window bench_text_window
@@ -33,8 +32,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <vector>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -61,9 +64,8 @@ int prepare()
 }
 
 // The log-in's password check alone: the account's stored hash verified, the median of
-// five, in milliseconds; with `first`, only the first check of the process, as the start
-// makes it (it takes longer than the later ones).
-int passwordCheck(bool first)
+// five, in milliseconds.
+int passwordCheck()
 {
     Db::Endpoint endpoint;
     endpoint.database = kDatabase;
@@ -72,7 +74,7 @@ int passwordCheck(bool first)
         = connection->scalar(QStringLiteral("SELECT PasswordHash FROM tbcPortivaUser WHERE UserName = ?"), {kUser})
               .toString();
     std::vector<qint64> times;
-    for (int i = 0; i < (first ? 1 : 5); ++i) {
+    for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
         timer.start();
         if (!Portiva::PasswordHash::verify(kPassword, stored))
@@ -80,9 +82,12 @@ int passwordCheck(bool first)
         times.push_back(timer.nsecsElapsed());
     }
     std::sort(times.begin(), times.end());
-    std::printf("%.1f\n", double(times[times.size() / 2]) / 1e6);
+    std::printf("%.1f\n", double(times[2]) / 1e6);
     return 0;
 }
+
+// How long the password checks of this process took, in nanoseconds.
+std::atomic<qint64> g_checking{0};
 
 void fill(QDialog &dialog, const char *name, const QString &text)
 {
@@ -91,6 +96,19 @@ void fill(QDialog &dialog, const char *name, const QString &text)
 }
 
 } // namespace
+
+// The hash library's check, timed: this definition stands in for the library's for the
+// program's calls and runs the library's own.
+extern "C" int crypto_pwhash_str_verify(const char *stored, const char *password, unsigned long long length)
+{
+    using Verify = int (*)(const char *, const char *, unsigned long long);
+    static const auto verify = reinterpret_cast<Verify>(dlsym(RTLD_NEXT, "crypto_pwhash_str_verify"));
+    const auto start = std::chrono::steady_clock::now();
+    const int result = verify(stored, password, length);
+    g_checking
+        += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
 
 int main(int argc, char *argv[])
 {
@@ -101,9 +119,7 @@ int main(int argc, char *argv[])
     if (app.arguments().contains(QStringLiteral("--prepare")))
         return prepare();
     if (app.arguments().contains(QStringLiteral("--password-check")))
-        return passwordCheck(false);
-    if (app.arguments().contains(QStringLiteral("--first-password-check")))
-        return passwordCheck(true);
+        return passwordCheck();
 
     Ui::ScriptedDialogs dialogs;
     Ui::ScriptedDialogs::Install installed(dialogs);
@@ -123,6 +139,7 @@ int main(int argc, char *argv[])
     // The main window is shown; let it paint once, say when, then end (exit, not quit:
     // quit would close the main window, which asks first).
     QTimer::singleShot(0, &app, [] {
+        std::printf("%.1f\n", double(g_checking) / 1e6);
         printShownAt();
         QCoreApplication::exit(0);
     });
