@@ -1,6 +1,7 @@
 #include "platform/ui/PictureData.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
@@ -47,6 +48,16 @@ QByteArray encoded(const QImage &image, const char *format, int quality = -1, bo
     return bytes;
 }
 
+// A JPEG whose header says it is to be shown turned a quarter (an Exif orientation of 6,
+// as a camera held upright writes it).
+QByteArray withOrientation(const QByteArray &jpeg)
+{
+    const QByteArray exif = QByteArray("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 32);
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((exif.size() + 2) >> 8)).append(char((exif.size() + 2) & 0xFF)).append(exif);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 } // namespace
 
 void tst_PictureData::readsAsTheImageReader_data()
@@ -63,6 +74,11 @@ void tst_PictureData::readsAsTheImageReader_data()
     scanned.setDotsPerMeterX(11811); // 300 dots an inch
     scanned.setDotsPerMeterY(5906);
     QTest::newRow("with a resolution") << encoded(scanned, "jpeg", 85);
+    QByteArray turned = withOrientation(encoded(photo, "jpeg", 85));
+    QBuffer turnedBytes(&turned);
+    QVERIFY(turnedBytes.open(QIODevice::ReadOnly));
+    QCOMPARE(QImageReader(&turnedBytes).transformation(), QImageIOHandler::TransformationRotate90);
+    QTest::newRow("turned by its header") << turned;
     QTest::newRow("grey JPEG") << encoded(photo.convertToFormat(QImage::Format_Grayscale8), "jpeg", 85);
     QTest::newRow("PNG") << encoded(photo, "png");
     const QByteArray whole = encoded(photo, "jpeg", 85);
