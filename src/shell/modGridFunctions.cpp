@@ -116,15 +116,9 @@ void fillRows(Ui::FlexGrid &grid, std::shared_ptr<RecordsetCells> cells, const Q
         grid.setCol(0);
         grid.setColSel(grid.Cols() - 1);
     } else {
-        RedrawOff redrawOff(grid);
-        grid.setRows(0);
-        grid.setCols(0);
-        grid.Clear();
-        grid.setRows(2);
-        grid.setFixedRows(1);
-        grid.setFormatString(QStringLiteral("There are no items in this view."));
         // The grid never holds on to the set, so there is no binding to undo.
-        grid.setEnabled(false);
+        RedrawOff redrawOff(grid);
+        grid.showEmptyView(QStringLiteral("There are no items in this view."));
     }
 }
 

@@ -508,6 +508,17 @@ void FlexGrid::setHeadingWords(const QHash<QString, QString> &words)
     m_model->setHeadingWords(words);
 }
 
+void FlexGrid::showEmptyView(const QString &heading)
+{
+    setRows(0);
+    setCols(0);
+    Clear();
+    setRows(2);
+    setFixedRows(1);
+    setFormatString(heading);
+    setEnabled(false);
+}
+
 bool FlexGrid::hasPlaceholderRow() const
 {
     return m_model->placeholder();

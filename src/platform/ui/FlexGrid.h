@@ -128,6 +128,9 @@ public:
     // "Start Date"): the header row shows them, TextMatrix keeps the names.
     void setHeadingWords(const QHash<QString, QString> &words);
 
+    // The empty view of a fill: the grid keeps one column headed `heading` and one
+    // empty row, and is disabled.
+    void showEmptyView(const QString &heading);
     // A disabled grid of one column whose only text is its heading (the empty view of
     // a fill) shows that heading as a readable row across the grid, without a header.
     bool hasPlaceholderRow() const;

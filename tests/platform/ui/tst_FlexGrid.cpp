@@ -46,13 +46,7 @@ QStringList shown(const FlexGrid &grid)
 // The empty view as the list fills leave it.
 void emptyView(FlexGrid &grid)
 {
-    grid.setRows(0);
-    grid.setCols(0);
-    grid.Clear();
-    grid.setRows(2);
-    grid.setFixedRows(1);
-    grid.setFormatString(QStringLiteral("There are no items in this view."));
-    grid.setEnabled(false);
+    grid.showEmptyView(QStringLiteral("There are no items in this view."));
 }
 
 void filled(FlexGrid &grid)
