@@ -25,7 +25,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 namespace EmployeeFile {
@@ -103,36 +102,6 @@ const ListView kLeavesView{
         QStringLiteral("Remarks"), QStringLiteral("Half Day"), QStringLiteral("Without Pay"), QStringLiteral("Days")},
     {6, 7}};
 
-// Puts the clerk's headings over the column names of a filled list and shows its flags
-// as "Yes" and "No"; gives the columns to show (those with a heading).
-QString putHeadings(Ui::FlexGrid &grid, const ListView &view)
-{
-    QString visible;
-    for (int c = 0; c < grid.Cols(); ++c) {
-        const QString heading = view.headings.value(c);
-        if (heading.isEmpty())
-            continue;
-        grid.setTextMatrix(0, c, heading);
-        visible += QStringLiteral("(%1)").arg(c);
-    }
-    for (int c : view.flags) {
-        for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-            grid.setTextMatrix(r, c, flagged(grid.TextMatrix(r, c)) ? kYes : kNo);
-    }
-    return visible;
-}
-
-// Whether a list shows the clerk's headings already (it was filled with them).
-bool showsHeadings(const Ui::FlexGrid &grid, const ListView &view)
-{
-    for (int c = 0; c < grid.Cols(); ++c) {
-        const QString heading = view.headings.value(c);
-        if (!heading.isEmpty() && grid.TextMatrix(0, c) != heading)
-            return false;
-    }
-    return true;
-}
-
 // Fills a list from its record set with the clerk's headings, flags and widths, in one
 // pass: the grid is sized once.
 void fillList(Ui::FlexGrid &grid, Db::Recordset &rows, const ListView &view)
@@ -144,20 +113,6 @@ void fillList(Ui::FlexGrid &grid, Db::Recordset &rows, const ListView &view)
         };
     }
     FillGrid(grid, rows, presentation);
-}
-
-// The same for a list filled with its column names: the headings, flags and widths put
-// on it, the other columns hidden. A list that shows them already, and an empty list
-// (its empty view), stay as they are.
-void present(Ui::FlexGrid &grid, const ListView &view)
-{
-    if (!grid.isEnabled() || grid.Rows() <= grid.FixedRows() || showsHeadings(grid, view))
-        return;
-    // The headings, flags and widths are told to the grid's view once, at the end.
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
-    const auto restore = qScopeGuard([&grid, redraw] { grid.setRedraw(redraw); });
-    SizeGridColumns(grid, putHeadings(grid, view));
 }
 
 // The view of one of the four lists.
@@ -549,10 +504,6 @@ void SubLists::FillList(Ui::FlexGrid &grid, Db::Recordset &rows)
 
 void SubLists::EmployeeLoaded()
 {
-    present(*m_c.dependents, kDependentsView);
-    present(*m_c.skills, kSkillsView);
-    present(*m_c.offenses, kOffensesView);
-    present(*m_c.leaves, kLeavesView);
     Ui::FieldForm &f = *m_c.form;
     quietly([&] {
         for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()})

@@ -8,7 +8,6 @@
 #include "platform/ui/FieldForm.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
-#include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
 
 #include <QCheckBox>
@@ -23,7 +22,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Employee Profile");
 const QString kProgram = QStringLiteral("Mirrane");
-const QString kColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
 
 std::vector<Ui::Field> fields()
 {
@@ -86,9 +84,10 @@ struct Fixture {
     void loadEmployee(const QString &employee)
     {
         number.setText(employee);
-        FillGrid(grids[0], gEmployeeProfile().GetDependents(employee), kColumns, QString());
-        FillGrid(grids[1], gEmployeeProfile().GetSkill(employee), kColumns, QString());
-        FillGrid(grids[2], gEmployeeProfile().GetOffense(employee), kColumns, QString());
+        // As the window loads an employee.
+        lists->FillList(grids[0], gEmployeeProfile().GetDependents(employee));
+        lists->FillList(grids[1], gEmployeeProfile().GetSkill(employee));
+        lists->FillList(grids[2], gEmployeeProfile().GetOffense(employee));
         lists->Refresh_LeaveList();
         lists->EmployeeLoaded();
     }
