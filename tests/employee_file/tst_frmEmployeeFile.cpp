@@ -92,6 +92,17 @@ frmEmployeeFile &open(qint32 mode, const QString &key)
     return w;
 }
 
+// Save All pressed with a service-record change, Yes to writing the line: the first
+// confirmation, the save's OK, the question and the service record's note are answered.
+void saveAllWritingTheLine(WindowTest &t, frmEmployeeFile &w)
+{
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
+}
+
 // The main window active again before the clerk types: offscreen, its loss of the
 // activation left by the test before (a message) may still be on its way.
 void settle()
@@ -307,11 +318,7 @@ void tst_frmEmployeeFile::serviceRecordLine()
     ClerkInput::clickTabOf(w.txtFileValue[51]);
     WindowTest::typeInto(w.txtFileValue[51], QStringLiteral("2"));
     QVERIFY(w.state().ServiceRecordChanged);
-    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.pushButton(Button::SaveAll));
+    saveAllWritingTheLine(t, w);
     QCOMPARE(t.dialogs().records().size(), 4);
     QCOMPARE(t.dialogs().records().at(2).title, QStringLiteral("ALERT: Service Record"));
 
@@ -355,11 +362,7 @@ void tst_frmEmployeeFile::serviceRecordLineLands()
         w.txtFileValue[std::size_t(n)]->setText(text);
     w.form().dtpFileValue[0]->setValue(QStringLiteral("01/02/1980"));
     QVERIFY(w.state().ServiceRecordChanged);
-    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.pushButton(Button::SaveAll));
+    saveAllWritingTheLine(t, w);
     QCOMPARE(t.dialogs().records().size(), 4);
     QCOMPARE(t.dialogs().records().at(2),
         message(QStringLiteral("Update to Service Record has been detected. Do you wish to update the changes direct "
