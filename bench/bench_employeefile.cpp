@@ -33,10 +33,8 @@
 #include "shell/EmployeeWindow.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -163,7 +161,7 @@ struct BareStatements {
         record = prepared(db, Server::allFieldsSelect());
         for (int d = 0; d < kDescriptionCount; ++d)
             descriptions[d] = BenchFloor::descriptionsOf(db, kDescriptions[d][1]);
-        photo = prepared(db, QStringLiteral("SELECT Photo FROM tbcMaster WHERE EmpNum = ?"));
+        photo = prepared(db, QStringLiteral("SELECT Photo FROM tbcEmployeePhoto WHERE EmpNum = ?"));
         for (std::size_t g = 0; g < std::size(kGridQueries); ++g)
             grids[g] = prepared(db, QLatin1String(kGridQueries[g]));
         usage = prepared(db,
@@ -357,24 +355,6 @@ void freshServerDatabase(const QUrl &url)
     QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
 }
 
-QByteArray samplePhoto()
-{
-    QImage image(160, 200, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 160, 200);
-    gradient.setColorAt(0, QColor(200, 210, 230));
-    gradient.setColorAt(1, QColor(60, 80, 120));
-    painter.fillRect(image.rect(), gradient);
-    painter.setBrush(QColor(230, 190, 160));
-    painter.drawEllipse(45, 30, 70, 90);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 85);
-    return bytes;
-}
-
 struct Fixture {
     bool postgres = false;
     QStringList numbers; // every employee
@@ -422,7 +402,6 @@ struct Fixture {
             c.exec(QStringLiteral("INSERT INTO tbcEmployeeOffense (EmpNum, OffenseCode, DateFrom, DateTo, Penalty)"
                                   " SELECT EmpNum, 'O01', ?, ?, ? FROM tbcMaster"),
                 {QDate(2022, 2, 1), QDate(2022, 2, 3), QStringLiteral("REPRIMAND")});
-            c.exec(QStringLiteral("UPDATE tbcMaster SET Photo = ?"), {samplePhoto()});
             for (Db::Recordset rs = c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster ORDER BY EmpNum")); !rs.eof();
                  rs.moveNext())
                 numbers << rs.text(0);

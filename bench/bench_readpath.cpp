@@ -425,7 +425,7 @@ struct BareStatements {
         for (int d = 0; d < kDescriptionCount; ++d)
             descriptions[d] = BenchFloor::descriptionsOf(db, kDescriptions[d][1]);
         photo.setForwardOnly(true);
-        photo.prepare(QStringLiteral("SELECT Photo FROM tbcMaster WHERE EmpNum = ?"));
+        photo.prepare(QStringLiteral("SELECT Photo FROM tbcEmployeePhoto WHERE EmpNum = ?"));
         usage.setForwardOnly(true);
         usage.prepare(QStringLiteral("SELECT SUM(CASE WHEN LeaveCode = '801' THEN Days ELSE 0 END) AS VLDays,"
                                      " SUM(CASE WHEN LeaveCode = '800' THEN Days ELSE 0 END) AS SLDays"

@@ -276,6 +276,18 @@ Db::Recordset byPayroll(Db::Connection &c, const Args &a, const QString &select,
 
 } // namespace
 
+QStringList employeePhotoStatements()
+{
+    return {
+        QStringLiteral("CREATE TABLE tbcEmployeePhoto ("
+                       " EmpNum VARCHAR(20) NOT NULL PRIMARY KEY REFERENCES tbcMaster (EmpNum) ON DELETE CASCADE,"
+                       " Photo {BLOB} NOT NULL)"),
+        QStringLiteral("INSERT INTO tbcEmployeePhoto (EmpNum, Photo)"
+                       " SELECT EmpNum, Photo FROM tbcMaster WHERE Photo IS NOT NULL"),
+        QStringLiteral("ALTER TABLE tbcMaster DROP COLUMN Photo"),
+    };
+}
+
 void registerEmployeeProcedures(Registry &registry)
 {
     static const QString allFields = allFieldsSelect();
@@ -331,11 +343,20 @@ void registerEmployeeProcedures(Registry &registry)
     });
 
     registry.addRead(QStringLiteral("sp_GetEmployeePhoto"), 2, [](Db::Connection &c, const Args &a) {
-        return c.select(QStringLiteral("SELECT Photo FROM tbcMaster WHERE EmpNum = ?"), {a.text(0)});
+        return c.select(QStringLiteral("SELECT Photo FROM tbcEmployeePhoto WHERE EmpNum = ?"), {a.text(0)});
     });
 
     registry.addWrite(QStringLiteral("sp_SaveEmployeePhoto"), 2, [](Db::Connection &c, const Args &a) {
-        c.exec(QStringLiteral("UPDATE tbcMaster SET Photo = ? WHERE EmpNum = ?"), {a.bytes(1), a.text(0)});
+        const QString number = a.text(0);
+        if (c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = ?"), {number}).eof()) {
+            throw Db::Error(QStringLiteral("The employee %1 is no longer in the file; another user may have changed "
+                                           "its number or deleted it. The photo was not saved.")
+                                .arg(number),
+                Db::Error::Kind::RowGone);
+        }
+        c.exec(QStringLiteral("INSERT INTO tbcEmployeePhoto (EmpNum, Photo) VALUES (?, ?)"
+                              " ON CONFLICT (EmpNum) DO UPDATE SET Photo = excluded.Photo"),
+            {number, a.bytes(1)});
         return Db::Recordset();
     });
 

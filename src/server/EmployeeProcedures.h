@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Server {
 
@@ -9,6 +10,11 @@ class Registry;
 // The statement of sp_GetEmployeeAllFields: the 108 columns of tbcMaster (dates as
 // "MM/dd/yyyy" text) of the employee number bound to its one "?", at its end.
 QString allFieldsSelect();
+
+// The photos, one an employee, in a table of their own (tbcEmployeePhoto: EmpNum, Photo),
+// so that no statement over the master rows reads them: creates the table and moves the
+// photos out of the master rows. A schema step.
+QStringList employeePhotoStatements();
 
 // The employee record's procedures. The employee number is the key of every one.
 //
@@ -25,8 +31,10 @@ QString allFieldsSelect();
 //                                  when the number is new, else updates its fields
 //   sp_SaveEmployeeComputeStatus 'number', 8 switches -> the payroll compute switches
 //                                                   of an existing row
-//   sp_GetEmployeePhoto 'number', 'mode'         -> Photo (the picture file's bytes)
-//   sp_SaveEmployeePhoto 'number', bytes         -> stores them in an existing row
+//   sp_GetEmployeePhoto 'number', 'mode'         -> Photo (the picture file's bytes), no
+//                                                   row when the employee has none
+//   sp_SaveEmployeePhoto 'number', bytes         -> stores them for an employee in the
+//                                                   file, replacing the earlier photo
 //   sp_GetEmployeeFirstLinkNum 'last', 'first', 'middle'
 //                                                -> Linknum: the link number of the
 //                                                   earliest record under those names

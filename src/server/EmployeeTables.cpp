@@ -6,6 +6,8 @@ const QList<EmployeeTable> &employeeRecordTables()
 {
     static const QList<EmployeeTable> tables = {
         {QStringLiteral("tbcEmployeeProvAddress"), QStringLiteral("EmpNum")},
+        // The photo.
+        {QStringLiteral("tbcEmployeePhoto"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeRateHistory"), QStringLiteral("EmpNum")},
         {QStringLiteral("tbcEmployeeAttendanceData"), QStringLiteral("EmpNum")},
         // The employee's own calendar, when it differs from the company's.

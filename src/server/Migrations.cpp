@@ -7,6 +7,7 @@
 #include "server/CompensationProcedures.h"
 #include "server/EmployeeFileProcedures.h"
 #include "server/EmployeeListProcedures.h"
+#include "server/EmployeeProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/HistoryRecordProcedures.h"
 #include "server/HistorySheetProcedures.h"
@@ -198,6 +199,14 @@ const QList<Migration> &migrations()
             22,
             QStringLiteral("Indexes of the alert counts: the status with each date they compare"),
             alertIndexStatements(),
+            {},
+            {},
+        },
+        {
+            23,
+            QStringLiteral(
+                "Photos of the employees in a table of their own, out of the master rows that the lists read"),
+            employeePhotoStatements(),
             {},
             {},
         },

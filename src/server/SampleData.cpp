@@ -3,12 +3,14 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/Migrations.h"
 #include "server/Schema.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
@@ -353,6 +355,15 @@ void addHistory(Db::Connection &c, QRandomGenerator &random, const SampleEmploye
             money(dayRate / 8)});
 }
 
+// Everyone's photo: a small picture of a person, the size of an ID photo.
+QByteArray samplePhoto()
+{
+    QFile file(QStringLiteral(":/server/SamplePhoto.jpg"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Db::Error(QStringLiteral("The sample photo is missing from the program."));
+    return file.readAll();
+}
+
 } // namespace
 
 void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed)
@@ -387,6 +398,8 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
     const QString insertAllowances = QStringLiteral(
         "INSERT INTO tbcEmployeeAttendanceData (EmpNum, PERA, AdCom, Laundry, Subsistence, HazardPay, Longevity)"
         " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const QString insertPhoto = QStringLiteral("INSERT INTO tbcEmployeePhoto (EmpNum, Photo) VALUES (?, ?)");
+    const QByteArray photo = samplePhoto();
     const QString insertLeave = QStringLiteral(
         "INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus, HalfDay, WithoutPay, Days)"
         " VALUES (?, ?, ?, ?, 1, ?, 0, ?)");
@@ -455,6 +468,8 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
                 QStringLiteral("%1.%2@example.org")
                     .arg(first.toLower().remove(QLatin1Char(' ')), last.toLower().remove(QLatin1Char(' '))),
                 probationary, regularization, random.bounded(100) < 85 ? digits(random, 10) : QString()});
+
+        c.exec(insertPhoto, {number, photo});
 
         const double pera = 2000.0;
         const double hazard

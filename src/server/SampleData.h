@@ -10,7 +10,7 @@ namespace Server {
 
 // Adds `count` fictional employees to the database, for trying the program out and for
 // benchmarks: names, departments and positions of a hospital, dates, rates, contacts,
-// bank accounts, and for some of them a salary history, allowance figures and leave
+// bank accounts, an ID photo, and for some of them a salary history, allowance figures and leave
 // usage. Each has an entry in every history window (education, membership, training,
 // examination, medical record, service record, memo; an accomplishment after three
 // years), and a few have an allowance, an overtime and an absence line. Some contracts, PRC licences and probations end

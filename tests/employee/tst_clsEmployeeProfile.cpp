@@ -109,7 +109,7 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 
 QByteArray storedPhoto(Db::Connection &c, const QString &number)
 {
-    return c.scalar(QStringLiteral("SELECT Photo FROM tbcMaster WHERE EmpNum = ?"), {number}).toByteArray();
+    return c.scalar(QStringLiteral("SELECT Photo FROM tbcEmployeePhoto WHERE EmpNum = ?"), {number}).toByteArray();
 }
 
 } // namespace
@@ -577,11 +577,11 @@ void tst_clsEmployeeProfile::photo()
     refused(dir.filePath("missing.jpg"), QStringLiteral("The picture file cannot be read."));
 
     // Stored bytes that are no picture, no photo, or no employee: the label is emptied.
-    c.exec(QStringLiteral("UPDATE tbcMaster SET Photo = ? WHERE EmpNum = ?"), {QByteArray("garbage"), "00017"});
+    c.exec(QStringLiteral("UPDATE tbcEmployeePhoto SET Photo = ? WHERE EmpNum = ?"), {QByteArray("garbage"), "00017"});
     QVERIFY(p.GetPhoto(QStringLiteral("00017"), QStringLiteral("1")).isNull());
     p.GetPhoto(QStringLiteral("00017"), QStringLiteral("1"), label);
     QVERIFY(label.pixmap().isNull());
-    c.exec(QStringLiteral("UPDATE tbcMaster SET Photo = NULL"));
+    c.exec(QStringLiteral("DELETE FROM tbcEmployeePhoto"));
     label.setPixmap(QPixmap::fromImage(QImage::fromData(kept)));
     p.GetPhoto(QStringLiteral("00017"), QStringLiteral("1"), label);
     QVERIFY(label.pixmap().isNull());

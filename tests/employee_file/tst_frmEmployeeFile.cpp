@@ -756,7 +756,7 @@ void tst_frmEmployeeFile::photo()
     QVERIFY(gEmployeeProfile().GetPhoto(QStringLiteral("00020"), QStringLiteral("1")).isNull());
 
     // A stored photo that does not decode shows an empty picture, without a message.
-    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Photo = ? WHERE EmpNum = ?"),
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbcEmployeePhoto (Photo, EmpNum) VALUES (?, ?)"),
         {QByteArray("garbage"), QStringLiteral("00020")});
     open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
     QVERIFY(w.photo()->pixmap().isNull());

@@ -189,14 +189,27 @@ void tst_EmployeeProcedures::computeStatusAndPhoto()
     const auto photo = [&](const QString &number) {
         return c.open(Call("sp_GetEmployeePhoto", {Value::text(number), Value::text("1")}));
     };
-    QVERIFY(photo("00017").isNull("Photo"));
+    QVERIFY(photo("00017").eof());
     QByteArray bytes("\x89PNG\r\n\x1a\n\0\x01\x02\xff", 12);
     c.execute(Call("sp_SaveEmployeePhoto", {Value::text("00017"), Value::bytes(bytes)}));
     QCOMPARE(photo("00017").value("Photo").toByteArray(), bytes);
-    // A number without a row stores nothing and gets no row back.
-    c.execute(Call("sp_SaveEmployeePhoto", {Value::text("99999"), Value::bytes(bytes)}));
+    // A new photo replaces the one before.
+    const QByteArray other("\xff\xd8\xff\0jpeg", 8);
+    c.execute(Call("sp_SaveEmployeePhoto", {Value::text("00017"), Value::bytes(other)}));
+    QCOMPARE(photo("00017").recordCount(), 1);
+    QCOMPARE(photo("00017").value("Photo").toByteArray(), other);
+    // A number without a master row (another clerk changed or deleted it) is refused.
+    try {
+        c.execute(Call("sp_SaveEmployeePhoto", {Value::text("99999"), Value::bytes(bytes)}));
+        QFAIL("the photo of a missing employee was saved");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+    }
     QVERIFY(photo("99999").eof());
     QCOMPARE(masterRows(c), 1);
+    // The photo goes with its employee.
+    c.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"), {QStringLiteral("00017")});
+    QVERIFY(photo("00017").eof());
 }
 
 void tst_EmployeeProcedures::firstLinkNum()

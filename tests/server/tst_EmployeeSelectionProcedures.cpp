@@ -41,6 +41,8 @@ const QHash<QString, QString> &recordFixtures()
     static const QHash<QString, QString> fixtures = {
         {QStringLiteral("tbcEmployeeProvAddress"),
             QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street) VALUES (?, 'Rizal St.')")},
+        {QStringLiteral("tbcEmployeePhoto"),
+            QStringLiteral("INSERT INTO tbcEmployeePhoto (EmpNum, Photo) VALUES (?, 'JFIF')")},
         {QStringLiteral("tbcEmployeeRateHistory"),
             QStringLiteral("INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered) VALUES (?, '2023-01-01')")},
         {QStringLiteral("tbcEmployeeAttendanceData"),

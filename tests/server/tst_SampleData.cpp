@@ -47,9 +47,9 @@ void tst_SampleData::everyWindowHasRecords()
     TestDatabase db(engine);
     auto &c = db.connection();
     Server::generateSampleEmployees(c, 60, 5);
-    // Every employee has a line in each history window.
+    // Every employee has a line in each history window, and a photo.
     for (const char *table : {"tbhEmployeeEducation", "tbhEmployeeMembership", "tbhTraining", "tbhExamination",
-             "tbhMedicalRecord", "tbcEmployeeServiceRecord", "tbhEmployeeMemo"})
+             "tbhMedicalRecord", "tbcEmployeeServiceRecord", "tbhEmployeeMemo", "tbcEmployeePhoto"})
         QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(DISTINCT EmpNum) FROM ") + QLatin1String(table)).toInt(), 60);
     for (const char *table :
         {"tbhEmployeeAccomp", "tbhEmployeeAllowance", "tbhEmployeeOvertime", "tbhEmployeeAttendance"})

@@ -2,8 +2,11 @@
 
 #include "platform/db/Error.h"
 #include "server/ListDefinitions.h"
+#include "server/Migrations.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using Db::Call;
 using Db::Value;
@@ -19,6 +22,8 @@ private Q_SLOTS:
     void everyListIsServed();
     void masterRoundTrip_data() { TestDatabase::addEngineColumn(); }
     void masterRoundTrip();
+    void photosLeaveTheMasterRows_data() { TestDatabase::addEngineColumn(); }
+    void photosLeaveTheMasterRows();
 };
 
 namespace {
@@ -148,16 +153,19 @@ void tst_Schema::masterRoundTrip()
                                      "bytes";
     const QByteArray photo(photoBytes, sizeof photoBytes - 1);
     c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, BirthDate, MonthRate, NextRate, VacationLeave,"
-                          " Masteral, Children, Photo, SavedBy, SavedOn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          " Masteral, Children, SavedBy, SavedOn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {QStringLiteral("00017"), QStringLiteral("DELA CRUZ"), QDate(1980, 2, 29),
             QVariant::fromValue(Core::Currency::fromUnits(123456789)),
-            QVariant::fromValue(Core::Currency::fromUnits(5)), 2.5, 1, 3, photo, QStringLiteral("ADMIN"),
+            QVariant::fromValue(Core::Currency::fromUnits(5)), 2.5, 1, 3, QStringLiteral("ADMIN"),
             QStringLiteral("2024-03-01T08:30:00")});
+    c.exec(
+        QStringLiteral("INSERT INTO tbcEmployeePhoto (EmpNum, Photo) VALUES (?, ?)"), {QStringLiteral("00017"), photo});
 
-    auto row = c.select(QStringLiteral("SELECT EmpNum, Lastname, Firstname, mdy(BirthDate) AS BirthDate,"
+    auto row = c.select(QStringLiteral("SELECT m.EmpNum, Lastname, Firstname, mdy(BirthDate) AS BirthDate,"
                                        " mdy(ContractEnd) AS ContractEnd, MonthRate, NextRate, DayRate, VacationLeave,"
                                        " SickLeave, Masteral, IsCash, Children, Photo, SavedBy, mdy(SavedOn) AS SavedOn"
-                                       " FROM tbcMaster WHERE EmpNum = ?"),
+                                       " FROM tbcMaster m JOIN tbcEmployeePhoto p ON p.EmpNum = m.EmpNum"
+                                       " WHERE m.EmpNum = ?"),
         {QStringLiteral("00017")});
     QCOMPARE(row.recordCount(), 1);
     QCOMPARE(row.text("Lastname"), QStringLiteral("DELA CRUZ"));
@@ -179,6 +187,40 @@ void tst_Schema::masterRoundTrip()
     // The employee number is the key.
     QVERIFY_THROWS_EXCEPTION(
         Db::Error, c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum) VALUES (?)"), {QStringLiteral("00017")}));
+}
+
+// A database of an earlier version kept its photos in the master rows: the upgrade moves
+// each one, bytes unchanged, into the photo table, and the master rows no longer hold any.
+void tst_Schema::photosLeaveTheMasterRows()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    // The tables as the step finds them.
+    c.exec(QStringLiteral("DROP TABLE tbcEmployeePhoto"));
+    c.exec(c.dialect().expand(QStringLiteral("ALTER TABLE tbcMaster ADD COLUMN Photo {BLOB}")));
+    const QByteArray photo("\xff\xd8\xff\0photo", 10);
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Photo) VALUES (?, ?, ?)"),
+        {QStringLiteral("00017"), QStringLiteral("SANTOS"), photo});
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname) VALUES (?, ?)"),
+        {QStringLiteral("00018"), QStringLiteral("REYES")});
+
+    const auto step = std::find_if(Server::migrations().cbegin(), Server::migrations().cend(),
+        [](const Server::Migration &m) { return m.description.startsWith(QLatin1String("Photos of the employees")); });
+    QVERIFY(step != Server::migrations().cend());
+    {
+        Db::Connection::Transaction transaction(c);
+        for (const QString &sql : step->statements)
+            c.exec(c.dialect().expand(sql));
+        transaction.commit();
+    }
+
+    auto photos = c.select(QStringLiteral("SELECT EmpNum, Photo FROM tbcEmployeePhoto ORDER BY EmpNum"));
+    QCOMPARE(photos.recordCount(), 1);
+    QCOMPARE(photos.text("EmpNum"), QStringLiteral("00017"));
+    QCOMPARE(photos.value("Photo").toByteArray(), photo);
+    QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster")).toInt(), 2);
+    QVERIFY_THROWS_EXCEPTION(Db::Error, c.select(QStringLiteral("SELECT Photo FROM tbcMaster")));
 }
 
 QTEST_GUILESS_MAIN(tst_Schema)
