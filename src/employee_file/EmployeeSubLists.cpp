@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
@@ -287,6 +288,20 @@ Db::Call removeCall(const Entry &entry, const QString &number)
 }
 
 } // namespace
+
+void removeOpenedLine(Db::Connection &c, const Db::Call &remove, const QString &noun)
+{
+    try {
+        c.execute(remove);
+    } catch (const Db::Error &e) {
+        if (e.kind() != Db::Error::Kind::RowGone)
+            throw;
+        throw Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have changed "
+                                       "or removed it. Nothing was saved.")
+                            .arg(noun),
+            Db::Error::Kind::RowGone);
+    }
+}
 
 SubLists::SubLists(const SubListControls &controls, QObject *parent)
     : QObject(parent)
@@ -596,7 +611,7 @@ void SubLists::save(Entry &entry)
         Db::Connection &c = SessionConnection();
         Db::Connection::Transaction transaction(c);
         if (entry.loaded && *entry.loaded != key)
-            c.execute(removeCall(entry, number));
+            removeOpenedLine(c, removeCall(entry, number), table.noun);
         // A line added, or moved to another key, never replaces a line that is there.
         const bool adds = !entry.loaded || *entry.loaded != key;
         c.execute(table.call(adds ? entry.addProcedure : table.save.name, table.save.arguments, number, valueOf));
@@ -619,7 +634,19 @@ void SubLists::remove(Entry &entry)
         return;
     if (ShowMessage(entry.removeQuestion, Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
-    SessionConnection().execute(removeCall(entry, m_c.employeeNumber()));
+    try {
+        SessionConnection().execute(removeCall(entry, m_c.employeeNumber()));
+    } catch (const Db::Error &e) {
+        // Another clerk removed or changed the line first: the list shows what is there
+        // now, and the failure is told instead of a removal.
+        if (e.kind() == Db::Error::Kind::RowGone) {
+            entry.loaded.reset();
+            entry.save->setEnabled(false);
+            entry.remove->setEnabled(false);
+            refill(entry);
+        }
+        throw;
+    }
     entry.loaded.reset();
     ShowMessage(entry.removed, Ui::Msg::OkOnly, kTitle);
     refill(entry);

@@ -11,8 +11,10 @@
 class QAbstractButton;
 
 namespace Db {
+class Call;
+class Connection;
 class Recordset;
-}
+} // namespace Db
 
 namespace Ui {
 class FieldForm;
@@ -20,6 +22,12 @@ class FlexGrid;
 } // namespace Ui
 
 namespace EmployeeFile {
+
+// Removes the line that a correction replaces (`remove`, the line as it was opened),
+// inside the correction's transaction. A line that another clerk changed or removed
+// meanwhile refuses the correction in words (RowGone, naming the `noun`), so that two
+// clerks correcting one line never leave two lines.
+void removeOpenedLine(Db::Connection &c, const Db::Call &remove, const QString &noun);
 
 // The employee file's controls that the sub-lists work: the field form holding the
 // entry boxes (named in EmployeeFileFields.h: the dependent's name, birthdate, civil

@@ -2,6 +2,7 @@
 
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
+#include "employee_file/EmployeeSubLists.h"
 #include "employee_file/LeaveRules.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
@@ -379,8 +380,10 @@ void frmLeavesAdvance::save()
         if (m_loaded && *m_loaded != key) {
             const QStringList loaded = *m_loaded;
             const QStringList columns = table.lineKey();
-            c.execute(table.call(table.remove.name, table.remove.arguments, m_empnum,
-                [&](const QString &column) { return loaded.value(columns.indexOf(column)); }));
+            EmployeeFile::removeOpenedLine(c,
+                table.call(table.remove.name, table.remove.arguments, m_empnum,
+                    [&](const QString &column) { return loaded.value(columns.indexOf(column)); }),
+                table.noun);
         }
         // A line added, or moved to another key, never replaces a line that is there.
         const bool adds = !m_loaded || *m_loaded != key;

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -202,18 +203,47 @@ void InlineSheet::Save()
     const bool wasAdding = AddingNew;
     form().setChanged(false);
     AddingNew = false;
-    Db::Call call(m_texts.table.save.name);
+    // A new entry is added: a code the employee has is refused, never saved over. The
+    // entry loaded from the list (or saved last) is corrected: the line opened is
+    // replaced, its code and date too, instead of a second line beside it.
+    const QString suffix = m_texts.table.save.name.mid(int(QStringLiteral("sp_Save").size()));
+    const bool corrects = !wasAdding && !m_loadedKey.isEmpty() && m_loadedNumber == number;
+    Db::Call call((corrects ? QStringLiteral("sp_Mirrane_Correct") : QStringLiteral("sp_Mirrane_Add")) + suffix);
     for (const QString &column : std::as_const(m_texts.table.save.arguments))
         call << argument(column, number);
+    if (corrects) {
+        for (const QString &opened : std::as_const(m_loadedKey))
+            call << Db::Value::text(opened);
+    }
     SqlText = call.text();
-    const bool saved = Shell::RunCommand(
-        QStringLiteral("Saving the %1").arg(m_texts.entry), [&call] { SessionConnection().execute(call); });
+    bool taken = false;
+    const bool saved = Shell::RunCommand(QStringLiteral("Saving the %1").arg(m_texts.entry), [&call, &taken] {
+        try {
+            SessionConnection().execute(call);
+        } catch (const Db::Error &e) {
+            taken = e.kind() == Db::Error::Kind::Duplicate;
+            throw;
+        }
+    });
     if (!saved) {
-        AddingNew = wasAdding;
+        // What was typed stays. A code the employee has already: the list takes a click
+        // again, so that the entry there can be opened as the message says.
+        AddingNew = wasAdding && !taken;
         if (cmdSave)
             form().setChanged(true);
         return;
     }
+    // The entry saved is the one the next save corrects and Remove removes.
+    m_loadedNumber = number;
+    m_loadedKey.clear();
+    for (const QString &column : std::as_const(m_texts.table.remove.arguments)) {
+        if (column == m_texts.table.employeeColumn)
+            continue;
+        m_loadedKey << argument(column, number).toText();
+    }
+    SelectedCode = m_loadedKey.value(0);
+    if (cmdRemove)
+        cmdRemove->setEnabled(true);
     ShowMessage(m_texts.saved, Ui::Msg::OkOnly, settings().title);
     refillList(number);
     if (mshList)

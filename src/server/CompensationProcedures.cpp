@@ -3,6 +3,7 @@
 #include "platform/core/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 
 #include <QDate>
@@ -91,7 +92,7 @@ void requireEmployee(Db::Connection &c, const QString &number)
 {
     if (number.trimmed().isEmpty())
         refuse(QStringLiteral("no employee is given; load an employee first."));
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ?"), {number}).toLongLong() == 0)
+    if (!employeeHeld(c, number))
         refuse(QStringLiteral("there is no employee with this number."));
 }
 

@@ -117,7 +117,11 @@ QStringList employeeNumberIndexStatements()
 void registerEmployeeFileProcedures(Registry &registry)
 {
     const TableDeclaration history = employeeHistoryTable();
+    // The line of a Save All, written first: it holds the employee's master row for the
+    // rest of the save, so that a number changed meanwhile refuses the save instead of
+    // letting the five saves write the old number's row anew.
     registry.addWrite(history.save.name, 4, [insert = history.insertStatement()](Db::Connection &c, const Args &a) {
+        holdEmployee(c, a.text(0));
         c.exec(insert, {a.text(0), a.text(1), a.text(2), a.text(3), Core::Clock::now().toString(Qt::ISODate)});
         return Db::Recordset();
     });
@@ -150,7 +154,11 @@ void registerEmployeeFileProcedures(Registry &registry)
             throw Db::Error(QStringLiteral("The new employee number is empty."));
         if (from == to)
             return Db::Recordset();
-        if (!employeeExists(c, from)) {
+        // The old master row is locked first: a save of the employee's rows that holds
+        // it (holdEmployee) finishes before the rows move, and one that comes later
+        // waits and then finds the number gone, instead of writing a row that the
+        // delete of the old master row below would take along.
+        if (!lockEmployee(c, from)) {
             throw Db::Error(QStringLiteral("The employee %1 is no longer in the file; another user may have changed "
                                            "its number or deleted it.")
                                 .arg(from),

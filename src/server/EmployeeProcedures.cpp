@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 #include "server/Schema.h"
 #include "server/TableDeclaration.h"
@@ -253,7 +254,7 @@ const Field kMode{nullptr, As::Ignored};
 // Refuses a write for a number that has no master row, in words the clerk can act on.
 void requireEmployee(Db::Connection &c, const QString &number)
 {
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ?"), {number}).toLongLong() == 0)
+    if (!employeeHeld(c, number))
         throw Db::Error(QStringLiteral("there is no employee with this number; save the employee first."));
 }
 

@@ -20,6 +20,9 @@ void registerEmployeeSelectionProcedures(Registry &registry)
         if (a.text(1).trimmed() != QLatin1String("1"))
             throw Db::Error(QStringLiteral("Only the complete deletion of an employee ('1') is available."));
         const QString number = a.text(0);
+        // Locked first, so that no row saved meanwhile is deleted with the employee
+        // unseen: a save that holds the row finishes before, a later one is refused.
+        lockEmployee(c, number);
         // Table and column names come from the program's own list; the number is bound.
         for (const EmployeeTable &t : employeeRecordTables())
             c.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.table, t.employeeColumn), {number});

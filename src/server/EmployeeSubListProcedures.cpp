@@ -1,6 +1,7 @@
 #include "server/EmployeeSubListProcedures.h"
 
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 
 namespace Server {
@@ -55,6 +56,7 @@ void registerSave(Registry &registry, const TableDeclaration &t, const SaveRules
                 if (rules.counted)
                     values << leaveDays(from, to, valueOf(QStringLiteral("HalfDay")).toInt() != 0);
             }
+            holdEmployee(c, valueOf(t.employeeColumn).toString());
             try {
                 c.exec(sql, values);
             } catch (const Db::Error &e) {
@@ -70,7 +72,8 @@ void registerSave(Registry &registry, const TableDeclaration &t, const SaveRules
 }
 
 // The leave ledger and the advance leaves share one layout.
-TableDeclaration leaveLayout(const QString &table, const QString &get, const QString &save, const QString &remove)
+TableDeclaration leaveLayout(
+    const QString &table, const QString &get, const QString &save, const QString &remove, const QString &noun)
 {
     TableDeclaration t;
     t.table = table;
@@ -97,6 +100,7 @@ TableDeclaration leaveLayout(const QString &table, const QString &get, const QSt
                 QStringLiteral("WithoutPay")},
         {}};
     t.remove = {remove, key, {}};
+    t.noun = noun;
     return t;
 }
 
@@ -149,6 +153,7 @@ TableDeclaration dependentTable()
             QStringLiteral("Qualified")},
         {}};
     t.remove = {QStringLiteral("sp_DeleteEmployeeDependent"), t.key, {}};
+    t.noun = QStringLiteral("dependent");
     return t;
 }
 
@@ -161,6 +166,7 @@ TableDeclaration skillTable()
     t.get = {QStringLiteral("sp_GetEmployeeSkill"), {QStringLiteral("EmpNum")}, {}};
     t.save = {QStringLiteral("sp_SaveEmployeeSkill"), t.key, {}};
     t.remove = {QStringLiteral("sp_DeleteEmployeeSkill"), t.key, {}};
+    t.noun = QStringLiteral("skill");
     return t;
 }
 
@@ -183,19 +189,21 @@ TableDeclaration offenseTable()
             QStringLiteral("DateTo")},
         {}};
     t.remove = {QStringLiteral("sp_DeleteEmployeeOffense"), t.key, {}};
+    t.noun = QStringLiteral("offense");
     return t;
 }
 
 TableDeclaration leaveTable()
 {
     return leaveLayout(QStringLiteral("tbcEmployeeLeave"), QStringLiteral("sp_GetEmployeeLeave"),
-        QStringLiteral("sp_SaveEmployeeLeave"), QStringLiteral("sp_DeleteEmployeeLeave"));
+        QStringLiteral("sp_SaveEmployeeLeave"), QStringLiteral("sp_DeleteEmployeeLeave"), QStringLiteral("leave"));
 }
 
 TableDeclaration advanceLeaveTable()
 {
     return leaveLayout(QStringLiteral("tbcEmployeeLeaveAdvance"), QStringLiteral("sp_GetLeavesAdvance"),
-        QStringLiteral("sp_SaveEmployeeLeaveAdvance"), QStringLiteral("sp_DeleteEmployeeLeaveAdvance"));
+        QStringLiteral("sp_SaveEmployeeLeaveAdvance"), QStringLiteral("sp_DeleteEmployeeLeaveAdvance"),
+        QStringLiteral("advance leave"));
 }
 
 QStringList employeeSubListTableStatements()

@@ -1,6 +1,43 @@
 #include "server/EmployeeTables.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+
 namespace Server {
+
+namespace {
+
+bool masterRow(Db::Connection &c, const QString &number, const char *lock)
+{
+    const QString sql = QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = ?")
+        + (c.engine() == Db::Engine::Postgres ? QLatin1String(lock) : QLatin1String());
+    return !c.select(sql, {number}).eof();
+}
+
+} // namespace
+
+QString employeeGoneText(const QString &number)
+{
+    return QStringLiteral("The employee %1 is not in the file: another user may have changed the employee's number "
+                          "or removed the employee meanwhile. Nothing was saved; open the employee again.")
+        .arg(number.trimmed());
+}
+
+bool employeeHeld(Db::Connection &c, const QString &number)
+{
+    return masterRow(c, number, " FOR KEY SHARE");
+}
+
+void holdEmployee(Db::Connection &c, const QString &number)
+{
+    if (!employeeHeld(c, number))
+        throw Db::Error(employeeGoneText(number), Db::Error::Kind::RowGone);
+}
+
+bool lockEmployee(Db::Connection &c, const QString &number)
+{
+    return masterRow(c, number, " FOR UPDATE");
+}
 
 const QList<EmployeeTable> &employeeRecordTables()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 
 namespace Server {
@@ -33,6 +34,7 @@ void registerWrites(Registry &registry, TableDeclaration table, const QString &w
     // meanwhile) is refused, never replaced.
     const QString add = QStringLiteral("sp_Mirrane_Add") + table.save.name.mid(int(QStringLiteral("sp_Save").size()));
     registry.addWrite(add, int(table.save.arguments.size()), [table, what](Db::Connection &c, const Args &a) {
+        holdEmployee(c, a.text(0));
         try {
             c.exec(table.insertStatement(), table.bind(table.save, a));
         } catch (const Db::Error &e) {
@@ -122,6 +124,7 @@ void registerCorrection(Registry &registry, const TableDeclaration &table, const
             openedCall << a.at(saved + i);
         const QVariantList openedKey = table.bind(table.remove, Args(openedCall));
 
+        holdEmployee(c, a.text(0));
         c.lockForReplace(table.table);
         if (!lineExists(c, table, openedKey)) {
             throw Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have "
@@ -229,6 +232,7 @@ void registerHistoryRecordProcedures(Registry &registry)
         medical.save.name, int(medical.save.arguments.size()), [medical](Db::Connection &c, const Args &a) {
             const QVariantList values = medical.bind(medical.save, a);
             const QVariant from = values.at(3);
+            holdEmployee(c, a.text(0));
             c.exec(QStringLiteral("DELETE FROM tbhMedicalRecord WHERE EmpNum = ? AND MedCode = ? AND ")
                     + dateTest(QStringLiteral("DateFrom"), from),
                 withoutNull({values.at(0), values.at(1), from}));
@@ -241,6 +245,7 @@ void registerHistoryRecordProcedures(Registry &registry)
         [medical](Db::Connection &c, const Args &a) {
             const QVariantList values = medical.bind(medical.save, a);
             const QVariant from = values.at(3);
+            holdEmployee(c, a.text(0));
             c.lockForReplace(QStringLiteral("tbhMedicalRecord"));
             if (!c.select(QStringLiteral("SELECT EmpNum FROM tbhMedicalRecord WHERE EmpNum = ? AND MedCode = ? AND ")
                           + dateTest(QStringLiteral("DateFrom"), from),

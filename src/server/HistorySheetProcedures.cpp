@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 
 namespace Server {
@@ -10,26 +11,37 @@ namespace {
 
 using T = Column::Type;
 
+// "A = ? AND B IS NULL ..." naming the row of the delete's arguments `values` (a date
+// left blank matches a row without that date), and the values it binds.
+QString namedRow(const TableDeclaration &table, const QVariantList &values, QVariantList &binds)
+{
+    QStringList tests;
+    for (int i = 0; i < table.remove.arguments.size(); ++i) {
+        const QString &name = table.remove.arguments.at(i);
+        if (values.at(i).isNull()) {
+            tests << name + QStringLiteral(" IS NULL");
+        } else {
+            tests << name + QStringLiteral(" = ?");
+            binds << values.at(i);
+        }
+    }
+    return tests.join(QStringLiteral(" AND "));
+}
+
+// Deletes the row the values name; false when there is none.
+bool deleteRow(Db::Connection &c, const TableDeclaration &table, const QVariantList &values)
+{
+    QVariantList binds;
+    const QString where = namedRow(table, values, binds);
+    return c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table.table, where), binds) > 0;
+}
+
 // Deletes the row the arguments name. A date argument left blank matches a row without
 // that date. Nothing deleted is an error: the row was changed or removed meanwhile.
 Procedure deleteNamedRow(const TableDeclaration &table, const QString &what)
 {
     return [table, what](Db::Connection &c, const Args &a) {
-        const QVariantList values = table.bind(table.remove, a);
-        QStringList tests;
-        QVariantList binds;
-        for (int i = 0; i < table.remove.arguments.size(); ++i) {
-            const QString &name = table.remove.arguments.at(i);
-            if (values.at(i).isNull()) {
-                tests << name + QStringLiteral(" IS NULL");
-            } else {
-                tests << name + QStringLiteral(" = ?");
-                binds << values.at(i);
-            }
-        }
-        const int deleted = c.exec(
-            QStringLiteral("DELETE FROM %1 WHERE %2").arg(table.table, tests.join(QStringLiteral(" AND "))), binds);
-        if (deleted <= 0) {
+        if (!deleteRow(c, table, table.bind(table.remove, a))) {
             throw Db::Error(QStringLiteral("%1: the %2 was not found; another user may have changed or removed it.")
                                 .arg(table.remove.name, what),
                 Db::Error::Kind::RowGone);
@@ -38,16 +50,107 @@ Procedure deleteNamedRow(const TableDeclaration &table, const QString &what)
     };
 }
 
-// Registers the declared save, and the given get and delete in place of the declared ones.
-void registerSheet(Registry &registry, const TableDeclaration &table, const QString &getSql, const QString &what)
+// How a sheet names an entry of the employee's when it refuses to save over it: a
+// statement giving the entry's Name and Dated for the employee and code, and the
+// sentence they go into ("%1" the name, "%2" the date or years, "" when none).
+struct Naming {
+    QString what; // "education entry"
+    QString select; // SELECT ... AS Name, ... AS Dated FROM ... WHERE EmpNum = ? AND <code> = ?
+    QString taken; // "The employee already has the accomplishment %1%2."
+    QString when; // " granted %1"
+};
+
+// The entry of the employee's under the code, in words; "" when there is none.
+QString existingEntry(Db::Connection &c, const Naming &naming, const QVariant &number, const QVariant &code)
 {
-    TableDeclaration saveOnly = table;
-    saveOnly.get.name.clear();
-    saveOnly.remove.name.clear();
-    saveOnly.registerProcedures(registry);
+    const Db::Recordset rs = c.select(naming.select, {number, code});
+    if (rs.eof())
+        return QString();
+    const QString when = rs.text(QStringLiteral("Dated")).trimmed();
+    return naming.taken.arg(
+        rs.text(QStringLiteral("Name")).trimmed(), when.isEmpty() ? QString() : naming.when.arg(when));
+}
+
+Db::Error takenError(const QString &entry)
+{
+    return Db::Error(
+        (entry.isEmpty() ? QStringLiteral("The employee already has an entry of this code (another user may "
+                                          "have added it meanwhile).")
+                         : entry)
+            + QStringLiteral(" Open that entry in the list to change it; nothing was saved."),
+        Db::Error::Kind::Duplicate);
+}
+
+// Inserts the saved values; a code the employee has meanwhile is refused in words.
+void insertEntry(Db::Connection &c, const TableDeclaration &table, const QVariantList &values)
+{
+    try {
+        c.exec(table.insertStatement(), values);
+    } catch (const Db::Error &e) {
+        if (e.kind() != Db::Error::Kind::Duplicate)
+            throw;
+        throw takenError(QString());
+    }
+}
+
+// The sheet's procedures. The table keeps one entry per employee and code (its primary
+// key), so nothing is ever saved over another entry:
+// - the save (sp_Save...) replaces the entry of the code, as before;
+// - the add (sp_Mirrane_Add..., the save's values) adds an entry, and refuses a code the
+//   employee has, naming that entry;
+// - the correction (sp_Mirrane_Correct..., the save's values, then the code and date of
+//   the entry the sheet opened, as the delete takes them) replaces that entry by the one
+//   saved, its code and date too: a code that another entry of the employee's has is
+//   refused, naming it, and an opened entry that another user changed or removed
+//   meanwhile is refused (RowGone). Nothing is written then.
+// The delete's row is named by the code and date.
+void registerSheet(Registry &registry, const TableDeclaration &table, const QString &getSql, const Naming &naming)
+{
+    const QString codeColumn = table.key.value(1);
+    const int saved = int(table.save.arguments.size());
+    const int codeArgument = int(table.save.arguments.indexOf(codeColumn));
     registry.addRead(table.get.name, int(table.get.arguments.size()),
         [getSql](Db::Connection &c, const Args &a) { return c.select(getSql, {a.text(0)}); });
-    registry.addWrite(table.remove.name, int(table.remove.arguments.size()), deleteNamedRow(table, what));
+    registry.addWrite(table.save.name, saved, [table](Db::Connection &c, const Args &a) {
+        const QVariantList values = table.bind(table.save, a);
+        holdEmployee(c, values.at(0).toString());
+        c.exec(table.upsertStatement(), values);
+        return Db::Recordset();
+    });
+    const QString suffix = table.save.name.mid(int(QStringLiteral("sp_Save").size()));
+    registry.addWrite(QStringLiteral("sp_Mirrane_Add") + suffix, saved,
+        [table, naming, codeArgument](Db::Connection &c, const Args &a) {
+            const QVariantList values = table.bind(table.save, a);
+            holdEmployee(c, values.at(0).toString());
+            const QString entry = existingEntry(c, naming, values.at(0), values.at(codeArgument));
+            if (!entry.isEmpty())
+                throw takenError(entry);
+            insertEntry(c, table, values);
+            return Db::Recordset();
+        });
+    const int keyed = int(table.remove.arguments.size()) - 1;
+    registry.addWrite(QStringLiteral("sp_Mirrane_Correct") + suffix, saved + keyed,
+        [table, naming, codeArgument, saved, keyed](Db::Connection &c, const Args &a) {
+            const QVariantList values = table.bind(table.save, a);
+            Db::Call openedCall(table.remove.name);
+            openedCall << a.at(0);
+            for (int i = 0; i < keyed; ++i)
+                openedCall << a.at(saved + i);
+            const QVariantList opened = table.bind(table.remove, Args(openedCall));
+            holdEmployee(c, values.at(0).toString());
+            if (!deleteRow(c, table, opened)) {
+                throw Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have "
+                                               "changed or removed it. Nothing was saved.")
+                                    .arg(naming.what),
+                    Db::Error::Kind::RowGone);
+            }
+            const QString entry = existingEntry(c, naming, values.at(0), values.at(codeArgument));
+            if (!entry.isEmpty())
+                throw takenError(entry);
+            insertEntry(c, table, values);
+            return Db::Recordset();
+        });
+    registry.addWrite(table.remove.name, int(table.remove.arguments.size()), deleteNamedRow(table, naming.what));
 }
 
 } // namespace
@@ -144,7 +247,13 @@ void registerHistorySheetProcedures(Registry &registry)
                        " LEFT JOIN tbcSchool s ON s.Code = e.SchoolCode"
                        " LEFT JOIN tbcCourse c ON c.Code = e.CourseCode"
                        " WHERE e.EmpNum = ? ORDER BY e.YearFrom, e.EducCode"),
-        QStringLiteral("education entry"));
+        {QStringLiteral("education entry"),
+            QStringLiteral("SELECT COALESCE(l.Description, e.EducCode) AS Name,"
+                           " CASE WHEN COALESCE(e.YearFrom, '') = '' AND COALESCE(e.YearTo, '') = '' THEN ''"
+                           " ELSE COALESCE(e.YearFrom, '') || '-' || COALESCE(e.YearTo, '') END AS Dated"
+                           " FROM tbhEmployeeEducation e LEFT JOIN tbcEducCode l ON l.Code = e.EducCode"
+                           " WHERE e.EmpNum = ? AND e.EducCode = ?"),
+            QStringLiteral("The employee already has an education entry of the level %1%2."), QStringLiteral(" (%1)")});
     registerSheet(registry, membershipTable(),
         QStringLiteral("SELECT COALESCE(a.Description, m.ClubCode) AS Association, m.Position AS Position,"
                        " mdy(m.DateFrom) AS \"Date From\", mdy(m.DateTo) AS \"Date To\", m.Remarks AS Remarks,"
@@ -153,7 +262,11 @@ void registerHistorySheetProcedures(Registry &registry)
                        " FROM tbhEmployeeMembership m"
                        " LEFT JOIN tbcClubs a ON a.Code = m.ClubCode"
                        " WHERE m.EmpNum = ? ORDER BY m.DateFrom, m.ClubCode"),
-        QStringLiteral("membership"));
+        {QStringLiteral("membership"),
+            QStringLiteral("SELECT COALESCE(a.Description, m.ClubCode) AS Name, mdy(m.DateFrom) AS Dated"
+                           " FROM tbhEmployeeMembership m LEFT JOIN tbcClubs a ON a.Code = m.ClubCode"
+                           " WHERE m.EmpNum = ? AND m.ClubCode = ?"),
+            QStringLiteral("The employee already has a membership in %1%2."), QStringLiteral(" from %1")});
     registerSheet(registry, accompTable(),
         QStringLiteral("SELECT COALESCE(a.Description, x.AccompCode) AS Accomplishment,"
                        " mdy(x.DateGranted) AS \"Date Granted\","
@@ -161,7 +274,11 @@ void registerHistorySheetProcedures(Registry &registry)
                        " FROM tbhEmployeeAccomp x"
                        " LEFT JOIN tbcAccomp a ON a.Code = x.AccompCode"
                        " WHERE x.EmpNum = ? ORDER BY x.DateGranted, x.AccompCode"),
-        QStringLiteral("accomplishment"));
+        {QStringLiteral("accomplishment"),
+            QStringLiteral("SELECT COALESCE(a.Description, x.AccompCode) AS Name, mdy(x.DateGranted) AS Dated"
+                           " FROM tbhEmployeeAccomp x LEFT JOIN tbcAccomp a ON a.Code = x.AccompCode"
+                           " WHERE x.EmpNum = ? AND x.AccompCode = ?"),
+            QStringLiteral("The employee already has the accomplishment %1%2."), QStringLiteral(" granted %1")});
 
     registry.addRead(QStringLiteral("MIRRANE_Message_GetMemo"), 1, [](Db::Connection &c, const Args &a) {
         return c.select(QStringLiteral("SELECT Remarks, mdy(DatePosted) AS DatePosted, PostedBy"
@@ -174,6 +291,7 @@ void registerHistorySheetProcedures(Registry &registry)
         const QString number = a.text(0).trimmed();
         if (number.isEmpty())
             throw Db::Error(QStringLiteral("MIRRANE_Message_SaveMemo: an employee number is required."));
+        holdEmployee(c, number);
         c.exec(insert, {number, a.text(1), Core::Clock::now().toString(Qt::ISODate), a.text(2).trimmed()});
         return Db::Recordset();
     });

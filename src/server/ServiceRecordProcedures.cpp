@@ -1,6 +1,8 @@
 #include "server/ServiceRecordProcedures.h"
 
+#include "platform/core/Currency.h"
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 
 #include <algorithm>
@@ -52,6 +54,13 @@ QVariantList lineKey(const QVariant &number, const QVariant &start, const QVaria
     return start.isNull() ? QVariantList{number, rate} : QVariantList{number, start, rate};
 }
 
+QString takenText(const QString &start)
+{
+    return QStringLiteral("The employee already has a service record line starting %1 with that annual rate. Open "
+                          "that line to change it.")
+        .arg(start.trimmed().isEmpty() ? QStringLiteral("without a date") : start.trimmed());
+}
+
 // Three forms. The employee file's 22 values name the line by employee, start date and
 // annual rate: a line so named is updated (its remark and end status kept), otherwise
 // one is added. The entry window's 24 values add a line (refused when one of that name
@@ -66,10 +75,21 @@ Db::Recordset save(Db::Connection &c, const Args &a)
     QVariantList v = values(a);
     if (v.at(0).toString().isEmpty())
         throw Db::Error(QStringLiteral("an employee number is required."));
+    holdEmployee(c, v.at(0).toString());
     const int count = std::min(int(v.size()), kLongForm);
     if (a.size() == kCorrectionForm) {
         const QVariantList opened = lineKey(v.at(0), a.date(kLongForm), a.money(kLongForm + 1));
         v = v.mid(0, kLongForm);
+        // A correction may not take the name of another line either: the two would share
+        // one name, and one delete would remove both.
+        const bool renamed = v.at(1).toDate() != a.date(kLongForm).toDate()
+            || v.at(4).value<Core::Currency>() != a.money(kLongForm + 1).value<Core::Currency>();
+        c.lockForReplace(lines().table);
+        if (renamed
+            && !c.select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeServiceRecord WHERE ") + lineCondition(v.at(1)),
+                     lineKey(v.at(0), v.at(1), v.at(4)))
+                    .eof())
+            throw Db::Error(takenText(a.text(1)) + QStringLiteral(" Nothing was saved."), Db::Error::Kind::Duplicate);
         QStringList sets;
         for (int i = 1; i < kLongForm; ++i)
             sets << lines().save.arguments.at(i) + QStringLiteral(" = ?");
@@ -110,11 +130,7 @@ Db::Recordset save(Db::Connection &c, const Args &a)
         if (!c.select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeServiceRecord WHERE ") + lineCondition(v.at(1)),
                   lineKey(v.at(0), v.at(1), v.at(4)))
                  .eof())
-            throw Db::Error(
-                QStringLiteral("The employee already has a service record line starting %1 with that "
-                               "annual rate. Open that line to change it.")
-                    .arg(a.text(1).trimmed().isEmpty() ? QStringLiteral("without a date") : a.text(1).trimmed()),
-                Db::Error::Kind::Duplicate);
+            throw Db::Error(takenText(a.text(1)), Db::Error::Kind::Duplicate);
     }
     const QStringList columns = lines().save.arguments.mid(0, count);
     c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (%1) VALUES (%2)")

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 
 namespace Server {
@@ -91,8 +92,7 @@ void registerStepIncrementProcedures(Registry &registry)
                                         .arg(QLatin1String(text.what))
                                         .arg(length));
             }
-            if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ?"), {key.at(1)}).toLongLong()
-                == 0)
+            if (!employeeHeld(c, key.at(1).toString()))
                 throw Db::Error(QStringLiteral("the employee is not in the employee file."), Db::Error::Kind::RowGone);
             c.exec(upsert,
                 {key.at(0), key.at(1), a.date(3), a.text(5), a.text(6), a.money(7), a.money(8), a.money(9), a.money(10),

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 
 #include <algorithm>
@@ -200,13 +201,22 @@ void TableDeclaration::registerProcedures(Registry &registry) const
     }
     if (!save.name.isEmpty()) {
         registry.addWrite(save.name, int(save.arguments.size()), [self](Db::Connection &c, const Args &a) {
-            c.exec(self.upsertStatement(), self.bind(self.save, a));
+            const QVariantList values = self.bind(self.save, a);
+            const qsizetype employee
+                = self.employeeColumn.isEmpty() ? -1 : self.save.arguments.indexOf(self.employeeColumn);
+            if (employee >= 0)
+                holdEmployee(c, values.at(employee).toString());
+            c.exec(self.upsertStatement(), values);
             return Db::Recordset();
         });
     }
     if (!remove.name.isEmpty()) {
         registry.addWrite(remove.name, int(remove.arguments.size()), [self](Db::Connection &c, const Args &a) {
-            c.exec(self.deleteStatement(), self.bind(self.remove, a));
+            if (c.exec(self.deleteStatement(), self.bind(self.remove, a)) <= 0) {
+                throw Db::Error(
+                    QStringLiteral("The %1 was not found; another user may have changed or removed it.").arg(self.noun),
+                    Db::Error::Kind::RowGone);
+            }
             return Db::Recordset();
         });
     }

@@ -90,8 +90,14 @@ struct TableDeclaration {
     Procedure get;
     // The columns the get returns, in order, when it does not return every column.
     QStringList getColumns;
-    Procedure save; // inserts the row of the key, or replaces its other columns
-    Procedure remove; // deletes the rows matching the arguments
+    // Inserts the row of the key, or replaces its other columns; with an employee column,
+    // the employee is held first (holdEmployee: a number changed meanwhile is refused).
+    Procedure save;
+    // Deletes the rows matching the arguments; none matching is refused (RowGone), naming
+    // the row by `noun`, so that a list never reports a removal that did not happen.
+    Procedure remove;
+    // What one row is called in messages: "dependent", "skill", ...
+    QString noun = QStringLiteral("line");
 
     const Column &column(const QString &name) const;
     // The key but the employee column: what names one line of an employee.

@@ -173,6 +173,8 @@ private Q_SLOTS:
     void editedLeaveReplacesItsLine();
     void anotherEmployeeIsNotTouched();
     void removeUsesTheLoadedKey();
+    void aLineAnotherClerkChangedIsNotCorrectedOrRemoved_data();
+    void aLineAnotherClerkChangedIsNotCorrectedOrRemoved();
     void eachGridLoadsItsOwnEntry();
     void offenseDates();
     void aClickedLineFillsItsEntry_data();
@@ -439,6 +441,109 @@ void tst_SubLists::removeUsesTheLoadedKey()
     WindowTest::clickButton(&f.save(Dependents));
     QCOMPARE(
         stored("tbcEmployeeDependent", "DependentName, BirthDate"), (QList<QStringList>{{"ANA MARIE", "2015-01-31"}}));
+}
+
+void tst_SubLists::aLineAnotherClerkChangedIsNotCorrectedOrRemoved_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("otherClerk");
+    QTest::addColumn<int>("keyBox");
+    QTest::addColumn<bool>("keyIsDate");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("dependents") << int(Dependents) << "sp_SaveEmployeeDependent"
+                                << QStringList{"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"}
+                                << "UPDATE tbcEmployeeDependent SET DependentName = 'ANA A'" << 36 << false << "ANA B"
+                                << "tbcEmployeeDependent"
+                                << "DependentName"
+                                << "ANA A"
+                                << "dependent"
+                                << "Dependent has been successfully removed.";
+    QTest::newRow("skills") << int(Skills) << "sp_SaveEmployeeSkill" << QStringList{"00017", "CPR"}
+                            << "UPDATE tbcEmployeeSkill SET SkillCode = 'IV'" << 66 << false << "XYZ"
+                            << "tbcEmployeeSkill"
+                            << "SkillCode"
+                            << "IV"
+                            << "skill"
+                            << "Skill has been successfully removed.";
+    QTest::newRow("offenses") << int(Offenses) << "sp_SaveEmployeeOffense"
+                              << QStringList{"00017", "TAR", "WARNING", "01/02/2020", "01/03/2020"}
+                              << "UPDATE tbcEmployeeOffense SET DateTo = '2020-01-04'" << 6 << true << "01052020"
+                              << "tbcEmployeeOffense"
+                              << "DateTo"
+                              << "2020-01-04"
+                              << "offense"
+                              << "Offense has been successfully removed.";
+    QTest::newRow("leaves") << int(Leaves) << "sp_SaveEmployeeLeave"
+                            << QStringList{"00017", "801", "03/10/2024", "03/12/2024", "1", "", "0", "0"}
+                            << "UPDATE tbcEmployeeLeave SET DateTo = '2024-03-13', Days = 4" << 13 << true << "03142024"
+                            << "tbcEmployeeLeave"
+                            << "DateTo"
+                            << "2024-03-13"
+                            << "leave"
+                            << "Leave has been successfully removed.";
+}
+
+// Two clerks open the same line; the first saves it under another key. The second
+// clerk's correction (under yet another key) is refused in words and leaves the first
+// clerk's line alone, one line from one; the second clerk's removal says the line was
+// not found instead of reporting a removal.
+void tst_SubLists::aLineAnotherClerkChangedIsNotCorrectedOrRemoved()
+{
+    QFETCH(int, list);
+    QFETCH(QString, procedure);
+    QFETCH(QStringList, values);
+    QFETCH(QString, otherClerk);
+    QFETCH(int, keyBox);
+    QFETCH(bool, keyIsDate);
+    QFETCH(QString, typed);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QString, kept);
+    QFETCH(QString, noun);
+    QFETCH(QString, removed);
+    exec(procedure.toLatin1().constData(), values);
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(list, 0);
+    TestSession::db().exec(otherClerk);
+
+    if (keyIsDate)
+        WindowTest::typeInto(f.date(keyBox), typed);
+    else
+        WindowTest::typeInto(f.box(keyBox), typed);
+    QVERIFY(f.save(list).isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.save(list));
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QVERIFY2(t.dialogs().records().at(0).prompt.contains(
+                 QStringLiteral("The %1 that was opened is no longer in the list; another user may have changed or "
+                                "removed it. Nothing was saved.")
+                     .arg(noun)),
+        qPrintable(t.dialogs().records().at(0).prompt));
+    const QByteArray tableName = table.toLatin1();
+    const QByteArray keyName = key.toLatin1();
+    QCOMPARE(stored(tableName.constData(), keyName.constData()), (QList<QStringList>{{kept}}));
+
+    // The removal of the line as loaded: not found, and nothing said removed.
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.remove(list));
+    QCOMPARE(t.dialogs().records().size(), 3);
+    const QString said = t.dialogs().records().at(2).prompt;
+    QVERIFY2(
+        said.contains(QStringLiteral("The %1 was not found; another user may have changed or removed it.").arg(noun)),
+        qPrintable(said));
+    QVERIFY(said != removed);
+    QCOMPARE(stored(tableName.constData(), keyName.constData()), (QList<QStringList>{{kept}}));
+    // The list shows what is there now; nothing is loaded to remove.
+    QVERIFY(!f.remove(list).isEnabled());
 }
 
 void tst_SubLists::eachGridLoadsItsOwnEntry()

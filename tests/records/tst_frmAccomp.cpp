@@ -9,6 +9,7 @@
 #include "records/frmMembership.h"
 #include "shell/WindowKit.h"
 
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void accompSavesAndDeletes();
     void accompDates_data();
     void accompDates();
+    void accompAddNeverReplacesAndCorrectionReplaces();
     void membershipSavesAndRemoves();
     void membershipRefusesAnImpossibleDate();
 
@@ -43,7 +45,7 @@ void tst_frmAccomp::initTestCase()
     TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
     TestSession::addEmployee(
         QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"), QStringLiteral("NUR"));
-    exec(QStringLiteral("INSERT INTO tbcAccomp (Code, Description) VALUES ('AC1', 'Best Nurse')"));
+    exec(QStringLiteral("INSERT INTO tbcAccomp (Code, Description) VALUES ('AC1', 'Best Nurse'), ('AC2', 'Loyalty')"));
     exec(QStringLiteral("INSERT INTO tbcClubs (Code, Description) VALUES ('A1', 'Nurses Association')"));
 }
 
@@ -70,7 +72,7 @@ void tst_frmAccomp::accompSavesAndDeletes()
     QVERIFY(t.dialogs().records().isEmpty());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
-    QCOMPARE(w.SqlText, QStringLiteral("sp_SaveEmployeeAccomp '00012','AC1','03/01/2019'"));
+    QCOMPARE(w.SqlText, QStringLiteral("sp_Mirrane_AddEmployeeAccomp '00012','AC1','03/01/2019'"));
     QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("Best Nurse"));
     QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("03/01/2019"));
 
@@ -119,6 +121,56 @@ void tst_frmAccomp::accompDates()
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAccomp")).toInt(), saved ? 1 : 0);
 }
 
+// An Add of a code the employee has is refused, naming the entry there, which keeps its
+// date; the entry opened and saved under another code is replaced, not kept beside the
+// new one; and the entry saved is the one the next save corrects.
+void tst_frmAccomp::accompAddNeverReplacesAndCorrectionReplaces()
+{
+    exec(QStringLiteral("INSERT INTO tbhEmployeeAccomp (EmpNum, AccompCode, DateGranted) VALUES ('00012', 'AC1', ?)"),
+        {QDate(2019, 3, 1)});
+    open(QStringLiteral("frmAccomp"), QStringLiteral("00012"));
+    auto &w = Shell::Form<frmAccomp>();
+    const auto stored = [] {
+        QStringList rows;
+        Db::Recordset rs = TestSession::db().select(
+            QStringLiteral("SELECT AccompCode, mdy(DateGranted) AS DateGranted FROM tbhEmployeeAccomp ORDER BY 1"));
+        for (; !rs.eof(); rs.moveNext())
+            rows << rs.text(0) + QLatin1Char(' ') + rs.text(1);
+        return rows;
+    };
+
+    WindowTest::clickButton(w.cmdAdd);
+    type(w.txtFileValue[7], QStringLiteral("AC1"));
+    type(w.form().dtpFileValue[0], QStringLiteral("05012020"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.cmdSave);
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QVERIFY2(t.dialogs().records().at(0).prompt.contains(
+                 QLatin1String("The employee already has the accomplishment Best Nurse granted 03/01/2019. Open that "
+                               "entry in the list to change it; nothing was saved.")),
+        qPrintable(t.dialogs().records().at(0).prompt));
+    QCOMPARE(stored(), QStringList{QStringLiteral("AC1 03/01/2019")});
+    QVERIFY(w.cmdSave->isEnabled());
+
+    // The entry opened, saved under another code and date: it is replaced.
+    clickRow(w.mshList, 1);
+    type(w.txtFileValue[7], QStringLiteral("AC2"));
+    type(w.form().dtpFileValue[0], QStringLiteral("06012019"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.cmdSave);
+    QCOMPARE(
+        w.SqlText, QStringLiteral("sp_Mirrane_CorrectEmployeeAccomp '00012','AC2','06/01/2019','AC1','03/01/2019'"));
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Accomplishment has been successfully saved."));
+    QCOMPARE(stored(), QStringList{QStringLiteral("AC2 06/01/2019")});
+
+    // Saved again with another date: the entry just saved is corrected, not added again.
+    type(w.form().dtpFileValue[0], QStringLiteral("07012019"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.cmdSave);
+    QCOMPARE(stored(), QStringList{QStringLiteral("AC2 07/01/2019")});
+    QVERIFY(w.cmdRemove->isEnabled());
+}
+
 void tst_frmAccomp::membershipSavesAndRemoves()
 {
     open(QStringLiteral("frmMembership"), QStringLiteral("00012"));
@@ -132,8 +184,8 @@ void tst_frmAccomp::membershipSavesAndRemoves()
     type(w.form().memoFileValue[10], QStringLiteral("X"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.cmdSave);
-    QCOMPARE(
-        w.SqlText, QStringLiteral("sp_SaveEmployeeMembership '00012','A1','PRESIDENT','01/15/2020','12/31/2021','X'"));
+    QCOMPARE(w.SqlText,
+        QStringLiteral("sp_Mirrane_AddEmployeeMembership '00012','A1','PRESIDENT','01/15/2020','12/31/2021','X'"));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(
             QStringLiteral("Membership entry has been successfully saved."), 0, QStringLiteral("Membership Profile"))});

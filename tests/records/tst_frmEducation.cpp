@@ -95,7 +95,7 @@ void tst_frmEducation::savesANewEntry()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
 
-    QCOMPARE(w.SqlText, QStringLiteral("sp_SaveEmployeeEducation '00012','01','S1','C1','1990','1994','X'"));
+    QCOMPARE(w.SqlText, QStringLiteral("sp_Mirrane_AddEmployeeEducation '00012','01','S1','C1','1990','1994','X'"));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(QStringLiteral("Education entry has been successfully saved."), 0, kTitle)});
     QVERIFY(!w.AddingNew);
@@ -116,7 +116,10 @@ void tst_frmEducation::savesANewEntry()
     type(w.dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
-    QCOMPARE(w.SqlText, QStringLiteral("sp_SaveEmployeeEducation '00012','01','S1','C1','1990','','Dean`s list'"));
+    // The entry opened is corrected: named by its level and year from as loaded.
+    QCOMPARE(w.SqlText,
+        QStringLiteral(
+            "sp_Mirrane_CorrectEmployeeEducation '00012','01','S1','C1','1990','','Dean`s list','01','1990'"));
     QCOMPARE(entries(QStringLiteral("00012")), 1);
     QCOMPARE(w.mshList->TextMatrix(1, 5), QStringLiteral("Dean`s list"));
     QVERIFY(w.cmdRemove->isEnabled());

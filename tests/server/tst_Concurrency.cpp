@@ -45,6 +45,8 @@ private Q_SLOTS:
     void serverRestartedBetweenCommands();
     void employeeNumberTakenMeanwhile_data() { TestDatabase::addEngineColumn(); }
     void employeeNumberTakenMeanwhile();
+    void rowSavedDuringANumberChange_data();
+    void rowSavedDuringANumberChange();
     void everyStatementPathReconnects();
 };
 
@@ -102,6 +104,26 @@ void waitUntilBlocked(Db::Connection &observer, const Clerk &clerk)
                                                             " WHERE datname = current_database()"
                                                             " AND wait_event_type = 'Lock'"));
         if (waiting.toInt() > 0)
+            return;
+        QThread::msleep(10);
+    }
+}
+
+// Returns once `count` sessions wait for a lock, or `clerk` has finished (PostgreSQL); a
+// moment on SQLite, as above.
+void waitForWaiters(Db::Connection &observer, int count, const Clerk &clerk)
+{
+    if (observer.engine() == Db::Engine::Sqlite) {
+        QThread::msleep(200);
+        return;
+    }
+    const QDeadlineTimer deadline(5000);
+    while (!clerk.done() && !deadline.hasExpired()) {
+        observer.scalar(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+        const auto waiting = observer.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity"
+                                                            " WHERE datname = current_database()"
+                                                            " AND wait_event_type = 'Lock'"));
+        if (waiting.toInt() >= count)
             return;
         QThread::msleep(10);
     }
@@ -452,6 +474,99 @@ void tst_Concurrency::employeeNumberTakenMeanwhile()
     QCOMPARE(first->scalar(QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = '00100'")).toString(),
         QStringLiteral("FIRST"));
     QCOMPARE(first->scalar(QStringLiteral("SELECT COUNT(*) FROM tbcEmployeeHistory")).toInt(), 0);
+}
+
+void tst_Concurrency::rowSavedDuringANumberChange_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("table");
+    for (const char *engine : {"sqlite", "postgres"}) {
+        const QString e = QLatin1String(engine);
+        QTest::addRow("%s dependent", engine)
+            << e << "sp_Mirrane_AddEmployeeDependent"
+            << QStringList{"W0099", "JUAN", "05/02/2010", "S", "SO", "14", "1"} << "tbcEmployeeDependent";
+        QTest::addRow("%s training", engine) << e << "sp_Mirrane_AddEmployeeTraining"
+                                             << QStringList{"W0099", "03/01/2021", "03/02/2021", "BLS", "1", "0", "1",
+                                                    "AUD", "RC", "8", "12", "2021", "", "0"}
+                                             << "tbhTraining";
+        QTest::addRow("%s save history", engine)
+            << e << "sp_SaveEmployeeHistory" << QStringList{"W0099", "U02", "", "1"} << "tbcEmployeeHistory";
+    }
+}
+
+// Clerk 2 saves a row of employee W0099 while clerk 1 changes W0099's number; a third
+// session holding a row lock that the change needs keeps the change open in between.
+// Whatever the order, a row clerk 2 was told was saved is there afterwards, under the
+// new number (the change took it along), or clerk 2 was refused in words: the change's
+// delete of the old master row never takes a row saved meanwhile along with it.
+void tst_Concurrency::rowSavedDuringANumberChange()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, procedure);
+    QFETCH(QStringList, values);
+    QFETCH(QString, table);
+    TestDatabase db(engine);
+    const std::optional<Db::Endpoint> clerkEndpoint = db.clerkEndpoint();
+    const Db::Endpoint endpoint = clerkEndpoint ? *clerkEndpoint : db.endpoint();
+    auto &owner = db.connection();
+    owner.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname) VALUES ('W0099', 'SANTOS')"));
+    owner.execute(Call(QStringLiteral("sp_SaveEmployeeHistory"),
+        {Value::text(QStringLiteral("W0099")), Value::text(QStringLiteral("U01")), Value::text(QString()),
+            Value::text(QStringLiteral("1"))}));
+    const auto rows = [&owner, &table](const char *number) {
+        return owner
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EmpNum = ? AND %2")
+                        .arg(table,
+                            table == QLatin1String("tbcEmployeeHistory") ? QStringLiteral("UserCode = 'U02'")
+                                                                         : QStringLiteral("1 = 1")),
+                {QString::fromLatin1(number)})
+            .toInt();
+    };
+    auto observer = Db::Connection::connect(db.endpoint());
+    auto holder = Db::Connection::connect(db.endpoint());
+
+    std::optional<Clerk> change;
+    std::optional<Clerk> save;
+    {
+        // The third session: on PostgreSQL the lock of the save history line, which the
+        // change moves last; on SQLite the file's write lock.
+        Db::Connection::Transaction hold(*holder);
+        holder->exec(QStringLiteral("UPDATE tbcEmployeeHistory SET Remark = 'held' WHERE EmpNum = 'W0099'"));
+        change.emplace(endpoint, [](Db::Connection &c) {
+            c.execute(Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
+                {Value::text(QStringLiteral("W0099")), Value::text(QStringLiteral("W0100"))}));
+        });
+        waitForWaiters(*observer, 1, *change);
+        save.emplace(endpoint, [&procedure, &values](Db::Connection &c) {
+            Call call(procedure);
+            for (const QString &value : values)
+                call << Value::text(value);
+            c.execute(call);
+        });
+        waitForWaiters(*observer, 2, *save);
+    }
+    change->finish();
+    save->finish();
+    QVERIFY2(change->error().isEmpty(), qPrintable(change->error()));
+    QCOMPARE(
+        owner.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum IN ('W0099', 'W0100')")).toInt(), 1);
+    QCOMPARE(rows("W0099"), 0);
+    if (save->error().isEmpty()) {
+        // Saved before the change took the number: the change took the row along.
+        QCOMPARE(rows("W0100"), 1);
+    } else {
+        QCOMPARE(save->kind(), Db::Error::Kind::RowGone);
+        QVERIFY2(save->error().startsWith(QLatin1String("The employee W0099 is not in the file: another user may have "
+                                                        "changed the employee's number")),
+            qPrintable(save->error()));
+        QCOMPARE(rows("W0100"), 0);
+    }
+    // On PostgreSQL the change held the number before the save came: the save waited
+    // for it and was refused.
+    if (engine == QLatin1String("postgres"))
+        QVERIFY2(!save->error().isEmpty(), "the save must wait for the change and then be refused");
 }
 
 // Every way a statement runs (a procedure's read and write, select, exec, scalar, a

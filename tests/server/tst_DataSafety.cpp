@@ -31,6 +31,10 @@ private Q_SLOTS:
     void duplicateTestLeavesTheOwnRowOut();
     void deleteOfARowThatIsGone_data() { TestDatabase::addEngineColumn(); }
     void deleteOfARowThatIsGone();
+    void savesAfterANumberChangeAreRefused_data() { TestDatabase::addEngineColumn(); }
+    void savesAfterANumberChangeAreRefused();
+    void correctionsNeverLeaveTwoLines_data() { TestDatabase::addEngineColumn(); }
+    void correctionsNeverLeaveTwoLines();
     void declaredLengthsAreTheSameOnBothEngines();
     void overlongAndControlValuesAreRefused_data() { TestDatabase::addEngineColumn(); }
     void overlongAndControlValuesAreRefused();
@@ -260,6 +264,13 @@ void tst_DataSafety::deleteOfARowThatIsGone()
     c->execute(call(QStringLiteral("sp_SaveEmployeeTraining"),
         {"00017", "03/01/2021", "03/02/2021", "BLS", "1", "0", "1", "AUD", "RC", "8", "12", "2021", "", "0"}));
     c->execute(call(QStringLiteral("sp_SaveEmployeeExamination"), {"00017", "NLE", "11/20/2019", "85", "PRC", ""}));
+    c->execute(call(QStringLiteral("sp_SaveEmployeeDependent"), {"00017", "JUAN", "05/02/2010", "S", "SO", "14", "1"}));
+    c->execute(call(QStringLiteral("sp_SaveEmployeeSkill"), {"00017", "SK1"}));
+    c->execute(call(QStringLiteral("sp_SaveEmployeeOffense"), {"00017", "O1", "WARNING", "01/02/2020", "01/03/2020"}));
+    c->execute(
+        call(QStringLiteral("sp_SaveEmployeeLeave"), {"00017", "801", "02/03/2020", "02/04/2020", "1", "", "0", "0"}));
+    c->execute(call(QStringLiteral("sp_SaveEmployeeLeaveAdvance"),
+        {"00017", "800", "03/03/2020", "03/03/2020", "1", "", "0", "0"}));
 
     const struct {
         const char *procedure;
@@ -274,6 +285,16 @@ void tst_DataSafety::deleteOfARowThatIsGone()
             "The training was not found; another user may have changed or removed it."},
         {"sp_DeleteEmployeeExamination", {"00017", "11/20/2019", "NLE"},
             "The examination was not found; another user may have changed or removed it."},
+        {"sp_DeleteEmployeeDependent", {"00017", "JUAN"},
+            "The dependent was not found; another user may have changed or removed it."},
+        {"sp_DeleteEmployeeSkill", {"00017", "SK1"},
+            "The skill was not found; another user may have changed or removed it."},
+        {"sp_DeleteEmployeeOffense", {"00017", "O1", "01/02/2020", "01/03/2020"},
+            "The offense was not found; another user may have changed or removed it."},
+        {"sp_DeleteEmployeeLeave", {"00017", "801", "02/03/2020", "02/04/2020"},
+            "The leave was not found; another user may have changed or removed it."},
+        {"sp_DeleteEmployeeLeaveAdvance", {"00017", "800", "03/03/2020", "03/03/2020"},
+            "The advance leave was not found; another user may have changed or removed it."},
     };
     for (const auto &d : deletes) {
         // The first delete takes the row; the second, as another clerk's, finds it gone.
@@ -283,8 +304,166 @@ void tst_DataSafety::deleteOfARowThatIsGone()
             failure([&] { c->execute(call(QLatin1String(d.procedure), d.key)); }, &kind), QLatin1String(d.message));
         QCOMPARE(kind, Db::Error::Kind::RowGone);
     }
-    for (const char *table : {"tbhMedicalRecord", "tbhTraining", "tbhExamination"})
+    for (const char *table : {"tbhMedicalRecord", "tbhTraining", "tbhExamination", "tbcEmployeeDependent",
+             "tbcEmployeeSkill", "tbcEmployeeOffense", "tbcEmployeeLeave", "tbcEmployeeLeaveAdvance"})
         QCOMPARE(count(*c, QLatin1String(table), QStringLiteral("EmpNum"), QStringLiteral("00017")), 0);
+}
+
+// A clerk whose window still shows the number that another clerk has changed saves a
+// row of the employee's: every save of an employee's rows is refused, saying that the
+// employee is not in the file under that number, and writes nothing under it (no
+// orphan line, no master row written anew by a Save All of the old number).
+void tst_DataSafety::savesAfterANumberChangeAreRefused()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto c = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+    c->execute(call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00017", "00917"}));
+
+    QStringList serviceLine{"00017", "01/01/2020", "", "P1", "120000", "A", "0", "M", "01", "001", "", "0", "0", "0",
+        "0", "0", "0", "0", "0", "E", "U01", "NUR"};
+    const struct {
+        const char *procedure;
+        QStringList values;
+        const char *table;
+    } saves[] = {
+        {"sp_SaveEmployeeHistory", {"00017", "U01", "", "1"}, "tbcEmployeeHistory"},
+        {"sp_SaveEmployeeDependent", {"00017", "JUAN", "05/02/2010", "S", "SO", "14", "1"}, "tbcEmployeeDependent"},
+        {"sp_Mirrane_AddEmployeeDependent", {"00017", "JUAN", "05/02/2010", "S", "SO", "14", "1"},
+            "tbcEmployeeDependent"},
+        {"sp_Mirrane_AddEmployeeSkill", {"00017", "SK1"}, "tbcEmployeeSkill"},
+        {"sp_Mirrane_AddEmployeeOffense", {"00017", "O1", "WARNING", "01/02/2020", "01/03/2020"}, "tbcEmployeeOffense"},
+        {"sp_Mirrane_AddEmployeeLeave", {"00017", "801", "02/03/2020", "02/04/2020", "1", "", "0", "0"},
+            "tbcEmployeeLeave"},
+        {"sp_Mirrane_AddEmployeeLeaveAdvance", {"00017", "800", "03/03/2020", "03/03/2020", "1", "", "0", "0"},
+            "tbcEmployeeLeaveAdvance"},
+        {"sp_SaveEmployeeEducation", {"00017", "01", "S1", "C1", "1990", "1994", ""}, "tbhEmployeeEducation"},
+        {"sp_Mirrane_AddEmployeeEducation", {"00017", "01", "S1", "C1", "1990", "1994", ""}, "tbhEmployeeEducation"},
+        {"sp_Mirrane_AddEmployeeMembership", {"00017", "A1", "MEMBER", "01/15/2020", "", ""}, "tbhEmployeeMembership"},
+        {"sp_Mirrane_AddEmployeeAccomp", {"00017", "AC1", "03/01/2019"}, "tbhEmployeeAccomp"},
+        {"MIRRANE_Message_SaveMemo", {"00017", "memo", "U01"}, "tbhEmployeeMemo"},
+        {"sp_SaveEmployeeMedicalRecord", {"00017", "AP", "x", "01/02/2020", "", "OK"}, "tbhMedicalRecord"},
+        {"sp_Mirrane_AddEmployeeMedicalRecord", {"00017", "AP", "x", "01/02/2020", "", "OK"}, "tbhMedicalRecord"},
+        {"sp_SaveEmployeeTraining",
+            {"00017", "03/01/2021", "03/02/2021", "BLS", "1", "0", "1", "AUD", "RC", "8", "12", "2021", "", "0"},
+            "tbhTraining"},
+        {"sp_Mirrane_AddEmployeeExamination", {"00017", "NLE", "11/20/2019", "85", "PRC", ""}, "tbhExamination"},
+        {"sp_SaveEmployeeServiceRecord", serviceLine, "tbcEmployeeServiceRecord"},
+        {"sp_SaveEmployeeServiceRecord", serviceLine + QStringList{"", ""}, "tbcEmployeeServiceRecord"},
+    };
+    for (const auto &save : saves) {
+        Db::Error::Kind kind = Db::Error::Kind::Other;
+        const QString message = failure([&] { c->execute(call(QLatin1String(save.procedure), save.values)); }, &kind);
+        QVERIFY2(kind == Db::Error::Kind::RowGone, qPrintable(QLatin1String(save.procedure) + ": " + message));
+        QVERIFY2(message.startsWith(QLatin1String("The employee 00017 is not in the file: another user may have "
+                                                  "changed the employee's number")),
+            qPrintable(QLatin1String(save.procedure) + ": " + message));
+        QVERIFY2(count(*c, QLatin1String(save.table), QStringLiteral("EmpNum"), QStringLiteral("00017")) == 0,
+            save.procedure);
+    }
+
+    // The Save All of the old number: its history line comes first and refuses it, so
+    // the five saves never write the old number's master row anew.
+    {
+        Db::Connection::Transaction saveAll(*c);
+        const QString message = failure([&] {
+            c->execute(call(QStringLiteral("sp_SaveEmployeeHistory"), {"00017", "U01", "", "1"}));
+            c->execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+            saveAll.commit();
+        });
+        QVERIFY2(message.startsWith(QLatin1String("The employee 00017 is not in the file")), qPrintable(message));
+    }
+    QCOMPARE(count(*c, QStringLiteral("tbcMaster"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 0);
+    QCOMPARE(count(*c, QStringLiteral("tbcMaster"), QStringLiteral("EmpNum"), QStringLiteral("00917")), 1);
+}
+
+// A correction replaces the line it opened and never leaves two: a service record line
+// corrected onto the start date and rate of another line is refused as an add of them
+// is, and both lines stay; so is a sheet entry corrected onto a code that another entry
+// has; and of two clerks correcting one entry, the second finds it gone.
+void tst_DataSafety::correctionsNeverLeaveTwoLines()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto c = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+
+    const auto line = [](const char *start, const char *rate, const char *position) {
+        return QStringList{"00017", QLatin1String(start), "", QLatin1String(position), QLatin1String(rate), "A", "0",
+            "M", "01", "001", "", "0", "0", "0", "0", "0", "0", "0", "0", "E", "U01", "NUR", "", ""};
+    };
+    c->execute(call(QStringLiteral("sp_SaveEmployeeServiceRecord"), line("01/01/2019", "100000", "P1")));
+    c->execute(call(QStringLiteral("sp_SaveEmployeeServiceRecord"), line("01/01/2020", "120000", "P2")));
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    QString message = failure(
+        [&] {
+            c->execute(call(QStringLiteral("sp_SaveEmployeeServiceRecord"),
+                line("01/01/2020", "120000", "P3") + QStringList{"01/01/2019", "100000"}));
+        },
+        &kind);
+    QCOMPARE(kind, Db::Error::Kind::Duplicate);
+    QCOMPARE(message,
+        QStringLiteral("The employee already has a service record line starting 01/01/2020 with that annual rate. "
+                       "Open that line to change it. Nothing was saved."));
+    QCOMPARE(text(*c,
+                 QStringLiteral("SELECT PositionCode FROM tbcEmployeeServiceRecord WHERE EmpNum = '00017'"
+                                " ORDER BY DateStart")),
+        QStringLiteral("P1"));
+    QCOMPARE(
+        count(*c, QStringLiteral("tbcEmployeeServiceRecord"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 2);
+    // The line corrected in place (its rate alone changed) is no clash with itself.
+    c->execute(call(QStringLiteral("sp_SaveEmployeeServiceRecord"),
+        line("01/01/2020", "125000", "P2") + QStringList{"01/01/2020", "120000"}));
+    QCOMPARE(
+        count(*c, QStringLiteral("tbcEmployeeServiceRecord"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 2);
+
+    // The accomplishments: an add of a code the employee has is refused naming it.
+    c->exec(
+        QStringLiteral("INSERT INTO tbcAccomp (Code, Description) VALUES ('AC1', 'Best Nurse'), ('AC2', 'Loyalty')"));
+    c->execute(call(QStringLiteral("sp_Mirrane_AddEmployeeAccomp"), {"00017", "AC1", "03/01/2019"}));
+    message = failure(
+        [&] {
+            c->execute(call(QStringLiteral("sp_Mirrane_AddEmployeeAccomp"), {"00017", "AC1", "05/01/2020"}));
+        },
+        &kind);
+    QCOMPARE(kind, Db::Error::Kind::Duplicate);
+    QCOMPARE(message,
+        QStringLiteral("The employee already has the accomplishment Best Nurse granted 03/01/2019. Open that entry in "
+                       "the list to change it; nothing was saved."));
+    QCOMPARE(text(*c, QStringLiteral("SELECT mdy(DateGranted) FROM tbhEmployeeAccomp WHERE AccompCode = 'AC1'")),
+        QStringLiteral("03/01/2019"));
+    // A correction under another code replaces the entry opened.
+    c->execute(
+        call(QStringLiteral("sp_Mirrane_CorrectEmployeeAccomp"), {"00017", "AC2", "03/01/2019", "AC1", "03/01/2019"}));
+    QCOMPARE(text(*c, QStringLiteral("SELECT AccompCode FROM tbhEmployeeAccomp WHERE EmpNum = '00017'")),
+        QStringLiteral("AC2"));
+    QCOMPARE(count(*c, QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 1);
+    // A second clerk correcting the entry as it was opened finds it gone.
+    message = failure(
+        [&] {
+            c->execute(call(QStringLiteral("sp_Mirrane_CorrectEmployeeAccomp"),
+                {"00017", "AC3", "03/01/2019", "AC1", "03/01/2019"}));
+        },
+        &kind);
+    QCOMPARE(kind, Db::Error::Kind::RowGone);
+    QCOMPARE(message,
+        QStringLiteral("The accomplishment that was opened is no longer in the list; another user may have changed or "
+                       "removed it. Nothing was saved."));
+    QCOMPARE(count(*c, QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 1);
+    // A correction onto a code another entry has is refused, and both entries stay.
+    c->execute(call(QStringLiteral("sp_Mirrane_AddEmployeeAccomp"), {"00017", "AC1", "03/01/2019"}));
+    message = failure(
+        [&] {
+            c->execute(call(QStringLiteral("sp_Mirrane_CorrectEmployeeAccomp"),
+                {"00017", "AC2", "07/07/2021", "AC1", "03/01/2019"}));
+        },
+        &kind);
+    QCOMPARE(kind, Db::Error::Kind::Duplicate);
+    QVERIFY2(
+        message.startsWith(QLatin1String("The employee already has the accomplishment Loyalty granted 03/01/2019.")),
+        qPrintable(message));
+    QCOMPARE(count(*c, QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 2);
 }
 
 // One length per column: the PostgreSQL-only widening of the position title counts on

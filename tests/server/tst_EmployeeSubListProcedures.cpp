@@ -111,8 +111,9 @@ void tst_EmployeeSubListProcedures::listsShowDescriptions()
     QCOMPARE(rows(c, "sp_GetEmployeeOffense"),
         (QList<QStringList>{{"Tardiness", "suspension", "03/01/2024", "03/07/2024", "TAR", "00017"},
             {"Tardiness", "verbal warning", "01/05/2023", "01/05/2023", "TAR", "00017"}}));
-    // Removed by its code and both dates.
-    c.execute(call("sp_DeleteEmployeeOffense", {"00017", "TAR", "03/01/2024", "03/08/2024"}));
+    // Removed by its code and both dates: other dates name no line, and say so.
+    QVERIFY_THROWS_EXCEPTION(
+        Db::Error, c.execute(call("sp_DeleteEmployeeOffense", {"00017", "TAR", "03/01/2024", "03/08/2024"})));
     QCOMPARE(rows(c, "sp_GetEmployeeOffense").size(), 2);
     c.execute(call("sp_DeleteEmployeeOffense", {"00017", "TAR", "03/01/2024", "03/07/2024"}));
     QCOMPARE(rows(c, "sp_GetEmployeeOffense").size(), 1);
@@ -155,7 +156,7 @@ void tst_EmployeeSubListProcedures::refusals()
 
     // A quote is data; a delete of the wrong number touches nothing.
     c.execute(call("sp_SaveEmployeeSkill", {"00017", "A'B"}));
-    c.execute(call("sp_DeleteEmployeeSkill", {"00017' OR '1'='1", "A'B"}));
+    QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(call("sp_DeleteEmployeeSkill", {"00017' OR '1'='1", "A'B"})));
     QCOMPARE(rows(c, "sp_GetEmployeeSkill"), (QList<QStringList>{{"A'B", "A'B", "00017"}}));
 }
 

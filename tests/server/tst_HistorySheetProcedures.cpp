@@ -20,6 +20,8 @@ private Q_SLOTS:
     void deleteNamesOneRow();
     void memoKeepsEveryPost_data() { TestDatabase::addEngineColumn(); }
     void memoKeepsEveryPost();
+    void addsAndCorrectionsNeverOverwrite_data();
+    void addsAndCorrectionsNeverOverwrite();
 };
 
 namespace {
@@ -164,6 +166,92 @@ void tst_HistorySheetProcedures::memoKeepsEveryPost()
 
     QVERIFY_THROWS_EXCEPTION(
         Db::Error, c.execute(call(QStringLiteral("MIRRANE_Message_SaveMemo"), {" ", "Memo", "00001"})));
+}
+
+void tst_HistorySheetProcedures::addsAndCorrectionsNeverOverwrite_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("select");
+    for (const char *engine : {"sqlite", "postgres"}) {
+        const QString e = QLatin1String(engine);
+        QTest::addRow("%s education", engine)
+            << e << "Education" << QStringList{"00012", "01", "S1", "C1", "1990", "1994", "first"}
+            << QStringList{"00012", "01", "S2", "C2", "1995", "1996", "second"} << QStringList{"01", "1990"}
+            << "The employee already has an education entry of the level College (1990-1994)."
+            << "SELECT EducCode || ' ' || YearFrom || ' ' || Remarks FROM tbhEmployeeEducation ORDER BY 1";
+        QTest::addRow("%s membership", engine)
+            << e << "Membership" << QStringList{"00012", "A1", "MEMBER", "01/15/2020", "", "first"}
+            << QStringList{"00012", "A1", "PRESIDENT", "02/01/2021", "", "second"} << QStringList{"A1", "01/15/2020"}
+            << "The employee already has a membership in Nurses Association from 01/15/2020."
+            << "SELECT ClubCode || ' ' || Position || ' ' || Remarks FROM tbhEmployeeMembership ORDER BY 1";
+        QTest::addRow("%s accomplishment", engine)
+            << e << "Accomp" << QStringList{"00012", "AC1", "03/01/2019"} << QStringList{"00012", "AC1", "05/01/2020"}
+            << QStringList{"AC1", "03/01/2019"}
+            << "The employee already has the accomplishment Best Nurse granted 03/01/2019."
+            << "SELECT AccompCode || ' ' || mdy(DateGranted) FROM tbhEmployeeAccomp ORDER BY 1";
+    }
+}
+
+// The add of a code the employee has is refused, naming the entry there, which stays as
+// it was; a correction replaces the entry it opened, also under another code, and one
+// whose opened entry is gone is refused: one entry, never two from one or one lost.
+void tst_HistorySheetProcedures::addsAndCorrectionsNeverOverwrite()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, taken);
+    QFETCH(QString, select);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    addEmployee(c, QStringLiteral("00012"));
+    c.exec(QStringLiteral("INSERT INTO tbcEducCode (Code, Description) VALUES ('01', 'College'), ('02', 'Masters')"));
+    c.exec(QStringLiteral("INSERT INTO tbcClubs (Code, Description) VALUES ('A1', 'Nurses Association'),"
+                          " ('A2', 'Red Cross')"));
+    c.exec(
+        QStringLiteral("INSERT INTO tbcAccomp (Code, Description) VALUES ('AC1', 'Best Nurse'), ('AC2', 'Loyalty')"));
+    const QString add = QStringLiteral("sp_Mirrane_AddEmployee") + sheet;
+    const QString correct = QStringLiteral("sp_Mirrane_CorrectEmployee") + sheet;
+    const auto rows = [&] {
+        QStringList found;
+        for (const QStringList &row : TestDatabase::rows(c.select(select)))
+            found << row.value(0);
+        return found;
+    };
+    // The message of the refusal of `call`, when it is of `kind`.
+    const auto refusal = [&](const Db::Call &call, Db::Error::Kind kind) {
+        try {
+            c.execute(call);
+        } catch (const Db::Error &e) {
+            return e.kind() == kind ? e.message() : QStringLiteral("(another kind) ") + e.message();
+        }
+        return QStringLiteral("(saved)");
+    };
+
+    c.execute(call(add, first));
+    const QStringList kept = rows();
+    QCOMPARE(refusal(call(add, second), Db::Error::Kind::Duplicate),
+        taken + QStringLiteral(" Open that entry in the list to change it; nothing was saved."));
+    QCOMPARE(rows(), kept);
+
+    // The entry opened, saved under another code: it is replaced.
+    QStringList moved = second;
+    moved[1] = sheet == QLatin1String("Accomp") ? QStringLiteral("AC2")
+        : sheet == QLatin1String("Membership")  ? QStringLiteral("A2")
+                                                : QStringLiteral("02");
+    c.execute(call(correct, moved + opened));
+    QCOMPARE(rows().size(), 1);
+    QVERIFY2(rows().at(0).startsWith(moved.at(1) + QLatin1Char(' ')), qPrintable(rows().at(0)));
+    // Another clerk's correction of the entry as it was opened: refused.
+    QVERIFY(refusal(call(correct, second + opened), Db::Error::Kind::RowGone).contains(QLatin1String("no longer")));
+    QCOMPARE(rows().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_HistorySheetProcedures)
