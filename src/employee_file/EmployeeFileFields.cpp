@@ -2,10 +2,12 @@
 
 #include "bindora/clsBindora.h"
 #include "platform/core/Convert.h"
+#include "platform/core/Currency.h"
 #include "server/Migrations.h"
 #include "shell/WindowKit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace EmployeeFile {
 
@@ -26,6 +28,7 @@ enum class Form {
     Text,
     Amount, // shown "#,##0.00", saved "0.00"
     Rate, // the next and previous rates: shown "0.00" (empty stays empty), saved as typed
+    Count, // a whole number of 0 or more, or empty (the number of children)
 };
 
 enum Rule { Plain = 0, Right = 1, Locked = 2 };
@@ -215,7 +218,8 @@ const Row kRows[] = {
         .caption = "No. of Children ",
         .column = "Children",
         .load = &P::Children,
-        .otherDetails = &Od::Children},
+        .otherDetails = &Od::Children,
+        .form = Form::Count},
     {.kind = Kind::Code,
         .box = ZipCodeBox,
         .caption = "ZIP Code",
@@ -488,8 +492,12 @@ const Row kRows[] = {
         .caption = "Vacation Leave ",
         .column = "VacationLeave",
         .count = &P::VacationLeave,
-        .rules = Right},
-    {.box = SickLeaveBox, .caption = "Sick Leave ", .column = "SickLeave", .count = &P::SickLeave, .rules = Right},
+        .rules = Right | Locked},
+    {.box = SickLeaveBox,
+        .caption = "Sick Leave ",
+        .column = "SickLeave",
+        .count = &P::SickLeave,
+        .rules = Right | Locked},
     {.box = PeraaNumberBox,
         .caption = "PERAA # ",
         .column = "PeraaNumber",
@@ -608,6 +616,9 @@ const Row kRows[] = {
     {.box = VacationLeaveUsedBox, .caption = "-->", .rules = Right | Locked},
 };
 
+// The most children the record takes.
+constexpr int kMostChildren = 99;
+
 const Row *rowOf(Kind kind, int box)
 {
     const auto text = [](Kind k) { return k == Kind::Memo ? Kind::Text : k; };
@@ -643,6 +654,7 @@ Field::Getter getter(const Row &row)
         case Form::Rate:
             return rateAsLoaded(value);
         case Form::Text:
+        case Form::Count:
             break;
         }
         return value;
@@ -773,7 +785,115 @@ int masterLength(const Ui::Field &field)
 bool isRightAligned(int box)
 {
     const Row *row = rowOf(Kind::Text, box);
-    return row && ((row->rules & Right) || row->form != Form::Text);
+    return row && ((row->rules & Right) || row->form == Form::Amount || row->form == Form::Rate);
+}
+
+bool isAmount(int box)
+{
+    const Row *row = rowOf(Kind::Text, box);
+    return row && (row->form == Form::Amount || row->form == Form::Rate);
+}
+
+QString fieldName(const Ui::Field &field)
+{
+    if (field.kind == Kind::Text) {
+        // Captions that stand for several boxes, or for none in words.
+        switch (field.index) {
+        case MinuteRateBox:
+            return QStringLiteral("Basic Rate per Minute");
+        case HourRateBox:
+            return QStringLiteral("Basic Hourly Rate");
+        case DayRateBox:
+            return QStringLiteral("Basic Daily Rate");
+        case MonthRateBox:
+            return QStringLiteral("Basic Monthly Rate");
+        case LectureMinuteBox:
+            return QStringLiteral("Lecture Rate per Minute");
+        case LectureHourlyBox:
+            return QStringLiteral("Lecture Hourly Rate");
+        case LectureDailyBox:
+            return QStringLiteral("Lecture Daily Rate");
+        case LectureMonthlyBox:
+            return QStringLiteral("Lecture Monthly Rate");
+        case LabMinuteBox:
+            return QStringLiteral("Laboratory Rate per Minute");
+        case LabHourlyBox:
+            return QStringLiteral("Laboratory Hourly Rate");
+        case LabDailyBox:
+            return QStringLiteral("Laboratory Daily Rate");
+        case LabMonthlyBox:
+            return QStringLiteral("Laboratory Monthly Rate");
+        case SpouseJobBox:
+            return QStringLiteral("Spouse's Occupation");
+        case FatherJobBox:
+            return QStringLiteral("Father's Occupation");
+        case MotherJobBox:
+            return QStringLiteral("Mother's Occupation");
+        case FatherBirthPlaceBox:
+            return QStringLiteral("Father's Birth Place");
+        case MotherBirthPlaceBox:
+            return QStringLiteral("Mother's Birthplace");
+        case FatherAddressBox:
+            return QStringLiteral("Father's Address");
+        case MotherAddressBox:
+            return QStringLiteral("Mother's Address");
+        case PageBox:
+            return QStringLiteral("Page");
+        default:
+            break;
+        }
+    }
+    return field.name();
+}
+
+QString unsavableValue(const Ui::Field &field, const QString &text, const QDate &today)
+{
+    const QString name = fieldName(field);
+    if (field.kind == Kind::Date) {
+        if (text == Core::BlankDate || text.trimmed().isEmpty())
+            return {};
+        const auto date = Core::toDate(text);
+        if (!date) {
+            return QStringLiteral("\"%1\" is not a complete, valid date. Please type it as mm/dd/yyyy, or clear it.")
+                .arg(name);
+        }
+        if (field.index == BirthDate && *date > today)
+            return QStringLiteral("%1 cannot be later than today. Please check").arg(name);
+        return {};
+    }
+    if (field.kind != Kind::Text && field.kind != Kind::Code)
+        return {};
+    const bool control
+        = std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control) {
+        return QStringLiteral("%1 holds a control character that cannot be saved. Please type it again.").arg(name);
+    }
+    const Row *row = rowOf(field.kind, field.index);
+    const Form form = row ? row->form : Form::Text;
+    if (form == Form::Amount || form == Form::Rate || form == Form::Count) {
+        if (text.trimmed().isEmpty())
+            return {};
+        const auto number = Core::toNumber(text);
+        if (!number)
+            return QStringLiteral("\"%1\" is not a number. Please type a number (for example 7.5), or clear it.")
+                .arg(name);
+        if (*number < 0)
+            return QStringLiteral("%1 cannot be less than zero. Please check").arg(name);
+        if (form == Form::Count) {
+            if (*number != std::floor(*number) || *number > kMostChildren)
+                return QStringLiteral("%1 must be a whole number from 0 to %2. Please check")
+                    .arg(name)
+                    .arg(kMostChildren);
+            return {};
+        }
+        if (!Core::Currency::parse(plainAmount(text)))
+            return QStringLiteral("%1 is too large. Please check").arg(name);
+        return {};
+    }
+    const int length = masterLength(field);
+    if (length > 0 && text.size() > length)
+        return QStringLiteral("%1 is longer than %2 characters. Please shorten it.").arg(name).arg(length);
+    return {};
 }
 
 QString groupedAmount(const QString &text)

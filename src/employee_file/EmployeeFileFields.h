@@ -3,6 +3,7 @@
 #include "employee/clsEmployeeProfile.h"
 #include "platform/ui/FieldForm.h"
 
+#include <QDate>
 #include <QString>
 
 #include <vector>
@@ -163,6 +164,17 @@ QString masterColumn(int box);
 int masterLength(const Ui::Field &field);
 // A text box whose value stands on the right (the numbers and amounts).
 bool isRightAligned(int box);
+// A rate box: shown and saved as an amount.
+bool isAmount(int box);
+// The name messages give a field: its caption, or words of its own where the caption
+// stands for several boxes ("Hourly ") or for none ("-").
+QString fieldName(const Ui::Field &field);
+// Why Save All cannot write `text` (a date box's shown text) as the value of `field`,
+// in words that name the field; "" when it can. Whatever was stored or typed: a control
+// character, a text longer than its column, an amount that is no number, below zero or
+// too large, a number of children that is no whole number, an incomplete date, a birth
+// date after `today`.
+QString unsavableValue(const Ui::Field &field, const QString &text, const QDate &today);
 
 // The amounts as the boxes show them ("#,##0.00") and as the saves take them ("0.00").
 QString groupedAmount(const QString &text);

@@ -42,8 +42,59 @@ QString frmEmployeeFile::ownNumber() const
     return existing && !State.CurrentEmpnum.isEmpty() ? State.CurrentEmpnum : box(EmpNumBox);
 }
 
-bool frmEmployeeFile::IsNumberUnique(int boxIndex, const QString &number)
+// Control characters, which other software may have stored and a clerk cannot type,
+// go from every box Save All writes, as they go from what a clerk types or pastes: tabs
+// and line breaks become blanks. The employee number is a key: it is refused instead.
+void frmEmployeeFile::cleanSavedBoxes()
 {
+    for (const Ui::Field &field : form().fields()) {
+        if (!field.set || (field.kind != Kind::Text && field.kind != Kind::Code) || field.index == EmpNumBox)
+            continue;
+        const QString text = box(field.index);
+        const QString clean = Ui::EntryBox::withoutControls(text);
+        if (clean != text)
+            tidyBox(field.index, clean);
+    }
+}
+
+// The first box Save All writes whose value cannot be saved (the employee number
+// alone when `numberOnly`): its message names it, its tab is shown and it takes the
+// focus. A box the clerk cannot change is written back as it was loaded.
+bool frmEmployeeFile::refuseUnsavable(bool numberOnly)
+{
+    const QDate today = Core::Clock::today();
+    for (const Ui::Field &field : form().fields()) {
+        if (!field.set || (numberOnly && (field.kind != Kind::Text || field.index != EmpNumBox)))
+            continue;
+        QString text;
+        QLineEdit *control = nullptr;
+        if (field.kind == Kind::Date) {
+            control = dtpFileValue[std::size_t(field.index)];
+            text = dtpFileValue[std::size_t(field.index)]->value();
+        } else if (field.kind == Kind::Text || field.kind == Kind::Code) {
+            control = txtFileValue[std::size_t(field.index)];
+            text = box(field.index);
+        }
+        if (!control || (control->isReadOnly() && !numberOnly))
+            continue;
+        const QString problem = unsavableValue(field, text, today);
+        if (problem.isEmpty())
+            continue;
+        ShowMessage(problem, Ui::Msg::OkOnly + Ui::Msg::Exclamation, kTitle);
+        if (!body())
+            return false;
+        Ui::showTabsOf(control);
+        control->setFocus(Qt::OtherFocusReason);
+        control->selectAll();
+        return false;
+    }
+    return true;
+}
+
+bool frmEmployeeFile::IsNumberUnique(int boxIndex, const QString &typed)
+{
+    // The numbers compare without blanks and dashes, and without control characters.
+    const QString number = Ui::EntryBox::withoutControls(typed);
     if (number.trimmed().isEmpty())
         return true;
     Db::Recordset found = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_GetDuplicateNumber"),
@@ -76,6 +127,10 @@ bool frmEmployeeFile::ValidateProfile()
     };
     if (box(EmpNumBox).trimmed().isEmpty())
         return refuse(QStringLiteral("Employee #"), EmpNumBox);
+    // A number that no statement could carry is refused before any is run.
+    cleanSavedBoxes();
+    if (!refuseUnsavable(true))
+        return false;
 
     const bool adding = State.FileMode == EmployeeFileState::Add;
     if (box(EmpNumBox) != State.CurrentEmpnum && !adding) {
@@ -125,8 +180,9 @@ bool frmEmployeeFile::ValidateProfile()
         if (fails)
             return refuse(QLatin1String(m.field), m.box);
     }
-    // A half-typed or impossible date cannot be saved.
-    if (!form().checkFields(kTitle))
+    // What cannot be saved as it stands is refused by name, also when other software
+    // stored it; then a half-typed or impossible date of a sub-list's entry.
+    if (!refuseUnsavable(false) || !form().checkFields(kTitle))
         return false;
     for (const NumberBox &number : kNumbers) {
         if (!IsNumberUnique(number.box, box(number.box))) {

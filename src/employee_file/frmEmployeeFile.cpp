@@ -105,9 +105,11 @@ bool frmEmployeeFile::isCode(int index) const
 
 void frmEmployeeFile::describe(int index)
 {
+    // The code as Save All writes it: a control character that other software stored
+    // goes (a list's query could not carry it).
     const Ui::Field *field = form().fieldOf(txtFileValue[std::size_t(index)]);
     if (gBuild && field && field->picker.describe)
-        lblDescription[std::size_t(index)]->setText(field->picker.describe(box(index)));
+        lblDescription[std::size_t(index)]->setText(field->picker.describe(Ui::EntryBox::withoutControls(box(index))));
 }
 
 void frmEmployeeFile::tidyBox(int index, const QString &text)
@@ -525,6 +527,7 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
         default:
             if (field->index == EmpNumBox && keepNumber)
                 break;
+            showWhole(*field, value);
             setBox(field->index, value);
             if (field->kind == Kind::Code)
                 describe(field->index);
@@ -554,6 +557,17 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
         State.CurrentEmpnum = box(EmpNumBox);
     if (State.loaded(m_lastLoadedChange))
         applyMode();
+}
+
+// A box takes no more than its column holds from the clerk; a longer text that other
+// software stored is shown whole all the same, never cut, for Save All to refuse.
+void frmEmployeeFile::showWhole(const Ui::Field &field, const QString &value)
+{
+    QLineEdit *b = txtFileValue[std::size_t(field.index)];
+    const int declared = field.length > 0 ? field.length : masterLength(field);
+    constexpr int kNoLimit = 32767; // QLineEdit's own
+    const int limit = declared > 0 ? declared : kNoLimit;
+    b->setMaxLength(std::max(limit, int(value.size())));
 }
 
 void frmEmployeeFile::fillSubLists(const QString &number)
@@ -595,8 +609,11 @@ void frmEmployeeFile::FormatNumerics()
 {
     if (!body())
         return;
-    for (int n : {MonthRateBox, DayRateBox, MinuteRateBox, HourRateBox, PreviousRateBox, NextRateBox})
-        tidyBox(n, groupedAmount(box(n)));
+    // A text that is no number stays as typed, for Save All to refuse by name.
+    for (int n : {MonthRateBox, DayRateBox, MinuteRateBox, HourRateBox, PreviousRateBox, NextRateBox}) {
+        if (box(n).trimmed().isEmpty() || Core::isNumeric(box(n)))
+            tidyBox(n, groupedAmount(box(n)));
+    }
 }
 
 void frmEmployeeFile::AddPicture()

@@ -126,6 +126,7 @@ private:
     void showAge(Ui::DateBox *date, QLineEdit *years, QLineEdit *months, QLineEdit *days);
     void AddPicture();
     void fillSubLists(const QString &number);
+    void showWhole(const Ui::Field &field, const QString &value);
 
     // Box handlers, keys, picks and rates (EmployeeFileEditing.cpp).
     void boxChanged(int box);
@@ -156,6 +157,8 @@ private:
     // The validation chain before Save All (EmployeeFileSave.cpp).
     bool ValidateProfile();
     bool IsNumberUnique(int box, const QString &number);
+    void cleanSavedBoxes();
+    bool refuseUnsavable(bool numberOnly);
     QString ownNumber() const;
     bool warnIfTaken(const QString &number);
 

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QThread>
@@ -59,6 +60,10 @@ private Q_SLOTS:
     void addRefusesATakenEmployeeNumber();
     void numberChangeStillChecks();
     void failedSaveWritesNothing();
+    void storedValuesNeverStopSaveAll_data();
+    void storedValuesNeverStopSaveAll();
+    void refusesValuesByName_data();
+    void refusesValuesByName();
     void addRefusesANumberTakenMeanwhile();
     void numberChangeTakesTheEmployeeAlong();
     void walksADepartment();
@@ -214,6 +219,14 @@ void tst_frmEmployeeFile::loadsEveryTab()
     QCOMPARE(box(w, 75), QStringLiteral("0.00"));
     QCOMPARE(box(w, 85), QStringLiteral("15"));
     QCOMPARE(box(w, 90), QStringLiteral("0"));
+    // Save All does not write the allotted leave days: the boxes only show them.
+    for (int n : {85, 86}) {
+        ClerkInput::clickTabOf(w.txtFileValue[std::size_t(n)]);
+        WindowTest::typeInto(w.txtFileValue[std::size_t(n)], QStringLiteral("99"));
+        QVERIFY(w.txtFileValue[std::size_t(n)]->isReadOnly());
+    }
+    QCOMPARE(box(w, 85), QStringLiteral("15"));
+    QCOMPARE(box(w, 86), QStringLiteral("0"));
     QCOMPARE(box(w, 40), QStringLiteral("RIZAL ST"));
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("05/10/1990"));
     QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("06/01/2015"));
@@ -481,26 +494,208 @@ void tst_frmEmployeeFile::numberChangeStillChecks()
 }
 
 // A save that fails half-way writes nothing: no history line, no success message, Save
-// still enabled, the window not reloaded.
+// still enabled, the window not reloaded. The database refuses the contacts, the last
+// of the five parts.
 void tst_frmEmployeeFile::failedSaveWritesNothing()
 {
+    TestSession::db().exec(QStringLiteral(
+        "CREATE TRIGGER refuse_street BEFORE UPDATE OF Street ON tbcMaster WHEN NEW.Street = 'NEW STREET'"
+        " BEGIN SELECT RAISE(ABORT, 'the street is refused'); END"));
+    const auto dropped
+        = qScopeGuard([] { TestSession::db().exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_street")); });
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     const int before = historyLines(QStringLiteral("00017"));
     settle();
+    ClerkInput::clickTabOf(w.txtFileValue[1]);
+    WindowTest::typeInto(w.txtFileValue[1], QStringLiteral("SANTOS-LUNA"));
     ClerkInput::clickTabOf(w.txtFileValue[40]);
     WindowTest::typeInto(w.txtFileValue[40], QStringLiteral("NEW STREET"));
-    ClerkInput::clickTabOf(w.txtFileValue[71]);
-    WindowTest::typeInto(w.txtFileValue[71], QStringLiteral("TWO"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the error
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
     QCOMPARE(t.dialogs().records().size(), 2);
-    QVERIFY2(t.dialogs().records().at(1).prompt.contains(QLatin1String("children")),
+    QVERIFY2(t.dialogs().records().at(1).prompt.startsWith(QLatin1String("Save All could not be completed.")),
         qPrintable(t.dialogs().records().at(1).prompt));
     QCOMPARE(historyLines(QStringLiteral("00017")), before);
+    QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00017")), QStringLiteral("SANTOS"));
     QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")) == QLatin1String("NEW STREET"), false);
     QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
-    QCOMPARE(box(w, 71), QStringLiteral("TWO"));
+    QCOMPARE(box(w, 40), QStringLiteral("NEW STREET"));
+    QCOMPARE(box(w, 1), QStringLiteral("SANTOS-LUNA"));
+}
+
+namespace {
+
+// Employee `number` as a copy of 00017, with its own numbers; none when `number` is gone.
+void copyOf17(const QString &number)
+{
+    Db::Connection &db = TestSession::db();
+    db.exec(QStringLiteral("DELETE FROM tbcEmployeeHistory WHERE EmpNum = ?"), {number});
+    db.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"), {number});
+    db.exec(QStringLiteral("CREATE TEMP TABLE copied AS SELECT * FROM tbcMaster WHERE EmpNum = '00017'"));
+    db.exec(QStringLiteral("UPDATE copied SET EmpNum = ?, TIN = ?, GSNumber = ?, PHICNumber = ?, PagNumber = ?"),
+        {number, QString(QStringLiteral("TIN-") + number), QString(QStringLiteral("SSS-") + number),
+            QString(QStringLiteral("PH-") + number), QString(QStringLiteral("PG-") + number)});
+    db.exec(QStringLiteral("INSERT INTO tbcMaster SELECT * FROM copied"));
+    db.exec(QStringLiteral("DROP TABLE copied"));
+}
+
+// The control that a refusal puts the focus on: text box n, or date box n - 100.
+QWidget *focusTarget(frmEmployeeFile &w, int n)
+{
+    if (n >= 100)
+        return w.form().dtpFileValue[std::size_t(n - 100)];
+    return w.txtFileValue[std::size_t(n)];
+}
+
+} // namespace
+
+void tst_frmEmployeeFile::storedValuesNeverStopSaveAll_data()
+{
+    QTest::addColumn<QString>("column");
+    // The stored value as SQL, so that it reaches the table as other software writes it.
+    QTest::addColumn<QString>("value");
+    // Saved: the value stored by the save; refused: the message and the box it focuses.
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("tab");
+
+    const QString none;
+    QTest::newRow("control character in the TIN") << "TIN"
+                                                  << "'123' || char(1) || '-555'"
+                                                  << "123-555" << none << -1 << -1;
+    QTest::newRow("tab and line break in the street") << "Street"
+                                                      << "'RIZAL' || char(9) || 'ST' || char(13, 10) || 'EAST'"
+                                                      << "RIZAL ST  EAST" << none << -1 << -1;
+    QTest::newRow("control character in a code") << "ReligionCode"
+                                                 << "char(27) || '1'"
+                                                 << "1" << none << -1 << -1;
+    QTest::newRow("street longer than its column")
+        << "Street"
+        << "'" + QString(120, QLatin1Char('A')) + "'" << none
+        << "Street is longer than 100 characters. Please shorten it." << 40 << 4;
+    QTest::newRow("number of children in words")
+        << "Children"
+        << "'TWO'" << none
+        << "\"No. of Children\" is not a number. Please type a number (for example 7.5), or clear it." << 71 << 1;
+    QTest::newRow("birth date far ahead")
+        << "BirthDate"
+        << "'9999-12-31'" << none << "Birthdate cannot be later than today. Please check" << 100 << 0;
+    QTest::newRow("negative next rate") << "NextRate"
+                                        << "-5000" << none << "Next Rate cannot be less than zero. Please check" << 72
+                                        << 3;
+    QTest::newRow("previous rate in words")
+        << "PrevRate"
+        << "'TEN'" << none << "\"Previous Rate\" is not a number. Please type a number (for example 7.5), or clear it."
+        << 73 << 3;
+}
+
+// Values that other software stored and the boxes would not take: the employee loads
+// and shows them; Save All takes the control characters out and saves, or refuses the
+// value by the name of its box, with the focus there, and writes nothing. It never stops
+// the program.
+void tst_frmEmployeeFile::storedValuesNeverStopSaveAll()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QString, saved);
+    QFETCH(QString, refusal);
+    QFETCH(int, focus);
+    QFETCH(int, tab);
+    const QString number = QStringLiteral("00041");
+    copyOf17(number);
+    const auto removed = qScopeGuard([&] {
+        for (const char *table : {"tbcEmployeeHistory", "tbcMaster"})
+            TestSession::db().exec(
+                QStringLiteral("DELETE FROM %1 WHERE EmpNum = ?").arg(QLatin1String(table)), {number});
+    });
+    TestSession::db().exec(
+        QStringLiteral("UPDATE tbcMaster SET %1 = %2 WHERE EmpNum = ?").arg(column, value), {number});
+    const QString before = stored(column, number);
+
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, number);
+    QCOMPARE(box(w, 0), number);
+    settle();
+    if (refusal.isEmpty()) {
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        WindowTest::clickButton(w.pushButton(Button::SaveAll));
+        QCOMPARE(t.dialogs().records().size(), 2);
+        QCOMPARE(t.dialogs().records().at(1).prompt, QStringLiteral("The entire Profile has been successfully saved."));
+        QCOMPARE(stored(column, number), saved);
+        QCOMPARE(historyLines(number), 1);
+        QCOMPARE(int(w.state().FileMode), int(State::View));
+        return;
+    }
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
+    QCOMPARE(t.dialogs().records(), QList<Record>{message(refusal, Ui::Msg::OkOnly + Ui::Msg::Exclamation, kTitle)});
+    QTRY_COMPARE(QApplication::focusWidget(), focusTarget(w, focus));
+    QCOMPARE(w.tabs()->currentIndex(), tab);
+    QCOMPARE(historyLines(number), 0);
+    QCOMPARE(stored(column, number), before);
+    QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
+}
+
+void tst_frmEmployeeFile::refusesValuesByName_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("column");
+
+    const auto negative = [](const char *name) {
+        return QStringLiteral("%1 cannot be less than zero. Please check").arg(QLatin1String(name));
+    };
+    const auto words = [](const char *name) {
+        return QStringLiteral("\"%1\" is not a number. Please type a number (for example 7.5), or clear it.")
+            .arg(QLatin1String(name));
+    };
+    QTest::newRow("negative monthly rate") << 35 << "-5,000.00" << negative("Basic Monthly Rate") << "MonthRate";
+    QTest::newRow("negative daily rate") << 34 << "-5,000.00" << negative("Basic Daily Rate") << "DayRate";
+    QTest::newRow("negative hourly rate") << 33 << "-5,000.00" << negative("Basic Hourly Rate") << "HourRate";
+    QTest::newRow("negative rate per minute") << 32 << "-5,000.00" << negative("Basic Rate per Minute") << "MinuteRate";
+    QTest::newRow("negative next rate") << 72 << "-5,000.00" << negative("Next Rate") << "NextRate";
+    QTest::newRow("lecture hourly rate in letters") << 77 << "ABC" << words("Lecture Hourly Rate") << "HourRate2";
+    QTest::newRow("monthly rate in letters") << 35 << "ABC" << words("Basic Monthly Rate") << "MonthRate";
+    QTest::newRow("huge lecture daily rate")
+        << 76 << "99999999999999999999" << QStringLiteral("Lecture Daily Rate is too large. Please check")
+        << "DayRate2";
+    QTest::newRow("number of children in words") << 71 << "TWO" << words("No. of Children") << "Children";
+    QTest::newRow("half a child") << 71 << "1.5"
+                                  << QStringLiteral("No. of Children must be a whole number from 0 to 99. Please check")
+                                  << "Children";
+    QTest::newRow("birth date in the year 9999")
+        << 100 << "12319999" << QStringLiteral("Birthdate cannot be later than today. Please check") << "BirthDate";
+}
+
+// A value the clerk types that cannot be saved as it stands is refused by the name of
+// its box, with the focus there on its tab; nothing is written.
+void tst_frmEmployeeFile::refusesValuesByName()
+{
+    QFETCH(int, n);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, column);
+    // An edition that leaves the basic rates open, with the lecture tab shown.
+    gClientEdition = QStringLiteral("HOSPITAL");
+    gPayrollSetup().setViewLecRate(QStringLiteral("1"));
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    settle();
+    const int before = historyLines(QStringLiteral("00017"));
+    const QString was = stored(column, QStringLiteral("00017"));
+    QWidget *target = focusTarget(w, n);
+    ClerkInput::clickTabOf(target);
+    WindowTest::typeInto(static_cast<QLineEdit *>(target), typed);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
+    QCOMPARE(t.dialogs().records(), QList<Record>{message(refusal, Ui::Msg::OkOnly + Ui::Msg::Exclamation, kTitle)});
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(w.tabs()->currentIndex(), n == 100 ? 0 : n == 71 ? 1 : 3);
+    QCOMPARE(historyLines(QStringLiteral("00017")), before);
+    QCOMPARE(stored(column, QStringLiteral("00017")), was);
+    QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
 }
 
 // Another clerk adds an employee of the same number while this one presses Save: the
