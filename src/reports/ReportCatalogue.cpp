@@ -66,6 +66,9 @@ const Row kRows[] = {
     {{64}, "SSS LOAN REPORT", "SSSMonthlyLoanReport.rpt", ""},
     {{65}, "BANK ACCOUNT NUMBER LIST", "EMPLOYEEMISCSA2Z.RPT", "BANKACCOUNT"},
     {{66}, "EMPLOYEE BIRTHDAY LIST", "EMPLOYEEMISCSA2Z.RPT", "BIRTHDATEMASTER"},
+    // The service record without the certifying signatory: the file leaves the block out
+    // for this code (value 9).
+    {{67}, "SERVICE RECORDS (Without Signatory)", "SERVICERECORD.RPT", ""},
     {{68}, "EMPLOYEE MASTERLIST (Alphabetical)", "EmployeeMasterListA2Z.rpt", ""},
     {{69}, "EMPLOYEE MASTERLIST (Departmental)", "EmployeeMasterList.rpt", ""},
     {{70}, "NOTICE OF SALARY ADJUSTMENT", "NOSA.rpt", ""},
@@ -93,7 +96,7 @@ const Row kRows[] = {
     {{90}, "CURRENT 201 FILE (Departmental)", "EmployeeListCurrent201.rpt", ""},
     {{91}, "MEDICAL SPECIALISTS (Alphabetical)", "EmployeeListCurrent201A2Z.rpt", ""},
     {{92}, "MEDICAL SPECIALISTS  (Departmental)", "EmployeeListCurrent201.rpt", ""},
-    {{93}, "PLANTILLA  (Alphabetical)", "PlantillaA2Z.rpt", ""},
+    {{93}, "PLANTILLA (By Item Number)", "PlantillaA2Z.rpt", ""},
     {{94}, "PLANTILLA  (Departmental)", "Plantilla.rpt", ""},
     {{95}, "EXPIRED CONTRACTS (Departmental)", "EmployeeContracts.rpt", ""},
     {{96}, "EXPIRED CONTRACTS (Alphabetical)", "EmployeeContractsA2Z.rpt", ""},

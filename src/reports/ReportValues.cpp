@@ -255,6 +255,14 @@ void fillReportValues(
         state.groupTree = false;
 }
 
+void applyRemarks(ReportState &state, const QString &remarks)
+{
+    const std::array<QString, 5> lines = SplitRemarks(remarks);
+    for (int i = 0; i < 5; ++i)
+        state.values[30 + i] = lines[i];
+    state.values[35] = TrimSpaces(remarks);
+}
+
 QString TrimSpaces(const QString &text)
 {
     qsizetype start = 0;

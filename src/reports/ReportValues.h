@@ -69,6 +69,11 @@ void applyCatalogue(ReportState &state);
 void fillReportValues(
     ReportState &state, const ReportFilters &filters, const CompanyFigures &company, const QDate &today);
 
+// The remarks step of the authorization (code 101): values 30 to 34 get the remark lines
+// (SplitRemarks) and value 35 the remarks whole, without their outer spaces, which the
+// letter prints as one paragraph (a line of 50 characters may end inside a word).
+void applyRemarks(ReportState &state, const QString &remarks);
+
 // The text without its leading and trailing spaces; line breaks and tabs stay.
 QString TrimSpaces(const QString &text);
 // The remarks cut into five lines of at most 50 characters: every 50 characters of the

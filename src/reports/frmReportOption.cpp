@@ -718,18 +718,15 @@ void frmReportOption::PrintView()
     }
     if (m_state.reportCode == 101) {
         saveRemarks();
-        std::array<QString, 5> lines;
-        if (TrimSpaces(txtRemarks->toPlainText()).isEmpty()) {
+        const QString remarks = txtRemarks->toPlainText();
+        if (TrimSpaces(remarks).isEmpty()) {
             const int answer
                 = Ui::Dialogs::instance().message(QStringLiteral("No remarks entered. Do you wish to continue?"),
                     Ui::Msg::YesNo | Ui::Msg::Critical, QStringLiteral("Warning"));
             if (answer != Ui::Msg::AnswerYes)
                 return;
-        } else {
-            lines = SplitRemarks(txtRemarks->toPlainText());
         }
-        for (int i = 0; i < 5; ++i)
-            m_state.values[30 + i] = lines[i];
+        applyRemarks(m_state, remarks);
     }
     gCompanySetup().RefreshCompany();
     fillReportValues(m_state, filters(), CompanyFigures::from(gCompanySetup()), Core::Clock::today());

@@ -280,7 +280,7 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
     for (const QString &expected :
         {QStringLiteral("ST. CALVOR GENERAL HOSPITAL"), QStringLiteral("NOTICE FOR CHANGE OF SALARY"),
             QStringLiteral("Juan P. Dela Cruz"), QStringLiteral("19,000.00"), QStringLiteral("20,250.00"),
-            QStringLiteral("1,250.00"), QStringLiteral("Ana B. Reyes, M.D."), QStringLiteral("January 01, 2027")})
+            QStringLiteral("1,250.00"), QStringLiteral("Ana B. Reyes, M.D."), QStringLiteral("January 1, 2027")})
         QVERIFY2(printed.contains(expected), qPrintable(expected + QStringLiteral(" in\n") + printed));
 
     // The saved signatory has no comma; the notice reloads through EDIT as it was saved.
@@ -666,7 +666,7 @@ void tst_frmNOSI::multiplePrint()
     QCOMPARE(printed.count(QStringLiteral("NOTICE FOR CHANGE OF SALARY")), 2);
     for (const QString &expected :
         {QStringLiteral("Juan P. Dela Cruz"), QStringLiteral("Maria Abad"), QStringLiteral("20,250.00"),
-            QStringLiteral("15,000.00"), QStringLiteral("19,000.00"), QStringLiteral("Ana B. Reyes M.D.")})
+            QStringLiteral("15,000.00"), QStringLiteral("19,000.00"), QStringLiteral("Ana B. Reyes, M.D.")})
         QVERIFY2(printed.contains(expected), qPrintable(expected + QStringLiteral(" in\n") + printed));
     QVERIFY(!printed.contains(QStringLiteral("Pedro")));
     QVERIFY(!printed.contains(QStringLiteral("99,999.00")));

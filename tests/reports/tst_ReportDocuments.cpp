@@ -1,15 +1,20 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "platform/core/Convert.h"
+#include "platform/db/Error.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/modReports.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "reports/ReportValues.h"
 #include "server/SampleData.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -20,14 +25,180 @@ const QString kLastname = QStringLiteral("PE\u00d1A");
 const QString kFirstname = QStringLiteral("NI\u00d1O JOS\u00c9");
 // A remark as a clerk pastes it: curly quotes and a dash.
 const QString kRemark = QStringLiteral("\u201cFamily trip\u201d \u2013 Bohol");
+// An employee whose rate before the newest salary schedule is above his grade's rate.
+const QString kLowerRate = QStringLiteral("99002");
+// An employee with a long name and a long position title, for the letters.
+const QString kLongNumber = QStringLiteral("99003");
+const QString kLongName = QStringLiteral("DE LOS SANTOS-MACAPAGAL, MARIA CONCEPCION ESPERANZA VILLAREAL");
+const QString kLongPosition = QStringLiteral("Supervising Physical Therapist and Rehabilitation Coordinator");
+// Remarks whose 50-character lines end inside "March" and "committee", and once just
+// before a blank: joined, they read as typed.
+const QString kLongRemarks = QStringLiteral("Re-hired after a leave of two years, effective Mar"
+                                            "ch 2026, on the recommendation of the HRM committe"
+                                            "e on personnel. Their appointment papers are with "
+                                            "the Civil Service Commission field office.");
 
-using Values = QMap<int, QString>;
+// The company profile as the dialog reads it: AnnualYear is the stored date.
+CompanyFigures company()
+{
+    CompanyFigures c;
+    c.companyName = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
+    c.address = QStringLiteral("Osme\u00f1a Blvd., Cebu City");
+    c.administrator = QStringLiteral("DR. ANA REYES");
+    c.oicPersonnel = QStringLiteral("LORNA CRUZ");
+    c.payrollMaster = QStringLiteral("JOEL TAN");
+    c.currentPayrollDate = QStringLiteral("02/15/2026");
+    c.isFirstHalf = QStringLiteral("True");
+    c.annualYear = QStringLiteral("12/31/2026");
+    c.contactNumber1 = QStringLiteral("(032) 255-0000");
+    c.gsis = QStringLiteral("GSIS-0001");
+    c.pagibig = QStringLiteral("HDMF-0001");
+    c.tin = QStringLiteral("123-456-789-000");
+    c.phic = QStringLiteral("PHIC-0001");
+    return c;
+}
+
+// One document of the report dialog: the code (and leave type), the filters the clerk
+// chose, the authorization's remarks, the pages, and texts the PDF shows and leaves out.
+// A text starting with "re:" is a pattern; one starting with "whole:" is a phrase that
+// may wrap over lines but is never cut.
+struct DocumentCase {
+    const char *tag;
+    int code;
+    int leaveCode;
+    std::function<void(ReportFilters &)> filters;
+    QString remarks;
+    int pages; // 0: any
+    QStringList present;
+    QStringList absent;
+};
+
+void one(ReportFilters &f)
+{
+    f.code[0] = kNumber;
+}
+
+// A pattern that finds a phrase printed whole in the text pdftotext lays out, on one line
+// or wrapped over the next lines.
+QRegularExpression printedWhole(const QString &value)
+{
+    QStringList words;
+    for (const QString &word : value.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words << QRegularExpression::escape(word);
+    return QRegularExpression(words.join(QStringLiteral("(?:[ \\t]+|[^\\n]*(?:\\n[ \\t]*)+(?:[^\\n]*[ \\t])?)")));
+}
+
+bool printed(const QString &text, const QString &expected)
+{
+    if (expected.startsWith(QLatin1String("re:")))
+        return text.contains(QRegularExpression(expected.mid(3)));
+    if (expected.startsWith(QLatin1String("whole:")))
+        return text.contains(printedWhole(expected.mid(6)));
+    return text.contains(expected);
+}
+
+const QList<DocumentCase> &documentCases()
+{
+    const QString name = kLastname + QStringLiteral(", ") + kFirstname;
+    // The rate of grade 16, step 2 in the sample salary table.
+    const QString newRate = QStringLiteral("42,020.00");
+    const QString noCut = QString(QChar(0x2026));
+    static const QList<DocumentCase> cases = {
+        {"service record", 5, 0, one, {}, 1,
+            {"SERVICE RECORD", "Name: " + name, "Employee No.: 99001", "Para\u00f1aque", "INCLUSIVE DATES",
+                "RECORD OF APPOINTMENT", "SEPARATION", "Nurse II", kPeso + "439,428.00", "06/15/2015", "to date",
+                "PROMOTION", "Executive Order No. 54", "CERTIFIED CORRECT:", "DR. ANA REYES"},
+            {"00002", "Page 2"}},
+        {"service record without signatory", 67, 0, one, {}, 1,
+            {"SERVICE RECORD", "Name: " + name, "Nurse II", "Executive Order No. 54", "Date: "},
+            {"CERTIFIED CORRECT", "DR. ANA REYES", "Administrator"}},
+        {"service record of a department", 5, 0, [](ReportFilters &f) { f.code[2] = QStringLiteral("ER"); }, {}, 0, {},
+            {kLastname}},
+        {"authorization letter", 101, 0, one, kRemark + QStringLiteral(" Re-hired after a leave of two years."), 1,
+            {"EMPLOYMENT AUTHORIZATION", "THE PAYROLL MASTER", "JOEL TAN", kFirstname + " MU\u00d1OZ " + kLastname,
+                "(Permanent)", "Nursing Service", kPeso + "40,000.00",
+                "whole:" + kRemark + " Re-hired after a leave of two years.", "LORNA CRUZ", "DR. ANA REYES",
+                "Conforme"},
+            {"None."}},
+        {"authorization remarks as one paragraph", 101, 0, one, kLongRemarks, 1, {"whole:" + kLongRemarks},
+            {"Mar\n", "committe\n", "re:withthe"}},
+        {"authorization of a long name", 101, 0, [](ReportFilters &f) { f.code[0] = kLongNumber; }, {}, 1,
+            {"whole:MARIA CONCEPCION ESPERANZA VILLAREAL DE LOS SANTOS-MACAPAGAL", "whole:" + kLongPosition, "None."},
+            {noCut}},
+        {"authorization without an employee", 101, 0, [](ReportFilters &) {}, {}, 1, {"Choose the employee"},
+            {kLastname}},
+        {"salary adjustment", 70, 0, one, {}, 1,
+            {"NOTICE OF SALARY ADJUSTMENT", kFirstname, "Salary Grade 16, Step 2", kPeso + newRate, kPeso + "38,000.00",
+                kPeso + "4,020.00", "January 1, 2024", "DR. ANA REYES"},
+            {"00002"}},
+        {"salary adjustment to a lower rate", 70, 0, [](ReportFilters &f) { f.code[0] = kLowerRate; }, {}, 1,
+            {kPeso + newRate, kPeso + "44,470.00", "-" + kPeso + "2,450.00"}, {kPeso + "-"}},
+        {"salary adjustment of a long name", 70, 0, [](ReportFilters &f) { f.code[0] = kLongNumber; }, {}, 1,
+            {"whole:MARIA CONCEPCION ESPERANZA V. DE LOS SANTOS-MACAPAGAL", "whole:" + kLongPosition}, {noCut}},
+        {"salary adjustments of a department", 70, 0, [](ReportFilters &f) { f.code[2] = QStringLiteral("ER"); }, {}, 0,
+            {"NOTICE OF SALARY ADJUSTMENT", "Emergency Room"}, {kLastname}},
+        // The leave card: 15 days of vacation leave for 2025, 12.5 for 2026, sick leave
+        // 15 a year; three vacation leaves, one without pay, a sick leave and an
+        // emergency leave. The balances run month by month over both years.
+        {"vacation leave card", 108, 4, one, {}, 2,
+            {"VACATION LEAVE LEDGER", "Name: " + name, "Employee No.: 99001", "VACATION LEAVE", "SICK LEAVE",
+                "Taken with", "January 2025", "December 2026", "Leave credits earned",
+                "re:January 2025\\s+Leave credits earned\\s+1\\.25\\s+1\\.25\\s+1\\.25\\s+1\\.25",
+                "re:04/14/2025 - 04/16/2025\\s+Vacation leave: " + QRegularExpression::escape(kRemark)
+                    + "\\s+3\\.00\\s+2\\.00\\s+5\\.00",
+                "re:05/04/2026 - 05/08/2026\\s+Vacation leave: Extended stay\\s+5\\.00\\s+15\\.21\\s+21\\.25",
+                "re:07/01/2026\\s+Sick leave: Fever\\s+17\\.29\\s+1\\.00\\s+22\\.75",
+                "re:Total\\s+27\\.50\\s+5\\.00\\s+5\\.00\\s+30\\.00\\s+1\\.00",
+                "Balance of leave credits: vacation leave 22.50 day/s, sick leave 29.00 day/s", "OTHER LEAVES",
+                "09/10/2026 - 09/11/2026 Emergency Leave, 2.00 day/s with pay: Typhoon", "I hereby certify",
+                "CERTIFIED CORRECT:", "LORNA CRUZ"},
+            {"None.", "Balance brought forward"}},
+        {"leave card of a period", 108, 3,
+            [](ReportFilters &f) {
+                one(f);
+                f.dateFrom = QDate(2026, 1, 1);
+                f.dateTo = QDate(2026, 12, 31);
+            },
+            {}, 1,
+            {"SICK LEAVE LEDGER", "FROM 01/01/2026 TO 12/31/2026", "re:Balance brought forward\\s+12\\.00\\s+15\\.00",
+                "Enrollment of a child", "Typhoon",
+                "Balance of leave credits: vacation leave 22.50 day/s, sick leave 29.00 day/s"},
+            {"January 2025", kRemark}},
+        {"leave card without leave", 108, 2, [](ReportFilters &f) { f.code[0] = kLowerRate; }, {}, 1,
+            {"MATERNITY LEAVE LEDGER", "January 2026", "December 2026", "None.",
+                "Balance of leave credits: vacation leave 15.00 day/s, sick leave 15.00 day/s"},
+            {"January 2025", "Vacation leave:"}},
+        {"tax certificate", 53, 0, one, {}, 1,
+            {"CERTIFICATE OF COMPENSATION PAYMENT / TAX WITHHELD", "For the year 2026", "FOR 2026", "111-222-333-000",
+                name, "123-456-789-000", "(032) 255-0000", kPeso + "480,000.00", "(2 payrolls)", kPeso + "40,000.00",
+                kPeso + "7,000.50", kPeso + "32,999.50", "Single", "Boxes 13 to 16 are left empty", "DR. ANA REYES"},
+            {"12/31/2026", "No payroll of", "(0 payrolls)", kPeso + "59,000.00"}},
+        {"tax certificate of a long name", 53, 0, [](ReportFilters &f) { f.code[0] = kLongNumber; }, {}, 1,
+            {"For the year 2026", "No payroll of 2026", "whole:" + kLongName}, {noCut}},
+        {"plantilla", 93, 0, [](ReportFilters &) {}, {}, 1,
+            {"PLANTILLA (By Item Number)", "VACANT", kLastname, "Nurse II", "Medical Technologist I", kPeso + newRate,
+                "Total items: 3, filled: 1, vacant: 2", "PLANTILLA ITEM", "MONTHLY RATE",
+                "re:(?s)\\b9\\s+3\\s+Nurse I\\b.*\\b12\\s+3\\s+Nurse II.*\\b101\\s+7\\s+Medical"},
+            {"Alphabetical"}},
+        {"plantilla by department", 94, 0, [](ReportFilters &f) { f.code[2] = QStringLiteral("NUR"); }, {}, 1,
+            {"Nursing Service", kLastname, "VACANT", "Nursing Service: 2 item/s, 1 filled, 1 vacant"},
+            {"Medical Technologist I"}},
+        {"plantilla masterlist", 98, 0, [](ReportFilters &) {}, {}, 1,
+            {"Plantilla Masterlist", kLastname, "99001", "VACANT", "Total items: 3, filled: 1, vacant: 2"}, {}},
+        {"plantilla masterlist by position", 97, 0, [](ReportFilters &) {}, {}, 1,
+            {"Nurse II", "1 item/s: 1 filled, 0 vacant", "1 item/s: 0 filled, 1 vacant", "VACANT"}, {"2 item/s"}},
+        {"vacant items", 100, 0, [](ReportFilters &) {}, {}, 1,
+            {"Nurse I", "Medical Technologist I", "Total vacant items: 2"}, {kLastname, "Nurse II"}},
+    };
+    return cases;
+}
 
 } // namespace
 
-// Every document of the REPORTS folder renders on a generated database, on every engine,
-// and its PDF gives back its title, the known values, the peso sign and the names with Ñ,
-// and only the rows its filters choose.
+// Every document of the report dialog renders on a generated database, on every engine,
+// from the values the dialog fills for its code and filters, and its PDF gives back its
+// title, the known values, the peso sign and the names with Ñ, and only the rows its
+// filters choose.
 class tst_ReportDocuments : public QObject {
     Q_OBJECT
 
@@ -36,9 +207,11 @@ private Q_SLOTS:
     void cleanup();
     void documents_data();
     void documents();
+    void stepIncrementNotices_data();
+    void stepIncrementNotices();
 
 private:
-    QString render(const QString &file, const Values &values, int *pages);
+    QString render(const QString &file, const QStringList &values, int *pages);
     void addDocumentData();
 
     std::unique_ptr<TestDatabase> m_db;
@@ -65,18 +238,28 @@ void tst_ReportDocuments::cleanup()
     m_db.reset();
 }
 
-// The employee of the checks and what the documents read of him, beside the sample staff.
+// The employees of the checks and what the documents read of them, beside the sample staff.
 void tst_ReportDocuments::addDocumentData()
 {
     Db::Connection &c = m_db->connection();
     const QVariant noDate(QMetaType::fromType<QDate>());
-    c.exec(QStringLiteral(
-               "INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, MI, BirthDate, BirthPlace, GenderCode,"
-               " DepartmentCode, PositionCode, EmploymentTypeCode, EmployeeStatusCode, NatureCode, DateEmployed,"
-               " SalaryGrade, SalGradeStep, MonthRate, TaxStatus, TIN, Street, Barangay, ZIPCode, VacationLeave,"
-               " SickLeave) VALUES (?, ?, ?, 'MU\u00d1OZ', 'M', ?, 'Para\u00f1aque', 'M', 'NUR', 'NURSE2', 'P', '1',"
-               " 'OR', ?, '16', '2', 40000, 'S', '111-222-333-000', '12 Rizal St.', 'Lahug', '6000', 15, 15)"),
-        {kNumber, kLastname, kFirstname, QDate(1985, 3, 4), QDate(2015, 6, 15)});
+    const QString master = QStringLiteral(
+        "INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, MI, BirthDate, BirthPlace, GenderCode,"
+        " DepartmentCode, PositionCode, EmploymentTypeCode, EmployeeStatusCode, NatureCode, DateEmployed,"
+        " SalaryGrade, SalGradeStep, MonthRate, TaxStatus, TIN, Street, Barangay, ZIPCode, VacationLeave,"
+        " SickLeave) VALUES (?, ?, ?, ?, ?, ?, 'Para\u00f1aque', 'M', 'NUR', ?, 'P', '1', 'OR', ?, '16', '2', ?, 'S',"
+        " '111-222-333-000', '12 Rizal St.', 'Lahug', '6000', 15, 15)");
+    c.exec(master,
+        {kNumber, kLastname, kFirstname, QStringLiteral("MU\u00d1OZ"), "M", QDate(1985, 3, 4), "NURSE2",
+            QDate(2015, 6, 15), 40000.0});
+    c.exec(
+        master, {kLowerRate, "BAUTISTA", "RAMON", "LIM", "L", QDate(1980, 1, 9), "NURSE2", QDate(2010, 1, 4), 44470.0});
+    c.exec(
+        QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('PTSUP', ?) ON CONFLICT (Code) DO NOTHING"),
+        {kLongPosition});
+    c.exec(master,
+        {kLongNumber, "DE LOS SANTOS-MACAPAGAL", "MARIA CONCEPCION ESPERANZA", "VILLAREAL", "V", QDate(1985, 9, 12),
+            "PTSUP", QDate(2021, 7, 1), 42020.0});
     c.exec(QStringLiteral("INSERT INTO tbcCompany (Code, Description) VALUES ('SCGH', 'St. Calvor General Hospital')"
                           " ON CONFLICT (Code) DO NOTHING"));
     const QString line = QStringLiteral(
@@ -87,8 +270,10 @@ void tst_ReportDocuments::addDocumentData()
     c.exec(line, {kNumber, QDate(2020, 1, 1), noDate, "NURSE2", 476064.0, "P", "PR", "to date"});
     c.exec(line, {QStringLiteral("00002"), QDate(2012, 3, 1), noDate, "NATT", 187032.0, "P", "OR", "to date"});
 
-    // His vacation leave: the credits of two years, three leaves, one without pay.
-    c.exec(QStringLiteral("DELETE FROM tbcEmployeeLeave WHERE EmpNum = ?"), {kNumber});
+    // His leave: the credits of two years, three vacation leaves, one without pay, a sick
+    // leave and an emergency leave.
+    c.exec(
+        QStringLiteral("DELETE FROM tbcEmployeeLeave WHERE EmpNum IN (?, ?, ?)"), {kNumber, kLowerRate, kLongNumber});
     const QString leave = QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo,"
                                          " LeaveStatus, Remarks, HalfDay, WithoutPay, Days) VALUES (?, ?, ?, ?, 1, ?,"
                                          " 0, ?, ?)");
@@ -96,13 +281,21 @@ void tst_ReportDocuments::addDocumentData()
     c.exec(leave, {kNumber, "801", QDate(2026, 2, 2), QDate(2026, 2, 3), "Enrollment of a child", 0, 2.0});
     c.exec(leave, {kNumber, "801", QDate(2026, 5, 4), QDate(2026, 5, 8), "Extended stay", 1, 5.0});
     c.exec(leave, {kNumber, "800", QDate(2026, 7, 1), QDate(2026, 7, 1), "Fever", 0, 1.0});
+    c.exec(leave, {kNumber, "805", QDate(2026, 9, 10), QDate(2026, 9, 11), "Typhoon", 0, 2.0});
+    c.exec(QStringLiteral("DELETE FROM tbcEmployeeAllotedLeave WHERE EmpNum IN (?, ?, ?)"),
+        {kNumber, kLowerRate, kLongNumber});
     c.exec(QStringLiteral("INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave)"
-                          " VALUES (?, 2025, 15, 15), (?, 2026, 12.5, 15)"),
-        {kNumber, kNumber});
+                          " VALUES (?, 2026, 12.5, 15)"),
+        {kNumber});
+    c.exec(QStringLiteral("INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave)"
+                          " VALUES (?, 2025, 15, 15)"),
+        {kNumber});
 
-    // His rate before the salary schedule of 01/01/2024, and his payrolls of 2026.
+    // Their rates before the salary schedule of 01/01/2024, and his payrolls of 2026.
     c.exec(QStringLiteral("INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered, MonthRate) VALUES (?, ?, 38000)"),
         {kNumber, QDate(2023, 1, 1)});
+    c.exec(QStringLiteral("INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered, MonthRate) VALUES (?, ?, 44470)"),
+        {kLowerRate, QDate(2023, 1, 1)});
     c.exec(QStringLiteral("INSERT INTO tbpEmployeeNetPay (PayrollDate, PayGroup, EmpNum, GrossPay, Deductions, NetPay)"
                           " VALUES (?, 'R', ?, 20000, 3500.25, 16499.75), (?, 'R', ?, 20000, 3500.25, 16499.75),"
                           " (?, 'R', ?, 19000, 3400, 15600)"),
@@ -117,18 +310,10 @@ void tst_ReportDocuments::addDocumentData()
     c.exec(item, {"101", "7", "MEDTECH1", "11", "1", "LAB", QVariant(QMetaType::fromType<QString>())});
 }
 
-QString tst_ReportDocuments::render(const QString &file, const Values &values, int *pages)
+QString tst_ReportDocuments::render(const QString &file, const QStringList &values, int *pages)
 {
-    QStringList list(50);
-    list[0] = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
-    list[1] = QStringLiteral("Osme\u00f1a Blvd., Cebu City");
-    list[27] = QStringLiteral("DR. ANA REYES");
-    list[28] = QStringLiteral("LORNA CRUZ");
-    list[29] = QStringLiteral("JOEL TAN");
-    for (auto it = values.begin(); it != values.end(); ++it)
-        list[it.key()] = it.value();
     Ui::ScriptedDialogs::Install installed(m_dialogs);
-    if (!PrepareReport(QStringLiteral("REPORTS\\") + file, list)) {
+    if (!PrepareReport(QStringLiteral("REPORTS\\") + file, values)) {
         QTest::qFail(qPrintable(m_dialogs.records().value(0).prompt), __FILE__, __LINE__);
         return {};
     }
@@ -147,104 +332,109 @@ QString tst_ReportDocuments::render(const QString &file, const Values &values, i
 void tst_ReportDocuments::documents_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<Values>("values");
-    QTest::addColumn<int>("pages"); // 0: any
-    QTest::addColumn<QStringList>("present");
-    QTest::addColumn<QStringList>("absent");
-
-    const QString name = kLastname + QStringLiteral(", ") + kFirstname;
-    const QString one = kNumber;
-    struct Row {
-        const char *tag;
-        QString file;
-        Values values;
-        int pages;
-        QStringList present;
-        QStringList absent;
-    };
-    // The rate of grade 16, step 2 in the sample salary table.
-    const QString newRate = QStringLiteral("42,020.00");
-    const QList<Row> rows = {
-        {"service record", "SERVICERECORD.RPT", {{2, "SERVICE RECORDS"}, {10, one}}, 1,
-            {"SERVICE RECORD", "Name: " + kLastname + ", " + kFirstname, "Employee No.: 99001", "Para\u00f1aque",
-                "INCLUSIVE DATES", "RECORD OF APPOINTMENT", "SEPARATION", "Nurse II", kPeso + "439,428.00",
-                "06/15/2015", "to date", "PROMOTION", "Executive Order No. 54", "DR. ANA REYES"},
-            {"00002", "Page 2"}},
-        {"service record of a department", "SERVICERECORD.RPT", {{2, "SERVICE RECORDS"}, {12, "ER"}}, 0, {},
-            {kLastname}},
-        {"authorization letter", "EmployementAuthorization.RPT",
-            {{2, "EMPLOYMENT AUTHORIZATION"}, {10, one}, {30, kRemark}, {31, "Re-hired after a leave of two years."}},
-            1,
-            {"EMPLOYMENT AUTHORIZATION", "THE PAYROLL MASTER", "JOEL TAN", kFirstname + " MU\u00d1OZ " + kLastname,
-                "(Permanent)", "Nursing Service", kPeso + "40,000.00", kRemark, "Re-hired after a leave of two years.",
-                "LORNA CRUZ", "DR. ANA REYES", "Conforme"},
-            {"None."}},
-        {"authorization without an employee", "EmployementAuthorization.RPT", {{2, "EMPLOYMENT AUTHORIZATION"}}, 1,
-            {"Choose the employee"}, {kLastname}},
-        {"salary adjustment", "NOSA.rpt", {{2, "NOTICE OF SALARY ADJUSTMENT"}, {10, one}}, 1,
-            {"NOTICE OF SALARY ADJUSTMENT", kFirstname, "Salary Grade 16, Step 2", kPeso + newRate, kPeso + "38,000.00",
-                kPeso + "4,020.00", "January 1, 2024", "DR. ANA REYES"},
-            {"00002"}},
-        {"salary adjustments of a department", "NOSA.rpt", {{2, "NOTICE OF SALARY ADJUSTMENT"}, {12, "ER"}}, 0,
-            {"NOTICE OF SALARY ADJUSTMENT", "Emergency Room"}, {kLastname}},
-        {"vacation leave ledger", "EmployeeLeaveLedger.rpt", {{2, "VACATION LEAVE LEDGER"}, {8, "4"}, {10, one}}, 1,
-            {"VACATION LEAVE LEDGER", name, "Leave credits for 2025", "Leave credits for 2026", "CREDITS", "Balance",
-                kRemark, "Enrollment of a child", "12.00", "22.50", "Balance of Vacation Leave credits: 22.50"},
-            {"Fever", "earns no credits"}},
-        {"sick leave ledger", "EmployeeLeaveLedger.rpt", {{2, "SICK LEAVE LEDGER"}, {8, "3"}, {10, one}}, 1,
-            {"SICK LEAVE LEDGER", "Fever", "Balance of Sick Leave credits: 29.00"}, {kRemark}},
-        {"maternity leave ledger", "EmployeeLeaveLedger.rpt", {{2, "MATERNITY LEAVE LEDGER"}, {8, "2"}, {10, one}}, 1,
-            {"MATERNITY LEAVE LEDGER", "No leave of this type"}, {"Fever"}},
-        {"leave ledger of a period", "EmployeeLeaveLedger.rpt",
-            {{2, "VACATION LEAVE LEDGER"}, {8, "4"}, {10, one}, {14, "01/01/2026"}, {15, "12/31/2026"}}, 1,
-            {"Leave credits for 2026", "24.50", "Enrollment of a child", "22.50"}, {"Leave credits for 2025", kRemark}},
-        {"tax certificate", "W2FORM.RPT",
-            {{2, "BIR W-2 FORM"}, {4, "2026"}, {5, "(032) 255-0000"}, {8, "123-456-789-000"}, {10, one},
-                {14, "DR. ANA REYES"}},
-            1,
-            {"CERTIFICATE OF COMPENSATION PAYMENT / TAX WITHHELD", "111-222-333-000", name, "123-456-789-000",
-                kPeso + "40,000.00", kPeso + "7,000.50", kPeso + "32,999.50", kPeso + "480,000.00", "Single",
-                "Boxes 13 to 16 are left empty"},
-            {kPeso + "59,000.00", "No payroll of 2026"}},
-        {"plantilla", "PlantillaA2Z.rpt", {{2, "PLANTILLA  (Alphabetical)"}}, 1,
-            {"PLANTILLA (Alphabetical)", "VACANT", kLastname, "Nurse II", "Medical Technologist I", kPeso + newRate,
-                "Total items: 3, filled: 1, vacant: 2", "PLANTILLA ITEM", "MONTHLY RATE"},
-            {}},
-        {"plantilla by department", "Plantilla.rpt", {{2, "PLANTILLA  (Departmental)"}, {12, "NUR"}}, 1,
-            {"Nursing Service", kLastname, "VACANT", "Nursing Service: 2 item/s, 1 filled, 1 vacant"},
-            {"Medical Technologist I"}},
-        {"plantilla masterlist", "PlantillaCheckListA2Z.rpt", {{2, "Plantilla Masterlist"}}, 1,
-            {"Plantilla Masterlist", kLastname, "99001", "VACANT", "Total items: 3, filled: 1, vacant: 2"}, {}},
-        {"plantilla masterlist by position", "PlantillaCheckList.rpt", {{2, "Plantilla Masterlist (By Position)"}}, 1,
-            {"Nurse II", "1 item/s: 1 filled, 0 vacant", "1 item/s: 0 filled, 1 vacant", "VACANT"}, {"2 item/s"}},
-        {"vacant items", "PlantillaChecklist_Vacancies.rpt", {{2, "Plantilla Masterlist - Vacant Positions"}}, 1,
-            {"Nurse I", "Medical Technologist I", "Total vacant items: 2"}, {kLastname, "Nurse II"}},
-    };
+    QTest::addColumn<int>("index");
     for (const QString &engine : TestDatabase::engines()) {
-        for (const Row &row : rows) {
-            QTest::addRow("%s %s", qPrintable(engine), row.tag)
-                << engine << row.file << row.values << row.pages << row.present << row.absent;
-        }
+        for (int i = 0; i < documentCases().size(); ++i)
+            QTest::addRow("%s %s", qPrintable(engine), documentCases().at(i).tag) << engine << i;
     }
 }
 
 void tst_ReportDocuments::documents()
 {
-    QFETCH(QString, file);
-    QFETCH(Values, values);
-    QFETCH(int, pages);
-    QFETCH(QStringList, present);
-    QFETCH(QStringList, absent);
-    int printed = 0;
-    const QString text = render(file, values, &printed);
-    if (pages > 0)
-        QCOMPARE(printed, pages);
-    QVERIFY(text.contains(QStringLiteral("ST. CALVOR GENERAL HOSPITAL")) || file == QLatin1String("W2FORM.RPT"));
-    for (const QString &expected : present)
-        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in\n") + text));
-    for (const QString &excluded : absent)
-        QVERIFY2(!text.contains(excluded), qPrintable(excluded + QStringLiteral(" in\n") + text));
+    QFETCH(int, index);
+    const DocumentCase &c = documentCases().at(index);
+
+    // The dialog's Print/View: the catalogue row, status "Active" as at its activation,
+    // the clerk's filters, the authorization's remarks, the company profile.
+    ReportFilters filters;
+    filters.code[1] = QStringLiteral("1");
+    c.filters(filters);
+    ReportState state;
+    state.reportCode = c.code;
+    state.leaveCode = c.leaveCode;
+    applyCatalogue(state);
+    if (c.code == 101)
+        applyRemarks(state, c.remarks);
+    fillReportValues(state, filters, company(), QDate(2026, 3, 9));
+    const QStringList values(state.values.begin(), state.values.end());
+
+    int pages = 0;
+    const QString text = render(state.file, values, &pages);
+    if (QTest::currentTestFailed())
+        return;
+    if (c.pages > 0)
+        QCOMPARE(pages, c.pages);
+    QVERIFY(text.contains(QStringLiteral("ST. CALVOR GENERAL HOSPITAL")) || c.code == 53);
+    for (const QString &expected : c.present)
+        QVERIFY2(printed(text, expected), qPrintable(expected + QStringLiteral(" not in\n") + text));
+    for (const QString &excluded : c.absent)
+        QVERIFY2(!printed(text, excluded), qPrintable(excluded + QStringLiteral(" in\n") + text));
+}
+
+// The notices of step increment, single and multiple, print one form: dates as
+// "January 1, 2027", the signatory with its comma, a negative amount as "-₱2,450.00",
+// and no merit or service line without a value. The values are laid out as the notice
+// window and the list of notices pass them.
+void tst_ReportDocuments::stepIncrementNotices_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("multiple");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s single", qPrintable(engine)) << engine << false;
+        QTest::addRow("%s multiple", qPrintable(engine)) << engine << true;
+    }
+}
+
+void tst_ReportDocuments::stepIncrementNotices()
+{
+    QFETCH(bool, multiple);
+    Db::Connection &c = m_db->connection();
+    // A notice of a lower rate: no merit (the save keeps 0 for it), a negative
+    // length-of-service amount. The save keeps the signatory without its comma.
+    c.exec(QStringLiteral("INSERT INTO tbhStepIncrement (Effectivity, EmpNum, CurrentDate, Department, Designation,"
+                          " MeritSteps, ServiceSteps, MeritAmount, ServiceAmount, Director, SalaryGrade, SalaryStep,"
+                          " SalaryGrade_New, SalaryStep_New, CurrentRate, NewRate, Employment)"
+                          " VALUES (?, ?, ?, 'Nursing Service', ?, 0, -1, 0, -2450, 'Ana B. Reyes M.D.', '16',"
+                          " '3', '16', '2', 44470, 42020, ?)"),
+        {QDate(2027, 1, 1), kLongNumber, QDate(2026, 12, 1), kLongPosition, QDate(2021, 7, 1)});
+    QStringList values(50);
+    values[0] = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
+    values[1] = QStringLiteral("Osme\u00f1a Blvd., Cebu City");
+    values[2] = QStringLiteral("NOTICE FOR CHANGE OF SALARY");
+    values[11] = QStringLiteral("JOEL TAN");
+    values[12] = QStringLiteral("LORNA CRUZ");
+    if (multiple) {
+        values[4] = QStringLiteral("01/01/2027");
+    } else {
+        values[4] = values[39] = QStringLiteral("January 01, 2027");
+        values[10] = values[48] = kLongNumber;
+        values[35] = QStringLiteral("December 01, 2026");
+        values[36] = QStringLiteral("Maria Concepcion Esperanza V. De Los Santos-Macapagal");
+        values[37] = QStringLiteral("Nursing Service");
+        values[38] = kLongPosition;
+        values[40] = QStringLiteral("December 01, 2026");
+        values[41] = QStringLiteral("44,470.00");
+        values[44] = QStringLiteral("-1");
+        values[45] = QStringLiteral("-2,450.00");
+        values[46] = QStringLiteral("Ana B. Reyes, M.D.");
+        values[47] = values[49] = QStringLiteral("July 01, 2021");
+    }
+    int pages = 0;
+    const QString text
+        = render(multiple ? QStringLiteral("NOSI_Multiple.RPT") : QStringLiteral("NOSI.RPT"), values, &pages);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(pages, 1);
+    for (const QString &expected :
+        QStringList{QStringLiteral("December 1, 2026"), QStringLiteral("whole:effective January 1, 2027 as follows"),
+            QStringLiteral("whole:your salary as ") + kLongPosition, QStringLiteral("Ana B. Reyes, M.D."),
+            QStringLiteral("re:Length of service \\(-1 step/s\\)\\s+-\u20b12,450.00"),
+            QStringLiteral("re:Basic monthly salary \\(grade 16, step 3\\)\\s+\u20b144,470.00"),
+            QStringLiteral("\u20b142,020.00"), QStringLiteral("July 1, 2021")})
+        QVERIFY2(printed(text, expected), qPrintable(expected + QStringLiteral(" not in\n") + text));
+    for (const QString &excluded : QStringList{QStringLiteral("Merit"), QStringLiteral("step/s) \u20b1\n"),
+             QStringLiteral("\u20b1-"), QStringLiteral("January 01"), QString(QChar(0x2026))})
+        QVERIFY2(!printed(text, excluded), qPrintable(excluded + QStringLiteral(" in\n") + text));
 }
 
 QTEST_MAIN(tst_ReportDocuments)

@@ -311,15 +311,13 @@ const QList<ListCase> &listCases()
     return cases;
 }
 
-// The codes the menu sends that have a catalogue row, without the documents (service
-// record, authorization, salary notices, leave ledger, W-2, plantilla).
-QList<int> menuListCodes()
+// Every code a report command of the menu sends (the leave ledgers send 108), the
+// documents among them.
+QList<int> menuCodes()
 {
     QList<int> codes;
     for (int code = 1; code <= 128; ++code) {
-        const bool sent = code <= 16 || code == 53 || (code >= 65 && code <= 98) || code >= 100;
-        const bool documents = QList<int>{5, 53, 70, 93, 94, 97, 98, 100, 101, 108}.contains(code);
-        if (sent && !documents && code != 67 && code != 99)
+        if (code <= 16 || code == 53 || (code >= 65 && code <= 98) || code >= 100)
             codes << code;
     }
     return codes;
@@ -386,7 +384,7 @@ class tst_ReportLists : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyMenuListHasItsFile();
+    void everyMenuReportHasItsFile();
     void listShowsWhatItsFiltersChoose_data();
     void listShowsWhatItsFiltersChoose();
     void longValuesPrintWhole_data();
@@ -404,9 +402,10 @@ private:
     Ui::ScriptedDialogs m_dialogs;
 };
 
-void tst_ReportLists::everyMenuListHasItsFile()
+// No report command of the menu is a dead end: each code has its file, and it opens.
+void tst_ReportLists::everyMenuReportHasItsFile()
 {
-    for (const int code : menuListCodes()) {
+    for (const int code : menuCodes()) {
         ReportState state;
         state.reportCode = code;
         applyCatalogue(state);

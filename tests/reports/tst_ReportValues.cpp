@@ -92,7 +92,13 @@ void tst_ReportValues::catalogue_data()
     QTest::newRow("128") << 128 << "TOP 100 EMPLOYEES"
                          << "EMPLOYEETOP100.RPT"
                          << "";
-    for (int code : {19, 54, 67, 99, 0, 129, -1})
+    QTest::newRow("67") << 67 << "SERVICE RECORDS (Without Signatory)"
+                        << "SERVICERECORD.RPT"
+                        << "";
+    QTest::newRow("93") << 93 << "PLANTILLA (By Item Number)"
+                        << "PlantillaA2Z.rpt"
+                        << "";
+    for (int code : {19, 54, 99, 0, 129, -1})
         QTest::addRow("no row %d", code) << code << ""
                                          << ""
                                          << "";
@@ -104,8 +110,8 @@ void tst_ReportValues::catalogue()
     QFETCH(QString, title);
     QFETCH(QString, file);
     QFETCH(QString, sortKey);
-    QCOMPARE(catalogueCodeCount(), 124);
-    QCOMPARE(catalogueRowCount(), 112);
+    QCOMPARE(catalogueCodeCount(), 125);
+    QCOMPARE(catalogueRowCount(), 113);
 
     // After code 110 has set a sort key, the code's own row decides everything.
     ReportState state = print(110, {});

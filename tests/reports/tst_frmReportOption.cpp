@@ -194,10 +194,21 @@ void tst_frmReportOption::menuOpensDialogAndPreviews()
 
 void tst_frmReportOption::codeWithoutReport()
 {
+    // The service record without signatory has its row: the service record's file, which
+    // leaves the signatory out for this code.
     open(QStringLiteral("keyEmployeeListingsDateHiredByMonthDepartment"));
     open(QStringLiteral("keyServiceRecordsWithoutSignatory"));
     frmReportOption &d = dialog();
-    // The code on the open dialog takes effect at once: nothing of the report before.
+    QCOMPARE(d.windowTitle(), QStringLiteral("SERVICE RECORDS (Without Signatory)"));
+    QCOMPARE(d.state().file, QStringLiteral("SERVICERECORD.RPT"));
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QTRY_COMPARE(viewers().size(), 1);
+    QCOMPARE(viewers().first()->report()->parameterValue(QStringLiteral("ReportCode")), QStringLiteral("67"));
+    delete viewers().first();
+
+    // A code without a row (no command sends one) on the open dialog takes effect at
+    // once: nothing of the report before.
+    d.setReportCode(99);
     QCOMPARE(d.windowTitle(), QStringLiteral(" Report Parameters "));
     QVERIFY(d.state().file.isEmpty());
     QVERIFY(d.state().sortKey.isEmpty());
@@ -322,6 +333,9 @@ void tst_frmReportOption::authorizationRemarks()
     QCOMPARE(d.state().values[31], QStringLiteral("s"));
     QTRY_COMPARE(viewers().size(), 1);
     QCOMPARE(viewers().first()->report()->parameterValue(QStringLiteral("Remark2")), QStringLiteral("s"));
+    // The letter prints the remarks whole, as one paragraph.
+    QCOMPARE(d.state().values[35], remarks);
+    QCOMPARE(viewers().first()->report()->parameterValue(QStringLiteral("Remarks")), remarks);
     delete viewers().first();
 
     // Empty remarks ask first; No prepares nothing.

@@ -263,7 +263,7 @@ void tst_StepIncrementProcedures::printouts()
     text = print(QStringLiteral("NOSI_Multiple.RPT"), multiple, &pages);
     QCOMPARE(pages, 2);
     for (const char *expected : {"Juan P. Dela Cruz", "Maria Abad", "\u20b120,250.00", "\u20b115,000.00", "Nurse II",
-             "Ana B. Reyes M.D.", "January 1, 2027"})
+             "Ana B. Reyes, M.D.", "January 1, 2027"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!text.contains(QLatin1String("99,999.00")));
     gReport.reset();

@@ -723,7 +723,12 @@ QString formatValue(const QVariant &value, const QString &format)
         return Db::Recordset::toText(value).toUpper();
     if (format == QLatin1String("peso")) {
         const auto number = numberOf(value);
-        return number ? QString(QChar(0x20B1)) + Core::formatFixed(*number, 2, true) : Db::Recordset::toText(value);
+        if (!number)
+            return Db::Recordset::toText(value);
+        // The sign goes before the peso sign: "-₱2,450.00".
+        const QString digits = Core::formatFixed(std::abs(*number), 2, true);
+        const bool negative = *number < 0 && digits != QLatin1String("0.00");
+        return (negative ? QStringLiteral("-") : QString()) + QChar(0x20B1) + digits;
     }
     if (format == QLatin1String("money") || format == QLatin1String("number") || format == QLatin1String("integer")) {
         const auto number = numberOf(value);
@@ -746,6 +751,9 @@ QString formatValue(const QVariant &value, const QString &format)
         return Core::formatDate(*date);
     if (format == QLatin1String("year"))
         return QString::number(date->year());
+    if (format == QLatin1String("longdate"))
+        return monthName(date->month()) + QLatin1Char(' ') + QString::number(date->day()) + QStringLiteral(", ")
+            + QString::number(date->year());
     if (format == QLatin1String("monthday"))
         return monthName(date->month()) + QLatin1Char(' ') + QString::number(date->day());
     return Db::Recordset::toText(value);
