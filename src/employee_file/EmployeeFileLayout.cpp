@@ -2,6 +2,7 @@
 
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MemoBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -186,7 +187,9 @@ QWidget *frmEmployeeFile::buildHeader(QWidget *parent)
     for (int i = 0; i < 10; ++i) {
         QPushButton *b = button(
             QLatin1String(kRecordCaptions[i]), QStringLiteral("cmdFile%1").arg(i).toLatin1().constData(), frame1);
-        b->setFocusPolicy(Qt::NoFocus);
+        // A click takes the focus (not Tab): the keys come back to the button when the
+        // window it opened closes.
+        b->setFocusPolicy(Qt::ClickFocus);
         connect(b, &QPushButton::clicked, this, [this, i] { FileClick(i); });
         cmdFile.push_back(b);
         buttons->addWidget(b);
@@ -500,6 +503,9 @@ QWidget *frmEmployeeFile::buildLeavesTab()
     mshLeaves = new Ui::FlexGrid(ledger);
     mshLeaves->setObjectName(QStringLiteral("mshLeaves"));
     mshLeaves->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The ledger shows several leaves at once: the remark above it keeps to three lines.
+    f.memoFileValue[LeaveRemarkBox]->setMaximumHeight(
+        3 * f.memoFileValue[LeaveRemarkBox]->fontMetrics().lineSpacing() + 12);
     v->addWidget(mshLeaves, 1);
     layout->addWidget(ledger);
     return page;

@@ -432,6 +432,17 @@ void frmEmployeeFile::AddCancel()
     }
 }
 
+void frmEmployeeFile::StartNewEmployee()
+{
+    if (!body())
+        return;
+    // Add mode from the start: the first activation does not turn it to edit mode.
+    m_activatePending = false;
+    PhotoFileName.clear();
+    SetFileMode(EmployeeFileState::Add);
+    newEmployeeDefaults();
+}
+
 void frmEmployeeFile::clearFields()
 {
     const bool loading = m_loading;

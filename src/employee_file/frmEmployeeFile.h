@@ -56,6 +56,9 @@ public:
     // The leave grid and the leave usage of the employee in box 0 again (the
     // advance-leave dialog calls it by name when it closes).
     Q_INVOKABLE void Refresh_LeaveList();
+    // Starts a new employee as Add (F5) does, the defaults and the proposed number in
+    // place (the menu opens the file so while the database holds no employee).
+    Q_INVOKABLE void StartNewEmployee();
 
     // What the window's tests reach, by name: the state, the chosen picture and the
     // controls of the current load that a clerk presses or reads. The boxes themselves

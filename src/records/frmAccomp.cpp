@@ -61,7 +61,7 @@ InlineSheetTexts texts()
     t.removed = QStringLiteral("Accomplishment has been successfully removed.");
     t.table = Server::accompTable();
     t.buttonNames = {QStringLiteral("cmdFileValue0"), QStringLiteral("cmdFileValue1"), QStringLiteral("cmdFileValue3")};
-    t.buttonCaptions = {QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("Save")};
+    t.buttonCaptions = {QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("&Save")};
     t.walkMarksChanged = false;
     return t;
 }

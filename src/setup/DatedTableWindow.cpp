@@ -228,6 +228,32 @@ void DatedTableWindow::LoadTable(const QString &date)
     }
     // Every column in sight; the window grows to the table.
     m_grid->setMinimumWidth(std::max(width, 560));
+    growToTable();
+}
+
+void DatedTableWindow::growToTable()
+{
+    // The layouts between the grid and the window cache the sizes they asked for, and
+    // a window not shown yet tells them nothing: each forgets them before the window
+    // is measured.
+    for (QWidget *w = m_grid; w; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (QLayout *own = w->layout()) {
+            own->invalidate();
+            for (QLayout *inner : own->findChildren<QLayout *>())
+                inner->invalidate();
+        }
+        if (w == this)
+            break;
+    }
+    QWidget *frame = this->frame();
+    if (!frame)
+        return;
+    if (QLayout *outer = frame->layout(); outer && frame != this)
+        outer->invalidate();
+    const QSize least = frame->minimumSizeHint().expandedTo(frame->sizeHint());
+    if (frame->width() < least.width() || frame->height() < least.height())
+        frame->resize(frame->size().expandedTo(least));
 }
 
 void DatedTableWindow::LoadTableDates()

@@ -85,6 +85,8 @@ protected:
 private:
     void dateChosen();
     void placeOnMainWindow();
+    // The window as wide and as high as the table shown asks, never smaller than it is.
+    void growToTable();
 
     const QString m_title;
     const QString m_kind;

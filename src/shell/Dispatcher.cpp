@@ -1,6 +1,8 @@
 #include "shell/Dispatcher.h"
 
 #include "bindora/clsBindora.h"
+#include "platform/db/Call.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "portiva/clsPortiva.h"
 #include "shell/CommandGuard.h"
@@ -48,6 +50,15 @@ QString commandName(const QString &key)
     return name;
 }
 
+// True while the database holds no employee at all (active or not).
+bool noEmployeeYet()
+{
+    Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeSelectionList")));
+    const bool none = set.eof();
+    set.close();
+    return none;
+}
+
 // Pick an employee (Individual) or a department (Department), then open the window on
 // it. The window reloads only when it shows something else: another code, or the same
 // code in the other view (a department code may equal an employee number).
@@ -61,6 +72,22 @@ void openEmployeeWindow(const Command &command)
     // hides first (loading hidden, from its current values, when it was not open).
     if (!fileIndividual)
         window.Hide();
+
+    // A new database: with no employee to pick, the employee file opens on a new one.
+    if (fileIndividual && noEmployeeYet()) {
+        // The one being entered stays as it is.
+        if (window.isShown()) {
+            window.Show();
+            return;
+        }
+        window.Unload();
+        window.setViewMode(command.value);
+        window.setModeKey(QString());
+        window.Load();
+        window.invoke("StartNewEmployee");
+        window.Show();
+        return;
+    }
 
     Bindora::PickList &list = oneEmployee ? lookup().objEmployee : lookup().objDepartment;
     const bool taken

@@ -40,8 +40,9 @@ public:
 protected:
     using MirraneWindow::MirraneWindow;
 
-    // For a load that finds no employee to walk: the window hides, tells the user
-    // (`message`, an OK button, `title`) and unloads itself when it is next activated.
+    // For a load that finds no employee to walk: the window forgets its ModeKey, hides,
+    // tells the user (`message`, an OK button, `title`) and unloads itself when it is
+    // next activated.
     void refuseEmptyList(const QString &message, const QString &title);
 
 private:

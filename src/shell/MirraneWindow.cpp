@@ -47,6 +47,28 @@ namespace {
 
 int g_modalChildren = 0;
 
+// The document window (inside the main window) that holds the widget.
+QMdiSubWindow *documentWindowOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            return sub;
+        if (w->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The program's window that holds the widget.
+MirraneWindow *mirraneWindowOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *window = qobject_cast<MirraneWindow *>(w))
+            return window;
+    }
+    return nullptr;
+}
+
 [[noreturn]] void protocolError(const MirraneWindow &window, const QString &what)
 {
     throw std::runtime_error(QStringLiteral("The window %1 %2.").arg(window.formName(), what).toStdString());
@@ -163,6 +185,53 @@ void MirraneWindow::takeFocus()
         target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+bool MirraneWindow::isCurrent() const
+{
+    if (m_state == State::Unloaded)
+        return false;
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        return true;
+    if (m_placement == Placement::Child) {
+        const QMdiArea *area = m_frame ? m_frame->mdiArea() : nullptr;
+        return area && m_frame->isVisible() && area->activeSubWindow() == m_frame && area->window()->isActiveWindow();
+    }
+    return isVisible() && isActiveWindow();
+}
+
+void MirraneWindow::returnToOpener()
+{
+    QPointer<QWidget> control = m_opener;
+    QPointer<QWidget> frame = m_openerFrame;
+    m_opener = nullptr;
+    m_openerFrame = nullptr;
+    if (control && !control->isVisible())
+        control = nullptr;
+    if (control)
+        frame = documentWindowOf(control) ? documentWindowOf(control) : control->window();
+    if (!frame || !frame->isVisible() || frame == m_frame || frame == this)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame.data())) {
+        if (QMdiArea *area = sub->mdiArea(); area && area->activeSubWindow() != sub)
+            area->setActiveSubWindow(sub);
+    }
+    if (frame && !frame->window()->isActiveWindow())
+        frame->window()->activateWindow();
+    if (control && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
+        control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The control can no longer take it: the opener's own choice.
+    auto *sub = qobject_cast<QMdiSubWindow *>(frame.data());
+    auto *window = qobject_cast<MirraneWindow *>(sub ? sub->widget() : frame.data());
+    if (window && window != this && window->m_state == State::Loaded && window->m_body) {
+        QWidget *last = window->m_body->focusWidget();
+        QWidget *target = last && last->isVisible() && last->isEnabled() ? last : window->initialFocus();
+        if (target)
+            target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 QString MirraneWindow::unsavedQuestion() const
 {
     return QStringLiteral("File has not been saved. Do you wish to exit?");
@@ -275,9 +344,16 @@ void MirraneWindow::frameDestroyed()
 
 void MirraneWindow::tearDown()
 {
+    const bool current = isCurrent();
     if (m_placement == Placement::Child)
         detachFromMainWindow();
     QDialog::setVisible(false);
+    if (current) {
+        returnToOpener();
+    } else {
+        m_opener = nullptr;
+        m_openerFrame = nullptr;
+    }
 
     // The controls go; the next load builds them anew. Deleted later, since the call
     // may come from one of their own handlers.
@@ -293,6 +369,19 @@ void MirraneWindow::tearDown()
 
 void MirraneWindow::Show()
 {
+    // The window and the control the keys go back to when this one closes.
+    if (!isShown()) {
+        QWidget *focus = QApplication::focusWidget();
+        m_opener = focus && focus != this && !isAncestorOf(focus) ? focus : nullptr;
+        m_openerFrame = nullptr;
+        if (!m_opener && frmMainMDIMirrane::exists()) {
+            QWidget *active = QApplication::activeWindow();
+            if (active == &frmMainMDIMirrane::instance())
+                m_openerFrame = frmMainMDIMirrane::instance().mdiArea()->activeSubWindow();
+            else if (qobject_cast<MirraneWindow *>(active) && active != this)
+                m_openerFrame = active;
+        }
+    }
     Load();
     if (m_state != State::Loaded)
         return; // it unloaded itself while loading
@@ -366,11 +455,20 @@ int MirraneWindow::ShowModal()
         }
     }
     ++g_modalChildren;
-    const auto restore = qScopeGuard([&disabled] {
+    // The opener is disabled while the window runs: it takes the focus back once it
+    // is enabled again.
+    QPointer<QWidget> opener = m_opener;
+    QPointer<QWidget> openerFrame = m_openerFrame;
+    const auto restore = qScopeGuard([&disabled, opener, openerFrame, this] {
         --g_modalChildren;
         for (const QPointer<QWidget> &widget : disabled) {
             if (widget)
                 widget->setEnabled(true);
+        }
+        if (!QApplication::focusWidget() && !isShown()) {
+            m_opener = opener;
+            m_openerFrame = openerFrame;
+            returnToOpener();
         }
     });
     QEventLoop loop;
@@ -385,12 +483,15 @@ void MirraneWindow::Hide()
     if (m_state != State::Loaded)
         return; // loading (the window hides itself before it is shown) or unloaded itself
 
+    const bool current = isCurrent();
     if (m_placement == Placement::Child) {
         m_frame->hide();
     } else {
         // Also ends a modal show through the dialog service.
         QDialog::setVisible(false);
     }
+    if (current)
+        returnToOpener();
     Q_EMIT hiddenOrUnloaded();
 }
 

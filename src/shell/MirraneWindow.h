@@ -30,6 +30,13 @@ namespace Shell {
 //               clears them. Unload() asks nothing; only a close by the user asks
 //               queryClose() first.
 //
+// The opener gets the keyboard back: Show() remembers the control that had the focus
+// when the window opened (a record button of the employee file, a box, a list), or
+// without one the window the user worked in; when the window hides or unloads while it
+// is the one the user works in, that window becomes the active one again, with the
+// focus on that control (or, when it can no longer take it, where the window had it
+// last, else on its first control).
+//
 // Unsaved changes: a window that holds edits not saved says so (hasUnsavedChanges).
 // Whatever would replace or close it (a new pick, a walk step, the record buttons,
 // the close box, Exit) first calls confirmDiscard(), which asks the window's own
@@ -151,6 +158,12 @@ private:
     // Puts the focus into the window when it is the active one and none of its
     // controls has it, so that its keys work at once.
     void takeFocus();
+    // Whether the user works in this window now: it is the active sub-window or the
+    // active window, or one of its controls has the focus.
+    bool isCurrent() const;
+    // Makes the opener's window the active one again, the focus on the opener's
+    // control; nothing when the opener is gone or hidden.
+    void returnToOpener();
     // The sub-window is going away with the main window: the window ends unloaded,
     // without its handlers (the session is over).
     void frameDestroyed();
@@ -166,6 +179,10 @@ private:
     QWidget *m_body = nullptr;
     QPointer<QMdiSubWindow> m_frame;
     QMetaObject::Connection m_activation;
+    // The control that had the focus when the window was shown, or without one the
+    // window the user worked in (a sub-window, or a window of its own).
+    QPointer<QWidget> m_opener;
+    QPointer<QWidget> m_openerFrame;
 };
 
 } // namespace Shell

@@ -12,19 +12,26 @@
 #include "platform/ui/QtDialogs.h"
 #include "records/InlineSheet.h"
 #include "setup/clsCompanySetup.h"
+#include "shell/CommandTable.h"
 #include "shell/EmployeeWindow.h"
 #include "shell/RecordFrame.h"
 #include "shell/WindowKit.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,11 +52,14 @@ class tst_MainRoad : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase() { t.stop(); }
-    void init() { t.begin(); }
+    void init();
     void cleanup() { t.end(); }
 
+    void opensTheFirstEmployeeOfANewDatabase();
     void picksEditsAndSavesAnEmployee();
     void recordButtonsOpenOnTheFirstClick();
+    void closingARecordWindowGivesTheKeysBack_data();
+    void closingARecordWindowGivesTheKeysBack();
     void oneF2OneActionAndTheFocusOnTheRefusedBox();
     void dateBoxTakesTypingAfterAClick();
     void keysOnButtons();
@@ -67,6 +77,11 @@ private Q_SLOTS:
     void postsAMemo();
     void printsAReportToPdf();
     void everyWindowFitsTheScreen();
+    void everyControlFitsItsWindow();
+    // Last: these open every window, the company profile among them, which reads the
+    // profile the tests above set in memory again from the database.
+    void windowMnemonicsBeforeTheMenu_data();
+    void windowMnemonicsBeforeTheMenu();
 };
 
 namespace {
@@ -242,27 +257,9 @@ void createFirstAccount(QDialog &first)
 
 } // namespace
 
-void tst_MainRoad::initTestCase()
+// The employees the tests work on; the first test finds the database without any.
+static void addEmployees()
 {
-    TestSession::prepare("MirraneMainRoadTest");
-    // The log-in and the first account, typed into the real dialogs and sent with the
-    // mouse.
-    Ui::ScriptedDialogs dialogs;
-    Ui::ScriptedDialogs::Install installed(dialogs);
-    dialogs.answerModal([](QDialog &login) {
-        logIn(login);
-        return login.result();
-    });
-    dialogs.answerModal([](QDialog &first) {
-        createFirstAccount(first);
-        return first.result();
-    });
-    QCOMPARE(int(App::Main()), int(App::StartupResult::Running));
-    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(QLatin1Char('\n'))));
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
-
-    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("NURSING"));
-    TestSession::addDepartment(QStringLiteral("ER"), QStringLiteral("EMERGENCY"));
     for (const auto &[number, last, first] : {std::tuple(QStringLiteral("00012"), "ABAD", "ZENY"),
              std::tuple(QStringLiteral("00015"), "REYES", "JOSE"), std::tuple(kEmployee, "SANTOS", "ANA")})
         TestSession::addEmployee(number, QLatin1String(last), QLatin1String(first), QStringLiteral("NUR"));
@@ -286,6 +283,38 @@ void tst_MainRoad::initTestCase()
     // All finds it again.
     TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET ContractEnd = ? WHERE EmpNum = '00012'"),
         {Core::Clock::today().addDays(10)});
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbcEmployeeAttendanceData (EmpNum, PERA, AdCom, Laundry,"
+                                          " Subsistence, HazardPay, Longevity) VALUES (?, 2000, 0, 150, 1500, 500, 0)"),
+        {kEmployee});
+    // The company profile as the tests need it (read again from the database by a new
+    // employee's defaults).
+    gCompanySetup().setPayrollDate(Core::formatDate(Core::Clock::today()));
+    gCompanySetup().setAttendanceDate(Core::formatDate(Core::Clock::today().addDays(-15)));
+    gCompanySetup().setYearDays(QStringLiteral("261"));
+    gCompanySetup().setDayHours(QStringLiteral("8"));
+}
+
+void tst_MainRoad::initTestCase()
+{
+    TestSession::prepare("MirraneMainRoadTest");
+    // The log-in and the first account, typed into the real dialogs and sent with the
+    // mouse.
+    Ui::ScriptedDialogs dialogs;
+    Ui::ScriptedDialogs::Install installed(dialogs);
+    dialogs.answerModal([](QDialog &login) {
+        logIn(login);
+        return login.result();
+    });
+    dialogs.answerModal([](QDialog &first) {
+        createFirstAccount(first);
+        return first.result();
+    });
+    QCOMPARE(int(App::Main()), int(App::StartupResult::Running));
+    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(QLatin1Char('\n'))));
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("NURSING"));
+    TestSession::addDepartment(QStringLiteral("ER"), QStringLiteral("EMERGENCY"));
     for (const auto &[table, code, description] :
         {std::tuple("tbcEducCode", "01", "College"), std::tuple("tbcSchool", "S1", "State University"),
             std::tuple("tbcCourse", "C1", "Nursing"), std::tuple("tbcAccomp", "AC1", "Best Nurse"),
@@ -301,13 +330,36 @@ void tst_MainRoad::initTestCase()
             QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
             {QLatin1String(code), QLatin1String(description)});
     }
-    TestSession::db().exec(QStringLiteral("INSERT INTO tbcEmployeeAttendanceData (EmpNum, PERA, AdCom, Laundry,"
-                                          " Subsistence, HazardPay, Longevity) VALUES (?, 2000, 0, 150, 1500, 500, 0)"),
-        {kEmployee});
-    gCompanySetup().setPayrollDate(Core::formatDate(Core::Clock::today()));
-    gCompanySetup().setAttendanceDate(Core::formatDate(Core::Clock::today().addDays(-15)));
-    gCompanySetup().setYearDays(QStringLiteral("261"));
-    gCompanySetup().setDayHours(QStringLiteral("8"));
+}
+
+void tst_MainRoad::init()
+{
+    static bool added = false;
+    if (!added && QLatin1String(QTest::currentTestFunction()) != "opensTheFirstEmployeeOfANewDatabase") {
+        added = true;
+        addEmployees();
+    }
+    t.begin();
+}
+
+// A new database has no employee to pick: the menu's Employees File opens the file on
+// a new employee, as Add (F5) does, and the clerk types at once.
+void tst_MainRoad::opensTheFirstEmployeeOfANewDatabase()
+{
+    QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster")).toInt(), 0);
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("File"), QStringLiteral("Employees File..."));
+    frmEmployeeFile &w = employeeFile();
+    verifyActiveWithFocus(w);
+    QCOMPARE(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::Add));
+    QCOMPARE(w.txtFileValue[83]->text(), w.txtFileValue[0]->text());
+    clickInto(w.txtFileValue[1]);
+    type(QStringLiteral("DELA CRUZ"));
+    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("DELA CRUZ"));
+    QVERIFY2(t.dialogs().records().isEmpty(), qPrintable(asked(t)));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
 }
 
 // The employee picked from the menu, a box edited on its tab, F2; ten seconds later
@@ -392,6 +444,53 @@ void tst_MainRoad::recordButtonsOpenOnTheFirstClick()
         verifyActiveWithFocus(w);
     }
     QVERIFY(messages(t).isEmpty());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+void tst_MainRoad::closingARecordWindowGivesTheKeysBack_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("close"); // the key or the button that closes the window
+    QTest::newRow("trainings, Esc") << 2 << "Esc";
+    QTest::newRow("trainings, Close") << 2 << "cmdExit";
+    QTest::newRow("examinations, Esc") << 3 << "Esc";
+    QTest::newRow("medical record, Close") << 1 << "cmdExit";
+    QTest::newRow("education, Esc") << 4 << "Esc";
+    QTest::newRow("allowances, Close") << 5 << "cmdExit";
+    QTest::newRow("memo, Close") << 8 << "cmdExit";
+    QTest::newRow("overtime, Esc") << 9 << "Esc";
+}
+
+// F5 (view mode), a record window opened from its button and closed: the employee file
+// is the active window again with the focus on that button, and its keys work.
+void tst_MainRoad::closingARecordWindowGivesTheKeysBack()
+{
+    QFETCH(int, button);
+    QFETCH(QString, close);
+
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    key(Qt::Key_F5);
+    QTRY_COMPARE(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::View));
+    QTRY_VERIFY(w.recordButton(button)->isEnabled());
+    click(w.recordButton(button));
+    const char *windows[] = {"frmServiceRecord", "frmMedicalRecord", "frmTraining", "frmExamination", "frmEducation",
+        "frmAllowance", "frmMembership", "frmAccomp", "frmMessage", "frmOvertime"};
+    auto *window = Shell::WindowRegistry::instance().existing(QLatin1String(windows[button]));
+    QVERIFY(window);
+    verifyActiveWithFocus(*window);
+    if (close == QLatin1String("Esc"))
+        key(Qt::Key_Escape);
+    else
+        click(window->findChild<QPushButton *>(close));
+    QTRY_VERIFY2(!window->isShown(), qPrintable(window->formName() + " stays open"));
+
+    verifyActiveWithFocus(w);
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.recordButton(button)));
+    // PgDn turns the tab; Esc closes the file.
+    const int tab = w.tabs()->currentIndex();
+    key(Qt::Key_PageDown);
+    QTRY_VERIFY(w.tabs()->currentIndex() != tab);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!w.isShown());
 }
@@ -499,6 +598,112 @@ void tst_MainRoad::keysOnButtons()
     verifyActiveWithFocus(w);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!w.isShown());
+}
+
+namespace {
+
+// The windows that open inside the main window, where the main menu's Alt keys are
+// within reach, without the badges and the background that place themselves.
+QStringList documentWindows()
+{
+    const QStringList placedByThemselves{QStringLiteral("frmBackground"), QStringLiteral("frmEvaluation"),
+        QStringLiteral("frmExpiringContract"), QStringLiteral("frmExpiringPRC")};
+    QStringList names;
+    for (const QString &name : Shell::WindowRegistry::instance().names()) {
+        if (!placedByThemselves.contains(name)
+            && Shell::WindowRegistry::instance().window(name).placement() == Shell::MirraneWindow::Placement::Child)
+            names << name;
+    }
+    return names;
+}
+
+// Opens `name` as its openers do (a per-employee window for one employee).
+Shell::MirraneWindow &openAsTheMenuDoes(const QString &name)
+{
+    Shell::MirraneWindow &window = Shell::WindowRegistry::instance().window(name);
+    if (auto *employee = qobject_cast<EmployeeWindow *>(&window)) {
+        employee->setViewMode(EmployeeWindow::kOneEmployee);
+        employee->setModeKey(kEmployee);
+    }
+    window.Show();
+    return window;
+}
+
+// The visible buttons of a window whose captions underline a letter.
+QList<QAbstractButton *> mnemonicButtons(QWidget &window)
+{
+    QList<QAbstractButton *> found;
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && !QKeySequence::mnemonic(button->text()).isEmpty())
+            found << button;
+    }
+    return found;
+}
+
+} // namespace
+
+void tst_MainRoad::windowMnemonicsBeforeTheMenu_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : documentWindows())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Every Alt key that a window inside the main window shows on a button is the window's:
+// the main menu stays closed and the button acts (a greyed one does nothing).
+void tst_MainRoad::windowMnemonicsBeforeTheMenu()
+{
+    QFETCH(QString, name);
+    Ui::ScriptedDialogs quiet;
+    Ui::ScriptedDialogs::Install installed(quiet);
+    // A window that a button opens and waits for goes again at once.
+    QTimer modal;
+    modal.setInterval(20);
+    connect(&modal, &QTimer::timeout, this, [&name] {
+        if (!Shell::MirraneWindow::modalChildRunning())
+            return;
+        for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList()) {
+            auto *other = qobject_cast<Shell::MirraneWindow *>(sub->widget());
+            if (other && other->formName() != name && other == activeDocument()->widget())
+                other->Unload();
+        }
+    });
+    modal.start();
+
+    Shell::MirraneWindow &window = openAsTheMenuDoes(name);
+    if (!window.isShown())
+        QSKIP("The window does not open on its own.");
+    const QList<QAbstractButton *> buttons = mnemonicButtons(window);
+    QStringList tried;
+    for (QAbstractButton *button : buttons) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        const QString label = plain(button->text()).trimmed() + " " + mnemonic.toString();
+        // The window again in front, as the clerk left it.
+        if (!window.isShown())
+            openAsTheMenuDoes(name);
+        if (activeDocument() != window.frame())
+            window.Show();
+        verifyActiveWithFocus(window);
+        if (!button || !button->isVisible())
+            continue;
+        const bool enabled = button->isEnabled();
+        bool acted = false;
+        QMetaObject::Connection spy = connect(button, &QAbstractButton::clicked, this, [&acted] { acted = true; });
+        key(int(mnemonic[0].key()), Qt::AltModifier);
+        disconnect(spy);
+        QVERIFY2(!QApplication::activePopupWidget(), qPrintable(label + " opened a menu"));
+        QVERIFY2(!mainWindow().menuBar()->activeAction(), qPrintable(label + " went to the main menu"));
+        QVERIFY2(acted == enabled, qPrintable(label + (enabled ? " did not act" : " acted while greyed")));
+        tried << label;
+    }
+    qInfo() << name << tried;
+    for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList()) {
+        auto *other = qobject_cast<Shell::MirraneWindow *>(sub->widget());
+        if (other && other->isShown() && documentWindows().contains(other->formName()))
+            other->Unload();
+    }
+    if (window.isShown())
+        window.Unload();
 }
 
 void tst_MainRoad::messageBoxAnswersItsMnemonics_data()
@@ -944,6 +1149,116 @@ void tst_MainRoad::everyWindowFitsTheScreen()
     QVERIFY2(checked.size() > 20, qPrintable(checked.join(QLatin1Char(' '))));
     Shell::WindowRegistry::instance().releaseAll();
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String("; "))));
+}
+
+namespace {
+
+// Whether `widget` shows inside a scrolled area (the area's viewport clips it by design).
+bool insideScrolledContents(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget()); area && area->viewport() == w)
+            return true;
+    }
+    return false;
+}
+
+// What of the window's controls is cut: a control outside the widget it sits in, a
+// caption longer than its label or button, a group title longer than its frame, a
+// column heading cut or out of the list's sight.
+QStringList cutControls(QWidget &window)
+{
+    QStringList cut;
+    const auto name = [&window](const QWidget *w) {
+        QString n = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+        for (const QWidget *p = w->parentWidget(); p && p != &window; p = p->parentWidget()) {
+            if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_"))) {
+                n = p->objectName() + QLatin1Char('/') + n;
+                break;
+            }
+        }
+        return n;
+    };
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->isWindow() || !w->parentWidget() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (qobject_cast<QAbstractScrollArea *>(w->parentWidget()) || insideScrolledContents(w, &window))
+            continue;
+        if (!w->parentWidget()->rect().contains(w->geometry()))
+            cut << QStringLiteral("%1 outside (%2,%3 %4x%5 in %6x%7)")
+                       .arg(name(w))
+                       .arg(w->x())
+                       .arg(w->y())
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(w->parentWidget()->width())
+                       .arg(w->parentWidget()->height());
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap() && !label->text().isEmpty()
+            && label->pixmap().isNull() && label->width() < label->sizeHint().width() - 1)
+            cut << QStringLiteral("%1 \"%2\" cut (%3 of %4)")
+                       .arg(name(w), label->text())
+                       .arg(label->width())
+                       .arg(label->sizeHint().width());
+        if (auto *button = qobject_cast<QPushButton *>(w); button && !button->text().isEmpty()
+            && button->width() < button->fontMetrics().horizontalAdvance(plain(button->text()).trimmed()) + 6)
+            cut << QStringLiteral("%1 \"%2\" cut").arg(name(w), button->text());
+        if (auto *group = qobject_cast<QGroupBox *>(w); group && !group->title().isEmpty()
+            && group->width() < group->fontMetrics().horizontalAdvance(plain(group->title())) + 16)
+            cut << QStringLiteral("%1 title \"%2\" cut").arg(name(w), group->title());
+        if (auto *header = qobject_cast<QHeaderView *>(w); header && header->orientation() == Qt::Horizontal) {
+            const QFontMetrics metrics(header->font());
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                int needed = 0;
+                for (const QString &line : text.split(QLatin1Char('\n')))
+                    needed = std::max(needed, metrics.horizontalAdvance(line.trimmed()));
+                if (needed > 0 && header->sectionSize(i) < needed + margins)
+                    cut << QStringLiteral("%1 heading \"%2\" cut (%3 of %4)")
+                               .arg(name(header), text)
+                               .arg(header->sectionSize(i))
+                               .arg(needed + margins);
+                if (header->sectionPosition(i) + header->sectionSize(i) > header->width() + 1)
+                    cut << QStringLiteral("%1 column \"%2\" out of sight").arg(name(header), text);
+            }
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+// Every window the program opens, at 1366x768: every control lies inside what holds
+// it, no caption is cut and every column heading of a list reads whole.
+void tst_MainRoad::everyControlFitsItsWindow()
+{
+    Ui::ScriptedDialogs quiet;
+    Ui::ScriptedDialogs::Install installed(quiet);
+    QStringList names{QStringLiteral("frmServiceRecord"), QStringLiteral("frmMedicalRecord"),
+        QStringLiteral("frmTraining"), QStringLiteral("frmExamination"), QStringLiteral("frmEducation"),
+        QStringLiteral("frmAllowance"), QStringLiteral("frmMembership"), QStringLiteral("frmAccomp"),
+        QStringLiteral("frmMessage"), QStringLiteral("frmOvertime"), QStringLiteral("frmEvaluationList")};
+    for (const Shell::Command &command : Shell::CommandTable::commands()) {
+        if (command.kind != Shell::CommandKind::CodeTable && !command.target.isEmpty()
+            && !names.contains(command.target) && Shell::WindowRegistry::instance().names().contains(command.target))
+            names << command.target;
+    }
+    QStringList problems;
+    for (const QString &name : std::as_const(names)) {
+        Shell::MirraneWindow &window = openAsTheMenuDoes(name);
+        if (!window.isShown())
+            continue;
+        if (window.placement() == Shell::MirraneWindow::Placement::TopLevel)
+            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
+        QTest::qWait(0);
+        for (const QString &cut : cutControls(window))
+            problems << name + QLatin1String(": ") + cut;
+        window.Unload();
+    }
+    Shell::WindowRegistry::instance().releaseAll();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_MainRoad)

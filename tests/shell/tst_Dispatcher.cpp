@@ -271,13 +271,16 @@ void tst_Dispatcher::emptyDepartmentPicked()
             QStringLiteral("There are no registered employees for this Department."), Ui::Msg::OkOnly,
             QStringLiteral("Employee Profile")}));
     QVERIFY(!w.isLoaded());
-    QCOMPARE(w.ModeKey(), QStringLiteral("LAB"));
+    // The refused department goes with the list.
+    QCOMPARE(w.ModeKey(), QString());
 
-    // The same department once more: the window kept its key, so the hidden load before
-    // the pick tells the user again and the show unloads it.
-    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    // The same department once more: the pick first, then the message once.
+    const qsizetype before = m_dialogs->records().size();
     pick(QStringLiteral("LAB"));
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     DispatchKey(QStringLiteral("keyEmployeesEducationDepartment"));
+    QCOMPARE(m_dialogs->records().size(), before + 2);
+    QCOMPARE(m_dialogs->records().last().kind, ScriptedDialogs::Kind::Message);
     QVERIFY(!w.isLoaded());
 }
 

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void walksTheDepartment_data();
     void walksTheDepartment();
     void oneEmployeeDepartmentHasNoWalk();
+    void emptyDepartmentIsRefusedOnce_data();
+    void emptyDepartmentIsRefusedOnce();
     void headerAndEmptyList();
     void repickGoesThroughTheDispatcher();
     void recordButtonsReopenTheWindow();
@@ -120,6 +122,7 @@ void tst_RecordFrame::initTestCase()
     QVERIFY(t.start("MirraneRecordFrameTest"));
     TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
     TestSession::addDepartment(QStringLiteral("ER"), QStringLiteral("Emergency Room"));
+    TestSession::addDepartment(QStringLiteral("LAB"), QStringLiteral("Laboratory"));
     TestSession::addEmployee(
         QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
     TestSession::addEmployee(
@@ -292,6 +295,49 @@ void tst_RecordFrame::oneEmployeeDepartmentHasNoWalk()
 
 // The header of an unknown number stays empty but for the lists' answers; a window
 // whose records are still to come shows the list's no-items line, and its count caption.
+void tst_RecordFrame::emptyDepartmentIsRefusedOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    const QString lower = QStringLiteral("There are no registered employees for this department.");
+    const QString upper = QStringLiteral("There are no registered employees for this Department.");
+    QTest::newRow("frmServiceRecord") << "ServiceRecord" << lower << "Employee Service Record";
+    QTest::newRow("frmMedicalRecord") << "MedicalRecord" << upper << "Medical Record Profile";
+    QTest::newRow("frmTraining") << "Training" << lower << "Employee Training";
+    QTest::newRow("frmEducation") << "Education" << upper << "Employee Profile";
+    QTest::newRow("frmAccomp") << "Accomplishment" << upper << "Employee Profile";
+}
+
+// A department without employees is refused with the window's message; the window's
+// next menu choice goes straight to its pick, without the message again.
+void tst_RecordFrame::emptyDepartmentIsRefusedOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+
+    t.pick(QStringLiteral("LAB"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    DispatchKey(QStringLiteral("keyEmployees%1Department").arg(kind));
+    const Record refused = Record{Kind::Message, message, Ui::Msg::OkOnly, title};
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QCOMPARE(t.dialogs().records().last(), refused);
+
+    for (const char *next : {"Individual", "Department"}) {
+        const qsizetype before = t.dialogs().records().size();
+        t.closePick();
+        DispatchKey(QStringLiteral("keyEmployees%1%2").arg(kind, QLatin1String(next)));
+        QCOMPARE(t.dialogs().records().size(), before + 1);
+        QVERIFY2(t.dialogs().records().last().kind != Kind::Message, next);
+    }
+    t.pick(QStringLiteral("00017"));
+    DispatchKey(QStringLiteral("keyEmployees%1Individual").arg(kind));
+    RecordFrame &w = frame(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(w.isShown());
+    QCOMPARE(w.ModeKey(), QStringLiteral("00017"));
+}
+
 void tst_RecordFrame::headerAndEmptyList()
 {
     RecordFrame &w = frame(QStringLiteral("frmEducation"));

@@ -347,7 +347,8 @@ void tst_WindowProtocol::emptyDepartment()
     // Shown by the opener, it unloads itself as it becomes active (a window of its own,
     // the memo, once the window system activates it).
     QTRY_VERIFY(!w.isLoaded());
-    QCOMPARE(w.ModeKey(), window == QLatin1String("frmEmployeeFile") ? QString() : QStringLiteral("LAB"));
+    // The refused department goes with the list.
+    QCOMPARE(w.ModeKey(), QString());
 }
 
 void tst_WindowProtocol::emptyDepartmentLoadedHidden()
