@@ -2,9 +2,7 @@
 
 #include "app/DeferredIconStyle.h"
 
-#include "platform/db/Error.h"
-#include "platform/db/UserMessage.h"
-#include "platform/ui/Dialogs.h"
+#include "shell/CommandGuard.h"
 
 #include <QStyleFactory>
 
@@ -20,15 +18,19 @@ MirraneApplication::MirraneApplication(int &argc, char **argv)
 
 bool MirraneApplication::notify(QObject *receiver, QEvent *event)
 {
-    QString failure;
+    std::exception_ptr failure;
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Db::Error &e) {
-        failure = Db::userMessage(e);
-    } catch (const std::exception &e) {
-        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        // Whatever a handler let out (a database failure above all: the server gone,
+        // the file unusable) ends here, never in std::terminate.
+        failure = std::current_exception();
     }
-    Ui::Dialogs::instance().message(QStringLiteral("The last action could not be completed.\n\n%1").arg(failure),
-        Ui::Msg::OkOnly + Ui::Msg::Critical, QStringLiteral("Calvor Program"));
+    // Told after the handler is left; a failure while telling it ends here too.
+    try {
+        Shell::ReportFailure(QStringLiteral("The last action"), failure);
+    } catch (...) {
+        qWarning("%s", qPrintable(Shell::FailureText(QStringLiteral("The last action"), failure)));
+    }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "server/Registry.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 using Db::Call;
 using Db::Value;
@@ -622,25 +624,73 @@ void tst_clsPortiva::failureToConnectIsShownAndAskedAgain_data()
 {
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("database");
+    // Written over the embedded database file before the attempt, when not empty.
+    QTest::addColumn<QByteArray>("file");
+    // What the message says ("%file" stands for the embedded file's path), and what it
+    // must not say: the words of the driver and of the server.
     QTest::addColumn<QString>("complaint");
+    QTest::addColumn<QStringList>("notSaid");
 
     // Port 1 on this computer: nothing listens there.
-    QTest::newRow("server unreachable") << "127.0.0.1:1"
-                                        << ""
-                                        << "Cannot connect to the database";
+    QTest::newRow("server unreachable")
+        << "127.0.0.1:1"
+        << "" << QByteArray()
+        << "The database server \"127.0.0.1:1\" cannot be reached. Check that the server's name and port are right, "
+           "that it is running and that the network works, then try again."
+        << QStringList{"Connection refused", "failed:", "Cannot connect"};
     QTest::newRow("bad port") << "127.0.0.1:port"
-                              << ""
-                              << "is not a valid server port";
+                              << "" << QByteArray() << "is not a valid server port" << QStringList();
     QTest::newRow("bad database name") << ""
-                                       << "no such/name"
-                                       << "is not a valid database name";
+                                       << "no such/name" << QByteArray() << "is not a valid database name"
+                                       << QStringList();
+
+    // An embedded file that holds no database, and one cut short.
+    const QStringList notSaid{"Cannot prepare the database session", "file is not a database", "malformed"};
+    const QString damaged = QStringLiteral("The database file \"%file\" is damaged or is not a database of this "
+                                           "program, so it cannot be used. Restore the file from a backup, or ask "
+                                           "the person who set it up.");
+    QTest::newRow("garbage file") << ""
+                                  << "" << QByteArray(8192, 'x') << damaged << notSaid;
+    QByteArray whole;
+    {
+        TestDatabase made;
+        made.connection().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QFile file(made.endpoint().sqliteFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        whole = file.readAll();
+    }
+    QVERIFY(whole.size() > 16384);
+    QTest::newRow("truncated file") << ""
+                                    << "" << whole.left(whole.size() / 3) << damaged << notSaid;
+
+    // A wrong password on a server: the server refuses the log-in.
+    const auto pg = QUrl(qEnvironmentVariable("MIRRANE_PG_TEST"));
+    if (pg.isValid() && !pg.host().isEmpty()) {
+        const QString server = pg.host() + QLatin1Char(':') + QString::number(pg.port(5432));
+        QTest::newRow("wrong password on a server")
+            << server << "" << QByteArray()
+            << QStringLiteral("The database server \"%1\" refused the log-in of \"maria\": the user name or the "
+                              "password is not correct. Type them again; if they are right, ask the person who "
+                              "manages the database.")
+                   .arg(server)
+            << QStringList{"FATAL", "password authentication failed", "failed:"};
+    }
 }
 
 void tst_clsPortiva::failureToConnectIsShownAndAskedAgain()
 {
     QFETCH(QString, server);
     QFETCH(QString, database);
+    QFETCH(QByteArray, file);
     QFETCH(QString, complaint);
+    QFETCH(QStringList, notSaid);
+
+    if (!file.isEmpty()) {
+        QFile damaged(embeddedFiles().constFirst());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        QCOMPARE(damaged.write(file), qint64(file.size()));
+        complaint.replace(QLatin1String("%file"), QDir::toNativeSeparators(embeddedFiles().constFirst()));
+    }
 
     Script script;
     script.logIn(server, QStringLiteral("maria"), kPassword);
@@ -658,6 +708,8 @@ void tst_clsPortiva::failureToConnectIsShownAndAskedAgain()
     QVERIFY2(
         trail.at(1).startsWith(message(QStringLiteral("The log-in could not be completed."))), qPrintable(trail.at(1)));
     QVERIFY2(trail.at(1).contains(complaint), qPrintable(trail.at(1)));
+    for (const QString &words : std::as_const(notSaid))
+        QVERIFY2(!trail.at(1).contains(words), qPrintable(trail.at(1)));
     QCOMPARE(trail.at(2), kLogin);
     QCOMPARE(script.shown.at(1).fields.value("txtServer"), server);
     QCOMPARE(script.shown.at(1).fields.value("txtUser"), QStringLiteral("maria"));

@@ -107,6 +107,21 @@ QString controlText(const QString &field)
         .arg(field);
 }
 
+QString unusableFileText(const QString &file)
+{
+    return QStringLiteral("The database file \"%1\" is damaged or is not a database of this program, so it cannot "
+                          "be used. Restore the file from a backup, or ask the person who set it up.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+// A server that cannot be reached: the log-in and every command while it is away.
+QString unreachableText(const QString &server)
+{
+    return QStringLiteral("The database server \"%1\" cannot be reached. Check that the server's name and port are "
+                          "right, that it is running and that the network works, then try again.")
+        .arg(server);
+}
+
 // The database's own reason without the driver's part ("QPSQL: Unable to create
 // query") and without the names of constraints and indexes.
 QString withoutDriverWords(const QString &detail)
@@ -125,6 +140,39 @@ QString withoutDriverWords(const QString &detail)
     text.remove(state);
     text.remove(code);
     return text.trimmed();
+}
+
+// A log-in that the server refuses, or a server that is not there, in the program's
+// words; the server's own text only for a failure that fits neither.
+[[noreturn]] void failToConnect(const Endpoint &endpoint, const QString &detail)
+{
+    const QString server = endpoint.server;
+    const QString text = detail.toLower();
+    const auto says = [&text](const char *words) { return text.contains(QLatin1String(words)); };
+    if (says("password authentication failed") || says("no password supplied") || says("authentication failed for user")
+        || (says("role \"") && says("does not exist"))) {
+        throw Error(QStringLiteral("The database server \"%1\" refused the log-in of \"%2\": the user name or the "
+                                   "password is not correct. Type them again; if they are right, ask the person "
+                                   "who manages the database.")
+                        .arg(server, endpoint.user),
+            Error::Kind::LoginRefused);
+    }
+    if (says("database \"") && says("does not exist")) {
+        throw Error(QStringLiteral("The database server \"%1\" has no database \"%2\". Check the server's name, or "
+                                   "ask the person who manages the database.")
+                        .arg(server, endpoint.database));
+    }
+    if (says("connection refused") || says("could not translate host name") || says("timeout expired")
+        || says("no route to host") || says("network is unreachable") || says("name or service not known")
+        || says("server closed the connection") || says("could not connect") || says("the database system is")
+        || says("no such file or directory")) {
+        throw Error(unreachableText(server), Error::Kind::Unreachable);
+    }
+    QString reason = withoutDriverWords(detail);
+    if (reason.isEmpty())
+        reason = QStringLiteral("the server gave no reason");
+    throw Error(QStringLiteral("Cannot connect to the database \"%1\" on the server \"%2\": %3")
+                    .arg(endpoint.database, server, reason));
 }
 
 // SQLite result codes (the primary code is the low byte of an extended one).
@@ -226,11 +274,16 @@ void Connection::openDatabase()
         closeDatabase();
         if (engine() == Engine::Sqlite)
             fail(QStringLiteral("Cannot open the database file \"%1\"").arg(m_file), detail);
-        fail(QStringLiteral("Cannot connect to the database \"%1\" on the server \"%2\"")
-                 .arg(m_endpoint.database, m_endpoint.server),
-            detail);
+        failToConnect(m_endpoint, detail);
     }
-    m_dialect.initialise(m_db);
+    try {
+        m_dialect.initialise(m_db);
+    } catch (const Error &) {
+        // SQLite opens any file; the first statement finds out that it holds no database.
+        if (engine() == Engine::Sqlite)
+            throw Error(unusableFileText(m_file), Error::Kind::Unusable);
+        throw;
+    }
     if (engine() == Engine::Postgres) {
         // Wait for another user's lock as long as the embedded database waits (its busy
         // timeout), then tell the user instead of hanging.
@@ -378,12 +431,13 @@ void Connection::fail(const QString &what, const QSqlError &error) const
     if (primary == kSqliteBusy || primary == kSqliteLocked)
         throw Error(busyText(), Error::Kind::Busy);
     switch (primary) {
+    case kSqliteCorrupt:
+    case kSqliteNotADatabase:
+        throw Error(unusableFileText(m_file), Error::Kind::Unusable);
     case kSqliteReadonly:
     case kSqliteIoError:
-    case kSqliteCorrupt:
     case kSqliteFull:
     case kSqliteCantOpen:
-    case kSqliteNotADatabase:
         fail(QStringLiteral("%1 (database file \"%2\")").arg(what, m_file), text);
     default:
         fail(what, text);
@@ -424,10 +478,10 @@ void Connection::reopenIfLost()
     } catch (const Error &e) {
         closeDatabase();
         m_lost = true;
-        throw Error(QStringLiteral("The database server \"%1\" cannot be reached. Check that it is running and "
-                                   "that the network works, then try again.\n\n%2")
-                        .arg(m_endpoint.server, e.message()),
-            Error::Kind::Unreachable);
+        // A server that refuses the log-in now (a password changed meanwhile) says so.
+        if (e.kind() == Error::Kind::Unreachable || e.kind() == Error::Kind::LoginRefused)
+            throw;
+        throw Error(unreachableText(m_endpoint.server), Error::Kind::Unreachable);
     }
 }
 

@@ -20,6 +20,8 @@ public:
         ConnectionLost, // the server went away; the next call reconnects
         Unreachable, // the server cannot be reached at all
         NotAllowed, // the log-in lacks the right for the statement
+        LoginRefused, // the server refused the user name or the password
+        Unusable, // the embedded database file is damaged or holds no database
     };
 
     explicit Error(const QString &message, Kind kind = Kind::Other)

@@ -1,0 +1,295 @@
+#include "TestSession.h"
+
+#include "app/MirraneApplication.h"
+#include "platform/db/Error.h"
+#include "shell/CommandTable.h"
+#include "shell/Dispatcher.h"
+#include "shell/WindowRegistry.h"
+#include "shell/frmMainMDIMirrane.h"
+
+#include <QAbstractButton>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUrl>
+
+using Shell::Command;
+using Shell::CommandKind;
+
+namespace {
+
+// A PostgreSQL cluster of this test alone (the project's throwaway script), stopped and
+// started again while the program runs.
+class PrivateCluster {
+public:
+    PrivateCluster()
+    {
+        const QStringList lines = script(QStringLiteral("pg_throwaway_start >/dev/null && echo \"$PG_THROWAWAY_DIR\" "
+                                                        "&& echo \"$PG_THROWAWAY_PORT\" && echo \"$MIRRANE_PG_TEST\""))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (lines.size() != 3)
+            return;
+        m_dir = lines.at(0);
+        m_port = lines.at(1);
+        m_url = QUrl(lines.at(2));
+    }
+    ~PrivateCluster()
+    {
+        if (!m_dir.isEmpty())
+            script(QStringLiteral("pg_throwaway_stop"));
+    }
+    bool isRunning() const { return !m_dir.isEmpty(); }
+    bool halt() { return !script(QStringLiteral("pg_throwaway_halt && echo ok")).isEmpty(); }
+    bool resume() { return !script(QStringLiteral("pg_throwaway_resume && echo ok")).isEmpty(); }
+    QString server() const { return QStringLiteral("127.0.0.1:") + m_port; }
+    const QUrl &url() const { return m_url; }
+    // The program's database, made as the cluster's owner.
+    bool createDatabase(const QString &name) const
+    {
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("walk-admin"));
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(m_port.toInt());
+            db.setUserName(m_url.userName());
+            db.setPassword(m_url.password());
+            db.setDatabaseName(QStringLiteral("postgres"));
+            ok = db.open() && QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(name));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("walk-admin"));
+        return ok;
+    }
+    static bool serverProgramsInstalled()
+    {
+        return QProcess::execute(QStringLiteral("bash"),
+                   {QStringLiteral("-c"), QStringLiteral("ls -d /usr/lib/postgresql/*/bin >/dev/null 2>&1")})
+            == 0;
+    }
+
+private:
+    QString script(const QString &commands) const
+    {
+        QProcess bash;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PG_THROWAWAY_DIR"), m_dir);
+        env.insert(QStringLiteral("PG_THROWAWAY_PORT"), m_port);
+        bash.setProcessEnvironment(env);
+        bash.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("source \"$0\" && ") + commands,
+                QStringLiteral(MIRRANE_SOURCE_DIR "/scripts/pg-throwaway.sh")});
+        if (!bash.waitForFinished(60000) || bash.exitCode() != 0)
+            return QString();
+        return QString::fromLocal8Bit(bash.readAllStandardOutput()).trimmed();
+    }
+
+    QString m_dir;
+    QString m_port;
+    QUrl m_url;
+};
+
+// A clerk who says yes to every question (so that each action goes on to the database),
+// OK to every message, picks nothing and chooses no file; every message is kept.
+class YesClerk : public Ui::Dialogs {
+public:
+    int message(const QString &prompt, int style, const QString &) override
+    {
+        messages << prompt;
+        const int set = Ui::Msg::buttonSet(style);
+        return set == Ui::Msg::YesNo || set == Ui::Msg::YesNoCancel ? Ui::Msg::AnswerYes : Ui::Msg::AnswerOk;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return QString(); }
+    int execModal(QDialog &dialog) override
+    {
+        // Shown, so that a pick list loads its rows from the database, then closed.
+        dialog.show();
+        QCoreApplication::processEvents();
+        dialog.hide();
+        return QDialog::Rejected;
+    }
+    QStringList messages;
+};
+
+// Every table's row count, to tell that nothing was half written.
+QMap<QString, int> rowCounts(Db::Connection &c)
+{
+    QMap<QString, int> counts;
+    const Db::Recordset tables = c.select(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                                         "table_schema = 'public' AND table_type = 'BASE TABLE'"));
+    for (const QVariantList &row : tables.rows()) {
+        const QString table = row.at(0).toString();
+        counts.insert(table, c.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt());
+    }
+    return counts;
+}
+
+} // namespace
+
+// The server goes away while every window of the program is open: each button of each
+// window is pressed as a clerk would. The program keeps running, says that the server
+// cannot be reached, writes nothing half, and works again once the server is back.
+class tst_ServerGoneWalk : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void failureOutOfAHandlerIsTold_data();
+    void failureOutOfAHandlerIsTold();
+    void everyWindowWithTheServerGone();
+};
+
+void tst_ServerGoneWalk::failureOutOfAHandlerIsTold_data()
+{
+    QTest::addColumn<int>("thrown");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("server gone") << 0
+                                 << "The last action could not be completed.\n\nThe database server \"db\" cannot be "
+                                    "reached.";
+    QTest::newRow("procedure") << 1 << "The last action could not be completed.\n\nThere is no such employee.";
+    QTest::newRow("library") << 2 << "The last action could not be completed.\n\nbad_function_call";
+    QTest::newRow("anything") << 3 << "The last action could not be completed.\n\nAn unexpected error occurred.";
+}
+
+// A button whose handler lets a failure out: the clerk is told, and the program goes on
+// (the next press is handled as well).
+void tst_ServerGoneWalk::failureOutOfAHandlerIsTold()
+{
+    QFETCH(int, thrown);
+    QFETCH(QString, told);
+    QPushButton button(QStringLiteral("Save"));
+    QObject::connect(&button, &QPushButton::clicked, [thrown] {
+        switch (thrown) {
+        case 0:
+            throw Db::Error(
+                QStringLiteral("The database server \"db\" cannot be reached."), Db::Error::Kind::Unreachable);
+        case 1:
+            throw Db::Error(QStringLiteral("sp_GetEmployee: there is no such employee."));
+        case 2:
+            std::function<void()>()();
+            break;
+        default:
+            throw 42;
+        }
+    });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    Ui::ScriptedDialogs dialogs;
+    Ui::ScriptedDialogs::Install installed(dialogs);
+    dialogs.answerMessage(Ui::Msg::AnswerOk);
+    dialogs.answerMessage(Ui::Msg::AnswerOk);
+    for (int press = 0; press < 2; ++press)
+        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+    QCOMPARE(dialogs.records().size(), 2);
+    for (const Ui::ScriptedDialogs::Record &r : dialogs.records()) {
+        QVERIFY2(r.prompt.startsWith(told), qPrintable(r.prompt));
+        QCOMPARE(r.title, QStringLiteral("Calvor Program"));
+    }
+}
+
+void tst_ServerGoneWalk::everyWindowWithTheServerGone()
+{
+    if (!PrivateCluster::serverProgramsInstalled())
+        QSKIP("the PostgreSQL server programs are not installed");
+    PrivateCluster cluster;
+    QVERIFY(cluster.isRunning());
+    QVERIFY(cluster.createDatabase(TestSession::endpoint().database));
+    TestSession::prepare("MirraneServerGoneWalk");
+    {
+        Ui::ScriptedDialogs login;
+        Ui::ScriptedDialogs::Install installed(login);
+        login.answerModal([&cluster](QDialog &d) {
+            TestSession::fill(d, "txtServer", cluster.server());
+            TestSession::fill(d, "txtUser", cluster.url().userName());
+            TestSession::fill(d, "txtPassword", cluster.url().password());
+            return int(QDialog::Accepted);
+        });
+        login.answerModal([](QDialog &d) {
+            TestSession::fill(d, "txtEmployeeCode", QStringLiteral("00001"));
+            TestSession::fill(d, "txtEmployeeName", QStringLiteral("Test Clerk"));
+            return int(QDialog::Accepted);
+        });
+        QCOMPARE(App::Main(), App::StartupResult::Running);
+    }
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+
+    // Every window the commands open, each once, opened while the server is there.
+    QStringList opened;
+    for (const Command &c : Shell::CommandTable::commands()) {
+        if (c.kind != CommandKind::EmployeeWindow && c.kind != CommandKind::Window
+            && c.kind != CommandKind::EmployeeSelection && c.kind != CommandKind::Appraisal
+            && c.kind != CommandKind::Report)
+            continue;
+        if (opened.contains(c.target))
+            continue;
+        Ui::ScriptedDialogs dialogs;
+        Ui::ScriptedDialogs::Install installed(dialogs);
+        if (c.kind == CommandKind::EmployeeWindow)
+            dialogs.answerPick(QStringLiteral("00017"));
+        DispatchKey(c.key);
+        if (Shell::MirraneWindow *w = Shell::WindowRegistry::instance().existing(c.target); w && w->isShown())
+            opened << c.target;
+    }
+    QVERIFY(opened.size() > 20);
+    const QMap<QString, int> before = rowCounts(TestSession::db());
+
+    QVERIFY(cluster.halt());
+    YesClerk clerk;
+    Ui::Dialogs::install(&clerk);
+    int pressed = 0;
+    QStringList failures;
+    for (const QString &name : std::as_const(opened)) {
+        Shell::MirraneWindow *window = Shell::WindowRegistry::instance().existing(name);
+        if (!window || !window->isShown())
+            continue;
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            if (!window->isShown() || !button->isVisible() || !button->isEnabled())
+                continue;
+            const qsizetype shown = clerk.messages.size();
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            ++pressed;
+            for (qsizetype i = shown; i < clerk.messages.size(); ++i) {
+                const QString &text = clerk.messages.at(i);
+                if (text.contains(QLatin1String("could not be completed")) || text.contains(QLatin1String("cannot"))
+                    || text.contains(QLatin1String("failed")))
+                    failures << name + u'/' + button->objectName() + u": " + text;
+            }
+        }
+    }
+    Ui::Dialogs::install(nullptr);
+    QVERIFY(cluster.resume());
+
+    qInfo() << opened.size() << "windows," << pressed << "presses";
+    QVERIFY2(pressed > 50, qPrintable(QString::number(pressed)));
+    QVERIFY(!failures.isEmpty());
+    // Each failure is told in the program's words: the server cannot be reached (or the
+    // connection was lost and the action not completed), never the driver's text.
+    for (const QString &failure : std::as_const(failures)) {
+        QVERIFY2(failure.contains(QStringLiteral("The database server \"%1\" cannot be reached.").arg(cluster.server()))
+                || failure.contains(QLatin1String("was lost, and the last action was not completed")),
+            qPrintable(failure));
+        QVERIFY2(!failure.contains(QLatin1String("QPSQL")) && !failure.contains(QLatin1String("Connection refused")),
+            qPrintable(failure));
+    }
+    // Nothing was half written, and the session works again.
+    QCOMPARE(rowCounts(TestSession::db()), before);
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = ?"), {QStringLiteral("00017")})
+                 .toString(),
+        QStringLiteral("Santos"));
+    TestSession::stop();
+}
+
+// The program's own application object, whose net every event handler runs inside.
+int main(int argc, char *argv[])
+{
+    MirraneApplication app(argc, argv);
+    tst_ServerGoneWalk test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ServerGoneWalk.moc"
