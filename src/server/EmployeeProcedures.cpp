@@ -349,12 +349,7 @@ void registerEmployeeProcedures(Registry &registry)
 
     registry.addWrite(QStringLiteral("sp_SaveEmployeePhoto"), 2, [](Db::Connection &c, const Args &a) {
         const QString number = a.text(0);
-        if (c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = ?"), {number}).eof()) {
-            throw Db::Error(QStringLiteral("The employee %1 is no longer in the file; another user may have changed "
-                                           "its number or deleted it. The photo was not saved.")
-                                .arg(number),
-                Db::Error::Kind::RowGone);
-        }
+        holdEmployee(c, number);
         c.exec(QStringLiteral("INSERT INTO tbcEmployeePhoto (EmpNum, Photo) VALUES (?, ?)"
                               " ON CONFLICT (EmpNum) DO UPDATE SET Photo = excluded.Photo"),
             {number, a.bytes(1)});
