@@ -1,5 +1,11 @@
+#include "TestDatabase.h"
+
+#include "employee/clsEmployeeProfile.h"
+#include "employee_file/EmployeeFileFields.h"
 #include "employee_file/EmployeeFileState.h"
 #include "employee_file/RateConversion.h"
+#include "platform/db/Error.h"
+#include "platform/ui/EntryBox.h"
 
 #include <QTest>
 
@@ -20,6 +26,8 @@ private Q_SLOTS:
     void masteral();
     void basisNeedsBothFigures_data();
     void basisNeedsBothFigures();
+    void storedValuesOnEachEngine_data();
+    void storedValuesOnEachEngine();
 };
 
 namespace {
@@ -206,5 +214,63 @@ void tst_EmployeeFileLogic::basisNeedsBothFigures()
     QTEST(RateBasis::from(yearDays, dayHours).has_value(), "usable");
 }
 
-QTEST_APPLESS_MAIN(tst_EmployeeFileLogic)
+void tst_EmployeeFileLogic::storedValuesOnEachEngine_data()
+{
+    TestDatabase::addEngineColumn();
+}
+
+// What other software stores and the boxes would not take comes back as stored on
+// either engine: a control character that no statement can carry (the duplicate-number
+// query of Save All stopped on it), a birth date far ahead. Save All's rules name them;
+// the number without its control character is queried and saved.
+void tst_EmployeeFileLogic::storedValuesOnEachEngine()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    const QString control
+        = db.engine() == QLatin1String("postgres") ? QStringLiteral("chr(1)") : QStringLiteral("char(1)");
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, TIN, BirthDate)"
+                          " VALUES ('00041', 'ODD', 'ONE', '123' || %1 || '-555', ?)")
+               .arg(control),
+        {QDate(9999, 12, 31)});
+
+    clsEmployeeProfile profile(&c);
+    QVERIFY(profile.GetEmployeeProfile(QStringLiteral("00041")));
+    const QString tin = profile.TIN();
+    QCOMPARE(tin, QStringLiteral("123\u0001-555"));
+    QCOMPARE(profile.BirthDate(), QStringLiteral("12/31/9999"));
+
+    EmployeeFile::MasterRecord saving;
+    const std::vector<Ui::Field> fields = EmployeeFile::masterFields(saving);
+    const auto field = [&](Ui::Field::Kind kind, int index) {
+        return *std::find_if(
+            fields.begin(), fields.end(), [&](const Ui::Field &f) { return f.kind == kind && f.index == index; });
+    };
+    const QDate today(2026, 12, 15);
+    const Ui::Field tinField = field(Ui::Field::Kind::Text, EmployeeFile::TinBox);
+    QCOMPARE(EmployeeFile::unsavableValue(tinField, tin, today),
+        QStringLiteral("TIN holds a control character that cannot be saved. Please type it again."));
+    QCOMPARE(
+        EmployeeFile::unsavableValue(field(Ui::Field::Kind::Date, EmployeeFile::BirthDate), profile.BirthDate(), today),
+        QStringLiteral("Birthdate cannot be later than today. Please check"));
+
+    const auto duplicates = [&](const QString &number) {
+        return c.open(Db::Call(QStringLiteral("sp_Mirrane_GetDuplicateNumber"),
+            {Db::Value::integer(EmployeeFile::TinBox), Db::Value::text(QStringLiteral("00041")),
+                Db::Value::text(number)}));
+    };
+    QVERIFY_THROWS_EXCEPTION(Db::Error, duplicates(tin));
+    const QString clean = Ui::EntryBox::withoutControls(tin);
+    QCOMPARE(EmployeeFile::unsavableValue(tinField, clean, today), QString());
+    QVERIFY(duplicates(clean).eof());
+
+    clsEmployeeProfile::WageTax wage;
+    wage.Empnum = QStringLiteral("00041");
+    wage.TIN = clean;
+    profile.SaveWageTax(wage);
+    QCOMPARE(c.scalar(QStringLiteral("SELECT TIN FROM tbcMaster WHERE EmpNum = '00041'")).toString(), clean);
+}
+
+QTEST_GUILESS_MAIN(tst_EmployeeFileLogic)
 #include "tst_EmployeeFileLogic.moc"
