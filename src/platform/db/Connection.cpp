@@ -481,7 +481,8 @@ void Connection::reopenIfLost()
         // A server that refuses the log-in now (a password changed meanwhile) says so.
         if (e.kind() == Error::Kind::Unreachable || e.kind() == Error::Kind::LoginRefused)
             throw;
-        throw Error(unreachableText(m_endpoint.server), Error::Kind::Unreachable);
+        throw Error(
+            unreachableText(m_endpoint.server) + QStringLiteral("\n\n") + e.message(), Error::Kind::Unreachable);
     }
 }
 
