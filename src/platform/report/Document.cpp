@@ -19,6 +19,11 @@ QString pageText(QString text, int page, int pages)
     return text;
 }
 
+bool isBlank(QChar c)
+{
+    return c.isSpace();
+}
+
 } // namespace
 
 Document::Document(QPageLayout layout, QList<Typeface> fonts)
@@ -31,6 +36,54 @@ QSizeF Document::pageSize() const
 {
     const QRectF full = m_layout.fullRect(QPageLayout::Inch);
     return full.size() * kUnitsPerInch;
+}
+
+QString Document::fieldText(const PageField &field, int index, QPointF *origin) const
+{
+    const Page &page = m_pages.at(index);
+    const QString text
+        = page.of > 0 ? pageText(field.text, page.number, page.of) : pageText(field.text, index, pageCount());
+    const Typeface &font = m_fonts.at(field.font);
+    const double width = font.advance(text);
+    double x = field.rect.left();
+    if (field.align & Qt::AlignRight)
+        x = field.rect.right() - width;
+    else if (field.align & Qt::AlignHCenter)
+        x = field.rect.left() + (field.rect.width() - width) / 2;
+    const double baseline = field.rect.top() + (field.rect.height() - font.height()) / 2 + font.ascent();
+    *origin = QPointF(x, baseline);
+    return text;
+}
+
+QList<Document::TextBox> Document::textBoxes(int index) const
+{
+    QList<TextBox> boxes;
+    if (index < 0 || index >= m_pages.size())
+        return boxes;
+    const auto add = [&](const QString &text, QPointF origin, quint8 fontIndex) {
+        qsizetype first = 0;
+        qsizetype last = text.size();
+        while (first < last && isBlank(text.at(first)))
+            ++first;
+        while (last > first && isBlank(text.at(last - 1)))
+            --last;
+        if (first == last)
+            return;
+        const Typeface &font = m_fonts.at(fontIndex);
+        const double left = origin.x() + font.advance(QStringView(text).left(first));
+        const double width = font.advance(QStringView(text).mid(first, last - first));
+        boxes.append(
+            TextBox{QRectF(left, origin.y() - font.ascent(), width, font.height()), text.mid(first, last - first)});
+    };
+    const Page &page = m_pages.at(index);
+    for (const Text &t : page.texts)
+        add(t.text, t.baseline, t.font);
+    for (const PageField &f : page.fields) {
+        QPointF origin;
+        const QString text = fieldText(f, index, &origin);
+        add(text, origin, f.font);
+    }
+    return boxes;
 }
 
 void Document::paintPage(QPainter &painter, int index) const
@@ -49,16 +102,9 @@ void Document::paintPage(QPainter &painter, int index) const
     for (const Text &t : page.texts)
         m_fonts.at(t.font).appendGlyphs(t.text, t.baseline, glyphs[t.font]);
     for (const PageField &f : page.fields) {
-        const Typeface &font = m_fonts.at(f.font);
-        const QString text = pageText(f.text, index, pageCount());
-        const double width = font.advance(text);
-        double x = f.rect.left();
-        if (f.align & Qt::AlignRight)
-            x = f.rect.right() - width;
-        else if (f.align & Qt::AlignHCenter)
-            x = f.rect.left() + (f.rect.width() - width) / 2;
-        const double baseline = f.rect.top() + (f.rect.height() - font.height()) / 2 + font.ascent();
-        font.appendGlyphs(text, QPointF(x, baseline), glyphs[f.font]);
+        QPointF origin;
+        const QString text = fieldText(f, index, &origin);
+        m_fonts.at(f.font).appendGlyphs(text, origin, glyphs[f.font]);
     }
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         for (int face = 0; face < 2; ++face) {

@@ -40,6 +40,18 @@ public:
         QList<Text> texts;
         QList<PageField> fields;
         QList<Rule> rules;
+        // The page's number within its document (from 0) and the document's page count:
+        // {#page} and {#pages}. A report that prints one document per group (a service
+        // record per employee) counts each document's pages on their own.
+        int number = 0;
+        int of = 0; // 0: the page's place in the whole report
+    };
+    // Where a text of a page prints: the box of its ink from the left of its first
+    // character that is not a blank to the right of its last, from the face's ascent
+    // above the base line to its descent below.
+    struct TextBox {
+        QRectF rect;
+        QString text;
     };
     // One entry of the group tree: a group's value, its depth (0 outermost), the page
     // (from 0) where it starts and the top of its header on that page (units).
@@ -60,6 +72,9 @@ public:
     const QList<TreeEntry> &tree() const { return m_tree; }
     const QList<Typeface> &fonts() const { return m_fonts; }
 
+    // The boxes of the texts of page `index` (page numbers filled in), as painted.
+    QList<TextBox> textBoxes(int index) const;
+
     // Paints page `index` with the painter's current transform mapping units to the device.
     void paintPage(QPainter &painter, int index) const;
     // Writes the whole report as a PDF file (fonts embedded, text searchable). Throws
@@ -73,6 +88,8 @@ public:
     QList<TreeEntry> &treeForLayout() { return m_tree; }
 
 private:
+    // The text of a page field on page `index` and its base line's start.
+    QString fieldText(const PageField &field, int index, QPointF *origin) const;
     // Paints pages from..to (from 0) on a device that begun with `painter`; newPage()
     // moves the device on to its next page.
     template <class Device> void paintRange(QPainter &painter, Device &device, int from, int to) const;

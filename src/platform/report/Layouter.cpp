@@ -139,8 +139,15 @@ public:
                 m_source = Source::Previous;
                 for (qsizetype g = levels - 1; g >= changed; --g)
                     closeGroup(int(g));
-                if (changed < levels && m_layout.groups.at(changed).newPage)
+                // A group that starts each of its values on a page of its own starts a
+                // document there, whichever of its outer groups broke too.
+                bool document = false;
+                for (qsizetype g = changed; g < levels; ++g)
+                    document = document || m_layout.groups.at(g).newPage;
+                if (document) {
                     newPage();
+                    m_documentStarts << m_document.pageCount() - 1;
+                }
             }
             m_source = Source::Current;
             for (qsizetype g = changed; g < levels; ++g) {
@@ -161,10 +168,12 @@ public:
             line.center = text;
             band({line}, nullptr);
         }
+        keepTogether(m_layout.summary, &m_totals.last());
         band(m_layout.summary, &m_totals.last());
         if (m_layout.summaryTotals && any)
             totalsRow(QStringLiteral("Grand Total"), m_totals.last());
         finishPage();
+        numberPages();
         return std::move(m_document);
     }
 
@@ -202,6 +211,142 @@ private:
             return m_rowHeight * 0.6;
         const double height = m_fonts.at(int(line.style)).lineSpacing() * 1.1;
         return line.box ? height * 1.4 : height;
+    }
+
+    // A line of texts laid out: each part (left, centre, right) in its share of the
+    // width, wrapped onto more lines when it does not fit there.
+    struct Part {
+        QStringList lines;
+        double left = 0;
+        double width = 0;
+        Qt::Alignment align = Qt::AlignLeft;
+        bool pageField = false; // holds {#page} or {#pages}: placed when painted
+    };
+    struct LaidLine {
+        bool shown = false;
+        double height = 0;
+        double base = 0; // the height of its first line
+        QList<Part> parts;
+    };
+
+    // The width of a text as printed; a page number counts as four digits.
+    double naturalWidth(const Typeface &face, const QString &text) const
+    {
+        if (!text.contains(QLatin1String("{#page")))
+            return face.advance(text);
+        QString shown = text;
+        shown.replace(QLatin1String("{#pages}"), QLatin1String("9999"));
+        shown.replace(QLatin1String("{#page}"), QLatin1String("9999"));
+        return face.advance(shown);
+    }
+
+    // Lays out a line of left, centre and right texts. Texts that fit where they are
+    // written stay there; otherwise each gets a share of the width (a short one keeps
+    // what it needs, the centre stays in the middle) and wraps within it, so that no
+    // two texts of the line print over each other.
+    LaidLine layLine(const BandLine &line, const Totals *totals) const
+    {
+        LaidLine laid;
+        if (!met(line.when, totals))
+            return laid;
+        const QString texts[3]
+            = {resolve(line.left, totals), resolve(line.center, totals), resolve(line.right, totals)};
+        if (line.skipEmpty && texts[0].trimmed().isEmpty() && texts[1].trimmed().isEmpty()
+            && texts[2].trimmed().isEmpty())
+            return laid;
+        laid.shown = true;
+        const Typeface &face = m_fonts.at(int(line.style));
+        const double inset = line.box ? kCellPadding * 2 : 0;
+        const double left = m_left + inset;
+        const double room = m_right - m_left - 2 * inset;
+        const double gap = 3 * kUnitsPerMm; // between texts that share the line
+        double need[3];
+        for (int i = 0; i < 3; ++i)
+            need[i] = texts[i].isEmpty() ? 0 : naturalWidth(face, texts[i]);
+        // The widths of the left, centre and right parts.
+        double width[3] = {room, room, room};
+        const bool sides = !texts[0].isEmpty() || !texts[2].isEmpty();
+        if (!texts[1].isEmpty() && sides) {
+            const double side = std::max(need[0], need[2]);
+            if (side + gap + need[1] / 2 <= room / 2) {
+                width[0] = width[2] = side;
+                width[1] = room - 2 * (side + gap);
+            } else {
+                const double free = room - 2 * gap;
+                if (need[1] <= free / 3) {
+                    width[1] = need[1];
+                    width[0] = width[2] = (free - need[1]) / 2;
+                } else if (side <= free / 3) {
+                    width[0] = width[2] = side;
+                    width[1] = free - 2 * side;
+                } else {
+                    width[0] = width[1] = width[2] = free / 3;
+                }
+            }
+        } else if (!texts[0].isEmpty() && !texts[2].isEmpty()) {
+            const double free = room - gap;
+            if (need[0] + need[2] <= free) {
+                width[0] = free - need[2];
+                width[2] = need[2];
+            } else if (need[0] <= free / 2) {
+                width[0] = need[0];
+                width[2] = free - need[0];
+            } else if (need[2] <= free / 2) {
+                width[2] = need[2];
+                width[0] = free - need[2];
+            } else {
+                width[0] = width[2] = free / 2;
+            }
+        }
+        const double lefts[3] = {left, left + (room - width[1]) / 2, left + room - width[2]};
+        const Qt::Alignment aligns[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+        int lines = 1;
+        for (int i = 0; i < 3; ++i) {
+            if (texts[i].isEmpty())
+                continue;
+            Part part;
+            part.left = lefts[i];
+            part.width = std::max(width[i], 1.0);
+            part.align = aligns[i];
+            part.pageField = texts[i].contains(QLatin1String("{#page"));
+            if (part.pageField || need[i] <= part.width)
+                part.lines << texts[i];
+            else
+                part.lines = face.wrapped(texts[i], part.width);
+            lines = std::max(lines, int(part.lines.size()));
+            laid.parts << part;
+        }
+        laid.base = lineHeight(line);
+        laid.height = laid.base + (lines - 1) * face.lineSpacing();
+        return laid;
+    }
+
+    // The height a band line takes (0 when it is left out).
+    double measure(const BandLine &line, const Totals *totals) const
+    {
+        if (!met(line.when, totals))
+            return 0;
+        if (line.rule != RuleKind::None)
+            return lineHeight(line);
+        if (!line.paragraph.isEmpty()) {
+            const QString text = resolve(line.paragraph, totals);
+            if (line.skipEmpty && text.trimmed().isEmpty())
+                return 0;
+            const Typeface &face = m_fonts.at(int(line.style));
+            return face.wrapped(text, m_right - m_left, line.indent * kUnitsPerMm).size() * face.lineSpacing() * 1.1;
+        }
+        return layLine(line, totals).height;
+    }
+
+    // Starts a page when the lines do not fit on this one but fit on a page: a
+    // signature or certification block prints with its names.
+    void keepTogether(const QList<BandLine> &lines, const Totals *totals)
+    {
+        double height = 0;
+        for (const BandLine &line : lines)
+            height += measure(line, totals);
+        if (height <= m_bodyBottom - m_bodyTop)
+            ensure(height);
     }
 
     // A band text with its fields filled in. {#page} and {#pages} stay for painting.
@@ -299,16 +444,87 @@ private:
         }
         m_bodyTop = m_y;
         if (m_layout.columnTitles == ColumnTitles::Page || (m_layout.columnTitles == ColumnTitles::Group && m_titled)) {
+            startTitles();
             m_y += m_rowHeight * 0.3;
             columnTitles();
+            endTitles();
         }
         m_bodyTop = m_y;
+    }
+
+    // Column titles are for the rows under them: a title row that no row follows on its
+    // page (a page that holds only a group's footer or the signatures) is taken out and
+    // what follows it moves up.
+    struct TitleBlock {
+        bool open = false;
+        bool rows = false;
+        double top = 0, bottom = 0;
+        qsizetype texts = 0, rules = 0, fields = 0, tree = 0; // where its items start
+        qsizetype textsEnd = 0, rulesEnd = 0, fieldsEnd = 0; // and end
+    };
+
+    void startTitles()
+    {
+        dropUnusedTitles();
+        m_titles = TitleBlock();
+        m_titles.top = m_y;
+        m_titles.texts = m_page->texts.size();
+        m_titles.rules = m_page->rules.size();
+        m_titles.fields = m_page->fields.size();
+    }
+
+    void endTitles()
+    {
+        m_titles.open = true;
+        m_titles.bottom = m_y;
+        m_titles.textsEnd = m_page->texts.size();
+        m_titles.rulesEnd = m_page->rules.size();
+        m_titles.fieldsEnd = m_page->fields.size();
+        m_titles.tree = m_document.treeForLayout().size();
+    }
+
+    void dropUnusedTitles()
+    {
+        const TitleBlock block = m_titles;
+        m_titles = TitleBlock();
+        if (!block.open || block.rows || !m_page)
+            return;
+        const double shift = block.bottom - block.top;
+        for (qsizetype i = block.textsEnd; i < m_page->texts.size(); ++i)
+            m_page->texts[i].baseline.ry() -= shift;
+        for (qsizetype i = block.rulesEnd; i < m_page->rules.size(); ++i)
+            m_page->rules[i].line.translate(0, -shift);
+        for (qsizetype i = block.fieldsEnd; i < m_page->fields.size(); ++i)
+            m_page->fields[i].rect.translate(0, -shift);
+        QList<Document::TreeEntry> &tree = m_document.treeForLayout();
+        for (qsizetype i = block.tree; i < tree.size(); ++i)
+            tree[i].top -= shift;
+        m_page->texts.remove(block.texts, block.textsEnd - block.texts);
+        m_page->rules.remove(block.rules, block.rulesEnd - block.rules);
+        m_page->fields.remove(block.fields, block.fieldsEnd - block.fields);
+        m_y -= shift;
+    }
+
+    // {#page} and {#pages} of each page count the pages of its document.
+    void numberPages()
+    {
+        QList<Document::Page> &pages = m_document.pagesForLayout();
+        m_documentStarts << int(pages.size());
+        for (qsizetype d = 0; d + 1 < m_documentStarts.size(); ++d) {
+            const int first = m_documentStarts.at(d);
+            const int end = m_documentStarts.at(d + 1);
+            for (int p = first; p < end; ++p) {
+                pages[p].number = p - first;
+                pages[p].of = end - first;
+            }
+        }
     }
 
     void finishPage()
     {
         if (!m_page)
             return;
+        dropUnusedTitles();
         double y = m_bodyBottom;
         for (const BandLine &line : m_layout.pageFooter) {
             const double saved = m_y;
@@ -442,19 +658,20 @@ private:
 
     void band(const QList<BandLine> &lines, const Totals *totals)
     {
-        for (const BandLine &line : lines) {
-            if (line.paragraph.isEmpty())
-                ensure(lineHeight(line));
-            drawLine(line, totals);
-        }
+        for (const BandLine &line : lines)
+            drawLine(line, totals, true);
     }
 
-    void drawLine(const BandLine &line, const Totals *totals)
+    // Draws a line at the current place; `breaks` first starts a page when the line does
+    // not fit (a paragraph goes on over the next page line by line).
+    void drawLine(const BandLine &line, const Totals *totals, bool breaks = false)
     {
         if (!met(line.when, totals))
             return;
         if (line.rule != RuleKind::None) {
             const double height = lineHeight(line);
+            if (breaks)
+                ensure(height);
             const double middle = m_y + height / 2;
             if (line.rule == RuleKind::Double) {
                 rule(m_left, middle - 12, m_right, middle - 12);
@@ -471,40 +688,38 @@ private:
             paragraph(line, resolve(line.paragraph, totals));
             return;
         }
-        const QString left = resolve(line.left, totals);
-        const QString center = resolve(line.center, totals);
-        const QString right = resolve(line.right, totals);
-        if (line.skipEmpty && left.trimmed().isEmpty() && center.trimmed().isEmpty() && right.trimmed().isEmpty())
+        const LaidLine laid = layLine(line, totals);
+        if (!laid.shown)
             return;
-        const double height = lineHeight(line);
-        const double baseline = m_y + (height - face.height()) / 2 + face.ascent();
-        const double inset = line.box ? kCellPadding * 2 : 0;
-        const QRectF rect(m_left + inset, m_y, m_right - m_left - 2 * inset, height);
+        if (breaks)
+            ensure(laid.height);
+        const double baseline = m_y + (laid.base - face.height()) / 2 + face.ascent();
         if (line.box) {
             rule(m_left, m_y, m_right, m_y);
-            rule(m_left, m_y + height, m_right, m_y + height);
-            rule(m_left, m_y, m_left, m_y + height);
-            rule(m_right, m_y, m_right, m_y + height);
+            rule(m_left, m_y + laid.height, m_right, m_y + laid.height);
+            rule(m_left, m_y, m_left, m_y + laid.height);
+            rule(m_right, m_y, m_right, m_y + laid.height);
         }
-        const auto put = [&](const QString &text, Qt::Alignment align) {
-            if (text.isEmpty())
-                return;
-            if (text.contains(QLatin1String("{#page"))) {
-                m_page->fields.append(Document::PageField{rect, text, font, align});
-                return;
+        for (const Part &part : laid.parts) {
+            if (part.pageField) {
+                m_page->fields.append(Document::PageField{
+                    QRectF(part.left, m_y, part.width, laid.base), part.lines.value(0), font, part.align});
+                continue;
             }
-            const QString shown = face.elided(text, rect.width());
-            double x = rect.left();
-            if (align != Qt::AlignLeft) {
-                const double advance = face.advance(shown);
-                x = align == Qt::AlignRight ? rect.right() - advance : rect.left() + (rect.width() - advance) / 2;
+            double y = baseline;
+            for (const QString &text : part.lines) {
+                double x = part.left;
+                if (part.align != Qt::AlignLeft) {
+                    const double advance = face.advance(text);
+                    x = part.align == Qt::AlignRight ? part.left + part.width - advance
+                                                     : part.left + (part.width - advance) / 2;
+                }
+                if (!text.isEmpty())
+                    m_page->texts.append(Document::Text{QPointF(x, y), text, font});
+                y += face.lineSpacing();
             }
-            m_page->texts.append(Document::Text{QPointF(x, baseline), shown, font});
-        };
-        put(left, Qt::AlignLeft);
-        put(center, Qt::AlignHCenter);
-        put(right, Qt::AlignRight);
-        m_y += height;
+        }
+        m_y += laid.height;
     }
 
     // A paragraph's lines, the first indented; it may go on over the next page.
@@ -575,6 +790,7 @@ private:
             const double spacing = face.lineSpacing();
             const double height = m_rowHeight + (lines - 1) * spacing;
             ensure(height);
+            m_titles.rows = true;
             const double baseline = m_y + (m_rowHeight - face.height()) / 2 + face.ascent();
             for (qsizetype c = 0; c < count; ++c) {
                 if (m_layout.columns.at(c).wrap) {
@@ -619,7 +835,7 @@ private:
         const bool titled = innermost && m_layout.columnTitles == ColumnTitles::Group;
         double height = m_rowHeight;
         for (const BandLine &line : group.header)
-            height += lineHeight(line);
+            height += measure(line, nullptr);
         if (titled)
             height += titlesHeight();
         ensure(height);
@@ -637,8 +853,10 @@ private:
         m_document.treeForLayout().append(Document::TreeEntry{tree, level, m_document.pageCount() - 1, m_y});
         band(group.header, nullptr);
         if (titled) {
+            startTitles();
             m_y += m_rowHeight * 0.2;
             columnTitles();
+            endTitles();
             m_titled = true;
         }
         m_totals[level].reset(m_layout.columns.size());
@@ -651,6 +869,7 @@ private:
             m_titled = false;
         if (group.totals)
             totalsRow(QStringLiteral("Total"), m_totals.at(level));
+        keepTogether(group.footer, &m_totals.at(level));
         band(group.footer, &m_totals.at(level));
         m_y += m_rowHeight * 0.3;
     }
@@ -658,6 +877,7 @@ private:
     void totalsRow(const QString &label, const Totals &totals)
     {
         ensure(m_rowHeight * 1.2);
+        m_titles.rows = true;
         const Typeface &face = m_fonts.at(1);
         m_y += m_rowHeight * 0.1;
         const double baseline = m_y + (m_rowHeight - face.height()) / 2 + face.ascent();
@@ -706,6 +926,8 @@ private:
     double m_left = 0, m_right = 0, m_top = 0, m_bottom = 0, m_bodyTop = 0, m_bodyBottom = 0;
     double m_y = 0;
     double m_rowHeight = 0;
+    TitleBlock m_titles; // the last column-title row of the page
+    QList<int> m_documentStarts{0}; // the first page of each document
     // Column titles under the group header: the innermost group is open, so a page that
     // continues it repeats the titles.
     bool m_titled = false;

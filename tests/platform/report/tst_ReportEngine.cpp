@@ -1,9 +1,11 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "TextOverlaps.h"
 #include "platform/core/Convert.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFolder.h"
+#include "platform/report/RowSource.h"
 #include "platform/report/frmReportViewer.h"
 #include "platform/report/modReports.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -71,6 +73,55 @@ QList<frmReportViewer *> viewers()
     return list;
 }
 
+// Rows at hand, for laying a report out without a database.
+class ListRows : public Report::RowSource {
+public:
+    ListRows(QStringList columns, QList<QVariantList> rows)
+        : m_columns(std::move(columns))
+        , m_rows(std::move(rows))
+    {
+    }
+    const QStringList &columns() const override { return m_columns; }
+    bool next() override { return ++m_at < m_rows.size(); }
+    QVariant value(int column) const override { return m_rows.at(m_at).value(column); }
+
+private:
+    QStringList m_columns;
+    QList<QVariantList> m_rows;
+    qsizetype m_at = -1;
+};
+
+// Lays a report out from its file's JSON, its values (P0, P1, ...) and rows at hand.
+Report::Document layOutRows(
+    const QJsonObject &file, const QStringList &values, const QStringList &columns, const QList<QVariantList> &rows)
+{
+    Report::Report report(Report::ReportDefinition::parse(QJsonDocument(file).toJson(), QStringLiteral("X.RPT")),
+        QStringLiteral("X.RPT"));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        report.setParameterValue(i, values.at(i));
+    ListRows source(columns, rows);
+    return report.render(source);
+}
+
+// The texts of a page, top to bottom, as printed (page numbers filled in).
+QStringList printedTexts(const Report::Document &document, int page)
+{
+    QStringList texts;
+    for (const Report::Document::TextBox &box : document.textBoxes(page))
+        texts << box.text;
+    return texts;
+}
+
+// The page of the first text that is `text`; -1 when none is.
+int pageOf(const Report::Document &document, const QString &text)
+{
+    for (int p = 0; p < document.pageCount(); ++p) {
+        if (printedTexts(document, p).contains(text))
+            return p;
+    }
+    return -1;
+}
+
 } // namespace
 
 class tst_ReportEngine : public QObject {
@@ -98,6 +149,12 @@ private Q_SLOTS:
     void documentedExampleRuns_data();
     void documentedExampleRuns();
     void documentLayout();
+    void lineTextsShareTheWidth_data();
+    void lineTextsShareTheWidth();
+    void signaturesStayWithTheirNames_data();
+    void signaturesStayWithTheirNames();
+    void documentsCountTheirOwnPages_data();
+    void documentsCountTheirOwnPages();
     void viewerGroupTreeAndPageKeys();
 
 private:
@@ -628,6 +685,175 @@ void tst_ReportEngine::documentLayout()
     for (int p = 0; p < letter.pageCount(); ++p) {
         QVERIFY(!pageTexts(letter, p).contains(QStringLiteral("EMPLOYEE")));
         QVERIFY(!pageTexts(letter, p).contains(QStringLiteral("Number")));
+    }
+}
+
+void tst_ReportEngine::lineTextsShareTheWidth_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("center");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("box");
+    const QString address = QStringLiteral(
+        "Unit 12-B Dona Remedios Trinidad Condominium, 1234 Archbishop Reyes Avenue, Kasambagan, Cebu City, Cebu 6000");
+    const QString name = QStringLiteral("DE LOS SANTOS-MACAPAGAL, MARIA CONCEPCION ESPERANZA VILLAREAL");
+    const QString other = QStringLiteral("DR. ANA MARGARITA REYES-FERNANDEZ DE LA CRUZ, MD, FPCP, FPSMS, MHA");
+    QTest::newRow("long left, short right") << "Address: " + address + " " + address << ""
+                                            << "ZIP Code: 6000" << false;
+    QTest::newRow("short left, long right") << "Name:"
+                                            << "" << address + " " + address << false;
+    QTest::newRow("two long names") << name + " " + name << "" << other + " " + other << false;
+    QTest::newRow("three texts") << name << "Certified correct: " + other << "Approved by: " + other << false;
+    QTest::newRow("long centre alone") << "" << address + " " + address << "" << false;
+    QTest::newRow("long left and centre") << address << name << "" << false;
+    QTest::newRow("boxed") << "2 Employee's name: " + name + " " + name << ""
+                           << "3 TIN: 111-222-333-000" << true;
+    QTest::newRow("page number") << "Printed 03/09/2026 for " + address + " " + address << ""
+                                 << "Page {#page} of {#pages}" << false;
+}
+
+// The texts of a line each keep to their share of the width: a long one wraps within
+// it, none prints over another, every word prints and nothing is cut.
+void tst_ReportEngine::lineTextsShareTheWidth()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, center);
+    QFETCH(QString, right);
+    QFETCH(bool, box);
+    const QJsonObject line{{"left", "{?P0}"}, {"center", "{?P1}"}, {"right", "{?P2}"}, {"box", box}};
+    const QJsonObject file{{"format", "mirrane-report 1"}, {"parameters", QJsonArray{"P0", "P1", "P2"}},
+        {"query", "SELECT 1"}, {"columnTitles", "none"}, {"columns", QJsonArray()},
+        {"reportHeader", QJsonArray{line, QJsonObject{{"left", "Next line"}}}}};
+    const Report::Document document = layOutRows(file, {left, center, right}, {"X"}, {{1}});
+    QCOMPARE(document.pageCount(), 1);
+    const QStringList overlaps = overlappingTexts(document, 0);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+
+    const QSizeF size = document.pageSize();
+    const double margin = 12 / 25.4 * Report::Document::kUnitsPerInch;
+    QString printed;
+    for (const Report::Document::TextBox &box : document.textBoxes(0)) {
+        QVERIFY2(!box.text.contains(QChar(0x2026)), qPrintable(box.text));
+        QVERIFY2(box.rect.left() >= margin - 1 && box.rect.right() <= size.width() - margin + 1, qPrintable(box.text));
+        printed += box.text + QLatin1Char(' ');
+    }
+    QString expected = left + QLatin1Char(' ') + center + QLatin1Char(' ') + right;
+    expected.replace(QLatin1String("{#page}"), QLatin1String("1"))
+        .replace(QLatin1String("{#pages}"), QLatin1String("1"));
+    for (const QString &word : expected.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QVERIFY2(printed.contains(word), qPrintable(word));
+    // The line grew: the next line prints below all of it.
+    double lowest = 0;
+    double next = 0;
+    for (const Report::Document::TextBox &box : document.textBoxes(0)) {
+        if (box.text == QLatin1String("Next line"))
+            next = box.rect.top();
+        else
+            lowest = std::max(lowest, box.rect.bottom());
+    }
+    QVERIFY(next >= lowest);
+}
+
+void tst_ReportEngine::signaturesStayWithTheirNames_data()
+{
+    QTest::addColumn<QString>("titles");
+    QTest::newRow("titles on every page") << "page";
+    QTest::newRow("titles under the group") << "group";
+}
+
+// Whatever the number of rows, the signature block prints on one page with its names,
+// and no page shows column titles without a row under them.
+void tst_ReportEngine::signaturesStayWithTheirNames()
+{
+    QFETCH(QString, titles);
+    const QJsonArray signatures{QJsonObject{{"left", "Total: {#count}"}, {"style", "bold"}}, "", "",
+        QJsonObject{{"left", "Prepared by:"}, {"right", "Approved by:"}}, "", "",
+        QJsonObject{{"left", "{?P0}"}, {"right", "{?P1}"}, {"style", "bold"}},
+        QJsonObject{{"left", "Officer-in-Charge"}, {"right", "Administrator"}, {"style", "small"}}};
+    QJsonObject file{{"format", "mirrane-report 1"}, {"parameters", QJsonArray{"P0", "P1"}}, {"query", "SELECT 1"},
+        {"pageHeader", QJsonArray{QJsonObject{{"center", "LIST"}, {"style", "title"}}}},
+        {"pageFooter", QJsonArray{QJsonObject{{"right", "Page {#page} of {#pages}"}}}}, {"columnTitles", titles},
+        {"columns",
+            QJsonArray{QJsonObject{{"title", "Number"}, {"field", "EmpNum"}},
+                QJsonObject{{"title", "Name"}, {"field", "Name"}, {"width", 3}}}}};
+    if (titles == QLatin1String("group")) {
+        // One group over all rows, its footer the signatures (as a document per employee).
+        file.insert("groups",
+            QJsonArray{QJsonObject{{"field", "Group"}, {"header", QJsonArray{"The group"}}, {"footer", signatures}}});
+    } else {
+        file.insert("summary", signatures);
+    }
+    int moved = 0;
+    for (int count = 40; count <= 110; ++count) {
+        QList<QVariantList> rows;
+        for (int i = 1; i <= count; ++i)
+            rows << QVariantList{QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')),
+                QStringLiteral("Name %1").arg(i), QStringLiteral("G")};
+        const Report::Document document = layOutRows(
+            file, {QStringLiteral("JOSE CRUZ"), QStringLiteral("DR. ANA REYES")}, {"EmpNum", "Name", "Group"}, rows);
+        const int prepared = pageOf(document, QStringLiteral("Prepared by:"));
+        QVERIFY(prepared >= 0);
+        QCOMPARE(pageOf(document, QStringLiteral("JOSE CRUZ")), prepared);
+        QCOMPARE(pageOf(document, QStringLiteral("Administrator")), prepared);
+        QCOMPARE(pageOf(document, QStringLiteral("Total: %1").arg(count)), prepared);
+        if (prepared > pageOf(document, QStringLiteral("R%1").arg(count, 4, 10, QLatin1Char('0'))))
+            ++moved;
+        for (int p = 0; p < document.pageCount(); ++p) {
+            const QStringList texts = printedTexts(document, p);
+            if (!texts.contains(QStringLiteral("Number")))
+                continue;
+            bool row = false;
+            for (const QString &t : texts)
+                row = row || (t.startsWith(QLatin1Char('R')) && t.size() == 5);
+            QVERIFY2(row, qPrintable(QStringLiteral("%1 rows: page %2 has titles and no row").arg(count).arg(p + 1)));
+            // The block that moved prints right under the page header, where the titles were.
+            QVERIFY(overlappingTexts(document, p).isEmpty());
+        }
+    }
+    QVERIFY(moved > 0); // some counts put the block on a page of its own
+}
+
+void tst_ReportEngine::documentsCountTheirOwnPages_data()
+{
+    QTest::addColumn<bool>("inner");
+    QTest::newRow("the document is the group") << false;
+    QTest::newRow("the document is an inner group") << true;
+}
+
+// A group that starts each value on a page of its own is a document: "Page n of m"
+// counts its pages, not the run's.
+void tst_ReportEngine::documentsCountTheirOwnPages()
+{
+    QFETCH(bool, inner);
+    QJsonArray groups{QJsonObject{{"field", "EmpNum"}, {"newPage", true}, {"header", QJsonArray{"Employee {EmpNum}"}}}};
+    if (inner)
+        groups.prepend(QJsonObject{{"field", "Department"}, {"header", QJsonArray{"Department {Department}"}}});
+    const QJsonObject file{{"format", "mirrane-report 1"}, {"query", "SELECT 1"},
+        {"pageFooter", QJsonArray{QJsonObject{{"left", "Printed {#today}"}, {"right", "Page {#page} of {#pages}"}}}},
+        {"columns", QJsonArray{QJsonObject{{"title", "Line"}, {"field", "Line"}}}}, {"groups", groups}};
+    // Employees of 150, 3 and 70 lines; the second and third in another department.
+    QList<QVariantList> rows;
+    const QList<QPair<QString, int>> employees{{"A", 150}, {"B", 3}, {"C", 70}};
+    for (const auto &[employee, lines] : employees) {
+        for (int i = 1; i <= lines; ++i)
+            rows << QVariantList{employee == QLatin1String("A") ? "D1" : "D2", employee, i};
+    }
+    const Report::Document document = layOutRows(file, {}, {"Department", "EmpNum", "Line"}, rows);
+    QList<int> starts;
+    for (const QString &employee : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        starts << pageOf(document, QStringLiteral("Employee ") + employee);
+    starts << document.pageCount();
+    QCOMPARE(starts.at(0), 0);
+    QVERIFY(starts.at(1) >= 2); // the first takes more than a page
+    QCOMPARE(starts.at(2), starts.at(1) + 1);
+    QVERIFY(starts.at(3) > starts.at(2) + 1);
+    for (int d = 0; d < 3; ++d) {
+        const int pages = starts.at(d + 1) - starts.at(d);
+        for (int p = starts.at(d); p < starts.at(d + 1); ++p) {
+            const QString expected = QStringLiteral("Page %1 of %2").arg(p - starts.at(d) + 1).arg(pages);
+            QVERIFY2(printedTexts(document, p).contains(expected),
+                qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(printedTexts(document, p).join(" | "))));
+        }
     }
 }
 
