@@ -5,9 +5,12 @@
 //   OneRow           a one-row statement: one employee through sp_Bindora_GetItem
 //                    (Layer) and its SELECT through Connection::select (Select)
 //   PickOpen         the employee pick window opened on every employee
-//   PickKeystroke    one keystroke in the search box of that window
+//   PickKeystroke*   a clerk's keystroke in the search box of that window, shown: the
+//                    first letter into the empty box, extending, deleting, clearing
 // The floors: the same SQL through a bare prepared QSqlQuery, the same rows read; for the
-// window, the same texts in a plain model, filter and table view.
+// window, the same texts in a plain model shown afresh by a model reset, a table view and
+// a search box. Run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving
+// for figures on a busy machine.
 //
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON -DMIRRANE_BUILD_TESTS=OFF
 //   cmake --build build-rel --target bench_lists
@@ -18,6 +21,7 @@
 #include "bindora/ListBrowser.h"
 #include "bindora/PickWindow.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/EntryBox.h"
 #include "server/ListDefinitions.h"
 #include "server/Registry.h"
 #include "server/SampleData.h"
@@ -26,12 +30,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace {
 
@@ -230,12 +236,16 @@ Db::Recordset employeeRows(Fixture &f)
         QStringLiteral("sp_Bindora_GetList"), {Db::Value::text(QStringLiteral("objEmployee")), Db::Value::text({})}));
 }
 
-// The floor's window: the same texts in a plain model, a filter that looks for the typed
-// text in each row's texts, a table view and a search box.
+// The floor's window: the same texts in a plain model; at each keystroke the rows that
+// hold the typed text are found as the pick window finds them (one substring test of
+// each row's folded texts) and shown afresh by a plain model reset; a table view and a
+// search box.
 class PlainRows : public QAbstractTableModel {
 public:
     QList<QStringList> rows;
     QStringList searchTexts; // each row's texts, case-folded, as the filter reads them
+    QList<int> shown; // the rows that hold the search, when there is one
+    bool all = true;
 
     void reset(QList<QStringList> newRows)
     {
@@ -245,31 +255,29 @@ public:
         searchTexts.reserve(rows.size());
         for (const QStringList &row : std::as_const(rows))
             searchTexts << row.join(QChar(0x1F)).toCaseFolded();
+        all = true;
+        shown.clear();
         endResetModel();
     }
-    int rowCount(const QModelIndex & = {}) const override { return int(rows.size()); }
+    void setSearch(const QString &text)
+    {
+        const QString key = text.trimmed().toCaseFolded();
+        beginResetModel();
+        all = key.isEmpty();
+        shown.clear();
+        for (qsizetype r = 0; !all && r < searchTexts.size(); ++r) {
+            if (searchTexts.at(r).contains(key))
+                shown << int(r);
+        }
+        endResetModel();
+    }
+    int rowCount(const QModelIndex & = {}) const override { return int(all ? rows.size() : shown.size()); }
     int columnCount(const QModelIndex & = {}) const override { return 4; }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        return role == Qt::DisplayRole ? QVariant(rows.at(index.row()).at(index.column())) : QVariant();
-    }
-};
-
-class PlainFilter : public QSortFilterProxyModel {
-public:
-    PlainRows *rows = nullptr;
-    QString search;
-
-    void setSearch(const QString &text)
-    {
-        search = text.toCaseFolded();
-        invalidateFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex &) const override
-    {
-        return search.isEmpty() || rows->searchTexts.at(row).contains(search);
+        if (role != Qt::DisplayRole)
+            return {};
+        return rows.at(all ? index.row() : shown.at(index.row())).at(index.column());
     }
 };
 
@@ -278,13 +286,10 @@ struct PlainWindow {
     QLineEdit *search = new QLineEdit(&window);
     QTableView *view = new QTableView(&window);
     PlainRows model;
-    PlainFilter filter;
 
     PlainWindow()
     {
-        filter.rows = &model;
-        filter.setSourceModel(&model);
-        view->setModel(&filter);
+        view->setModel(&model);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->verticalHeader()->hide();
         view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -293,6 +298,10 @@ struct PlainWindow {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(search);
         layout->addWidget(view);
+        QObject::connect(search, &QLineEdit::textChanged, search, [this](const QString &text) {
+            model.setSearch(text);
+            selectFirst();
+        });
     }
 
     void load(QSqlQuery &q)
@@ -308,18 +317,11 @@ struct PlainWindow {
         selectFirst();
     }
 
-    void type(const QString &text)
-    {
-        search->setText(text);
-        filter.setSearch(text);
-        selectFirst();
-    }
-
     void selectFirst()
     {
-        if (filter.rowCount() == 0)
+        if (model.rowCount() == 0)
             return;
-        view->setCurrentIndex(filter.index(0, 0));
+        view->setCurrentIndex(model.index(0, 0));
         view->selectRow(0);
         view->scrollToTop();
     }
@@ -345,31 +347,82 @@ void pickOpenBare(benchmark::State &state, bool postgres)
     }
 }
 
-// Typing "san" and then "sant" in turn: each step filters every employee.
-void keystrokeLayer(benchmark::State &state, bool postgres)
+// The keystrokes of a clerk in the search box of the shown window, each timed until the
+// window has painted it: the first letter into the empty box ("s"), a letter that
+// extends the search ("s" to "sa"), one that deletes ("san" to "sa"), and clearing the
+// box (all of "sa" selected, then Backspace). The box is put back where the keystroke
+// starts, untimed, before each.
+enum class Keystroke { First, Extend, Delete, Clear };
+
+struct KeystrokeStep {
+    const char *before;
+    bool selectAll;
+    int key;
+    char text;
+};
+
+KeystrokeStep stepOf(Keystroke k)
+{
+    switch (k) {
+    case Keystroke::First:
+        return {"", false, Qt::Key_S, 's'};
+    case Keystroke::Extend:
+        return {"s", false, Qt::Key_A, 'a'};
+    case Keystroke::Delete:
+        return {"san", false, Qt::Key_Backspace, 0};
+    case Keystroke::Clear:
+        break;
+    }
+    return {"sa", true, Qt::Key_Backspace, 0};
+}
+
+void press(QWidget *box, const KeystrokeStep &step)
+{
+    if (step.text)
+        QTest::keyClick(box, step.text);
+    else
+        QTest::keyClick(box, Qt::Key(step.key));
+}
+
+void keystroke(
+    benchmark::State &state, QWidget &window, QLineEdit *box, Keystroke k, const std::function<int()> &current)
+{
+    const KeystrokeStep step = stepOf(k);
+    window.resize(720, 480);
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        box->setText(QLatin1String(step.before));
+        if (step.selectAll)
+            box->selectAll();
+        window.repaint();
+        state.ResumeTiming();
+        press(box, step);
+        QCoreApplication::processEvents();
+        window.repaint();
+        benchmark::DoNotOptimize(current());
+    }
+    const QLatin1String after(k == Keystroke::Clear ? "" : k == Keystroke::First ? "s" : "sa");
+    if (box->text() != after)
+        state.SkipWithError("the keystroke did not reach the search box");
+    window.hide();
+}
+
+void keystrokeLayer(benchmark::State &state, bool postgres, Keystroke k)
 {
     Fixture &f = fixture(postgres);
     Bindora::PickWindow window(employees(), employeeRows(f), QString());
-    bool longer = false;
-    for (auto _ : state) {
-        window.browser().setSearch(longer ? QStringLiteral("sant") : QStringLiteral("san"));
-        longer = !longer;
-        benchmark::DoNotOptimize(window.browser().currentRow());
-    }
+    keystroke(state, window, window.browser().searchBox(), k, [&] { return window.browser().currentRow(); });
 }
 
-void keystrokeBare(benchmark::State &state, bool postgres)
+void keystrokeBare(benchmark::State &state, bool postgres, Keystroke k)
 {
     Fixture &f = fixture(postgres);
     QSqlQuery q = prepared(f, kEmployees);
     PlainWindow window;
     window.load(q);
-    bool longer = false;
-    for (auto _ : state) {
-        window.type(longer ? QStringLiteral("sant") : QStringLiteral("san"));
-        longer = !longer;
-        benchmark::DoNotOptimize(window.view->currentIndex().row());
-    }
+    keystroke(state, window.window, window.search, k, [&] { return window.view->currentIndex().row(); });
 }
 
 void registerEngine(bool postgres)
@@ -408,8 +461,17 @@ void registerEngine(bool postgres)
     add("OneRow_Bare", oneRowBare, kMicrosecond);
     add("PickOpen_Layer", pickOpenLayer, kMillisecond);
     add("PickOpen_Bare", pickOpenBare, kMillisecond);
-    add("PickKeystroke_Layer", keystrokeLayer, kMillisecond);
-    add("PickKeystroke_Bare", keystrokeBare, kMillisecond);
+    const std::pair<const char *, Keystroke> keystrokes[] = {{"First", Keystroke::First}, {"Extend", Keystroke::Extend},
+        {"Delete", Keystroke::Delete}, {"Clear", Keystroke::Clear}};
+    for (const auto &[name, k] : keystrokes) {
+        const Keystroke stroke = k;
+        add(
+            std::string("PickKeystroke") + name + "_Layer",
+            [stroke](benchmark::State &s, bool pg) { keystrokeLayer(s, pg, stroke); }, kMillisecond);
+        add(
+            std::string("PickKeystroke") + name + "_Bare",
+            [stroke](benchmark::State &s, bool pg) { keystrokeBare(s, pg, stroke); }, kMillisecond);
+    }
 }
 
 } // namespace

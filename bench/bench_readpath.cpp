@@ -38,6 +38,7 @@
 #include <atomic>
 #include <cstdio>
 #include <malloc.h>
+#include <optional>
 
 // ---- Heap accounting: every allocation of the process, for the memory figures --------
 
@@ -407,23 +408,24 @@ void openEmployeeLayer(benchmark::State &state, bool postgres, bool cold)
     }
 }
 
-// The floor's statements, and each description list read once (the pick lists read a
-// whole list at its first use and answer from memory after that).
+// The floor's statements, and each description list read once, at the first code that
+// asks for it (the pick lists read a whole list at its first use and answer from memory
+// after that; an empty code asks none).
 struct BareStatements {
+    QSqlDatabase db;
     QSqlQuery record;
-    QHash<QString, QString> descriptions[kDescriptionCount];
+    std::optional<QHash<QString, QString>> descriptions[kDescriptionCount];
     QSqlQuery photo;
     QSqlQuery usage;
 
-    explicit BareStatements(const QSqlDatabase &db)
-        : record(db)
+    explicit BareStatements(const QSqlDatabase &database)
+        : db(database)
+        , record(db)
         , photo(db)
         , usage(db)
     {
         record.setForwardOnly(true);
         record.prepare(Server::allFieldsSelect());
-        for (int d = 0; d < kDescriptionCount; ++d)
-            descriptions[d] = BenchFloor::descriptionsOf(db, kDescriptions[d][1]);
         photo.setForwardOnly(true);
         photo.prepare(QStringLiteral("SELECT Photo FROM tbcEmployeePhoto WHERE EmpNum = ?"));
         usage.setForwardOnly(true);
@@ -444,8 +446,14 @@ struct BareStatements {
         }
         record.finish();
         qint64 n = 0;
-        for (int d = 0; d < kDescriptionCount; ++d)
-            n += descriptions[d].value(fields.value(columns.indexOf(QLatin1String(kDescriptions[d][0])))).size();
+        for (int d = 0; d < kDescriptionCount; ++d) {
+            const QString code = fields.value(columns.indexOf(QLatin1String(kDescriptions[d][0]))).trimmed();
+            if (code.isEmpty())
+                continue;
+            if (!descriptions[d])
+                descriptions[d] = BenchFloor::descriptionsOf(db, kDescriptions[d][1]);
+            n += descriptions[d]->value(code).size();
+        }
         photo.bindValue(0, number);
         photo.exec();
         if (photo.next() && !photo.value(0).isNull())

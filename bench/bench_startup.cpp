@@ -3,8 +3,11 @@
 // included), session, company profile and the main window shown. Compare it with
 // bench_minimal_window, a Qt Widgets program that shows one window, by timing both
 // processes in turn (bench/startup.sh). The start prints how long its own password
-// check took, then the moment its main window has painted, so the start is timed to
-// the main window, apart from closing down, and the check is taken away run by run.
+// check took and how much of that time the main thread worked (it shows the log-in
+// window again and builds the main window while the hash is checked on a thread of its
+// own), then the moment its main window has painted. So the start is timed to the main
+// window, apart from closing down, as the clerk waits for it; and the part of the check
+// the main thread only waited through can be taken away run by run.
 // --password-check times the check alone on the same account, in a warm process.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
@@ -38,6 +41,8 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <pthread.h>
+#include <time.h>
 
 namespace {
 
@@ -86,8 +91,18 @@ int passwordCheck()
     return 0;
 }
 
-// How long the password checks of this process took, in nanoseconds.
+// How long the password checks of this process took, and how much CPU time the main
+// thread spent meanwhile, in nanoseconds.
 std::atomic<qint64> g_checking{0};
+std::atomic<qint64> g_mainWorking{0};
+clockid_t g_mainClock;
+
+qint64 mainThreadTime()
+{
+    timespec t{};
+    clock_gettime(g_mainClock, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 void fill(QDialog &dialog, const char *name, const QString &text)
 {
@@ -103,15 +118,18 @@ extern "C" int crypto_pwhash_str_verify(const char *stored, const char *password
 {
     using Verify = int (*)(const char *, const char *, unsigned long long);
     static const auto verify = reinterpret_cast<Verify>(dlsym(RTLD_NEXT, "crypto_pwhash_str_verify"));
+    const qint64 mainBefore = mainThreadTime();
     const auto start = std::chrono::steady_clock::now();
     const int result = verify(stored, password, length);
     g_checking
         += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    g_mainWorking += mainThreadTime() - mainBefore;
     return result;
 }
 
 int main(int argc, char *argv[])
 {
+    pthread_getcpuclockid(pthread_self(), &g_mainClock);
     MirraneApplication app(argc, argv);
     MirraneApplication::setOrganizationName(QStringLiteral("Calvor"));
     MirraneApplication::setApplicationName(QStringLiteral("MirraneBench"));
@@ -139,7 +157,7 @@ int main(int argc, char *argv[])
     // The main window is shown; let it paint once, say when, then end (exit, not quit:
     // quit would close the main window, which asks first).
     QTimer::singleShot(0, &app, [] {
-        std::printf("%.1f\n", double(g_checking) / 1e6);
+        std::printf("%.1f %.1f\n", double(g_checking) / 1e6, double(g_mainWorking) / 1e6);
         printShownAt();
         QCoreApplication::exit(0);
     });

@@ -28,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 const int kEmployees = benchEmployees();
@@ -94,10 +96,15 @@ struct Fixture {
     }
 };
 
+// Made on first use; released before the application ends (the window and the session
+// need it while they go).
+std::unique_ptr<Fixture> g_fixture;
+
 Fixture &fixture()
 {
-    static Fixture f;
-    return f;
+    if (!g_fixture)
+        g_fixture = std::make_unique<Fixture>();
+    return *g_fixture;
 }
 
 // One walk step forward (back to the first at the end, without the LAST message).
@@ -220,6 +227,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    const bool started = g_fixture != nullptr;
+    g_fixture.reset();
     Shell::WindowRegistry::instance().releaseAll();
+    if (started)
+        TestSession::stop();
     return 0;
 }

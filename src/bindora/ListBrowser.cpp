@@ -203,7 +203,9 @@ void ListBrowser::keepACurrentRow()
 void ListBrowser::selectFirstRow()
 {
     if (m_filter->rowCount() == 0) {
+        // The search's reset dropped the current row without a word to the watchers.
         m_view->setCurrentIndex(QModelIndex());
+        Q_EMIT currentChanged();
         return;
     }
     m_view->setCurrentIndex(m_filter->index(0, 0));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSortFilterProxyModel>
+#include <QAbstractProxyModel>
+#include <QList>
 
 namespace Bindora {
 
@@ -8,7 +9,11 @@ class ListModel;
 
 // Keeps the rows of a ListModel whose code or description holds the search text,
 // without regard to case. An empty search keeps every row.
-class ListFilter : public QSortFilterProxyModel {
+//
+// A new search replaces the rows shown in one reset: over a long list a search leaves
+// thousands of scattered rows, and telling the view of each run of rows that goes or
+// comes costs far more than showing the rows afresh.
+class ListFilter : public QAbstractProxyModel {
     Q_OBJECT
 
 public:
@@ -17,14 +22,33 @@ public:
     const QString &search() const { return m_search; }
     void setSearch(const QString &text);
 
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
 
 private:
+    // The model rows that hold the key, in model order: those of `within` when it is
+    // given (a longer search holds only rows a shorter one held), else of every row.
+    QList<int> matchingRows(const QList<int> *within) const;
+    void refilter();
+    // Any change of the model's rows: the rows shown are worked out again.
+    void beginSourceChange();
+    void endSourceChange();
+
     ListModel *m_model;
     QString m_search;
     QString m_key; // the search as the model compares it
     bool m_plainKey = false;
+    // Every row is shown (an empty search), else only m_rows.
+    bool m_all = true;
+    QList<int> m_rows;
+    bool m_changing = false;
 };
 
 } // namespace Bindora

@@ -14,6 +14,8 @@ namespace Portiva {
 static_assert(PasswordHash::kOpsLimit >= crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE);
 static_assert(PasswordHash::kMemLimit >= crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE);
 
+PasswordHash::Limits PasswordHash::s_limits{PasswordHash::kOpsLimit, PasswordHash::kMemLimit};
+
 namespace {
 
 // A hash string as libsodium reads it: NUL-terminated inside a buffer of its full size.
@@ -66,27 +68,24 @@ bool isSodiumHash(const SodiumString &hash)
     return crypto_pwhash_str_needs_rehash(hash.data(), PasswordHash::kOpsLimit, PasswordHash::kMemLimit) >= 0;
 }
 
-// A hash of the current limits that nothing typed matches: checking against it costs
-// what checking a real account costs. Made once by the same code as any other hash;
-// the text below saves that work while the limits stay as they are.
-const SodiumString &dummyHash()
+// A hash of the given limits that nothing typed matches: checking against it costs
+// what checking a real account costs. Made by the same code as any other hash; the
+// text below saves that work for the program's limits.
+SodiumString makeDummyHash(unsigned long long ops, std::size_t mem)
 {
-    static const SodiumString dummy = [] {
-        SodiumString s;
-        toSodiumString(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$jag2T4/9bvPmr/H4mhVaNw$"
-                                      "EGVRc7C2+So1ZtLFMkKvusxvhb7UalrpsQK65aWgO/w"),
-            s);
-        if (crypto_pwhash_str_needs_rehash(s.data(), PasswordHash::kOpsLimit, PasswordHash::kMemLimit) != 0) {
-            std::array<unsigned char, 32> random;
-            randombytes_buf(random.data(), random.size());
-            if (crypto_pwhash_str_alg(s.data(), reinterpret_cast<const char *>(random.data()), random.size(),
-                    PasswordHash::kOpsLimit, PasswordHash::kMemLimit, crypto_pwhash_ALG_ARGON2ID13)
-                != 0)
-                throw std::runtime_error("The password could not be checked: not enough memory.");
-        }
-        return s;
-    }();
-    return dummy;
+    SodiumString s;
+    toSodiumString(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$jag2T4/9bvPmr/H4mhVaNw$"
+                                  "EGVRc7C2+So1ZtLFMkKvusxvhb7UalrpsQK65aWgO/w"),
+        s);
+    if (crypto_pwhash_str_needs_rehash(s.data(), ops, mem) != 0) {
+        std::array<unsigned char, 32> random;
+        randombytes_buf(random.data(), random.size());
+        if (crypto_pwhash_str_alg(s.data(), reinterpret_cast<const char *>(random.data()), random.size(), ops, mem,
+                crypto_pwhash_ALG_ARGON2ID13)
+            != 0)
+            throw std::runtime_error("The password could not be checked: not enough memory.");
+    }
+    return s;
 }
 
 // The hashes of earlier versions: pbkdf2-sha256$<iterations>$<salt>$<key>.
@@ -194,7 +193,7 @@ QString PasswordHash::create(const QString &password)
     const Secret secret(password);
     SodiumString out;
     if (crypto_pwhash_str_alg(
-            out.data(), secret.data(), secret.size(), kOpsLimit, kMemLimit, crypto_pwhash_ALG_ARGON2ID13)
+            out.data(), secret.data(), secret.size(), s_limits.ops, s_limits.mem, crypto_pwhash_ALG_ARGON2ID13)
         != 0)
         throw std::runtime_error("The password could not be stored: not enough memory.");
     return QString::fromLatin1(out.data());
@@ -211,9 +210,16 @@ bool PasswordHash::verify(const QString &password, const QString &stored)
 
     SodiumString hash;
     const bool known = toSodiumString(stored, hash) && isSodiumHash(hash);
-    const bool matches
-        = crypto_pwhash_str_verify(known ? hash.data() : dummyHash().data(), secret.data(), secret.size()) == 0;
-    return known && matches;
+    if (!known) {
+        // The limits in force are read once for both: they change only between tests.
+        const Limits limits = s_limits;
+        static const SodiumString dummy = makeDummyHash(kOpsLimit, kMemLimit);
+        const bool program = limits.ops == kOpsLimit && limits.mem == kMemLimit;
+        const SodiumString lowered = program ? SodiumString{} : makeDummyHash(limits.ops, limits.mem);
+        crypto_pwhash_str_verify(program ? dummy.data() : lowered.data(), secret.data(), secret.size());
+        return false;
+    }
+    return crypto_pwhash_str_verify(hash.data(), secret.data(), secret.size()) == 0;
 }
 
 bool PasswordHash::needsRehash(const QString &stored)
@@ -222,13 +228,14 @@ bool PasswordHash::needsRehash(const QString &stored)
     SodiumString hash;
     if (!stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX)) || !toSodiumString(stored, hash))
         return true;
-    const int differs = crypto_pwhash_str_needs_rehash(hash.data(), kOpsLimit, kMemLimit);
+    const Limits limits = s_limits;
+    const int differs = crypto_pwhash_str_needs_rehash(hash.data(), limits.ops, limits.mem);
     if (differs <= 0)
         return differs < 0;
     // Other limits than the current ones: replace only lower ones.
     qulonglong kib = 0;
     qulonglong passes = 0;
-    return !argonLimits(hash, kib, passes) || kib * 1024 < kMemLimit || passes < kOpsLimit;
+    return !argonLimits(hash, kib, passes) || kib * 1024 < limits.mem || passes < limits.ops;
 }
 
 } // namespace Portiva

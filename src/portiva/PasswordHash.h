@@ -35,6 +35,17 @@ public:
     // earlier method, or an Argon2id hash whose limits are below the current ones.
     // Hashes of higher limits are kept.
     static bool needsRehash(const QString &stored);
+
+private:
+    // The limits in force: always kOpsLimit and kMemLimit in the program. Only the test
+    // support (PasswordHashTesting, which the program does not have) lowers them, for
+    // the tests that make accounts without testing the hash.
+    struct Limits {
+        unsigned long long ops;
+        std::size_t mem;
+    };
+    static Limits s_limits;
+    friend class PasswordHashTesting;
 };
 
 } // namespace Portiva

@@ -1,3 +1,4 @@
+#include "PasswordHashTesting.h"
 #include "TestDatabase.h"
 #include "app/Startup.h"
 #include "bindora/clsBindora.h"
@@ -58,6 +59,8 @@ Db::Endpoint embedded()
 void tst_Startup::initTestCase()
 {
     TestDatabase::useFreshDataFolder();
+    // The account's hash is not what these tests test.
+    Portiva::PasswordHashTesting::useLeastLimits();
     QCoreApplication::setOrganizationName(QStringLiteral("CalvorTest"));
     QCoreApplication::setApplicationName(QStringLiteral("MirraneStartupTest"));
     Server::install();

@@ -236,6 +236,7 @@ private Q_SLOTS:
     void pickWindowKeyboard();
     void employeeSearch_data();
     void employeeSearch();
+    void searchFollowsEveryKeystroke();
     void silentMatch_data();
     void silentMatch();
     void employeeStatusFilter_data();
@@ -910,6 +911,60 @@ void tst_clsBindora::employeeSearch()
     QString userCode;
     s.build.objEmployee.ShowList(QString(), true, QString(), QStringLiteral("1"), userCode);
     QCOMPARE(found.codes, codes);
+}
+
+void tst_clsBindora::searchFollowsEveryKeystroke()
+{
+    Session s(QStringLiteral("sqlite"));
+    s.addEmployee(QStringLiteral("E001"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("Reyes"),
+        QStringLiteral("1"));
+    s.addEmployee(
+        QStringLiteral("E002"), QStringLiteral("O'Brien"), QStringLiteral("Jose"), QString(), QStringLiteral("1"));
+    s.addEmployee(
+        QStringLiteral("E003"), QStringLiteral("Sanchez"), QStringLiteral("Ana"), QString(), QStringLiteral("1"));
+    s.addEmployee(
+        QStringLiteral("E004"), QStringLiteral("Reyes"), QStringLiteral("Santiago"), QString(), QStringLiteral("1"));
+    ScriptedDialogs dialogs;
+    ScriptedDialogs::Install install(dialogs);
+
+    // A clerk's keystrokes from the empty box, each with the rows it leaves (in the
+    // list's order: O'Brien, Reyes, Sanchez, Santos). A longer search, a shorter one and
+    // a longer one again after a deletion each look at the rows afresh.
+    const QStringList all{"E002", "E004", "E003", "E001"};
+    const QList<std::pair<QString, QStringList>> steps{
+        {"s", all}, {"a", {"E004", "E003", "E001"}}, {"n", {"E004", "E003", "E001"}}, {"t", {"E004", "E001"}},
+        {"<", {"E004", "E003", "E001"}}, {"c", {"E003"}}, {"<", {"E004", "E003", "E001"}},
+        {"<", {"E004", "E003", "E001"}}, {"<", all}, {"<", all}, {"x", {}}, {"<", all}, {"reyes", {"E004", "E001"}},
+        {"*", all}, // every letter selected, then Backspace
+    };
+    QStringList wrong;
+    dialogs.answerModal([&](QDialog &dialog) {
+        auto *search = dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+        auto *select = dialog.findChild<QPushButton *>(QStringLiteral("cmdSelect"));
+        for (const auto &[keys, codes] : steps) {
+            if (keys == QLatin1String("<")) {
+                QTest::keyClick(search, Qt::Key_Backspace);
+            } else if (keys == QLatin1String("*")) {
+                search->selectAll();
+                QTest::keyClick(search, Qt::Key_Backspace);
+            } else {
+                QTest::keyClicks(search, keys);
+            }
+            const Seen seen = see(dialog);
+            // The first row left is the current one; with none, nothing can be taken.
+            const QString first = codes.isEmpty() ? QString() : codes.first();
+            if (seen.codes != codes || seen.current != first || select->isEnabled() != !codes.isEmpty())
+                wrong << QStringLiteral("\"%1\": %2, current %3").arg(seen.search, seen.codes.join(' '), seen.current);
+        }
+        // The last search's first row is taken.
+        QTest::keyClicks(search, QStringLiteral("sanc"));
+        QTest::keyClick(search, Qt::Key_Return);
+        return dialog.result();
+    });
+    QString userCode;
+    QVERIFY(s.build.objEmployee.ShowList(QString(), true, QString(), QStringLiteral("1"), userCode));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    QCOMPARE(s.build.objEmployee.Code(), QStringLiteral("E003"));
 }
 
 QTEST_MAIN(tst_clsBindora)

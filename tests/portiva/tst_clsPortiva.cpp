@@ -1,4 +1,5 @@
 #include "OldHashes.h"
+#include "PasswordHashTesting.h"
 #include "TestDatabase.h"
 
 #include "platform/db/Error.h"
@@ -26,6 +27,7 @@ using Db::Call;
 using Db::Value;
 using Portiva::clsPortiva;
 using Portiva::PasswordHash;
+using Portiva::PasswordHashTesting;
 using Ui::ScriptedDialogs;
 
 namespace {
@@ -203,18 +205,32 @@ private:
     QStringList embeddedFiles() const;
 
     QString m_database;
-    QString m_hash; // of kPassword, made once: each hash costs the full work factor
+    // Hashes of kPassword, each made once: at the program's limits for the tests of the
+    // upgrade of older hashes, at the least limits for the others.
+    QString m_programHash;
+    QString m_leastHash;
+    QString m_hash; // the one of the limits in force
 };
 
 void tst_clsPortiva::initTestCase()
 {
     TestDatabase::useFreshDataFolder();
     Server::install();
-    m_hash = PasswordHash::create(kPassword);
+    m_programHash = PasswordHash::create(kPassword);
+    PasswordHashTesting::useLeastLimits();
+    m_leastHash = PasswordHash::create(kPassword);
 }
 
 void tst_clsPortiva::init()
 {
+    // Only the upgrade of older hashes depends on the limits of the current ones.
+    const QByteArray test = QTest::currentTestFunction();
+    const bool upgrade = test == "olderHashIsReplacedAfterTheRightPassword" || test == "failedUpgradeStillLogsIn";
+    if (upgrade)
+        PasswordHashTesting::useProgramLimits();
+    else
+        PasswordHashTesting::useLeastLimits();
+    m_hash = upgrade ? m_programHash : m_leastHash;
     m_database = QStringLiteral("portiva_test_%1").arg(QRandomGenerator::global()->generate64(), 0, 36);
     for (const QString &file : embeddedFiles())
         QFile::remove(file);

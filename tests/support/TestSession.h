@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PasswordHashTesting.h"
 #include "app/Startup.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -39,9 +40,11 @@ inline void fill(QDialog &dialog, const char *name, const QString &text)
 }
 
 // Test paths under the test's own name in a home folder of this run (so that runs side
-// by side never share a database), the procedures, no database yet.
+// by side never share a database), the procedures, no database yet. The account's
+// password is hashed at the least limits: these tests do not test the hash.
 inline void prepare(const char *testName)
 {
+    Portiva::PasswordHashTesting::useLeastLimits();
     static QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
