@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "server/HistorySheetProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
@@ -206,9 +207,9 @@ void InlineSheet::Save()
     // A new entry is added: a code the employee has is refused, never saved over. The
     // entry loaded from the list (or saved last) is corrected: the line opened is
     // replaced, its code and date too, instead of a second line beside it.
-    const QString suffix = m_texts.table.save.name.mid(int(QStringLiteral("sp_Save").size()));
     const bool corrects = !wasAdding && !m_loadedKey.isEmpty() && m_loadedNumber == number;
-    Db::Call call((corrects ? QStringLiteral("sp_Mirrane_Correct") : QStringLiteral("sp_Mirrane_Add")) + suffix);
+    Db::Call call(
+        corrects ? Server::sheetCorrectionProcedure(m_texts.table) : Server::sheetAddProcedure(m_texts.table));
     for (const QString &column : std::as_const(m_texts.table.save.arguments))
         call << argument(column, number);
     if (corrects) {

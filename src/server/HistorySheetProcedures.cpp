@@ -117,19 +117,17 @@ void registerSheet(Registry &registry, const TableDeclaration &table, const QStr
         c.exec(table.upsertStatement(), values);
         return Db::Recordset();
     });
-    const QString suffix = table.save.name.mid(int(QStringLiteral("sp_Save").size()));
-    registry.addWrite(QStringLiteral("sp_Mirrane_Add") + suffix, saved,
-        [table, naming, codeArgument](Db::Connection &c, const Args &a) {
-            const QVariantList values = table.bind(table.save, a);
-            holdEmployee(c, values.at(0).toString());
-            const QString entry = existingEntry(c, naming, values.at(0), values.at(codeArgument));
-            if (!entry.isEmpty())
-                throw takenError(entry);
-            insertEntry(c, table, values);
-            return Db::Recordset();
-        });
+    registry.addWrite(sheetAddProcedure(table), saved, [table, naming, codeArgument](Db::Connection &c, const Args &a) {
+        const QVariantList values = table.bind(table.save, a);
+        holdEmployee(c, values.at(0).toString());
+        const QString entry = existingEntry(c, naming, values.at(0), values.at(codeArgument));
+        if (!entry.isEmpty())
+            throw takenError(entry);
+        insertEntry(c, table, values);
+        return Db::Recordset();
+    });
     const int keyed = int(table.remove.arguments.size()) - 1;
-    registry.addWrite(QStringLiteral("sp_Mirrane_Correct") + suffix, saved + keyed,
+    registry.addWrite(sheetCorrectionProcedure(table), saved + keyed,
         [table, naming, codeArgument, saved, keyed](Db::Connection &c, const Args &a) {
             const QVariantList values = table.bind(table.save, a);
             Db::Call openedCall(table.remove.name);
@@ -154,6 +152,16 @@ void registerSheet(Registry &registry, const TableDeclaration &table, const QStr
 }
 
 } // namespace
+
+QString sheetAddProcedure(const TableDeclaration &sheet)
+{
+    return QStringLiteral("sp_Mirrane_Add") + sheet.save.name.mid(int(QStringLiteral("sp_Save").size()));
+}
+
+QString sheetCorrectionProcedure(const TableDeclaration &sheet)
+{
+    return QStringLiteral("sp_Mirrane_Correct") + sheet.save.name.mid(int(QStringLiteral("sp_Save").size()));
+}
 
 TableDeclaration educationTable()
 {

@@ -18,6 +18,11 @@ TableDeclaration accompTable();
 // the declaration's insert.
 TableDeclaration memoTable();
 
+// The names of a sheet's add and correction ("sp_Mirrane_AddEmployeeAccomp",
+// "sp_Mirrane_CorrectEmployeeAccomp"), which the sheets call.
+QString sheetAddProcedure(const TableDeclaration &sheet);
+QString sheetCorrectionProcedure(const TableDeclaration &sheet);
+
 // The schema step of the three sheets and of the employee memos.
 QStringList historySheetTableStatements();
 

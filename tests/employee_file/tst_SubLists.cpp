@@ -482,10 +482,11 @@ void tst_SubLists::aLineAnotherClerkChangedIsNotCorrectedOrRemoved_data()
                               << "Offense has been successfully removed.";
     QTest::newRow("leaves") << int(Leaves) << "sp_SaveEmployeeLeave"
                             << QStringList{"00017", "801", "03/10/2024", "03/12/2024", "1", "", "0", "0"}
-                            << "UPDATE tbcEmployeeLeave SET DateTo = '2024-03-13', Days = 4" << 13 << true << "03142024"
+                            << "UPDATE tbcEmployeeLeave SET DateFrom = '2024-04-01', DateTo = '2024-04-02', Days = 2"
+                            << 13 << true << "03142024"
                             << "tbcEmployeeLeave"
                             << "DateTo"
-                            << "2024-03-13"
+                            << "2024-04-02"
                             << "leave"
                             << "Leave has been successfully removed.";
 }

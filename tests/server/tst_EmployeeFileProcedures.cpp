@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "platform/core/Clock.h"
+#include "platform/db/Error.h"
 
 #include <QTest>
 
@@ -48,6 +49,9 @@ void tst_EmployeeFileProcedures::historyLine()
     TestDatabase db(engine);
     auto &c = db.connection();
     Core::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+    // A Save All's line: its employee is in the file (a number without one is refused).
+    insert(
+        c, QStringLiteral("00017"), QStringLiteral("SANTOS"), QStringLiteral("ANA"), QStringLiteral("TIN"), QString());
 
     const Call line(QStringLiteral("sp_SaveEmployeeHistory"),
         {Value::text(QStringLiteral("00017")), Value::text(QStringLiteral("00001")), Value::text(QString()),
@@ -69,6 +73,16 @@ void tst_EmployeeFileProcedures::historyLine()
             qPrintable(rs.text(4)));
     }
     QCOMPARE(rows, 2);
+
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    try {
+        c.execute(Call(QStringLiteral("sp_SaveEmployeeHistory"),
+            {Value::text(QStringLiteral("00099")), Value::text(QStringLiteral("00001")), Value::text(QString()),
+                Value::text(QStringLiteral("1"))}));
+    } catch (const Db::Error &e) {
+        kind = e.kind();
+    }
+    QCOMPARE(kind, Db::Error::Kind::RowGone);
 }
 
 void tst_EmployeeFileProcedures::duplicateNumbers()
