@@ -9,6 +9,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/QtDialogs.h"
 #include "records/InlineSheet.h"
 #include "setup/clsCompanySetup.h"
@@ -1255,6 +1256,13 @@ void tst_MainRoad::everyControlFitsItsWindow()
         QTest::qWait(0);
         for (const QString &cut : cutControls(window))
             problems << name + QLatin1String(": ") + cut;
+        // A list with nothing in it yet says so, rather than showing blank rows.
+        if (name == QLatin1String("frmBuildPosition")) {
+            for (const Ui::FlexGrid *grid : window.findChildren<Ui::FlexGrid *>()) {
+                if (grid->isVisible() && !grid->hasPlaceholderRow())
+                    problems << name + QLatin1String(": ") + grid->objectName() + QLatin1String(" shows blank rows");
+            }
+        }
         window.Unload();
     }
     Shell::WindowRegistry::instance().releaseAll();
