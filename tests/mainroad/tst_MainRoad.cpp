@@ -697,7 +697,11 @@ void tst_MainRoad::windowMnemonicsBeforeTheMenu()
         QVERIFY2(acted == enabled, qPrintable(label + (enabled ? " did not act" : " acted while greyed")));
         tried << label;
     }
-    qInfo() << name << tried;
+    // The record sheets save with Alt+S alike.
+    const QStringList savedByAltS{QStringLiteral("frmAccomp"), QStringLiteral("frmEducation"),
+        QStringLiteral("frmMembership"), QStringLiteral("frmMedicalRecord")};
+    if (savedByAltS.contains(name))
+        QVERIFY2(tried.filter(QStringLiteral("Alt+S")).size() == 1, qPrintable(tried.join(QLatin1String(", "))));
     for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList()) {
         auto *other = qobject_cast<Shell::MirraneWindow *>(sub->widget());
         if (other && other->isShown() && documentWindows().contains(other->formName()))
