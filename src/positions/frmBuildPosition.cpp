@@ -278,6 +278,8 @@ void frmBuildPosition::setupControls(QWidget *body)
 
 void frmBuildPosition::onLoad()
 {
+    // No position shown yet: the holders' list says it has none.
+    grdMain->showEmptyView(QStringLiteral("There are no items in this view."));
     Shell::PlaceOnMainWindow(*this, 3);
     m_notActivated = true;
     m_operation = View;

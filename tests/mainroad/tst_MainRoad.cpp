@@ -9,6 +9,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/QtDialogs.h"
 #include "records/InlineSheet.h"
 #include "setup/clsCompanySetup.h"
@@ -696,7 +697,11 @@ void tst_MainRoad::windowMnemonicsBeforeTheMenu()
         QVERIFY2(acted == enabled, qPrintable(label + (enabled ? " did not act" : " acted while greyed")));
         tried << label;
     }
-    qInfo() << name << tried;
+    // The record sheets save with Alt+S alike.
+    const QStringList savedByAltS{QStringLiteral("frmAccomp"), QStringLiteral("frmEducation"),
+        QStringLiteral("frmMembership"), QStringLiteral("frmMedicalRecord")};
+    if (savedByAltS.contains(name))
+        QVERIFY2(tried.filter(QStringLiteral("Alt+S")).size() == 1, qPrintable(tried.join(QLatin1String(", "))));
     for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList()) {
         auto *other = qobject_cast<Shell::MirraneWindow *>(sub->widget());
         if (other && other->isShown() && documentWindows().contains(other->formName()))
@@ -1255,6 +1260,13 @@ void tst_MainRoad::everyControlFitsItsWindow()
         QTest::qWait(0);
         for (const QString &cut : cutControls(window))
             problems << name + QLatin1String(": ") + cut;
+        // A list with nothing in it yet says so, rather than showing blank rows.
+        if (name == QLatin1String("frmBuildPosition")) {
+            for (const Ui::FlexGrid *grid : window.findChildren<Ui::FlexGrid *>()) {
+                if (grid->isVisible() && !grid->hasPlaceholderRow())
+                    problems << name + QLatin1String(": ") + grid->objectName() + QLatin1String(" shows blank rows");
+            }
+        }
         window.Unload();
     }
     Shell::WindowRegistry::instance().releaseAll();
