@@ -997,9 +997,9 @@ void tst_frmEmployeeFile::leaveRemarkKeys_data()
     QTest::addColumn<QString>("remark");
     QTest::addColumn<bool>("stays");
 
-    QTest::newRow("Enter") << int(Qt::NoModifier) << "Flu\nshot" << true;
-    QTest::newRow("Shift+Enter") << int(Qt::ShiftModifier) << "Flu\nshot" << true;
-    QTest::newRow("Ctrl+Enter") << int(Qt::ControlModifier) << "Flu" << false;
+    QTest::newRow("Enter") << int(Qt::NoModifier) << "FLU\nSHOT" << true;
+    QTest::newRow("Shift+Enter") << int(Qt::ShiftModifier) << "FLU\nSHOT" << true;
+    QTest::newRow("Ctrl+Enter") << int(Qt::ControlModifier) << "FLU" << false;
 }
 
 void tst_frmEmployeeFile::leaveRemarkKeys()

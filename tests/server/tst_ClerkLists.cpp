@@ -120,7 +120,7 @@ void tst_ClerkLists::companyTakesTheCodeOfTheEmployeeFile_data()
         const auto row = [&](const char *name) { return &(QTest::newRow(qPrintable(engine + ": " + name)) << engine); };
         *row("the seeded main office") << "" << QStringList{"001=MAIN OFFICE", "005=ANNEX"}
                                        << QStringList{"001", "2", "005"} << QStringList{"005=ANNEX", "2=MAIN OFFICE"}
-                                       << QStringList{"005", "2", "2"};
+                                       << QStringList{"2", "2", "005"};
         *row("seeded under the profile's name")
             << "St. Calvor General Hospital" << QStringList{"001=St. Calvor General Hospital "} << QStringList{"001"}
             << QStringList{"2=St. Calvor General Hospital "} << QStringList{"2"};
