@@ -122,8 +122,8 @@ bool frmEmployeeFile::enterPressed()
             b->click();
         return true;
     }
-    // The leave's remark is not among them: Enter and Shift+Enter start a new line there,
-    // as in every memo, and Ctrl+Enter moves on.
+    // The one-line boxes. The leave's remark is a memo and keeps its keys: Enter and
+    // Shift+Enter start a new line there, Ctrl+Enter moves on.
     const auto at = std::find(txtFileValue.begin(), txtFileValue.end(), focus);
     if (at == txtFileValue.end())
         return false;
