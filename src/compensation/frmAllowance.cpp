@@ -14,6 +14,7 @@
 #include "shell/modMirrane.h"
 
 #include <QDate>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QPushButton>
 
@@ -63,6 +64,30 @@ QString mdy(const QString &text)
 frmAllowance::frmAllowance()
     : RecordFrame(declared())
 {
+}
+
+void frmAllowance::buildContent(QWidget *area)
+{
+    cmdAddNew = new QPushButton(QStringLiteral("New"), area);
+    cmdAddNew->setObjectName(QStringLiteral("cmdAddNew"));
+    cmdAddNew->setAutoDefault(false);
+    connect(cmdAddNew, &QPushButton::clicked, this, [this] { PopupClick(QStringLiteral("keyAdd")); });
+    auto *row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(cmdAddNew);
+    row->addStretch(1);
+}
+
+void frmAllowance::setupControls(QWidget *body)
+{
+    RecordFrame::setupControls(body);
+    mshList->setHeadingWords({{QStringLiteral("DateGranted"), QStringLiteral("Date Granted")}});
+}
+
+void frmAllowance::onUnload()
+{
+    cmdAddNew = nullptr;
+    RecordFrame::onUnload();
 }
 
 bool frmAllowance::hasRow() const

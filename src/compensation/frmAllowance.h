@@ -4,8 +4,11 @@
 
 #include <functional>
 
-// The allowances of one employee: New picks an allowance code and opens the entry,
-// Enter or a double-click opens the current row, the popup's Delete opens the removal.
+class QPushButton;
+
+// The allowances of one employee: New (the button, Ctrl+A or the popup's item) picks an
+// allowance code and opens the entry, Enter or a double-click opens the current row, the
+// popup's Delete opens the removal.
 class frmAllowance : public Shell::RecordFrame {
     Q_OBJECT
 
@@ -15,7 +18,12 @@ public:
     // Opens the current row in the entry window.
     Q_INVOKABLE void ShowFileWindow();
 
+    QPushButton *cmdAddNew = nullptr;
+
 protected:
+    void buildContent(QWidget *area) override;
+    void setupControls(QWidget *body) override;
+    void onUnload() override;
     void recordAction(const QString &key) override;
     void onActivate() override;
 

@@ -196,6 +196,8 @@ void frmAttendance::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
     cmdExit->setText(QStringLiteral("Esc - Close"));
+    mshList->setHeadingWords({{QStringLiteral("MonthRate"), QStringLiteral("Month Rate")},
+        {QStringLiteral("PayDate"), QStringLiteral("Pay Date")}});
     // The re-pick buttons carry their keys; F11 re-picks every employee from A to Z and
     // F12, beside the walk, finds an employee of the walk list.
     const struct {

@@ -84,6 +84,17 @@ frmOvertime::frmOvertime()
 {
 }
 
+void frmOvertime::setupControls(QWidget *body)
+{
+    RecordFrame::setupControls(body);
+    mshList->setHeadingWords({{QStringLiteral("EmpNum"), QStringLiteral("Emp #")},
+        {QStringLiteral("DateRendered"), QStringLiteral("Date Rendered")},
+        {QStringLiteral("StartTime"), QStringLiteral("Start Time")},
+        {QStringLiteral("StopTime"), QStringLiteral("Stop Time")}, {QStringLiteral("TypeOfOT"), QStringLiteral("Type")},
+        {QStringLiteral("PayrollDate"), QStringLiteral("Payroll Date")},
+        {QStringLiteral("OvertimeId"), QStringLiteral("Line #")}, {QStringLiteral("OTCode"), QStringLiteral("Code")}});
+}
+
 void frmOvertime::buildContent(QWidget *area)
 {
     auto *row = new QHBoxLayout(area);

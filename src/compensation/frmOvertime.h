@@ -24,6 +24,7 @@ public:
     Q_INVOKABLE void ShowFileWindow();
 
 protected:
+    void setupControls(QWidget *body) override;
     void buildContent(QWidget *area) override;
     void onLoad() override;
     void recordAction(const QString &key) override;

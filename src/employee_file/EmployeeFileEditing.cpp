@@ -122,13 +122,12 @@ bool frmEmployeeFile::enterPressed()
             b->click();
         return true;
     }
+    // The one-line boxes. The leave's remark is a memo and keeps its keys: Enter and
+    // Shift+Enter start a new line there, Ctrl+Enter moves on.
     const auto at = std::find(txtFileValue.begin(), txtFileValue.end(), focus);
-    const bool remark = focus == form().memoFileValue[LeaveRemarkBox];
-    if (at == txtFileValue.end() && !remark)
+    if (at == txtFileValue.end())
         return false;
-    // In the leave's remark Enter goes to Save while Save is enabled, else it starts a
-    // new line.
-    const int n = remark ? LeaveRemarkBox : int(at - txtFileValue.begin());
+    const int n = int(at - txtFileValue.begin());
     switch (n) {
     case DepartmentBox:
     case PositionBox:
@@ -138,13 +137,9 @@ bool frmEmployeeFile::enterPressed()
         break;
     case DependentAgeBox:
     case SkillCodeBox:
-    case PenaltyBox:
-    case LeaveRemarkBox: {
+    case PenaltyBox: {
         // The last box of a sub-list's entry hands over to its Save button.
-        QPushButton *save = n == DependentAgeBox ? cmdSaveDependent
-            : n == SkillCodeBox                  ? cmdSaveSkill
-            : n == PenaltyBox                    ? cmdSaveOffense
-                                                 : cmdSaveLeave;
+        QPushButton *save = n == DependentAgeBox ? cmdSaveDependent : n == SkillCodeBox ? cmdSaveSkill : cmdSaveOffense;
         if (save && save->isEnabled()) {
             Ui::showTabsOf(save);
             save->setFocus(Qt::TabFocusReason);

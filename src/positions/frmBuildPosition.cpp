@@ -257,6 +257,7 @@ void frmBuildPosition::setupControls(QWidget *body)
 
     // Enter keeps its look-up meaning in the boxes; F3 in a box opens the position list.
     auto *keys = new Ui::KeyboardMovement(body);
+    keys->setStaysOnTab(true);
     keys->setTargetKeyPreview([this](QWidget *target, QKeyEvent *event) { return enterPressed(target, event); });
     connect(keys, &Ui::KeyboardMovement::pickPressed, this, [this](QWidget *focused) {
         if (m_form.fieldOf(focused) && qobject_cast<Ui::EntryBox *>(focused))

@@ -400,8 +400,10 @@ void frmPositionItemManager::setupControls(QWidget *body)
     layout->addLayout(left, 1);
     layout->addLayout(details);
 
-    // Esc closes from anywhere in the window, as the dialog's own key did.
+    // Esc closes from anywhere in the window, as the dialog's own key did; Enter, Down
+    // and Up move among the fields in view.
     auto *keys = new Ui::KeyboardMovement(body);
+    keys->setStaysOnTab(true);
     connect(keys, &Ui::KeyboardMovement::escapePressed, this, [this] { reject(); });
     m_form.attach(body, keys);
     fmePositionFile->hide();

@@ -261,6 +261,17 @@ void frmMedicalRecord::SaveRecord()
         txtFileValue[RecordCodeBox]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A code that is no medical record type would be saved as a record nobody can read.
+    bool known = false;
+    if (!Shell::RunCommand(kTitle, [&] {
+            known = gBuild->objMedType.GetItem(txtFileValue[RecordCodeBox]->text()) != QLatin1String("UNKNOWN");
+        }))
+        return;
+    if (!known) {
+        ShowMessage(QStringLiteral("Invalid Record Code. Please check."), Ui::Msg::OkOnly, kTitle);
+        txtFileValue[RecordCodeBox]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // A date half typed or impossible is refused; a blank one is saved as none.
     if (!f.checkFields(kTitle))
         return;

@@ -77,6 +77,8 @@ void frmMessage::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
     cmdExit->setText(QStringLiteral(" ESC - Close"));
+    // F2 saves, as its button says, also from inside the memo.
+    connect(&form(), &Ui::FieldForm::saveRequested, body, [this] { Save(); });
     // The memo has the header but no list.
     if (fmeList)
         fmeList->hide();

@@ -70,6 +70,8 @@ void frmServiceRecord::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
     cmdExit->setText(QStringLiteral(" ESC - Close"));
+    mshList->setHeadingWords({{QStringLiteral("StartDate"), QStringLiteral("Start Date")},
+        {QStringLiteral("EndDate"), QStringLiteral("End Date")}});
 }
 
 bool frmServiceRecord::windowKey(QKeyEvent *event)

@@ -388,8 +388,10 @@ void frmReportOption::setupControls(QWidget *body)
     for (auto *options : {&optDate, &optAge, &optSchoolYear, &optSONumber})
         (*options)[0]->setChecked(true);
 
-    // Enter and Down move on, Up back; the pick buttons keep their own keys.
+    // Enter and Down move on, Up back, among the fields of the tab shown; the pick
+    // buttons keep their own keys.
     auto *keys = new Ui::KeyboardMovement(body);
+    keys->setStaysOnTab(true);
     keys->setTargetKeyPreview([this](QWidget *target, QKeyEvent *event) { return pickButtonKey(target, event); });
     m_form.attach(body, keys);
 

@@ -210,6 +210,13 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            24,
+            QStringLiteral("The company of the service record lines that the employee file writes: code 2"),
+            companyCodeStatements(),
+            {},
+            {},
+        },
     };
     return steps;
 }

@@ -246,7 +246,7 @@ constexpr struct {
 void addCodes(Db::Connection &c)
 {
     // The lists every clerk picks from (a new database has them already).
-    for (const QString &statement : clerkListSeedStatements())
+    for (const QString &statement : clerkListStatements())
         c.exec(statement);
     for (const auto &list : kHistoryCodes) {
         for (const Code &code : list.rows) {
@@ -325,7 +325,7 @@ void addHistory(Db::Connection &c, QRandomGenerator &random, const SampleEmploye
     c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart, PositionCode, AnnualRate,"
                           " SalaryCycleCode, Allowance, AllowanceCycleCode, EmploymentTypeCode, CompanyCode,"
                           " RemarksCode, MonthlyRate, PERA, SourceMark, EncodedBy, DepartmentCode)"
-                          " VALUES (?, ?, ?, ?, 'A', ?, 'A', 'P', '001', 'OR', ?, ?, 'E', 'HR', ?)"),
+                          " VALUES (?, ?, ?, ?, 'A', ?, 'A', 'P', '2', 'OR', ?, ?, 'E', 'HR', ?)"),
         {e.number, e.employed, e.position, money(e.month * 12), money(2000.0 * 12), money(e.month), money(2000.0),
             e.department});
     c.exec(QStringLiteral("INSERT INTO tbhEmployeeMemo (EmpNum, Remarks, DatePosted, PostedBy) VALUES (?, ?, ?, ?)"),

@@ -37,8 +37,15 @@ TableDeclaration employeeDelayTable();
 QStringList bankSeedStatements();
 // The lists a clerk picks from and no window fills: companies, medical record types,
 // allowance and attendance codes, courses, training and examination venues. Adds only
-// the rows a database lacks.
+// the rows a database lacks. (Schema step 21; the company as it was seeded then.)
 QStringList clerkListSeedStatements();
+// The company of the service record lines that the employee file writes: the seeded
+// company takes their code (moving the lines that named it by its old code), or is added
+// under it. Adds or moves nothing when a company has that code.
+QStringList companyCodeStatements();
+// The lists a clerk picks from as a database has them now (the sample data): the
+// company of companyCodeStatements() and the other lists of clerkListSeedStatements().
+QStringList clerkListStatements();
 // The appraisals and the technical-skill sets (staff and managers, seeded).
 QStringList appraisalTableStatements();
 // Both, declared: the appraisal's save and delete run its statements, the skills' get

@@ -32,19 +32,10 @@ QString addMissing(const char *table, std::initializer_list<Row> rows)
         .arg(name, selects.join(QStringLiteral(" UNION ALL ")));
 }
 
-} // namespace
-
-QStringList clerkListSeedStatements()
+// The lists of medical record types, allowance and attendance codes, courses and venues.
+QStringList listSeedStatements()
 {
     return {
-        // The service record's station: the hospital itself, named as the company profile
-        // names it (an unnamed profile gives the main office).
-        QStringLiteral("INSERT INTO tbcCompany (Code, Description)"
-                       " SELECT '001', COALESCE(NULLIF(TRIM(p.CompanyName), ''), 'MAIN OFFICE')"
-                       " FROM tbcCompanyProfile p WHERE p.ProfileKey = 1"
-                       " AND NOT EXISTS (SELECT 1 FROM tbcCompany WHERE Code = '001')"
-                       " AND NOT EXISTS (SELECT 1 FROM tbcCompany c"
-                       " WHERE UPPER(TRIM(c.Description)) = UPPER(TRIM(p.CompanyName)))"),
         addMissing("tbcMedType",
             {{"APE", "Annual Physical Examination"}, {"PEME", "Pre-employment Medical Examination"},
                 {"CXR", "Chest X-ray"}, {"DRUG", "Drug Test"}, {"CBC", "Complete Blood Count"}, {"URIN", "Urinalysis"},
@@ -84,6 +75,63 @@ QStringList clerkListSeedStatements()
         addMissing(
             "tbcExamVenue", {{"PRCTC", "PRC Testing Center"}, {"CSCRO", "Civil Service Commission Regional Office"}}),
     };
+}
+
+// The code of the hospital itself on the service record lines that the employee file
+// writes (Save All): the seeded company carries it, so that every such line names a
+// company of the list and can be opened and saved again.
+const char *const kOwnCompanyCode = "2";
+
+// The seeded company row: code 001, named as the company profile names it (an unnamed
+// profile gives the main office).
+QString seededCompany(const QString &alias)
+{
+    return QStringLiteral("%1.Code = '001' AND UPPER(TRIM(%1.Description)) IN ('MAIN OFFICE',"
+                          " (SELECT UPPER(TRIM(p.CompanyName)) FROM tbcCompanyProfile p WHERE p.ProfileKey = 1))")
+        .arg(alias);
+}
+
+} // namespace
+
+QStringList clerkListSeedStatements()
+{
+    return QStringList{
+               // The service record's station: the hospital itself, named as the company profile
+               // names it (an unnamed profile gives the main office).
+               QStringLiteral("INSERT INTO tbcCompany (Code, Description)"
+                              " SELECT '001', COALESCE(NULLIF(TRIM(p.CompanyName), ''), 'MAIN OFFICE')"
+                              " FROM tbcCompanyProfile p WHERE p.ProfileKey = 1"
+                              " AND NOT EXISTS (SELECT 1 FROM tbcCompany WHERE Code = '001')"
+                              " AND NOT EXISTS (SELECT 1 FROM tbcCompany c"
+                              " WHERE UPPER(TRIM(c.Description)) = UPPER(TRIM(p.CompanyName)))"),
+           }
+    + listSeedStatements();
+}
+
+QStringList companyCodeStatements()
+{
+    const QString own = QLatin1String(kOwnCompanyCode);
+    const QString noOwn = QStringLiteral("NOT EXISTS (SELECT 1 FROM tbcCompany o WHERE o.Code = '%1')").arg(own);
+    return {
+        // The seeded row takes the code Save All writes, and the lines that named it by
+        // its old code go with it: the same company, under the code of the list.
+        QStringLiteral("UPDATE tbcEmployeeServiceRecord SET CompanyCode = '%1' WHERE CompanyCode = '001' AND %2"
+                       " AND EXISTS (SELECT 1 FROM tbcCompany s WHERE %3)")
+            .arg(own, noOwn, seededCompany(QStringLiteral("s"))),
+        QStringLiteral("UPDATE tbcCompany SET Code = '%1' WHERE %2 AND %3")
+            .arg(own, seededCompany(QStringLiteral("tbcCompany")), noOwn),
+        // An office that keeps a company 001 of its own, or none, gets the hospital under
+        // that code beside its own.
+        QStringLiteral("INSERT INTO tbcCompany (Code, Description)"
+                       " SELECT '%1', COALESCE(NULLIF(TRIM(p.CompanyName), ''), 'MAIN OFFICE')"
+                       " FROM tbcCompanyProfile p WHERE p.ProfileKey = 1 AND %2")
+            .arg(own, noOwn),
+    };
+}
+
+QStringList clerkListStatements()
+{
+    return companyCodeStatements() + listSeedStatements();
 }
 
 } // namespace Server

@@ -136,9 +136,10 @@ void registerUserProcedures(Registry &registry)
                 throw;
             // A log-in may change its own password; another's needs the right to manage log-ins.
             throw Db::Error(QStringLiteral("The log-in you signed in with may not change the password of %1: that "
-                                           "needs the right to manage log-ins (CREATEROLE), which the database's "
-                                           "owner has. Ask the owner to change it, or let %1 change their own "
-                                           "password by signing in as %1.")
+                                           "needs the right to manage log-ins (CREATEROLE), which this log-in does "
+                                           "not have. Ask a log-in that has it (the server's superuser, or a "
+                                           "database owner made with CREATEROLE) to change it, or let %1 change "
+                                           "their own password by signing in as %1.")
                                 .arg(a.text(0)),
                 Db::Error::Kind::NotAllowed);
         }

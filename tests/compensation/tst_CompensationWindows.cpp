@@ -44,6 +44,9 @@ private Q_SLOTS:
     void reopenedAllowanceKeepsWhatIsNotChanged();
     void longPositionShowsItsStart();
     void nothingToAddWithoutEmployee();
+    void newButtonAddsAnAllowance();
+    void listsAreHeadedInWords_data();
+    void listsAreHeadedInWords();
     void overtimeIsEnteredAndNarrowed();
     void overtimeReopensWithStoredHours();
     void overtimeRefusesHoursThatAreNoNumber();
@@ -92,6 +95,17 @@ void typeIn(QLineEdit *box, const QString &text)
 int rows(Ui::FlexGrid *grid)
 {
     return grid->isEnabled() ? grid->Rows() - grid->FixedRows() : 0;
+}
+
+// The headings of the columns the list shows.
+QStringList headings(const Ui::FlexGrid *grid)
+{
+    QStringList shown;
+    for (int c = 0; c < grid->Cols(); ++c) {
+        if (!grid->isColumnHidden(c))
+            shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return shown;
 }
 
 ScriptedDialogs::Record message(const QString &prompt, int style, const QString &title)
@@ -303,6 +317,83 @@ void tst_CompensationWindows::nothingToAddWithoutEmployee()
     QVERIFY(t.dialogs().records().isEmpty());
     allowance.Unload();
     overtime.Unload();
+}
+
+void tst_CompensationWindows::newButtonAddsAnAllowance()
+{
+    auto &w = open<frmAllowance>(kEmployee);
+    QCOMPARE(w.cmdAddNew->text(), QStringLiteral("New"));
+
+    // A code picked: the entry opens for it, the list hidden meanwhile.
+    t.pick(QStringLiteral("RA"));
+    QString title;
+    bool listHidden = false;
+    t.dialogs().answerModal([&](QDialog &d) {
+        auto &e = static_cast<frmAllowanceFile &>(d);
+        title = e.txtFileValue[0]->text();
+        listHidden = !w.isVisible();
+        WindowTest::typeInto(e.txtFileValue[1], QStringLiteral("300"));
+        ClerkInput::clickOnItsTab(e.cmdOK);
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.cmdAddNew);
+    QCOMPARE(title, QStringLiteral("RA - Representation"));
+    QVERIFY(listHidden);
+    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(
+        db().scalar(QStringLiteral("SELECT Amount FROM tbhEmployeeAllowance WHERE EmpNum = ?"), {kEmployee}).toDouble(),
+        300.0);
+
+    // The code list closed: no entry opens, nothing is added.
+    const qsizetype asked = t.dialogs().records().size();
+    t.closePick();
+    WindowTest::clickButton(w.cmdAddNew);
+    QCOMPARE(t.dialogs().records().size(), asked + 1);
+    QCOMPARE(rows(w.mshList), 1);
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::listsAreHeadedInWords_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("allowances") << "frmAllowance"
+                                << QStringList{
+                                       "Code", "Description", "Amount", "Date Granted", "Status", "Calculation"};
+    QTest::newRow("overtimes") << "frmOvertime"
+                               << QStringList{"Emp #", "Description", "Date Rendered", "Hours", "Start Time",
+                                      "Stop Time", "Type", "Payroll Date", "Status", "Line #", "Code"};
+    QTest::newRow("absences") << "frmAttendance" << QStringList{"Month", "Day", "Month Rate", "Pay Date"};
+}
+
+void tst_CompensationWindows::listsAreHeadedInWords()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, expected);
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount) VALUES (?, 'RA', 5)"),
+        {kEmployee});
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime, StopTime,"
+                             " TypeOfOT, PayrollDate, Hours, Status) VALUES (?, 'OT1', ?, '08:00', '09:30', 'S', ?,"
+                             " 1.5, '1')"),
+        {kEmployee, QDate(2024, 9, 20), QDate(2024, 9, 30)});
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeAttendance (EmpNum, PayDate, Month, Day) VALUES (?, ?, 9, 3)"),
+        {kEmployee, QDate(2024, 9, 15)});
+
+    Ui::FlexGrid *list = nullptr;
+    if (window == QLatin1String("frmAllowance"))
+        list = open<frmAllowance>(kEmployee).mshList;
+    else if (window == QLatin1String("frmOvertime"))
+        list = open<frmOvertime>(kEmployee).mshList;
+    else
+        list = open<frmAttendance>(kEmployee).mshList;
+    QCOMPARE(rows(list), 1);
+    QCOMPARE(headings(list), expected);
+
+    Shell::Window(window).Unload();
+    for (const char *table : {"tbhEmployeeAllowance", "tbhEmployeeOvertime", "tbhEmployeeAttendance"})
+        db().exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
 }
 
 void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()

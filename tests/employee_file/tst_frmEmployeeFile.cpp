@@ -72,6 +72,8 @@ private Q_SLOTS:
     void photo();
     void enterKey_data();
     void enterKey();
+    void leaveRemarkKeys_data();
+    void leaveRemarkKeys();
     void buttonColours();
     void subListsWriteForTheEmployeeOnScreen();
     void dependentAddedMeanwhileIsNotReplaced();
@@ -1118,11 +1120,11 @@ void tst_frmEmployeeFile::enterKey_data()
                                        << "" << false << "3 DAYS"
                                        << ""
                                        << "txtFileValue35";
+    // Enter starts a new line of the remark, whether Save is on or off.
     QTest::newRow("leave remark, Save on") << 88 << "FLU"
-                                           << "" << true << "FLU"
+                                           << "" << true << "FLU\n"
                                            << ""
-                                           << "cmdSaveLeave";
-    // With Save off Enter starts a new line of the remark.
+                                           << "txtFileValue88";
     QTest::newRow("leave remark, Save off") << 88 << "FLU"
                                             << "" << false << "FLU\n"
                                             << ""
@@ -1180,6 +1182,41 @@ void tst_frmEmployeeFile::enterKey()
         QTest::keyClick(shell->focusWidget(), Qt::Key_Return);
         QCOMPARE(t.dialogs().records().size(), 1);
     }
+}
+
+// The leave's remark takes its lines as every memo does: Enter and Shift+Enter a new line,
+// also while the leave's Save is enabled; Ctrl+Enter moves on.
+void tst_frmEmployeeFile::leaveRemarkKeys_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("remark");
+    QTest::addColumn<bool>("stays");
+
+    QTest::newRow("Enter") << int(Qt::NoModifier) << "FLU\nSHOT" << true;
+    QTest::newRow("Shift+Enter") << int(Qt::ShiftModifier) << "FLU\nSHOT" << true;
+    QTest::newRow("Ctrl+Enter") << int(Qt::ControlModifier) << "FLU" << false;
+}
+
+void tst_frmEmployeeFile::leaveRemarkKeys()
+{
+    QFETCH(int, modifiers);
+    QFETCH(QString, remark);
+    QFETCH(bool, stays);
+
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    QTRY_COMPARE(w.state().FileMode, State::Edit); // the first activation has run
+    settle();
+    Ui::MemoBox *memo = w.form().memoFileValue[88];
+    ClerkInput::clickTabOf(memo);
+    WindowTest::typeInto(w.txtFileValue[87], QStringLiteral("800"));
+    WindowTest::focusOn(memo);
+    ClerkInput::type(QStringLiteral("Flu"));
+    QVERIFY(w.pushButton(Button::SaveLeave)->isEnabled());
+    ClerkInput::key(Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(ClerkInput::holdsFocus(memo), stays);
+    if (stays)
+        ClerkInput::type(QStringLiteral("shot"));
+    QCOMPARE(memo->text(), remark);
 }
 
 // The in-house buttons take the hover colours under the mouse; the rate and

@@ -202,6 +202,12 @@ void tst_frmMedicalRecord::saveRefusals_data()
                              << ""
                              << "Please enter the LEVEL of the Medical Record entry."
                              << "txtFileValue7";
+    // Typed where the clerk meant to select all: no medical record type.
+    QTest::newRow("code not in the list") << "Cleared"
+                                          << "05/06/2024"
+                                          << ""
+                                          << "Invalid Record Code. Please check."
+                                          << "txtFileValue7";
     QTest::newRow("From half typed")
         << "AP"
         << "12/3"
@@ -215,7 +221,8 @@ void tst_frmMedicalRecord::saveRefusals_data()
                                    << "dtpFileValue1";
 }
 
-// Nothing is saved without a code or with a date that is no date; a blank date is none.
+// Nothing is saved without a code of the record types or with a date that is no date; a
+// blank date is none.
 void tst_frmMedicalRecord::saveRefusals()
 {
     QFETCH(QString, code);

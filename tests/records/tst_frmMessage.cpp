@@ -23,6 +23,7 @@ private Q_SLOTS:
     void cleanup() { t.end(); }
 
     void postsAndShowsTheMemo();
+    void f2Posts();
     void closingSavesNothing();
 
 private:
@@ -74,6 +75,25 @@ void tst_frmMessage::postsAndShowsTheMemo()
     open(QStringLiteral("00017"));
     QCOMPARE(w.txtMessage->toPlainText(), QString());
     QCOMPARE(w.lblPostedby->text(), QString());
+}
+
+// F2, as the Save button says, posts from inside the memo.
+void tst_frmMessage::f2Posts()
+{
+    frmMessage &w = open(QStringLiteral("00017"));
+    WindowTest::focusOn(w.txtMessage);
+    ClerkInput::type(QStringLiteral("Bring the NBI clearance."));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::key(Qt::Key_F2);
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{
+            message(QStringLiteral("Message has been successfully saved."), 0, QStringLiteral("Employee Absences"))});
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT Remarks FROM tbhEmployeeMemo WHERE EmpNum = '00017'"))
+                 .toString(),
+        QStringLiteral("Bring the NBI clearance."));
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeMemo"));
 }
 
 void tst_frmMessage::closingSavesNothing()

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void opensAndDeletesTheCurrentLine();
     void emptyListOpensAndDeletesNothing();
     void employeeFileLineLandsInTheList();
+    void employeeFileLineSavesAgain();
     void closingAsksWhileUnsaved();
     void correctionReplacesTheLineOpened();
 
@@ -205,6 +206,39 @@ void tst_frmServiceRecord::employeeFileLineLandsInTheList()
     QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("06/01/2022"));
     QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("30,000.00"));
     QCOMPARE(w.mshList->TextMatrix(1, 23), QString());
+    // The columns shown are headed in words.
+    QStringList headings;
+    for (int c = 0; c < w.mshList->Cols(); ++c) {
+        if (!w.mshList->isColumnHidden(c))
+            headings << w.mshList->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    QCOMPARE(headings, (QStringList{"Start Date", "End Date", "Designation", "Status", "Remarks"}));
+}
+
+// A line the employee file wrote names the company it writes (code 2), which the list
+// of companies holds: opened with Ctrl+E and given another rate, it saves.
+void tst_frmServiceRecord::employeeFileLineSavesAgain()
+{
+    saveLine({"00012", "06/01/2022", "", "P1", "30000", "A", "0", "M", "T1", "2", "R1", "0", "0", "0", "0", "0", "0",
+        "0", "0", "S", gEmployeeCode, "NUR"});
+    open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
+    frmServiceRecord &w = list();
+    w.mshList->setRow(1);
+    press(w.mshList, Qt::Key_E, Qt::ControlModifier);
+    frmServiceRecordFile &e = entry();
+    QVERIFY(e.isShown());
+    QCOMPARE(e.txtFileValue[2]->text(), QStringLiteral("2"));
+    type(e.txtFileValue[4], QStringLiteral("31000"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(e.txtFileValue[4], Qt::Key_F2);
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("ServiceRecord File has been successfully saved."));
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT CompanyCode FROM tbcEmployeeServiceRecord WHERE AnnualRate = 31000"))
+                 .toString(),
+        QStringLiteral("2"));
+    QCOMPARE(lines(), 1);
+    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
 }
 
 void tst_frmServiceRecord::closingAsksWhileUnsaved()

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void codeWithoutReport();
     void activationResetsTheGeneralFilters();
     void filterBehaviour();
+    void keysStayOnTheTabShown_data();
+    void keysStayOnTheTabShown();
     void authorizationRemarks();
 
 private:
@@ -291,6 +293,31 @@ void tst_frmReportOption::filterBehaviour()
     QVERIFY(d.isShown());
     QTest::keyClick(d.cmdShowList[4], Qt::Key_Escape);
     QVERIFY(!d.isLoaded());
+}
+
+void tst_frmReportOption::keysStayOnTheTabShown_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Up") << int(Qt::Key_Up);
+}
+
+void tst_frmReportOption::keysStayOnTheTabShown()
+{
+    QFETCH(int, key);
+    open(QStringLiteral("keyEmployeeListingsEmployeeListA2Z"));
+    frmReportOption &d = dialog();
+    // In the Employee Status box of the general options, a key that moves on stays among
+    // the fields in view: no other tab comes forward.
+    ClerkInput::typeInto(d.txtReport[1], QStringLiteral("1"));
+    ClerkInput::key(key);
+    QCOMPARE(d.sstOptions->currentIndex(), 0);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(focus != d.txtReport[1], qPrintable(ClerkInput::describe(focus)));
+    QVERIFY2(focus->isVisible(), qPrintable(ClerkInput::describe(focus)));
+    QVERIFY2(d.isAncestorOf(focus), qPrintable(ClerkInput::describe(focus)));
 }
 
 void tst_frmReportOption::authorizationRemarks()

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void newDatabaseHasThem();
     void onlyWhatIsMissingIsAdded_data() { TestDatabase::addEngineColumn(); }
     void onlyWhatIsMissingIsAdded();
+    void companyTakesTheCodeOfTheEmployeeFile_data();
+    void companyTakesTheCodeOfTheEmployeeFile();
 };
 
 namespace {
@@ -46,7 +48,7 @@ void tst_ClerkLists::newDatabaseHasThem()
     TestDatabase db(engine);
     auto &c = db.connection();
     const QStringList expected = {
-        "objCompany 001 MAIN OFFICE",
+        "objCompany 2 MAIN OFFICE",
         "objMedType APE Annual Physical Examination",
         "objMedType CXR Chest X-ray",
         "objAllowCode RATA Representation and Transportation Allowance (RATA)",
@@ -101,6 +103,79 @@ void tst_ClerkLists::onlyWhatIsMissingIsAdded()
     seedAgain(c);
     QCOMPARE(count(c, QStringLiteral("tbcAllowCode")), allowances);
     QCOMPARE(count(c, QStringLiteral("tbcCompany")), 1);
+}
+
+// The employee file writes its service record lines with company 2: the company seeded
+// under 001 takes that code (its lines with it), or the hospital is added under it.
+void tst_ClerkLists::companyTakesTheCodeOfTheEmployeeFile_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("profileName");
+    QTest::addColumn<QStringList>("companies"); // "code=description", before
+    QTest::addColumn<QStringList>("lineCompanies"); // the lines' company codes, before
+    QTest::addColumn<QStringList>("expectedCompanies"); // after, by code
+    QTest::addColumn<QStringList>("expectedLines");
+
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&](const char *name) { return &(QTest::newRow(qPrintable(engine + ": " + name)) << engine); };
+        *row("the seeded main office") << "" << QStringList{"001=MAIN OFFICE", "005=ANNEX"}
+                                       << QStringList{"001", "2", "005"} << QStringList{"005=ANNEX", "2=MAIN OFFICE"}
+                                       << QStringList{"2", "2", "005"};
+        *row("seeded under the profile's name")
+            << "St. Calvor General Hospital" << QStringList{"001=St. Calvor General Hospital "} << QStringList{"001"}
+            << QStringList{"2=St. Calvor General Hospital "} << QStringList{"2"};
+        *row("an office's own 001") << "" << QStringList{"001=CITY ANNEX"} << QStringList{"001", "2"}
+                                    << QStringList{"001=CITY ANNEX", "2=MAIN OFFICE"} << QStringList{"001", "2"};
+        *row("no company yet") << "St. Calvor General Hospital" << QStringList{} << QStringList{"2"}
+                               << QStringList{"2=St. Calvor General Hospital"} << QStringList{"2"};
+        *row("code 2 taken") << "" << QStringList{"001=MAIN OFFICE", "2=PROVINCIAL HOSPITAL"} << QStringList{"001", "2"}
+                             << QStringList{"001=MAIN OFFICE", "2=PROVINCIAL HOSPITAL"} << QStringList{"001", "2"};
+    }
+}
+
+void tst_ClerkLists::companyTakesTheCodeOfTheEmployeeFile()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, profileName);
+    QFETCH(QStringList, companies);
+    QFETCH(QStringList, lineCompanies);
+    QFETCH(QStringList, expectedCompanies);
+    QFETCH(QStringList, expectedLines);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+
+    // A database as an earlier version left it.
+    c.exec(QStringLiteral("DELETE FROM tbcCompany"));
+    for (const QString &company : companies) {
+        c.exec(QStringLiteral("INSERT INTO tbcCompany (Code, Description) VALUES (?, ?)"),
+            {company.section('=', 0, 0), company.section('=', 1)});
+    }
+    c.exec(QStringLiteral("UPDATE tbcCompanyProfile SET CompanyName = ?"), {profileName});
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname) VALUES ('00017', 'Santos')"));
+    for (int i = 0; i < lineCompanies.size(); ++i) {
+        c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart, AnnualRate, CompanyCode)"
+                              " VALUES ('00017', ?, ?, ?)"),
+            {QDate(2020 + i, 1, 1), 1000 + i, lineCompanies[i]});
+    }
+
+    const auto state = [&c] {
+        QStringList list;
+        for (const QStringList &r :
+            TestDatabase::rows(c.select(QStringLiteral("SELECT Code, Description FROM tbcCompany ORDER BY Code"))))
+            list << r[0] + '=' + r[1];
+        QStringList lines;
+        for (const QStringList &r : TestDatabase::rows(
+                 c.select(QStringLiteral("SELECT CompanyCode FROM tbcEmployeeServiceRecord ORDER BY DateStart"))))
+            lines << r[0];
+        return std::pair(list, lines);
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString &statement : Server::companyCodeStatements())
+            c.exec(statement);
+        const auto [list, lines] = state();
+        QCOMPARE(list, expectedCompanies);
+        QCOMPARE(lines, expectedLines);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ClerkLists)

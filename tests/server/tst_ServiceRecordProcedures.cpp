@@ -101,6 +101,8 @@ void tst_ServiceRecordProcedures::longAndShortForms()
     c.execute(longLine("E1", "01/02/2020", "", "240000.00", "Nurse's aide", "To date"));
     c.execute(shortLine("E1", "12/14/2026", "21000.00"));
 
+    // The company the lines name is gone from its table (a new database holds it).
+    c.exec(QStringLiteral("DELETE FROM tbcCompany WHERE Code = '2'"));
     const QList<QStringList> got = lines(c, "E1");
     QCOMPARE(got.size(), 2);
     for (const QStringList &row : got)

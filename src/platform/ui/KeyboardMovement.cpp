@@ -191,7 +191,8 @@ bool KeyboardMovement::covers(const QWidget *widget) const
 bool KeyboardMovement::takesTabFocus(QWidget *widget) const
 {
     return covers(widget) && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy()
-        && widget->isEnabled() && (widget->isVisibleTo(m_window) || hiddenOnlyByTabs(widget, m_window));
+        && widget->isEnabled()
+        && (widget->isVisibleTo(m_window) || (!m_staysOnTab && hiddenOnlyByTabs(widget, m_window)));
 }
 
 bool KeyboardMovement::moveFocus(QWidget *from, bool forward)

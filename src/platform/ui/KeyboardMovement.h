@@ -25,7 +25,8 @@ void showTabsOf(QWidget *widget);
 // still closes a dialog that does not ask for it).
 //
 // A move may land on a field on a tab that is not shown: that tab is shown first, so
-// typing never goes into a box nobody sees.
+// typing never goes into a box nobody sees. A window whose tabs hold separate sets of
+// fields keeps the moves on the tab shown instead (setStaysOnTab).
 //
 // One object per window, made with the window as parent. It listens at the
 // application level, so fields added to the window later are covered as well.
@@ -45,6 +46,12 @@ public:
     // does nothing in boxes outside the order; other controls in the order stop at the
     // last-field limit, the rest move freely. Enter moves in every box.
     void setEntryOrder(std::vector<QWidget *> order, const std::vector<QWidget *> &after = {});
+
+    // Moves pass over the fields of tab pages not shown, instead of showing their page:
+    // Enter, Down and Up stay among the fields in view (the current tab's and those
+    // outside the tabs). Off by default.
+    bool staysOnTab() const { return m_staysOnTab; }
+    void setStaysOnTab(bool on) { m_staysOnTab = on; }
 
     // Sees every key pressed in the window before the focused control does (modifiers
     // included); returns true when it took the key.
@@ -76,6 +83,7 @@ private:
 
     QWidget *m_window;
     std::vector<QWidget *> m_order;
+    bool m_staysOnTab = false;
     std::function<bool(QKeyEvent *)> m_preview;
     std::function<bool(QWidget *, QKeyEvent *)> m_targetPreview;
 };

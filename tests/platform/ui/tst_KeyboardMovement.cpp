@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 using namespace Ui;
 
@@ -78,6 +81,8 @@ private Q_SLOTS:
     void functionKeysAreAnnounced_data();
     void functionKeysAreAnnounced();
     void unclaimedEscapeKeepsItsMeaning();
+    void movesAcrossOrWithinTabs_data();
+    void movesAcrossOrWithinTabs();
 };
 
 void TestKeyboardMovement::keysMoveTheFocus_data()
@@ -239,6 +244,68 @@ void TestKeyboardMovement::unclaimedEscapeKeepsItsMeaning()
     QTest::keyClick(code, Qt::Key_Escape);
     QCOMPARE(escape.size(), 1);
     QVERIFY(dialog.isVisible());
+}
+
+void TestKeyboardMovement::movesAcrossOrWithinTabs_data()
+{
+    QTest::addColumn<bool>("staysOnTab");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("page"); // the tab shown afterwards
+
+    // Fields a1, a2 on the first tab, b1, b2 on the second, then ok outside the tabs.
+    QTest::newRow("Enter shows the next tab") << false << "a2" << int(Qt::Key_Return) << "b1" << 1;
+    QTest::newRow("Down shows the next tab") << false << "a2" << int(Qt::Key_Down) << "b1" << 1;
+    QTest::newRow("Up shows the previous tab") << false << "b1" << int(Qt::Key_Up) << "a2" << 0;
+    QTest::newRow("kept: Enter within the tab") << true << "a1" << int(Qt::Key_Return) << "a2" << 0;
+    QTest::newRow("kept: Enter passes the other tab") << true << "a2" << int(Qt::Key_Return) << "ok" << 0;
+    QTest::newRow("kept: Down passes the other tab") << true << "a2" << int(Qt::Key_Down) << "ok" << 0;
+    QTest::newRow("kept: Up passes the other tab") << true << "ok" << int(Qt::Key_Up) << "a2" << 0;
+    QTest::newRow("kept: on the second tab") << true << "b1" << int(Qt::Key_Return) << "b2" << 1;
+    QTest::newRow("kept: Up from the second tab's first") << true << "b1" << int(Qt::Key_Up) << "tabs" << 1;
+}
+
+void TestKeyboardMovement::movesAcrossOrWithinTabs()
+{
+    QFETCH(bool, staysOnTab);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    QFETCH(int, page);
+
+    QWidget window;
+    auto *keys = new KeyboardMovement(&window);
+    keys->setStaysOnTab(staysOnTab);
+    auto *layout = new QVBoxLayout(&window);
+    auto *tabs = new QTabWidget(&window);
+    tabs->tabBar()->setObjectName(QStringLiteral("tabs"));
+    layout->addWidget(tabs);
+    for (const char *name : {"a", "b"}) {
+        auto *pageWidget = new QWidget;
+        auto *fields = new QFormLayout(pageWidget);
+        for (int n : {1, 2}) {
+            auto *box = new EntryBox(pageWidget);
+            box->setObjectName(QLatin1String(name) + QString::number(n));
+            fields->addRow(box->objectName(), box);
+        }
+        tabs->addTab(pageWidget, QLatin1String(name));
+    }
+    auto *ok = new QPushButton(QStringLiteral("OK"), &window);
+    ok->setObjectName(QStringLiteral("ok"));
+    layout->addWidget(ok);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QWidget *start = window.findChild<QWidget *>(from);
+    QVERIFY(start);
+    showTabsOf(start);
+    start->setFocus();
+    QCOMPARE(focusedName(), from);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(focusedName(), to);
+    QCOMPARE(tabs->currentIndex(), page);
 }
 
 QTEST_MAIN(TestKeyboardMovement)
