@@ -216,7 +216,9 @@ bool PasswordHash::verify(const QString &password, const QString &stored)
         static const SodiumString dummy = makeDummyHash(kOpsLimit, kMemLimit);
         const bool program = limits.ops == kOpsLimit && limits.mem == kMemLimit;
         const SodiumString lowered = program ? SodiumString{} : makeDummyHash(limits.ops, limits.mem);
-        crypto_pwhash_str_verify(program ? dummy.data() : lowered.data(), secret.data(), secret.size());
+        // The work of a real check; nothing typed matches the stand-in.
+        [[maybe_unused]] const int checked
+            = crypto_pwhash_str_verify(program ? dummy.data() : lowered.data(), secret.data(), secret.size());
         return false;
     }
     return crypto_pwhash_str_verify(hash.data(), secret.data(), secret.size()) == 0;

@@ -59,16 +59,6 @@ QMdiSubWindow *documentWindowOf(QWidget *widget)
     return nullptr;
 }
 
-// The program's window that holds the widget.
-MirraneWindow *mirraneWindowOf(QWidget *widget)
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (auto *window = qobject_cast<MirraneWindow *>(w))
-            return window;
-    }
-    return nullptr;
-}
-
 [[noreturn]] void protocolError(const MirraneWindow &window, const QString &what)
 {
     throw std::runtime_error(QStringLiteral("The window %1 %2.").arg(window.formName(), what).toStdString());
