@@ -1,5 +1,6 @@
 #include "shell/MirraneWindow.h"
 
+#include "platform/ui/ButtonKeys.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/WindowKit.h"
 #include "shell/frmMainMDIMirrane.h"
@@ -46,18 +47,6 @@ public:
 namespace {
 
 int g_modalChildren = 0;
-
-// The document window (inside the main window) that holds the widget.
-QMdiSubWindow *documentWindowOf(QWidget *widget)
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
-            return sub;
-        if (w->isWindow())
-            return nullptr;
-    }
-    return nullptr;
-}
 
 [[noreturn]] void protocolError(const MirraneWindow &window, const QString &what)
 {
@@ -197,8 +186,10 @@ void MirraneWindow::returnToOpener()
     m_openerFrame = nullptr;
     if (control && !control->isVisible())
         control = nullptr;
-    if (control)
-        frame = documentWindowOf(control) ? documentWindowOf(control) : control->window();
+    if (control) {
+        QWidget *document = Ui::documentWindowOf(control);
+        frame = document ? document : control->window();
+    }
     if (!frame || !frame->isVisible() || frame == m_frame || frame == this)
         return;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(frame.data())) {

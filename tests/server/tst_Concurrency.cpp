@@ -1,3 +1,4 @@
+#include "PrivateCluster.h"
 #include "TestDatabase.h"
 
 #include "bindora/ListStore.h"
@@ -329,72 +330,6 @@ void tst_Concurrency::lockWaitRunsOut()
     replaceCalendar(*second, {"00003"});
     QCOMPARE(calendarNumbers(first), QStringList{"00003"});
 }
-
-namespace {
-
-// A PostgreSQL cluster of this test alone, from the project's throwaway script, so
-// that stopping it disturbs no other test.
-class PrivateCluster {
-public:
-    PrivateCluster()
-    {
-        const QString out = script(QStringLiteral("pg_throwaway_start >/dev/null && echo \"$PG_THROWAWAY_DIR\" && "
-                                                  "echo \"$PG_THROWAWAY_PORT\" && echo \"$MIRRANE_PG_TEST\""));
-        const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (lines.size() != 3)
-            return;
-        m_dir = lines.at(0);
-        m_port = lines.at(1);
-        m_url = QUrl(lines.at(2));
-    }
-    ~PrivateCluster()
-    {
-        if (!m_dir.isEmpty())
-            script(QStringLiteral("pg_throwaway_stop"));
-    }
-    bool isRunning() const { return !m_dir.isEmpty(); }
-    bool halt() { return !script(QStringLiteral("pg_throwaway_halt && echo ok")).isEmpty(); }
-    bool resume() { return !script(QStringLiteral("pg_throwaway_resume && echo ok")).isEmpty(); }
-    const QUrl &url() const { return m_url; }
-    // The cluster's own database, as its owner.
-    Db::Endpoint endpoint() const
-    {
-        Db::Endpoint endpoint;
-        endpoint.server = QStringLiteral("127.0.0.1:%1").arg(m_url.port());
-        endpoint.user = m_url.userName();
-        endpoint.password = m_url.password();
-        endpoint.database = QStringLiteral("postgres");
-        return endpoint;
-    }
-    static bool serverProgramsInstalled()
-    {
-        return QProcess::execute(QStringLiteral("bash"),
-                   {QStringLiteral("-c"), QStringLiteral("ls -d /usr/lib/postgresql/*/bin >/dev/null 2>&1")})
-            == 0;
-    }
-
-private:
-    QString script(const QString &commands) const
-    {
-        QProcess bash;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PG_THROWAWAY_DIR"), m_dir);
-        env.insert(QStringLiteral("PG_THROWAWAY_PORT"), m_port);
-        bash.setProcessEnvironment(env);
-        bash.start(QStringLiteral("bash"),
-            {QStringLiteral("-c"), QStringLiteral("source \"$0\" && ") + commands,
-                QStringLiteral(MIRRANE_SOURCE_DIR "/scripts/pg-throwaway.sh")});
-        if (!bash.waitForFinished(60000) || bash.exitCode() != 0)
-            return QString();
-        return QString::fromLocal8Bit(bash.readAllStandardOutput()).trimmed();
-    }
-
-    QString m_dir;
-    QString m_port;
-    QUrl m_url;
-};
-
-} // namespace
 
 void tst_Concurrency::serverRestartedBetweenCommands()
 {

@@ -10,9 +10,6 @@
 
 namespace Ui {
 
-namespace {
-
-// The document window (inside the main window) that holds the widget.
 QMdiSubWindow *documentWindowOf(QWidget *widget)
 {
     for (QWidget *w = widget; w; w = w->parentWidget()) {
@@ -23,6 +20,8 @@ QMdiSubWindow *documentWindowOf(QWidget *widget)
     }
     return nullptr;
 }
+
+namespace {
 
 bool isAltLetter(const QKeyEvent *event)
 {

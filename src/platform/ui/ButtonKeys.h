@@ -4,9 +4,14 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QMdiSubWindow;
 class QWidget;
 
 namespace Ui {
+
+// The document window (inside the main window) that holds the widget; nullptr when the
+// widget lies in a window of its own.
+QMdiSubWindow *documentWindowOf(QWidget *widget);
 
 // The keys of buttons across the program, installed once on the application:
 // - Enter (or Return) on a focused push or tool button presses it, as Space does, in
