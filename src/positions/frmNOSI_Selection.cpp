@@ -192,14 +192,11 @@ void frmNOSI_Selection::setupControls(QWidget *body)
 
 void frmNOSI_Selection::onLoad()
 {
-    grdEmployees->setFormatString(QStringLiteral("Effectivity Date   | Employee Name%1| Department%2")
-                                      .arg(QString(42, QLatin1Char(' ')), QString(44, QLatin1Char(' '))));
-    grdEmployees->setRows(2);
-    grdEmployees->setFixedRows(1);
+    // Nothing is listed before a search; the popup still opens on the empty list.
+    grdEmployees->showEmptyView(QStringLiteral("There are no items in this view."), true);
     dtpEffectivityDate->setValue(QStringLiteral("03/02/2004"));
     m_listedDate.clear();
     Shell::PlaceOnMainWindow(*this, 3);
-    grdEmployees->setRow(1);
 }
 
 Db::Recordset frmNOSI_Selection::GetListNOSI()
@@ -223,7 +220,7 @@ void frmNOSI_Selection::LoadListNOSI()
         QString());
     m_listedDate = date ? Core::formatDate(*date) : QString();
     if (listIsEmpty()) {
-        grdEmployees->setColWidth(0, grdEmployees->Width());
+        grdEmployees->showEmptyView(QStringLiteral("There are no items in this view."), true);
         return;
     }
     // The designed widths; the date and the name columns widen to their longest text

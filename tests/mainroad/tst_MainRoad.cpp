@@ -66,6 +66,7 @@ private Q_SLOTS:
     void keysOnButtons();
     void messageBoxAnswersItsMnemonics_data();
     void messageBoxAnswersItsMnemonics();
+    void messageBoxShowsItsWholeTitle();
     void walksADepartment();
     void addsAnEntryInTheSheetWindows_data();
     void addsAnEntryInTheSheetWindows();
@@ -746,6 +747,38 @@ void tst_MainRoad::messageBoxAnswersItsMnemonics()
     QVERIFY(pressed);
 }
 
+// A short message under a long title: the box is wide enough for the title bar to show
+// the whole title (in the bold face window managers use) beside its icon and buttons,
+// each about as wide as the bar is high.
+void tst_MainRoad::messageBoxShowsItsWholeTitle()
+{
+    int width = 0;
+    int needed = 0;
+    int ticks = 0;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (width > 0 || !box || !box->isActiveWindow() || !QApplication::focusWidget())
+            return;
+        // The window manager's frame comes a little after the box is active.
+        const int bar = box->frameGeometry().height() - box->geometry().height();
+        if (bar <= 0 && ++ticks < 50)
+            return;
+        QFont bold = box->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 5 * std::max(bar, 20) + 8;
+        width = box->width();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    watch.start();
+    Ui::QtDialogs real;
+    real.message(QStringLiteral("Invalid Company Code. Please check."), Ui::Msg::Information,
+        QStringLiteral("Employee Service Record File"));
+    QVERIFY(width > 0);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 of %2").arg(width).arg(needed)));
+}
+
 // A department walked with the mouse while a box has the focus: each click is a step,
 // and nothing typed means no question.
 void tst_MainRoad::walksADepartment()
@@ -1261,7 +1294,7 @@ void tst_MainRoad::everyControlFitsItsWindow()
         for (const QString &cut : cutControls(window))
             problems << name + QLatin1String(": ") + cut;
         // A list with nothing in it yet says so, rather than showing blank rows.
-        if (name == QLatin1String("frmBuildPosition")) {
+        if (name == QLatin1String("frmBuildPosition") || name == QLatin1String("frmNOSI_Selection")) {
             for (const Ui::FlexGrid *grid : window.findChildren<Ui::FlexGrid *>()) {
                 if (grid->isVisible() && !grid->hasPlaceholderRow())
                     problems << name + QLatin1String(": ") + grid->objectName() + QLatin1String(" shows blank rows");

@@ -491,7 +491,8 @@ void tst_frmNOSI::listEditAndRemove()
     frmNOSI_Selection &l = list();
     l.Show();
     QCOMPARE(l.dtpEffectivityDate->value(), QStringLiteral("03/02/2004"));
-    // Nothing listed yet: the popup's items do nothing.
+    // Nothing listed yet: the list says so, and the popup's items do nothing.
+    QVERIFY(l.grdEmployees->hasPlaceholderRow());
     ClerkInput::choosePopup(l.grdEmployees, -1, QStringLiteral("mnuEdit"));
     ClerkInput::choosePopup(l.grdEmployees, -1, QStringLiteral("mnuRemove"));
     listFor(QStringLiteral("01/01/2027"));

@@ -496,7 +496,10 @@ void FlexGrid::updatePlaceholder()
         m_placeholderPending = true;
         return;
     }
-    const bool on = !isEnabled() && m_model->placeholderFits();
+    const bool fits = m_model->placeholderFits();
+    if (!fits)
+        m_enabledEmptyView = false;
+    const bool on = (!isEnabled() || m_enabledEmptyView) && fits;
     m_model->setPlaceholder(on, palette().color(QPalette::Active, QPalette::Text));
     horizontalHeader()->setVisible(m_model->fixedRows() == 1 && !on);
     if (on)
@@ -508,7 +511,7 @@ void FlexGrid::setHeadingWords(const QHash<QString, QString> &words)
     m_model->setHeadingWords(words);
 }
 
-void FlexGrid::showEmptyView(const QString &heading)
+void FlexGrid::showEmptyView(const QString &heading, bool takesInput)
 {
     setRows(0);
     setCols(0);
@@ -516,7 +519,9 @@ void FlexGrid::showEmptyView(const QString &heading)
     setRows(2);
     setFixedRows(1);
     setFormatString(heading);
-    setEnabled(false);
+    m_enabledEmptyView = takesInput;
+    setEnabled(takesInput);
+    updatePlaceholder();
 }
 
 bool FlexGrid::hasPlaceholderRow() const

@@ -129,8 +129,9 @@ public:
     void setHeadingWords(const QHash<QString, QString> &words);
 
     // The empty view of a fill: the grid keeps one column headed `heading` and one
-    // empty row, and is disabled.
-    void showEmptyView(const QString &heading);
+    // empty row, and is disabled; or, for a list whose popup works on no rows, stays
+    // enabled (`takesInput`) and still shows the heading as its row.
+    void showEmptyView(const QString &heading, bool takesInput = false);
     // A disabled grid of one column whose only text is its heading (the empty view of
     // a fill) shows that heading as a readable row across the grid, without a header.
     bool hasPlaceholderRow() const;
@@ -162,6 +163,9 @@ private:
     bool m_wrapsLines = false;
     bool m_widthsPending = false; // widths set while the grid did not draw
     bool m_placeholderPending = false;
+    // The empty view was shown on an enabled grid; it lasts while the grid keeps its
+    // empty-view shape.
+    bool m_enabledEmptyView = false;
     QFont m_headerFont; // the font and resolution of the header texts measured
     int m_headerDpi = 0;
     QHash<QString, int> m_headerWidths; // their widths in pixels

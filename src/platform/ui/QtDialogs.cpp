@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace Ui {
 
@@ -64,12 +66,31 @@ int QtDialogs::answerFor(QMessageBox::StandardButton button)
     }
 }
 
+int QtDialogs::titleWidth(const QWidget &box)
+{
+    // The window manager draws the title in a bold face beside its icon and buttons.
+    constexpr int kTitleBarButtons = 120;
+    QFont bold = box.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+}
+
+void QtDialogs::widenForTitle(QMessageBox &box)
+{
+    // A short message makes a narrow box, whose title bar would cut the title: a strut
+    // across the box's grid keeps it wide enough (the box sizes itself to its grid).
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+            0, 1, grid->columnCount());
+}
+
 int QtDialogs::message(const QString &prompt, int style, const QString &title)
 {
     const MessageLayout layout = messageLayout(style);
     QMessageBox box(layout.icon, title, prompt, layout.buttons, QApplication::activeWindow());
     box.setDefaultButton(layout.defaultButton);
     box.setEscapeButton(layout.escapeButton);
+    widenForTitle(box);
     box.exec();
 
     const int answer = answerFor(box.standardButton(box.clickedButton()));

@@ -21,6 +21,10 @@ public:
     static MessageLayout messageLayout(int style);
     // The answer number of a clicked button; 0 for a button no style offers.
     static int answerFor(QMessageBox::StandardButton button);
+    // The width a window needs for its whole title in the title bar, buttons included.
+    static int titleWidth(const QWidget &box);
+    // Makes a message box at least as wide as its title needs.
+    static void widenForTitle(QMessageBox &box);
 
     int message(const QString &prompt, int style, const QString &title) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &filter) override;
