@@ -1,3 +1,4 @@
+#include "ConnectionTesting.h"
 #include "PrivateCluster.h"
 #include "TestSession.h"
 
@@ -9,6 +10,7 @@
 #include "shell/frmMainMDIMirrane.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -48,13 +50,70 @@ public:
 QMap<QString, int> rowCounts(Db::Connection &c)
 {
     QMap<QString, int> counts;
-    const Db::Recordset tables = c.select(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
-                                                         "table_schema = 'public' AND table_type = 'BASE TABLE'"));
+    const Db::Recordset tables = c.select(c.engine() == Db::Engine::Sqlite
+            ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")
+            : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                             "table_schema = 'public' AND table_type = 'BASE TABLE'"));
     for (const QVariantList &row : tables.rows()) {
         const QString table = row.at(0).toString();
         counts.insert(table, c.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt());
     }
     return counts;
+}
+
+// Every window the commands open, each once, opened while the database is there; the
+// names of those shown.
+QStringList openEveryWindow()
+{
+    QStringList opened;
+    for (const Command &c : Shell::CommandTable::commands()) {
+        if (c.kind != CommandKind::EmployeeWindow && c.kind != CommandKind::Window
+            && c.kind != CommandKind::EmployeeSelection && c.kind != CommandKind::Appraisal
+            && c.kind != CommandKind::Report)
+            continue;
+        if (opened.contains(c.target))
+            continue;
+        Ui::ScriptedDialogs dialogs;
+        Ui::ScriptedDialogs::Install installed(dialogs);
+        if (c.kind == CommandKind::EmployeeWindow)
+            dialogs.answerPick(QStringLiteral("00017"));
+        DispatchKey(c.key);
+        if (Shell::MirraneWindow *w = Shell::WindowRegistry::instance().existing(c.target); w && w->isShown())
+            opened << c.target;
+    }
+    return opened;
+}
+
+// Presses every enabled button of every window in turn, as a clerk would; the number of
+// presses, and each message the clerk was shown, under the window and button it came from.
+int pressEveryButton(const QStringList &opened, QStringList &told)
+{
+    YesClerk clerk;
+    Ui::Dialogs::install(&clerk);
+    int pressed = 0;
+    for (const QString &name : opened) {
+        Shell::MirraneWindow *window = Shell::WindowRegistry::instance().existing(name);
+        if (!window || !window->isShown())
+            continue;
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            if (!window->isShown() || !button->isVisible() || !button->isEnabled())
+                continue;
+            const qsizetype shown = clerk.messages.size();
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            ++pressed;
+            for (qsizetype i = shown; i < clerk.messages.size(); ++i)
+                told << name + u'/' + button->objectName() + u": " + clerk.messages.at(i);
+        }
+    }
+    Ui::Dialogs::install(nullptr);
+    return pressed;
+}
+
+bool isFailure(const QString &text)
+{
+    return text.contains(QLatin1String("could not be completed")) || text.contains(QLatin1String("cannot"))
+        || text.contains(QLatin1String("failed"));
 }
 
 } // namespace
@@ -69,6 +128,7 @@ private Q_SLOTS:
     void failureOutOfAHandlerIsTold_data();
     void failureOutOfAHandlerIsTold();
     void everyWindowWithTheServerGone();
+    void everyWindowWithTheFileLocked();
 };
 
 void tst_ServerGoneWalk::failureOutOfAHandlerIsTold_data()
@@ -147,52 +207,18 @@ void tst_ServerGoneWalk::everyWindowWithTheServerGone()
     TestSession::addEmployee(
         QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
 
-    // Every window the commands open, each once, opened while the server is there.
-    QStringList opened;
-    for (const Command &c : Shell::CommandTable::commands()) {
-        if (c.kind != CommandKind::EmployeeWindow && c.kind != CommandKind::Window
-            && c.kind != CommandKind::EmployeeSelection && c.kind != CommandKind::Appraisal
-            && c.kind != CommandKind::Report)
-            continue;
-        if (opened.contains(c.target))
-            continue;
-        Ui::ScriptedDialogs dialogs;
-        Ui::ScriptedDialogs::Install installed(dialogs);
-        if (c.kind == CommandKind::EmployeeWindow)
-            dialogs.answerPick(QStringLiteral("00017"));
-        DispatchKey(c.key);
-        if (Shell::MirraneWindow *w = Shell::WindowRegistry::instance().existing(c.target); w && w->isShown())
-            opened << c.target;
-    }
+    const QStringList opened = openEveryWindow();
     QVERIFY(opened.size() > 20);
     const QMap<QString, int> before = rowCounts(TestSession::db());
 
     QVERIFY(cluster.halt());
-    YesClerk clerk;
-    Ui::Dialogs::install(&clerk);
-    int pressed = 0;
-    QStringList failures;
-    for (const QString &name : std::as_const(opened)) {
-        Shell::MirraneWindow *window = Shell::WindowRegistry::instance().existing(name);
-        if (!window || !window->isShown())
-            continue;
-        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
-        for (QAbstractButton *button : buttons) {
-            if (!window->isShown() || !button->isVisible() || !button->isEnabled())
-                continue;
-            const qsizetype shown = clerk.messages.size();
-            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-            ++pressed;
-            for (qsizetype i = shown; i < clerk.messages.size(); ++i) {
-                const QString &text = clerk.messages.at(i);
-                if (text.contains(QLatin1String("could not be completed")) || text.contains(QLatin1String("cannot"))
-                    || text.contains(QLatin1String("failed")))
-                    failures << name + u'/' + button->objectName() + u": " + text;
-            }
-        }
-    }
-    Ui::Dialogs::install(nullptr);
+    QStringList told;
+    const int pressed = pressEveryButton(opened, told);
     QVERIFY(cluster.resume());
+    QStringList failures;
+    for (const QString &text : std::as_const(told))
+        if (isFailure(text))
+            failures << text;
 
     qInfo() << opened.size() << "windows," << pressed << "presses";
     QVERIFY2(pressed > 50, qPrintable(QString::number(pressed)));
@@ -213,6 +239,67 @@ void tst_ServerGoneWalk::everyWindowWithTheServerGone()
                  .toString(),
         QStringLiteral("Santos"));
     TestSession::stop();
+}
+
+// Another program holds the embedded file's write lock while every window is open: each
+// action that writes is told that the data is busy in the program's words (after a
+// shortened busy wait), nothing is half written, and the session works again once the
+// lock is let go.
+void tst_ServerGoneWalk::everyWindowWithTheFileLocked()
+{
+    const int programWait = Db::ConnectionTesting::busyWait();
+    Db::ConnectionTesting::setBusyWait(100);
+    TestSession::prepare("MirraneFileLockedWalk");
+    QVERIFY(TestSession::start());
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+    const QStringList opened = openEveryWindow();
+    QVERIFY(opened.size() > 20);
+    const QMap<QString, int> before = rowCounts(TestSession::db());
+
+    const QString file = Db::Connection::embeddedFile(TestSession::endpoint().database);
+    QStringList told;
+    int pressed = 0;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        other.setDatabaseName(file);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY2(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(lock.lastError().text()));
+        QElapsedTimer timer;
+        timer.start();
+        pressed = pressEveryButton(opened, told);
+        qInfo() << opened.size() << "windows," << pressed << "presses in" << timer.elapsed() << "ms";
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+
+    QVERIFY2(pressed > 50, qPrintable(QString::number(pressed)));
+    const QString busy = QStringLiteral("Another user is saving the same data. Try again in a moment.");
+    int busyTold = 0;
+    for (const QString &text : std::as_const(told)) {
+        if (text.contains(busy))
+            ++busyTold;
+        else
+            QVERIFY2(!isFailure(text), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("QSQLITE")) && !text.contains(QLatin1String("database is locked")),
+            qPrintable(text));
+    }
+    QVERIFY2(busyTold > 0, qPrintable(told.join(u'\n')));
+
+    // Nothing was half written, and the session writes again.
+    QCOMPARE(rowCounts(TestSession::db()), before);
+    TestSession::addEmployee(
+        QStringLiteral("00018"), QStringLiteral("Reyes"), QStringLiteral("Jose"), QStringLiteral("NUR"));
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = ?"), {QStringLiteral("00018")})
+                 .toString(),
+        QStringLiteral("Reyes"));
+    TestSession::stop();
+    Db::ConnectionTesting::setBusyWait(programWait);
 }
 
 // The program's own application object, whose net every event handler runs inside.

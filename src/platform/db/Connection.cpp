@@ -246,7 +246,7 @@ void Connection::openDatabase()
         openEmbeddedFile(m_file);
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         m_db.setDatabaseName(m_file);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s_busyWaitMs));
     } else {
         checkDatabaseName(m_endpoint.database);
         QString host = m_endpoint.server.trimmed();

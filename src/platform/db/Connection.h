@@ -112,6 +112,11 @@ public:
     QSqlDatabase database() const { return m_db; }
 
 private:
+    friend class ConnectionTesting;
+    // How long an embedded session waits for another user's write lock before it says
+    // the data is busy (milliseconds). Only tests shorten it.
+    static inline int s_busyWaitMs = 10000;
+
     explicit Connection(const Endpoint &endpoint);
     void openDatabase();
     void openEmbeddedFile(const QString &file);
