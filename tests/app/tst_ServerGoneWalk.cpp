@@ -61,10 +61,13 @@ QMap<QString, int> rowCounts(Db::Connection &c)
     return counts;
 }
 
-// Every window the commands open, each once, opened while the database is there; the
-// names of those shown.
+// Employee 00017 of department NUR, and every window the commands open, each once,
+// opened while the database is there; the names of those shown.
 QStringList openEveryWindow()
 {
+    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
+    TestSession::addEmployee(
+        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
     QStringList opened;
     for (const Command &c : Shell::CommandTable::commands()) {
         if (c.kind != CommandKind::EmployeeWindow && c.kind != CommandKind::Window
@@ -203,10 +206,6 @@ void tst_ServerGoneWalk::everyWindowWithTheServerGone()
         });
         QCOMPARE(App::Main(), App::StartupResult::Running);
     }
-    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
-    TestSession::addEmployee(
-        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
-
     const QStringList opened = openEveryWindow();
     QVERIFY(opened.size() > 20);
     const QMap<QString, int> before = rowCounts(TestSession::db());
@@ -251,9 +250,6 @@ void tst_ServerGoneWalk::everyWindowWithTheFileLocked()
     Db::ConnectionTesting::setBusyWait(100);
     TestSession::prepare("MirraneFileLockedWalk");
     QVERIFY(TestSession::start());
-    TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
-    TestSession::addEmployee(
-        QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Maria"), QStringLiteral("NUR"));
     const QStringList opened = openEveryWindow();
     QVERIFY(opened.size() > 20);
     const QMap<QString, int> before = rowCounts(TestSession::db());
