@@ -81,12 +81,12 @@ Value switchValue(const QString &flag)
     return Value::integer(flag == QLatin1String("1") ? 1 : 0);
 }
 
-qint16 toInt16(const Db::Recordset &rs, const char *column)
+qint16 toInt16(const Db::Recordset &rs, const QString &column)
 {
-    const double value = Core::roundTo(rs.number(QLatin1String(column)), 0, Core::Rounding::HalfEven);
+    const double value = Core::roundTo(rs.number(column), 0, Core::Rounding::HalfEven);
     if (value < -32768.0 || value > 32767.0) {
         throw Db::Error(QStringLiteral("The result of %1 has a %2 outside the range of a small whole number.")
-                            .arg(rs.call().procedure(), QLatin1String(column)));
+                            .arg(rs.call().procedure(), column));
     }
     return qint16(value);
 }
@@ -138,121 +138,6 @@ void clsEmployeeProfile::execute(const Call &call)
 
 bool clsEmployeeProfile::GetEmployeeProfile(const QString &number)
 {
-    static const struct {
-        const char *column;
-        QString Loaded::*member;
-    } kText[] = {
-        {"EmpNum", &Loaded::Empnum},
-        {"Lastname", &Loaded::Lastname},
-        {"Firstname", &Loaded::Firstname},
-        {"Middlename", &Loaded::Middlename},
-        {"Street", &Loaded::Street},
-        {"Barangay", &Loaded::Barangay},
-        {"ZIPCode", &Loaded::ZIPCode},
-        {"BirthDate", &Loaded::BirthDate},
-        {"BirthPlace", &Loaded::BirthPlace},
-        {"GenderCode", &Loaded::GenderCode},
-        {"CivilStatusCode", &Loaded::CivilStatusCode},
-        {"Height", &Loaded::Height},
-        {"Weight", &Loaded::Weight},
-        {"NationalityCode", &Loaded::NationalityCode},
-        {"ReligionCode", &Loaded::ReligionCode},
-        {"PositionCode", &Loaded::PositionCode},
-        {"TaxStatus", &Loaded::TaxStatus},
-        {"DateEmployed", &Loaded::DateEmployed},
-        {"DepartmentCode", &Loaded::DepartmentCode},
-        {"EmploymentTypeCode", &Loaded::EmploymentTypeCode},
-        {"SpouseName", &Loaded::SpouseName},
-        {"SpouseJob", &Loaded::SpouseJob},
-        {"EmploymentMode", &Loaded::EmploymentMode},
-        {"BloodTypeCode", &Loaded::BloodTypeCode},
-        {"IQRatingCode", &Loaded::IQRatingCode},
-        {"FatherName", &Loaded::FatherName},
-        {"MotherName", &Loaded::MotherName},
-        {"FatherJob", &Loaded::FatherJob},
-        {"MotherJob", &Loaded::MotherJob},
-        {"FatherAddress", &Loaded::FatherAddress},
-        {"MotherAddress", &Loaded::MotherAddress},
-        {"DateResigned", &Loaded::DateResigned},
-        {"ReasonResigned", &Loaded::ReasonResigned},
-        {"Commendation", &Loaded::Commendation},
-        {"SalaryGrade", &Loaded::SalaryGrade},
-        {"SalGradeStep", &Loaded::SalGradeStep},
-        {"MaidenName", &Loaded::MaidenName},
-        {"FatherBirthPlace", &Loaded::FatherBirthPlace},
-        {"MotherBirthPlace", &Loaded::MotherBirthPlace},
-        {"EmployeeStatusCode", &Loaded::EmployeeStatusCode},
-        {"DMark", &Loaded::DMark},
-        {"Children", &Loaded::Children},
-        {"ReportGroupCode", &Loaded::ReportGroupCode},
-        {"SalarySchemeCode", &Loaded::SalarySchemeCode},
-        {"HomeNum", &Loaded::HomeNum},
-        {"BusinessNum", &Loaded::BusinessNum},
-        {"MobileNum", &Loaded::MobileNum},
-        {"FaxNum", &Loaded::FaxNum},
-        {"EmailAdd", &Loaded::EmailAdd},
-        {"Website", &Loaded::Website},
-        {"OtherNum", &Loaded::OtherNum},
-        {"PersonName", &Loaded::PersonName},
-        {"PersonNum", &Loaded::PersonNum},
-        {"GSNumber", &Loaded::GSNumber},
-        {"TIN", &Loaded::TIN},
-        {"PHICNumber", &Loaded::PHICNumber},
-        {"PRCNumber", &Loaded::PRCNumber},
-        {"PagNumber", &Loaded::PagNumber},
-        {"BankAccount", &Loaded::BankAccount},
-        {"Page", &Loaded::Page},
-        {"NatureCode", &Loaded::NatureCode},
-        {"SalStepDate", &Loaded::SalStepDate},
-        {"Item", &Loaded::Item},
-        {"NextRate", &Loaded::NextRate},
-        {"PrevRate", &Loaded::PrevRate},
-        {"EffectivityDate", &Loaded::EffectivityDate},
-        {"LongevityDate", &Loaded::LongevityDate},
-        {"MasteralDate", &Loaded::MasteralDate},
-        {"SectionCode", &Loaded::SectionCode},
-        {"ComputeTax", &Loaded::ComputeTax},
-        {"ComputeSSS", &Loaded::ComputeSSS},
-        {"ComputePHIC", &Loaded::ComputePHIC},
-        {"ComputePAGIBIG", &Loaded::ComputePAGIBIG},
-        {"Compute13thMonth", &Loaded::Compute13thMonth},
-        {"ComputeUnion", &Loaded::ComputeUnion},
-        {"ComputePERA", &Loaded::ComputePERA},
-        {"ComputeSkip", &Loaded::ComputeSkip},
-        {"IsCash", &Loaded::IsCash},
-        {"LinkNum", &Loaded::LinkNum},
-        {"ComputeLongevity", &Loaded::ComputeLongevity},
-        {"MI", &Loaded::MI},
-        {"ContractStart", &Loaded::ContractStart},
-        {"ContractEnd", &Loaded::ContractEnd},
-        {"Remarks", &Loaded::Remarks},
-        {"MachineNum", &Loaded::MachineNum},
-        {"Peraanumber", &Loaded::PeraaNumber},
-        {"NameTitle", &Loaded::NameTitle},
-        {"PositionTitle", &Loaded::PositionTitle},
-        {"PRCExpiryDate", &Loaded::PRCExpiryDate},
-        {"CasualDate", &Loaded::CasualDate},
-        {"ProbationaryDate", &Loaded::ProbationaryDate},
-        {"RegularizationDate", &Loaded::RegularizationDate},
-    };
-    static const struct {
-        const char *column;
-        Core::Currency Loaded::*member;
-    } kRates[] = {
-        {"MinuteRate", &Loaded::MinuteRate},
-        {"HourRate", &Loaded::HourRate},
-        {"DayRate", &Loaded::DayRate},
-        {"MonthRate", &Loaded::MonthRate},
-        {"MinuteRate2", &Loaded::MinuteRate2},
-        {"HourRate2", &Loaded::HourRate2},
-        {"DayRate2", &Loaded::DayRate2},
-        {"MonthRate2", &Loaded::MonthRate2},
-        {"MinuteRate3", &Loaded::MinuteRate3},
-        {"HourRate3", &Loaded::HourRate3},
-        {"DayRate3", &Loaded::DayRate3},
-        {"MonthRate3", &Loaded::MonthRate3},
-    };
-
     m_statement
         = Call(QStringLiteral("sp_GetEmployeeAllFields"), {Value::text(number), Value::text(QStringLiteral("1"))});
     m_statement.blankAfterSeparator(0);
@@ -262,19 +147,35 @@ bool clsEmployeeProfile::GetEmployeeProfile(const QString &number)
     const bool found = !m_records.eof();
     Loaded loaded;
     if (found) {
-        for (const auto &c : kText)
-            loaded.*c.member = m_records.text(QLatin1String(c.column));
-        for (const auto &c : kRates)
-            loaded.*c.member = m_records.money(QLatin1String(c.column));
-        loaded.Masteral = m_records.number(QStringLiteral("Masteral")) != 0.0;
-        loaded.YearDays = toInt16(m_records, "YearDays");
-        loaded.VacationLeave = toInt16(m_records, "VacationLeave");
-        loaded.SickLeave = toInt16(m_records, "SickLeave");
+        for (const Server::MasterColumn &c : Server::masterColumns()) {
+            const QString &name = c.column.name;
+            if (c.text)
+                loaded.*c.text = m_records.text(name);
+            else if (c.amount)
+                loaded.*c.amount = m_records.money(name);
+            else if (c.flag)
+                loaded.*c.flag = m_records.number(name) != 0.0;
+            else if (c.count)
+                loaded.*c.count = toInt16(m_records, name);
+        }
     }
     // A load that fails part-way changes nothing; one that finds nobody empties all.
     m_loaded = std::move(loaded);
     m_records.close();
     return found;
+}
+
+QString clsEmployeeProfile::value(const Server::MasterColumn &column) const
+{
+    if (column.text)
+        return m_loaded.*column.text;
+    if (column.amount)
+        return (m_loaded.*column.amount).toString();
+    if (column.flag)
+        return m_loaded.*column.flag ? QStringLiteral("1") : QStringLiteral("0");
+    if (column.count)
+        return QString::number(m_loaded.*column.count);
+    return QString();
 }
 
 // ---- Sub-lists -----------------------------------------------------------------------
@@ -382,17 +283,63 @@ Db::Recordset clsEmployeeProfile::GetProvAddress(const QString &number)
 
 // ---- Master-record saves -------------------------------------------------------------
 
+namespace {
+
+// The call of one group save: the employee number first, then each column of the group
+// at its argument, sent as its type asks (`valueOf` gives the typed text of a column),
+// and the mode where the save has it.
+Call masterCall(Server::MasterSave save, const QString &number,
+    const std::function<QString(const Server::MasterColumn &)> &valueOf, const Value &mode)
+{
+    using T = Server::Column::Type;
+    const Server::MasterSaveProcedure &procedure = Server::masterSave(save);
+    const QByteArray name = procedure.name.toLatin1();
+    const char *p = name.constData();
+    const QList<const Server::MasterColumn *> arguments = Server::masterArguments(save);
+    Call call(procedure.name);
+    call << Value::text(number);
+    for (int i = 1; i < arguments.size(); ++i) {
+        const Server::MasterColumn *c = arguments.at(i);
+        if (!c) {
+            call << mode;
+            continue;
+        }
+        const QString text = valueOf(*c);
+        switch (c->column.type) {
+        case T::Date:
+            call << dateValue(text, p, c->what);
+            break;
+        case T::Money:
+            call << (c->zeroWhenEmpty ? rateOrZero(text, p, c->what) : amountValue(text, p, c->what));
+            break;
+        case T::Integer:
+            call << numericText(text, p, c->what);
+            break;
+        case T::Flag:
+            call << Value::integer(text.toLongLong());
+            break;
+        case T::Text:
+        case T::Number:
+        case T::Serial:
+        case T::Timestamp:
+            call << Value::text(text);
+            break;
+        }
+    }
+    return call;
+}
+
+} // namespace
+
 Call clsEmployeeProfile::identificationCall(const Identification &v)
 {
-    constexpr const char *p = "sp_SaveEmployeeIdentification";
-    Call call(QLatin1String(p),
-        {Value::text(v.Empnum), Value::text(v.Lastname), Value::text(v.Firstname), Value::text(v.Middlename),
-            Value::text(v.BirthPlace), dateValue(v.BirthDate, p, "date of birth"), Value::text(v.NationalityCode),
-            Value::text(v.ReligionCode), Value::text(v.CivilStatusCode), Value::text(v.GenderCode),
-            Value::text(v.BloodTypeCode), Value::text(v.IQRatingCode), Value::text(v.MaidenName), Value::text(v.DMark),
-            Value::text(v.Height), Value::text(v.Weight), Value::text(v.LinkNum), Value::text(v.MI),
-            Value::text(gEmployeeCode), Value::text(v.MachineNum), Value::text(v.Mode), Value::text(v.NameTitle),
-            Value::text(v.PositionTitle)});
+    Call call = masterCall(
+        Server::MasterSave::Identification, v.Empnum,
+        [&v](const Server::MasterColumn &c) {
+            // The saving user's employee code is the record's own, not the window's.
+            return c.identification ? v.*c.identification : gEmployeeCode;
+        },
+        Value::text(v.Mode));
     // The established statement has ", " between the machine number and the mode.
     call.blankAfterSeparator(19);
     return call;
@@ -400,60 +347,34 @@ Call clsEmployeeProfile::identificationCall(const Identification &v)
 
 Call clsEmployeeProfile::otherDetailsCall(const OtherDetails &v)
 {
-    constexpr const char *p = "sp_SaveEmployeeOtherDetails";
-    return Call(QLatin1String(p),
-        {Value::text(v.Empnum), Value::text(v.SpouseName), numericText(v.Children, p, "number of children"),
-            Value::text(v.SpouseJob), Value::text(v.FatherName), Value::text(v.FatherJob),
-            Value::text(v.FatherBirthPlace), Value::text(v.FatherAddress), Value::text(v.MotherName),
-            Value::text(v.MotherJob), Value::text(v.MotherBirthPlace), Value::text(v.MotherAddress),
-            Value::text(v.Mode)});
+    return masterCall(
+        Server::MasterSave::OtherDetails, v.Empnum, [&v](const Server::MasterColumn &c) { return v.*c.otherDetails; },
+        Value::text(v.Mode));
 }
 
 Call clsEmployeeProfile::employmentCall(const Employment &v)
 {
-    constexpr const char *p = "sp_SaveEmployeeEmployment";
-    return Call(QLatin1String(p),
-        {Value::text(v.Empnum), Value::text(v.DepartmentCode), Value::text(v.SectionCode), Value::text(v.PositionCode),
-            Value::text(v.EmploymentTypeCode), Value::text(v.EmployeeStatusCode), Value::text(v.EmploymentMode),
-            Value::text(v.ReportGroupCode), dateValue(v.DateEmployed, p, "date employed"),
-            dateValue(v.DateResigned, p, "date resigned"), Value::text(v.ReasonResigned), Value::text(v.Commendation),
-            Value::text(v.NatureCode), dateValue(v.LongevityDate, p, "longevity date"),
-            dateValue(v.MasteralDate, p, "masteral date"), dateValue(v.SalStepDate, p, "salary step date"),
-            dateValue(v.ContractStart, p, "contract start"), dateValue(v.ContractEnd, p, "contract end"),
-            Value::text(v.Mode), dateValue(v.PRCExpiryDate, p, "PRC expiry date"),
-            dateValue(v.CasualDate, p, "casual date"), dateValue(v.ProbationaryDate, p, "probationary date"),
-            dateValue(v.RegularizationDate, p, "regularization date")});
+    return masterCall(
+        Server::MasterSave::Employment, v.Empnum, [&v](const Server::MasterColumn &c) { return v.*c.employment; },
+        Value::text(v.Mode));
 }
 
 Call clsEmployeeProfile::wageTaxCall(const WageTax &v)
 {
-    constexpr const char *p = "sp_SaveEmployeeWageTax";
     const auto mode = Core::toNumber(v.Mode);
     if (!mode)
-        refuse(p, "mode", "is not a number");
-    return Call(QLatin1String(p),
-        {Value::text(v.Empnum), amountValue(v.MinuteRate, p, "minute rate"), amountValue(v.HourRate, p, "hour rate"),
-            amountValue(v.DayRate, p, "day rate"), amountValue(v.MonthRate, p, "month rate"),
-            Value::text(v.SalaryGrade), Value::text(v.SalGradeStep), Value::text(v.SalarySchemeCode),
-            Value::text(v.TaxStatus), Value::text(v.GSNumber), Value::text(v.TIN), Value::text(v.PHICNumber),
-            Value::text(v.PRCNumber), Value::text(v.PagNumber), Value::text(v.BankAccount), Value::text(v.Page),
-            dateValue(v.EffectivityDate, p, "effectivity date"), Value::text(v.Item),
-            rateOrZero(v.NextRate, p, "next rate"), rateOrZero(v.PrevRate, p, "previous rate"),
-            amountValue(v.MinuteRate2, p, "lecture minute rate"), amountValue(v.HourRate2, p, "lecture hour rate"),
-            amountValue(v.DayRate2, p, "lecture day rate"), amountValue(v.MonthRate2, p, "lecture month rate"),
-            amountValue(v.MinuteRate3, p, "laboratory minute rate"),
-            amountValue(v.HourRate3, p, "laboratory hour rate"), amountValue(v.DayRate3, p, "laboratory day rate"),
-            amountValue(v.MonthRate3, p, "laboratory month rate"), Value::integer(v.Masteral),
-            Value::text(v.PeraaNumber), Value::integer(qRound64(*mode))});
+        refuse("sp_SaveEmployeeWageTax", "mode", "is not a number");
+    return masterCall(
+        Server::MasterSave::WageTax, v.Empnum,
+        [&v](const Server::MasterColumn &c) { return c.wageFlag ? QString::number(v.*c.wageFlag) : v.*c.wageTax; },
+        Value::integer(qRound64(*mode)));
 }
 
 Call clsEmployeeProfile::contactsCall(const Contacts &v)
 {
-    return Call(QStringLiteral("sp_SaveEmployeeContacts"),
-        {Value::text(v.Empnum), Value::text(v.Street), Value::text(v.Barangay), Value::text(v.ZIPCode),
-            Value::text(v.HomeNum), Value::text(v.BusinessNum), Value::text(v.MobileNum), Value::text(v.FaxNum),
-            Value::text(v.EmailAdd), Value::text(v.Website), Value::text(v.OtherNum), Value::text(v.PersonName),
-            Value::text(v.PersonNum), Value::text(v.Mode)});
+    return masterCall(
+        Server::MasterSave::Contacts, v.Empnum, [&v](const Server::MasterColumn &c) { return v.*c.contacts; },
+        Value::text(v.Mode));
 }
 
 void clsEmployeeProfile::SaveIdentification(const Identification &values)

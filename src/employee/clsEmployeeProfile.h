@@ -4,6 +4,7 @@
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "server/MasterTable.h"
 
 #include <QPixmap>
 #include <QString>
@@ -190,45 +191,15 @@ public:
     Db::Recordset GetProvAddress(const QString &number);
 
     // The five groups of the master record, each saved by one call in the order of its
-    // fields. Every save inserts the employee's row when the number is new, else
-    // updates its group. Dates are "MM/dd/yyyy", or "" / "--/--/----" for none. Mode is
-    // what the employee file sends, "0".
-    struct Identification {
-        QString Empnum, Lastname, Firstname, Middlename, BirthPlace, BirthDate, NationalityCode, ReligionCode,
-            CivilStatusCode, GenderCode, BloodTypeCode, IQRatingCode, MaidenName, DMark, Height, Weight, LinkNum, MI;
-        // (the logged-in user's employee code goes here)
-        QString MachineNum;
-        QString Mode = QStringLiteral("0");
-        QString NameTitle, PositionTitle;
-    };
-    struct OtherDetails {
-        QString Empnum, SpouseName, Children, SpouseJob, FatherName, FatherJob, FatherBirthPlace, FatherAddress,
-            MotherName, MotherJob, MotherBirthPlace, MotherAddress;
-        QString Mode = QStringLiteral("0");
-    };
-    struct Employment {
-        QString Empnum, DepartmentCode, SectionCode, PositionCode, EmploymentTypeCode, EmployeeStatusCode,
-            EmploymentMode, ReportGroupCode, DateEmployed, DateResigned, ReasonResigned, Commendation, NatureCode,
-            LongevityDate, MasteralDate, SalStepDate, ContractStart, ContractEnd;
-        QString Mode = QStringLiteral("0");
-        QString PRCExpiryDate, CasualDate, ProbationaryDate, RegularizationDate;
-    };
-    // The rates are amount texts: "" is 0; the basic, lecture (2) and laboratory (3)
-    // rates go with two decimals, the next and previous rates as "0" when empty.
-    struct WageTax {
-        QString Empnum, MinuteRate, HourRate, DayRate, MonthRate, SalaryGrade, SalGradeStep, SalarySchemeCode,
-            TaxStatus, GSNumber, TIN, PHICNumber, PRCNumber, PagNumber, BankAccount, Page, EffectivityDate, Item,
-            NextRate, PrevRate, MinuteRate2, HourRate2, DayRate2, MonthRate2, MinuteRate3, HourRate3, DayRate3,
-            MonthRate3;
-        qint16 Masteral = 0; // 1 when the additional rate for a master's degree applies
-        QString PeraaNumber;
-        QString Mode = QStringLiteral("0");
-    };
-    struct Contacts {
-        QString Empnum, Street, Barangay, ZIPCode, HomeNum, BusinessNum, MobileNum, FaxNum, EmailAdd, Website, OtherNum,
-            PersonName, PersonNum;
-        QString Mode = QStringLiteral("0");
-    };
+    // fields (the values and their order are those of the master's declaration,
+    // server/MasterTable.h). Every save inserts the employee's row when the number is
+    // new, else updates its group. Dates are "MM/dd/yyyy", or "" / "--/--/----" for
+    // none. Mode is what the employee file sends, "0".
+    using Identification = Server::MasterIdentification;
+    using OtherDetails = Server::MasterOtherDetails;
+    using Employment = Server::MasterEmployment;
+    using WageTax = Server::MasterWageTax;
+    using Contacts = Server::MasterContacts;
 
     void SaveIdentification(const Identification &values);
     void SaveOtherDetails(const OtherDetails &values);
@@ -313,31 +284,17 @@ public:
     // The last value goes without quotes, so it must be a number.
     void SaveLeave(const QString &number, double vacationLeave, double sickLeave, const QString &last);
 
+    // The loaded value of a master column as its property gives it ("" for a column the
+    // load does not read): the rates as plain decimal text, the masteral switch "1"/"0",
+    // the day counts as whole numbers.
+    QString value(const Server::MasterColumn &column) const;
+
     // The last call any operation built (a query or a save), for logs.
     const Db::Call &statement() const { return m_statement; }
 
 private:
     // The members GetEmployeeProfile fills.
-    struct Loaded {
-        QString MasteralDate, LongevityDate, EffectivityDate, PrevRate, NextRate, Empnum, Lastname, Middlename,
-            Firstname, BirthPlace, BirthDate, ZIPCode, Barangay, Street, GenderCode, PositionCode, CivilStatusCode,
-            DepartmentCode, Height, Weight, NationalityCode, ReligionCode, TaxStatus, DateEmployed, EmploymentTypeCode,
-            SpouseName, SpouseJob, EmploymentMode, BloodTypeCode, IQRatingCode, FatherName, MotherName, FatherJob,
-            MotherJob, FatherAddress, MotherAddress, DateResigned, ReasonResigned, Commendation, SalaryGrade,
-            SalGradeStep, MaidenName, FatherBirthPlace, MotherBirthPlace, EmployeeStatusCode, DMark, Children,
-            ReportGroupCode, SalarySchemeCode, HomeNum, BusinessNum, MobileNum, FaxNum, EmailAdd, Website, OtherNum,
-            PersonName, PersonNum, GSNumber, TIN, PHICNumber, PRCNumber, PagNumber, BankAccount, Page, NatureCode,
-            SalStepDate, Item, SectionCode, ComputeTax, ComputeSSS, ComputePHIC, ComputePAGIBIG, Compute13thMonth,
-            ComputeUnion, ComputePERA, ComputeSkip, IsCash, LinkNum, ComputeLongevity, MI, ContractStart, ContractEnd,
-            Remarks, MachineNum, PeraaNumber, NameTitle, PositionTitle, PRCExpiryDate, CasualDate, ProbationaryDate,
-            RegularizationDate;
-        Core::Currency MinuteRate, HourRate, DayRate, MonthRate, MinuteRate2, HourRate2, DayRate2, MonthRate2,
-            MinuteRate3, HourRate3, DayRate3, MonthRate3;
-        bool Masteral = false;
-        qint16 YearDays = 0;
-        qint16 VacationLeave = 0;
-        qint16 SickLeave = 0;
-    };
+    using Loaded = Server::MasterRow;
     struct Allowances {
         QString AdCom, PERA, Subsistence, Laundry, HazardPay, Longevity;
     };

@@ -151,11 +151,12 @@ struct MasterRecord {
     clsEmployeeProfile::Contacts contacts;
 };
 
-// The field table of the employee file: every box with its caption and rules, the
-// tbcMaster column it stands for, where a load takes its value (the employee that
-// gEmployeeProfile() has read) and where the form's store() puts it (a member of
-// `saving`). The boxes of the sub-lists' entries and the leave usage have neither: the
-// sub-lists and the usage fill them. In the order the form builds them.
+// The field table of the employee file: every box with its caption and rules and the
+// tbcMaster column it stands for; the column's declaration gives where a load takes its
+// value (the employee that gEmployeeProfile() has read) and where the form's store()
+// puts it (a member of `saving`). The boxes of the sub-lists' entries and the leave usage
+// have no column: the sub-lists and the usage fill them. In the order the form builds
+// them.
 std::vector<Ui::Field> masterFields(MasterRecord &saving);
 // The fields a load writes, in the order it writes them.
 std::vector<const Ui::Field *> loadOrder(const std::vector<Ui::Field> &fields);

@@ -4,156 +4,23 @@
 #include "platform/core/Convert.h"
 #include "platform/db/Error.h"
 #include "server/EmployeeTables.h"
+#include "server/MasterTable.h"
 #include "server/Registry.h"
 #include "server/Schema.h"
 #include "server/TableDeclaration.h"
 
 #include <QDate>
 
-#include <algorithm>
-
 namespace Server {
-
-namespace {
-
-// The columns of sp_GetEmployeeAllFields, in the order the record copies them.
-constexpr const char *kAllFields[] = {
-    "EmpNum",
-    "Lastname",
-    "Firstname",
-    "Middlename",
-    "Street",
-    "Barangay",
-    "ZIPCode",
-    "BirthDate",
-    "BirthPlace",
-    "GenderCode",
-    "CivilStatusCode",
-    "Height",
-    "Weight",
-    "NationalityCode",
-    "ReligionCode",
-    "PositionCode",
-    "TaxStatus",
-    "DateEmployed",
-    "DepartmentCode",
-    "EmploymentTypeCode",
-    "SpouseName",
-    "SpouseJob",
-    "EmploymentMode",
-    "BloodTypeCode",
-    "IQRatingCode",
-    "FatherName",
-    "MotherName",
-    "FatherJob",
-    "MotherJob",
-    "FatherAddress",
-    "MotherAddress",
-    "DateResigned",
-    "ReasonResigned",
-    "Commendation",
-    "SalaryGrade",
-    "SalGradeStep",
-    "MaidenName",
-    "FatherBirthPlace",
-    "MotherBirthPlace",
-    "EmployeeStatusCode",
-    "MinuteRate",
-    "HourRate",
-    "DayRate",
-    "MonthRate",
-    "DMark",
-    "Children",
-    "ReportGroupCode",
-    "SalarySchemeCode",
-    "HomeNum",
-    "BusinessNum",
-    "MobileNum",
-    "FaxNum",
-    "EmailAdd",
-    "Website",
-    "OtherNum",
-    "PersonName",
-    "PersonNum",
-    "GSNumber",
-    "TIN",
-    "PHICNumber",
-    "PRCNumber",
-    "PagNumber",
-    "BankAccount",
-    "Page",
-    "NatureCode",
-    "SalStepDate",
-    "Item",
-    "NextRate",
-    "PrevRate",
-    "EffectivityDate",
-    "LongevityDate",
-    "MasteralDate",
-    "SectionCode",
-    "ComputeTax",
-    "ComputeSSS",
-    "ComputePHIC",
-    "ComputePAGIBIG",
-    "Compute13thMonth",
-    "ComputeUnion",
-    "ComputePERA",
-    "ComputeSkip",
-    "MinuteRate2",
-    "HourRate2",
-    "DayRate2",
-    "MonthRate2",
-    "IsCash",
-    "MinuteRate3",
-    "HourRate3",
-    "DayRate3",
-    "MonthRate3",
-    "LinkNum",
-    "ComputeLongevity",
-    "MI",
-    "ContractStart",
-    "ContractEnd",
-    "Masteral",
-    "Remarks",
-    "YearDays",
-    "VacationLeave",
-    "SickLeave",
-    "MachineNum",
-    "PeraaNumber",
-    "NameTitle",
-    "PositionTitle",
-    "PRCExpiryDate",
-    "CasualDate",
-    "ProbationaryDate",
-    "RegularizationDate",
-};
-
-constexpr const char *kDateFields[] = {
-    "BirthDate",
-    "DateEmployed",
-    "DateResigned",
-    "SalStepDate",
-    "EffectivityDate",
-    "LongevityDate",
-    "MasteralDate",
-    "ContractStart",
-    "ContractEnd",
-    "PRCExpiryDate",
-    "CasualDate",
-    "ProbationaryDate",
-    "RegularizationDate",
-};
-
-} // namespace
 
 QString allFieldsSelect()
 {
     QStringList list;
-    for (const char *column : kAllFields) {
-        const QString name = QLatin1String(column);
-        const bool isDate = std::any_of(
-            std::begin(kDateFields), std::end(kDateFields), [&](const char *d) { return name == QLatin1String(d); });
-        list << (isDate ? QStringLiteral("mdy(%1) AS %1").arg(name) : name);
+    for (const MasterColumn &c : masterColumns()) {
+        if (!c.loaded())
+            continue;
+        const QString &name = c.column.name;
+        list << (c.column.type == Column::Type::Date ? QStringLiteral("mdy(%1) AS %1").arg(name) : name);
     }
     return QStringLiteral("SELECT ") + list.join(QStringLiteral(", "))
         + QStringLiteral(" FROM tbcMaster WHERE EmpNum = ?");
@@ -171,11 +38,6 @@ enum class As {
     OptionalInteger, // a whole number; "" stored as NULL
     Flag, // non-zero -> 1
     Ignored, // accepted, not stored (the windows' mode value)
-};
-
-struct Field {
-    const char *column;
-    As as;
 };
 
 QVariant completeDate(const Args &a, int i)
@@ -217,18 +79,54 @@ QVariant bind(const Args &a, int i, As as)
     return {};
 }
 
-// One group of master-record fields: inserts the employee's row when the number is
-// new, else updates the group's columns. The first field is the employee number.
-// `stamped` adds the time of the save beside the saving user (field SavedBy).
-void addMasterSave(Registry &registry, const QString &name, const QList<Field> &fields, bool stamped = false)
+// How a master column's value is stored, by its declared type.
+As storedAs(const MasterColumn &c)
 {
-    QStringList columns;
-    for (const Field &f : fields) {
-        if (f.as != As::Ignored)
-            columns << QLatin1String(f.column);
+    if (c.column.name == kMasterKey)
+        return As::Key;
+    switch (c.column.type) {
+    case Column::Type::Date:
+        return As::Date;
+    case Column::Type::Money:
+        return As::Money;
+    case Column::Type::Integer:
+        return As::OptionalInteger;
+    case Column::Type::Flag:
+        return As::Flag;
+    case Column::Type::Number:
+    case Column::Type::Serial:
+    case Column::Type::Timestamp:
+    case Column::Type::Text:
+        break;
     }
-    if (stamped)
-        columns << QStringLiteral("SavedOn");
+    return As::Text;
+}
+
+// One group of master-record fields: inserts the employee's row when the number is
+// new, else updates the group's columns. The first value is the employee number; the
+// group's columns follow at their arguments, with the mode (accepted, not stored)
+// where the save has it. A Timestamp column of the group takes the time of the save.
+void addMasterSave(Registry &registry, const MasterSaveProcedure &save)
+{
+    const QList<const MasterColumn *> arguments = masterArguments(save.save);
+    QList<As> fields;
+    QStringList columns;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (!arguments.at(i)) {
+            if (i != save.mode)
+                throw Db::Error(QStringLiteral("%1 has no column at argument %2.").arg(save.name).arg(i + 1));
+            fields << As::Ignored;
+            continue;
+        }
+        fields << storedAs(*arguments.at(i));
+        columns << arguments.at(i)->column.name;
+    }
+    QStringList stamped;
+    for (const MasterColumn &c : masterColumns()) {
+        if (c.save == save.save && c.argument < 0 && c.column.type == Column::Type::Timestamp)
+            stamped << c.column.name;
+    }
+    columns << stamped;
     QStringList updates;
     for (const QString &column : columns.mid(1))
         updates << column + QStringLiteral(" = excluded.") + column;
@@ -236,20 +134,40 @@ void addMasterSave(Registry &registry, const QString &name, const QList<Field> &
         + QStringLiteral(") VALUES (") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
         + QStringLiteral(") ON CONFLICT (EmpNum) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
 
-    registry.addWrite(name, int(fields.size()), [sql, fields, stamped](Db::Connection &c, const Args &a) {
+    const qsizetype stamps = stamped.size();
+    registry.addWrite(save.name, int(fields.size()), [sql, fields, stamps](Db::Connection &c, const Args &a) {
         QVariantList binds;
         for (int i = 0; i < fields.size(); ++i) {
-            if (fields.at(i).as != As::Ignored)
-                binds << bind(a, i, fields.at(i).as);
+            if (fields.at(i) != As::Ignored)
+                binds << bind(a, i, fields.at(i));
         }
-        if (stamped)
+        for (qsizetype i = 0; i < stamps; ++i)
             binds << Core::Clock::now().toString(Qt::ISODate);
         c.exec(sql, binds);
         return Db::Recordset();
     });
 }
 
-const Field kMode{nullptr, As::Ignored};
+// The payroll switches of an existing row, each at its argument after the number.
+void addComputeStatusSave(Registry &registry)
+{
+    const MasterSaveProcedure &save = masterSave(MasterSave::ComputeStatus);
+    const QList<const MasterColumn *> arguments = masterArguments(save.save);
+    QStringList sets;
+    for (const MasterColumn *column : arguments.mid(1))
+        sets << column->column.name + QStringLiteral(" = ?");
+    const QString sql = QStringLiteral("UPDATE tbcMaster SET ") + sets.join(QStringLiteral(", "))
+        + QStringLiteral(" WHERE EmpNum = ?");
+    registry.addWrite(
+        save.name, int(arguments.size()), [sql, count = arguments.size()](Db::Connection &c, const Args &a) {
+            QVariantList binds;
+            for (qsizetype i = 1; i < count; ++i)
+                binds << a.flag(int(i));
+            binds << a.text(0);
+            c.exec(sql, binds);
+            return Db::Recordset();
+        });
+}
 
 // Refuses a write for a number that has no master row, in words the clerk can act on.
 void requireEmployee(Db::Connection &c, const QString &number)
@@ -295,53 +213,11 @@ void registerEmployeeProcedures(Registry &registry)
     registry.addRead(QStringLiteral("sp_GetEmployeeAllFields"), 2,
         [](Db::Connection &c, const Args &a) { return c.select(allFields, {a.text(0)}); });
 
-    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeIdentification"),
-        {{"EmpNum", As::Key}, {"Lastname", As::Text}, {"Firstname", As::Text}, {"Middlename", As::Text},
-            {"BirthPlace", As::Text}, {"BirthDate", As::Date}, {"NationalityCode", As::Text},
-            {"ReligionCode", As::Text}, {"CivilStatusCode", As::Text}, {"GenderCode", As::Text},
-            {"BloodTypeCode", As::Text}, {"IQRatingCode", As::Text}, {"MaidenName", As::Text}, {"DMark", As::Text},
-            {"Height", As::Text}, {"Weight", As::Text}, {"LinkNum", As::Text}, {"MI", As::Text}, {"SavedBy", As::Text},
-            {"MachineNum", As::Text}, kMode, {"NameTitle", As::Text}, {"PositionTitle", As::Text}},
-        true);
-
-    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeOtherDetails"),
-        {{"EmpNum", As::Key}, {"SpouseName", As::Text}, {"Children", As::OptionalInteger}, {"SpouseJob", As::Text},
-            {"FatherName", As::Text}, {"FatherJob", As::Text}, {"FatherBirthPlace", As::Text},
-            {"FatherAddress", As::Text}, {"MotherName", As::Text}, {"MotherJob", As::Text},
-            {"MotherBirthPlace", As::Text}, {"MotherAddress", As::Text}, kMode});
-
-    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeEmployment"),
-        {{"EmpNum", As::Key}, {"DepartmentCode", As::Text}, {"SectionCode", As::Text}, {"PositionCode", As::Text},
-            {"EmploymentTypeCode", As::Text}, {"EmployeeStatusCode", As::Text}, {"EmploymentMode", As::Text},
-            {"ReportGroupCode", As::Text}, {"DateEmployed", As::Date}, {"DateResigned", As::Date},
-            {"ReasonResigned", As::Text}, {"Commendation", As::Text}, {"NatureCode", As::Text},
-            {"LongevityDate", As::Date}, {"MasteralDate", As::Date}, {"SalStepDate", As::Date},
-            {"ContractStart", As::Date}, {"ContractEnd", As::Date}, kMode, {"PRCExpiryDate", As::Date},
-            {"CasualDate", As::Date}, {"ProbationaryDate", As::Date}, {"RegularizationDate", As::Date}});
-
-    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeWageTax"),
-        {{"EmpNum", As::Key}, {"MinuteRate", As::Money}, {"HourRate", As::Money}, {"DayRate", As::Money},
-            {"MonthRate", As::Money}, {"SalaryGrade", As::Text}, {"SalGradeStep", As::Text},
-            {"SalarySchemeCode", As::Text}, {"TaxStatus", As::Text}, {"GSNumber", As::Text}, {"TIN", As::Text},
-            {"PHICNumber", As::Text}, {"PRCNumber", As::Text}, {"PagNumber", As::Text}, {"BankAccount", As::Text},
-            {"Page", As::Text}, {"EffectivityDate", As::Date}, {"Item", As::Text}, {"NextRate", As::Money},
-            {"PrevRate", As::Money}, {"MinuteRate2", As::Money}, {"HourRate2", As::Money}, {"DayRate2", As::Money},
-            {"MonthRate2", As::Money}, {"MinuteRate3", As::Money}, {"HourRate3", As::Money}, {"DayRate3", As::Money},
-            {"MonthRate3", As::Money}, {"Masteral", As::Flag}, {"PeraaNumber", As::Text}, kMode});
-
-    addMasterSave(registry, QStringLiteral("sp_SaveEmployeeContacts"),
-        {{"EmpNum", As::Key}, {"Street", As::Text}, {"Barangay", As::Text}, {"ZIPCode", As::Text},
-            {"HomeNum", As::Text}, {"BusinessNum", As::Text}, {"MobileNum", As::Text}, {"FaxNum", As::Text},
-            {"EmailAdd", As::Text}, {"Website", As::Text}, {"OtherNum", As::Text}, {"PersonName", As::Text},
-            {"PersonNum", As::Text}, kMode});
-
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeComputeStatus"), 9, [](Db::Connection &c, const Args &a) {
-        c.exec(QStringLiteral("UPDATE tbcMaster SET ComputeTax = ?, ComputeSSS = ?, ComputePHIC = ?,"
-                              " ComputePAGIBIG = ?, Compute13thMonth = ?, ComputeUnion = ?, ComputePERA = ?,"
-                              " ComputeSkip = ? WHERE EmpNum = ?"),
-            {a.flag(1), a.flag(2), a.flag(3), a.flag(4), a.flag(5), a.flag(6), a.flag(7), a.flag(8), a.text(0)});
-        return Db::Recordset();
-    });
+    for (const MasterSaveProcedure &save : masterSaves()) {
+        if (save.save != MasterSave::ComputeStatus)
+            addMasterSave(registry, save);
+    }
+    addComputeStatusSave(registry);
 
     registry.addRead(QStringLiteral("sp_GetEmployeePhoto"), 2, [](Db::Connection &c, const Args &a) {
         return c.select(QStringLiteral("SELECT Photo FROM tbcEmployeePhoto WHERE EmpNum = ?"), {a.text(0)});

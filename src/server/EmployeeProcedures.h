@@ -7,8 +7,9 @@ namespace Server {
 
 class Registry;
 
-// The statement of sp_GetEmployeeAllFields: the 108 columns of tbcMaster (dates as
-// "MM/dd/yyyy" text) of the employee number bound to its one "?", at its end.
+// The statement of sp_GetEmployeeAllFields: the columns of tbcMaster that the employee
+// record loads, in the order of the master's declaration (MasterTable.h; dates as
+// "MM/dd/yyyy" text), of the employee number bound to its one "?", at its end.
 QString allFieldsSelect();
 
 // The photos, one an employee, in a table of their own (tbcEmployeePhoto: EmpNum, Photo),
@@ -18,17 +19,19 @@ QStringList employeePhotoStatements();
 
 // The employee record's procedures. The employee number is the key of every one.
 //
-// The master record (tbcMaster):
-//   sp_GetEmployeeAllFields 'number', 'option'   -> the 108 columns of the record
+// The master record (tbcMaster), as its declaration (MasterTable.h) gives the columns
+// and the place of each among a save's values:
+//   sp_GetEmployeeAllFields 'number', 'option'   -> the loaded columns of the record
 //                                                   (the option is accepted and not used)
 //   sp_SaveEmployeeIdentification  (23 values)
 //   sp_SaveEmployeeOtherDetails    (13 values)
 //   sp_SaveEmployeeEmployment      (23 values)
 //   sp_SaveEmployeeWageTax         (31 values)
 //   sp_SaveEmployeeContacts        (14 values)
-//                                  one group of fields each, in the order that
-//                                  clsEmployeeProfile sends them; each inserts the row
-//                                  when the number is new, else updates its fields
+//                                  one group of fields each, the number first and the
+//                                  windows' mode value (not stored) among them; each
+//                                  inserts the row when the number is new, else updates
+//                                  its fields (the identification also stamps SavedOn)
 //   sp_SaveEmployeeComputeStatus 'number', 8 switches -> the payroll compute switches
 //                                                   of an existing row
 //   sp_GetEmployeePhoto 'number', 'mode'         -> Photo (the picture file's bytes), no

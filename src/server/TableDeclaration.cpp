@@ -51,6 +51,11 @@ QString where(const QStringList &columns)
 
 } // namespace
 
+QString Column::sqlType() const
+{
+    return typeName(*this);
+}
+
 const Column &TableDeclaration::column(const QString &name) const
 {
     const auto found = std::find_if(columns.begin(), columns.end(),

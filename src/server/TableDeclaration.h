@@ -33,6 +33,10 @@ struct Column {
     // Usually numbers and money are NOT NULL DEFAULT 0, the columns of a key constraint
     // and the employee column NOT NULL, the rest may be NULL.
     QString constraints = QString();
+
+    // The type as a schema statement writes it, with the engine placeholders:
+    // "VARCHAR(20)", "{DATE}", "INTEGER", ...
+    QString sqlType() const;
 };
 
 // An index of a declared table, created with it.

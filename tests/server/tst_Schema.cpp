@@ -1,9 +1,12 @@
 #include "TestDatabase.h"
 
 #include "platform/db/Error.h"
+#include "server/EmployeeProcedures.h"
 #include "server/ListDefinitions.h"
+#include "server/MasterTable.h"
 #include "server/Migrations.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -24,6 +27,9 @@ private Q_SLOTS:
     void masterRoundTrip();
     void photosLeaveTheMasterRows_data() { TestDatabase::addEngineColumn(); }
     void photosLeaveTheMasterRows();
+    void masterDeclarationMatchesTheSchema_data() { TestDatabase::addEngineColumn(); }
+    void masterDeclarationMatchesTheSchema();
+    void masterSavesAreDeclaredWhole();
 };
 
 namespace {
@@ -44,6 +50,81 @@ const QStringList kRecordColumns = {"EmpNum", "Lastname", "Firstname", "Middlena
     "ComputeLongevity", "MI", "ContractStart", "ContractEnd", "Masteral", "Remarks", "YearDays", "VacationLeave",
     "SickLeave", "MachineNum", "Peraanumber", "NameTitle", "PositionTitle", "PRCExpiryDate", "CasualDate",
     "ProbationaryDate", "RegularizationDate"};
+
+// A column type as the schema writes it: its lower-case name and, for text, its length.
+struct ColumnType {
+    QString name;
+    int length = 0;
+    bool operator==(const ColumnType &) const = default;
+};
+
+ColumnType typeOf(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^([^(]*?)\\s*(?:\\((\\d+)(?:,\\s*\\d+)?\\))?$"));
+    const auto m = form.match(text.trimmed().toLower());
+    ColumnType t{m.captured(1), 0};
+    if (t.name == QLatin1String("varchar"))
+        t.length = m.captured(2).toInt();
+    return t;
+}
+
+// The declared type as the engine reports it: PostgreSQL names some types in words.
+ColumnType expected(Db::Connection &c, const Server::Column &column)
+{
+    ColumnType t = typeOf(c.dialect().expand(column.sqlType()));
+    if (c.engine() == Db::Engine::Postgres) {
+        if (t.name == QLatin1String("varchar"))
+            t.name = QStringLiteral("character varying");
+        else if (t.name == QLatin1String("timestamp"))
+            t.name = QStringLiteral("timestamp without time zone");
+    }
+    return t;
+}
+
+QString text(const ColumnType &t)
+{
+    return t.length > 0 ? QStringLiteral("%1(%2)").arg(t.name).arg(t.length) : t.name;
+}
+
+// Where `declared` and tbcMaster as the engine has it differ, a line each: a declared
+// column the table lacks or has of another type or length, a column of the table that
+// is not declared.
+QStringList masterMismatches(Db::Connection &c, const QList<Server::MasterColumn> &declared)
+{
+    QHash<QString, ColumnType> schema;
+    if (c.engine() == Db::Engine::Postgres) {
+        const auto rows = TestDatabase::rows(
+            c.select(QStringLiteral("SELECT column_name, data_type, COALESCE(character_maximum_length, 0)"
+                                    " FROM information_schema.columns"
+                                    " WHERE table_schema = current_schema() AND table_name = 'tbcmaster'")));
+        for (const QStringList &row : rows) {
+            const bool text = row.at(1) == QLatin1String("character varying");
+            schema.insert(row.at(0).toLower(), {row.at(1), text ? row.at(2).toInt() : 0});
+        }
+    } else {
+        const auto rows
+            = TestDatabase::rows(c.select(QStringLiteral("SELECT name, type FROM pragma_table_info('tbcMaster')")));
+        for (const QStringList &row : rows)
+            schema.insert(row.at(0).toLower(), typeOf(row.at(1)));
+    }
+
+    QStringList problems;
+    for (const Server::MasterColumn &d : declared) {
+        const QString name = d.column.name.toLower();
+        if (!schema.contains(name)) {
+            problems << d.column.name + QStringLiteral(": not in the table");
+            continue;
+        }
+        const ColumnType want = expected(c, d.column);
+        const ColumnType have = schema.take(name);
+        if (!(want == have))
+            problems << QStringLiteral("%1: declared %2, the table has %3").arg(d.column.name, text(want), text(have));
+    }
+    for (const QString &name : schema.keys())
+        problems << name + QStringLiteral(": in the table, not declared");
+    problems.sort();
+    return problems;
+}
 
 QString describe(Db::Connection &c, const QString &list, const QString &code)
 {
@@ -221,6 +302,107 @@ void tst_Schema::photosLeaveTheMasterRows()
     QCOMPARE(photos.value("Photo").toByteArray(), photo);
     QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster")).toInt(), 2);
     QVERIFY_THROWS_EXCEPTION(Db::Error, c.select(QStringLiteral("SELECT Photo FROM tbcMaster")));
+}
+
+// The master's one declaration is the table the released steps leave, column for
+// column, and what it loads is the record's columns in the record's order.
+void tst_Schema::masterDeclarationMatchesTheSchema()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+
+    QCOMPARE(masterMismatches(c, Server::masterColumns()), QStringList());
+
+    // A declaration gone stale is told column by column.
+    QList<Server::MasterColumn> stale = Server::masterColumns();
+    for (Server::MasterColumn &d : stale) {
+        if (d.column.name == QLatin1String("Lastname"))
+            d.column.length = 40;
+        else if (d.column.name == QLatin1String("Firstname"))
+            d.column.name = QStringLiteral("FirstName2");
+        else if (d.column.name == QLatin1String("BirthDate"))
+            d.column.type = Server::Column::Type::Timestamp;
+    }
+    stale.removeIf([](const Server::MasterColumn &d) { return d.column.name == QLatin1String("MaidenName"); });
+    const QString date = engine == QLatin1String("postgres") ? QStringLiteral("date") : QStringLiteral("text");
+    const QString timestamp
+        = engine == QLatin1String("postgres") ? QStringLiteral("timestamp without time zone") : QStringLiteral("text");
+    const QString varchar
+        = engine == QLatin1String("postgres") ? QStringLiteral("character varying") : QStringLiteral("varchar");
+    QStringList expectedProblems{
+        QStringLiteral("FirstName2: not in the table"),
+        QStringLiteral("Lastname: declared %1(40), the table has %1(50)").arg(varchar),
+        QStringLiteral("firstname: in the table, not declared"),
+        QStringLiteral("maidenname: in the table, not declared"),
+    };
+    // SQLite keeps dates and timestamps alike as text: only PostgreSQL tells them apart.
+    if (date != timestamp)
+        expectedProblems << QStringLiteral("BirthDate: declared %1, the table has %2").arg(timestamp, date);
+    expectedProblems.sort();
+    QCOMPARE(masterMismatches(c, stale), expectedProblems);
+
+    // The load reads the record's columns, in its order, and every one of them is there.
+    QStringList loaded;
+    static const QRegularExpression alias(QStringLiteral("^mdy\\((\\w+)\\) AS \\1$"));
+    const QString select = Server::allFieldsSelect();
+    const QString list = select.section(QStringLiteral(" FROM "), 0, 0).mid(int(qstrlen("SELECT ")));
+    for (const QString &item : list.split(QStringLiteral(", "))) {
+        const auto m = alias.match(item);
+        loaded << (m.hasMatch() ? m.captured(1) : item).toLower();
+    }
+    QStringList record;
+    for (const QString &column : kRecordColumns)
+        record << column.toLower();
+    QCOMPARE(loaded, record);
+    QCOMPARE(c.select(select, {QStringLiteral("none")}).recordCount(), 0);
+}
+
+// Every value of every save of the master stands for one declared column (the mode
+// aside), and each column a save writes has its member among the save's values, but the
+// saving user, which the record adds itself.
+void tst_Schema::masterSavesAreDeclaredWhole()
+{
+    using Server::MasterSave;
+    for (const Server::MasterSaveProcedure &save : Server::masterSaves()) {
+        int declared = 0;
+        for (const Server::MasterColumn &c : Server::masterColumns()) {
+            if (c.save != save.save || c.argument < 0)
+                continue;
+            ++declared;
+            QVERIFY2(
+                c.argument > 0 && c.argument < save.arguments && c.argument != save.mode, qPrintable(c.column.name));
+            const bool member = [&] {
+                switch (save.save) {
+                case MasterSave::Identification:
+                    return c.identification != nullptr || c.column.name == QLatin1String("SavedBy");
+                case MasterSave::OtherDetails:
+                    return c.otherDetails != nullptr;
+                case MasterSave::Employment:
+                    return c.employment != nullptr;
+                case MasterSave::WageTax:
+                    return c.wageTax != nullptr || c.wageFlag != nullptr;
+                case MasterSave::Contacts:
+                    return c.contacts != nullptr;
+                case MasterSave::ComputeStatus:
+                    return c.column.type == Server::Column::Type::Flag;
+                case MasterSave::None:
+                    break;
+                }
+                return false;
+            }();
+            QVERIFY2(member, qPrintable(save.name + QStringLiteral(": ") + c.column.name));
+            // A value the record checks before sending is named in its refusal.
+            using T = Server::Column::Type;
+            if (c.column.type == T::Date || c.column.type == T::Money || c.column.type == T::Integer)
+                QVERIFY2(qstrlen(c.what) > 0, qPrintable(c.column.name));
+        }
+        // One column a place: the number, the mode and the declared columns fill them all.
+        QCOMPARE(declared + 1 + (save.mode >= 0 ? 1 : 0), save.arguments);
+        const auto arguments = Server::masterArguments(save.save);
+        QCOMPARE(arguments.count(nullptr), save.mode >= 0 ? 1 : 0);
+    }
+    QCOMPARE(Server::masterSaves().size(), 6);
 }
 
 QTEST_GUILESS_MAIN(tst_Schema)
