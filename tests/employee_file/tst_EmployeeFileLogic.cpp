@@ -6,6 +6,7 @@
 #include "employee_file/RateConversion.h"
 #include "platform/db/Error.h"
 #include "platform/ui/EntryBox.h"
+#include "server/MasterTable.h"
 
 #include <QTest>
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void basisNeedsBothFigures();
     void storedValuesOnEachEngine_data();
     void storedValuesOnEachEngine();
+    void boxesNameDeclaredColumns();
 };
 
 namespace {
@@ -270,6 +272,29 @@ void tst_EmployeeFileLogic::storedValuesOnEachEngine()
     wage.TIN = clean;
     profile.SaveWageTax(wage);
     QCOMPARE(c.scalar(QStringLiteral("SELECT TIN FROM tbcMaster WHERE EmpNum = '00041'")).toString(), clean);
+}
+
+// Every text and code box that stands for a master column names a declared one, so that
+// a load shows it and Save All carries it; a misspelt column would leave the box out of
+// both without a word.
+void tst_EmployeeFileLogic::boxesNameDeclaredColumns()
+{
+    EmployeeFile::MasterRecord saving;
+    int named = 0;
+    for (const Ui::Field &f : EmployeeFile::masterFields(saving)) {
+        if (f.kind != Ui::Field::Kind::Text && f.kind != Ui::Field::Kind::Code)
+            continue;
+        const QString column = EmployeeFile::masterColumn(f.index);
+        if (column.isEmpty())
+            continue;
+        ++named;
+        const Server::MasterColumn *declared = Server::masterColumn(column);
+        QVERIFY2(declared, qPrintable(column));
+        QVERIFY2(bool(f.get), qPrintable(column));
+        // The day counts are shown, never saved from the box; every other column is.
+        QCOMPARE(bool(f.set), !declared->count);
+    }
+    QVERIFY(named > 70);
 }
 
 QTEST_GUILESS_MAIN(tst_EmployeeFileLogic)
