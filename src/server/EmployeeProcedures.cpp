@@ -160,6 +160,7 @@ void addComputeStatusSave(Registry &registry)
         + QStringLiteral(" WHERE EmpNum = ?");
     registry.addWrite(
         save.name, int(arguments.size()), [sql, count = arguments.size()](Db::Connection &c, const Args &a) {
+            holdEmployee(c, a.text(0));
             QVariantList binds;
             for (qsizetype i = 1; i < count; ++i)
                 binds << a.flag(int(i));

@@ -33,7 +33,8 @@ QStringList employeePhotoStatements();
 //                                  inserts the row when the number is new, else updates
 //                                  its fields (the identification also stamps SavedOn)
 //   sp_SaveEmployeeComputeStatus 'number', 8 switches -> the payroll compute switches
-//                                                   of an existing row
+//                                                   of an existing row (refused for a
+//                                                   number with no row)
 //   sp_GetEmployeePhoto 'number', 'mode'         -> Photo (the picture file's bytes), no
 //                                                   row when the employee has none
 //   sp_SaveEmployeePhoto 'number', bytes         -> stores them for an employee in the

@@ -351,6 +351,7 @@ void tst_DataSafety::savesAfterANumberChangeAreRefused()
         {"sp_Mirrane_AddEmployeeExamination", {"00017", "NLE", "11/20/2019", "85", "PRC", ""}, "tbhExamination"},
         {"sp_SaveEmployeeServiceRecord", serviceLine, "tbcEmployeeServiceRecord"},
         {"sp_SaveEmployeeServiceRecord", serviceLine + QStringList{"", ""}, "tbcEmployeeServiceRecord"},
+        {"sp_SaveEmployeeComputeStatus", {"00017", "1", "1", "1", "1", "1", "1", "1", "1"}, "tbcMaster"},
     };
     for (const auto &save : saves) {
         Db::Error::Kind kind = Db::Error::Kind::Other;
