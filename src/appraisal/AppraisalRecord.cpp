@@ -5,32 +5,43 @@
 #include "appraisal/SkillGrid.h"
 #include "appraisal/TrainingPlanGrid.h"
 #include "platform/core/Convert.h"
+#include "server/AppraisalProcedures.h"
+#include "server/Schema.h"
+#include "server/TableDeclaration.h"
 
 namespace Appraisal {
 
 namespace {
 
-// Where each section's own values start among the 33 (0-based).
-constexpr int kJobStart = 13;
-constexpr int kSkillStart = 18;
-constexpr int kPotentialStart = 24;
-constexpr int kPlacementStart = 27;
-constexpr int kTrainingStart = 31;
-
-QStringList headerValues(int section, const AppraisalHeader &h)
+// A save row: every value in the place the declared save gives its column; the section,
+// the header and the section's own values (the rest empty).
+QStringList row(int section, const AppraisalHeader &h, const QStringList &own)
 {
-    QStringList values{QString::number(section), h.employeeNumber, h.periodFrom, h.periodTo, h.employeeName, h.position,
-        h.unit, h.managerName, h.managerTitle, h.department, h.basicPurpose, h.evaluator, h.rater};
-    while (values.size() < kSaveValues)
-        values.append(QString());
-    return values;
-}
-
-QStringList row(int section, const AppraisalHeader &h, int start, const QStringList &own)
-{
-    QStringList values = headerValues(section, h);
-    for (int i = 0; i < own.size(); ++i)
-        values[start + i] = own.at(i);
+    static const Server::TableDeclaration appraisals = Server::staffAppraisalTable();
+    const QStringList &arguments = appraisals.save.arguments;
+    QStringList values(arguments.size());
+    const auto put = [&values, &arguments](const QString &column, const QString &value) {
+        const qsizetype at = arguments.indexOf(column);
+        Q_ASSERT_X(at >= 0, "Appraisal::row", "a value of a column the save does not take");
+        if (at >= 0)
+            values[at] = value;
+    };
+    put(QStringLiteral("Section"), QString::number(section));
+    put(QStringLiteral("Empnum"), h.employeeNumber);
+    put(QStringLiteral("PeriodFrom"), h.periodFrom);
+    put(QStringLiteral("PeriodTo"), h.periodTo);
+    put(QStringLiteral("EmployeeName"), h.employeeName);
+    put(QStringLiteral("Position"), h.position);
+    put(QStringLiteral("Unit"), h.unit);
+    put(QStringLiteral("ManagerName"), h.managerName);
+    put(QStringLiteral("ManagerTitle"), h.managerTitle);
+    put(QStringLiteral("Department"), h.department);
+    put(QStringLiteral("BasicPurpose"), h.basicPurpose);
+    put(QStringLiteral("Evaluator"), h.evaluator);
+    put(QStringLiteral("Rater"), h.rater);
+    const QStringList &columns = Server::appraisalSectionColumns(section);
+    for (qsizetype i = 0; i < own.size() && i < columns.size(); ++i)
+        put(columns.at(i), own.at(i));
     return values;
 }
 
@@ -67,14 +78,14 @@ QList<QStringList> saveRows(const AppraisalHeader &header, const JobDescriptionG
 {
     QList<QStringList> rows;
     for (const QStringList &cells : jobs.dataRows())
-        rows.append(row(1, header, kJobStart, cells));
+        rows.append(row(1, header, cells));
     for (const QStringList &cells : skills.dataRows())
-        rows.append(row(2, header, kSkillStart, cells));
-    rows.append(row(3, header, kPotentialStart, {potential.value, potential.name, potential.definition}));
+        rows.append(row(2, header, cells));
+    rows.append(row(3, header, {potential.value, potential.name, potential.definition}));
     for (const QStringList &cells : placements.dataRows())
-        rows.append(row(4, header, kPlacementStart, cells));
+        rows.append(row(4, header, cells));
     for (const QStringList &cells : training.dataRows())
-        rows.append(row(5, header, kTrainingStart, cells));
+        rows.append(row(5, header, cells));
     return rows;
 }
 

@@ -49,8 +49,9 @@ bool isBlankDate(const QString &text);
 
 // The rows of a save, in the order they are written: every row of Part I, of Part II,
 // the one row of Part III, the rows of Part IV and of Part V. Each row holds the 33
-// values of the save call: the section "1".."5", the twelve header values, then the
-// section's own values in its positions, empty texts in the other sections' places.
+// values of the save call in the declared save's order (Server::staffAppraisalTable()):
+// the section "1".."5", the twelve header values and the section's own values each in
+// its column's place, empty texts in the other sections' places.
 QList<QStringList> saveRows(const AppraisalHeader &header, const JobDescriptionGrid &jobs, const SkillGrid &skills,
     const PromotionPotential &potential, const PlacementGrid &placements, const TrainingPlanGrid &training);
 

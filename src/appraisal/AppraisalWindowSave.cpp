@@ -7,6 +7,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "server/Schema.h"
+#include "server/TableDeclaration.h"
 #include "shell/CommandGuard.h"
 #include "shell/modMirrane.h"
 
@@ -51,13 +53,16 @@ void AppraisalWindow::save()
             Db::Connection &connection = SessionConnection();
             // The previous appraisal goes and the new rows come in together, or not at all.
             Db::Connection::Transaction transaction(connection);
-            connection.execute(Db::Call(QStringLiteral("sp_Mirrane_DeleteStaffAppraisal"),
-                {Db::Value::text(box(IdNumberBox)), Db::Value::text(box(EvaluatorBox))}));
+            static const Server::TableDeclaration appraisals = Server::staffAppraisalTable();
+            connection.execute(appraisals.call(
+                appraisals.remove.name, appraisals.remove.arguments, QString(), [this](const QString &column) {
+                    return box(column == QLatin1String("Empnum") ? IdNumberBox : EvaluatorBox);
+                }));
             for (const QStringList &row : rows) {
-                Db::Call call(QStringLiteral("sp_SaveStaffAppraisal"));
-                for (const QString &value : row)
-                    call << Db::Value::text(value);
-                connection.execute(call);
+                // A row holds its values in the order of the declared save.
+                qsizetype at = 0;
+                connection.execute(appraisals.call(appraisals.save.name, appraisals.save.arguments, QString(),
+                    [&row, &at](const QString &) { return row.value(at++); }));
             }
             transaction.commit();
         });

@@ -6,6 +6,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "server/PositionProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/modGridFunctions.h"
@@ -46,7 +47,7 @@ std::vector<Field> fields(Db::Recordset *const &record)
     const auto column
         = [&record](const char *name) { return [&record, name] { return record ? record->text(name) : QString(); }; };
     const auto box = [&](int index, const QString &caption, const char *name, int length) {
-        return Field::text(index, caption, column(name), nullptr).maxLength(length);
+        return Field::text(index, caption, column(name), nullptr).maxLength(length).column(QLatin1String(name));
     };
     return {
         box(kCodeBox, QStringLiteral("Code"), "Code", 20),
@@ -70,7 +71,7 @@ std::vector<Field> fields(Db::Recordset *const &record)
     };
 }
 
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+QPushButton *commandButton(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -117,6 +118,19 @@ frmBuildPosition::frmBuildPosition()
 
 frmBuildPosition::~frmBuildPosition() = default;
 
+QAbstractButton *frmBuildPosition::button(Button which) const
+{
+    switch (which) {
+    case Button::Add:
+        return cmdAdd;
+    case Button::SaveAll:
+        return cmdSaveAll;
+    case Button::PerItemList:
+        return cmdPerItemList;
+    }
+    return nullptr;
+}
+
 void frmBuildPosition::setupControls(QWidget *body)
 {
     body->setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -143,9 +157,9 @@ void frmBuildPosition::setupControls(QWidget *body)
                        "fields."),
         QStringLiteral("QLabel { color: #9A5323; font-size: 7pt; }"), body);
 
-    cmdAdd = button(QStringLiteral("cmdAdd"), kAddCaption, body);
-    cmdSaveAll = button(QStringLiteral("cmdSaveAll"), QStringLiteral("   Save"), body);
-    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("[Esc]  Close"), body);
+    cmdAdd = commandButton(QStringLiteral("cmdAdd"), kAddCaption, body);
+    cmdSaveAll = commandButton(QStringLiteral("cmdSaveAll"), QStringLiteral("   Save"), body);
+    cmdExit = commandButton(QStringLiteral("cmdExit"), QStringLiteral("[Esc]  Close"), body);
     connect(cmdAdd, &QPushButton::clicked, this, &frmBuildPosition::addClicked);
     connect(cmdSaveAll, &QPushButton::clicked, this, &frmBuildPosition::save);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
@@ -473,22 +487,26 @@ bool frmBuildPosition::enterPressed(QWidget *target, QKeyEvent *event)
 
 void frmBuildPosition::save()
 {
-    // Description, status, current item and slots, previous item and slots, current
-    // grade and step, previous grade and step.
-    QList<Db::Value> values{Db::Value::text(txtFileValue[1]->text()),
-        Db::Value::text(chkStatus->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))};
-    for (const int n : {2, 4, 6, 8, 3, 5, 7, 9})
-        values << Db::Value::text(txtFileValue[n]->text());
+    // The values in the declared order: each box by the column it names.
+    static const Server::TableDeclaration positions = Server::positionTable();
+    const auto valueOf = [this](const Server::Column &column) {
+        if (column.name == QLatin1String("Status"))
+            return Db::Value::text(chkStatus->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        const Ui::Field *field = m_form.fieldAt(column.name);
+        Q_ASSERT_X(field, "frmBuildPosition::save", "a saved column without a box");
+        return Db::Value::text(field ? m_form.value(*field) : QString());
+    };
 
-    // An add still showing its proposed code adds; a found position is saved as itself.
+    // An add still showing its proposed code adds (the code is allocated then); a found
+    // position is saved as itself.
     const bool adding = m_operation == Add && !m_proposedCode.isEmpty();
+    QStringList arguments = positions.save.arguments;
+    if (adding)
+        arguments.removeOne(QStringLiteral("Code"));
+    const Db::Call call = positions.call(
+        adding ? QStringLiteral("sp_Mirrane_AddBuildPosition") : positions.save.name, arguments, valueOf);
     QString savedCode;
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the position"), [&] {
-        Db::Call call(adding ? QStringLiteral("sp_Mirrane_AddBuildPosition") : QStringLiteral("sp_SaveBuildPosition"));
-        if (!adding)
-            call << Db::Value::text(txtFileValue[0]->text());
-        for (const Db::Value &value : values)
-            call << value;
         Db::Recordset result = SessionConnection().execute(call);
         savedCode = adding ? result.text("Code") : txtFileValue[0]->text();
     });

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -43,16 +44,14 @@ public:
     // 0, after the message, when it cannot be read. Needs only the session.
     static qint64 NextPositionCode();
 
-    // The boxes of the current load; empty while the window is unloaded.
-    std::vector<Ui::EntryBox *> &txtFileValue;
-    QCheckBox *chkStatus = nullptr;
-    QPushButton *cmdAdd = nullptr;
-    QPushButton *cmdSaveAll = nullptr;
-    QPushButton *cmdExit = nullptr;
-    QToolButton *cmdLookUp = nullptr;
-    QToolButton *cmdPerItemList = nullptr;
-    Ui::FlexGrid *grdMain = nullptr;
-    QLabel *lblTaken = nullptr;
+    // What the window's tests reach, by name: the controls a clerk presses or reads.
+    enum class Button { Add, SaveAll, PerItemList };
+    // Box `number` of the current load.
+    Ui::EntryBox *box(int number) const { return txtFileValue.at(std::size_t(number)); }
+    QAbstractButton *button(Button which) const;
+    QCheckBox *statusCheck() const { return chkStatus; }
+    Ui::FlexGrid *holderList() const { return grdMain; }
+    QLabel *takenLabel() const { return lblTaken; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -76,6 +75,17 @@ private:
     // Enter in a box: the look-ups of the code and item boxes, then the box's text
     // selected; the focus stays.
     bool enterPressed(QWidget *target, QKeyEvent *event);
+
+    // The boxes of the current load; empty while the window is unloaded.
+    std::vector<Ui::EntryBox *> &txtFileValue;
+    QCheckBox *chkStatus = nullptr;
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdSaveAll = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QToolButton *cmdLookUp = nullptr;
+    QToolButton *cmdPerItemList = nullptr;
+    Ui::FlexGrid *grdMain = nullptr;
+    QLabel *lblTaken = nullptr;
 
     Ui::FieldForm m_form;
     // The look-up row the fields load from.

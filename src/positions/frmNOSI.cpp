@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -31,7 +32,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Calvor Program");
-const QString kSave = QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Save");
 const QString kLoad = QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Employee_Get");
 
 // The boxes of amounts and steps, which must read as numbers when they are not empty.
@@ -537,18 +537,59 @@ bool frmNOSI::checkBeforeSave()
     return true;
 }
 
+Ui::EntryBox *frmNOSI::box(Box which) const
+{
+    switch (which) {
+    case Box::GradeCurrent:
+        return txtGradeCurrent;
+    case Box::StepCurrent:
+        return txtStepCurrent;
+    case Box::GradeNew:
+        return txtGradeNew;
+    case Box::StepNew:
+        return txtStepNew;
+    case Box::Empnum:
+        return txtEmpnum;
+    }
+    return nullptr;
+}
+
 Db::Call frmNOSI::saveCall() const
 {
     const auto text = [](const QLineEdit *box) { return Db::Value::text(box->text()); };
     QString signatory = txtField[47]->text();
     signatory.remove(QLatin1Char(','));
-    return Db::Call(kSave,
-        {Db::Value::null(), Db::Value::null(), text(txtEmpnum), dateValue(dtpField[36]), dateValue(dtpField[40]),
-            text(txtField[38]), text(txtField[39]), numberValue(txtField[43]->text()),
-            numberValue(txtField[45]->text()), numberValue(txtField[44]->text()), numberValue(txtField[46]->text()),
-            Db::Value::text(signatory), text(txtGradeCurrent), text(txtStepCurrent), text(txtGradeNew),
-            text(txtStepNew), numberValue(txtField[42]->text()), numberValue(txtField[0]->text()),
-            dateValue(dtpField[48]), text(txtFileValue[50]), Db::Value::text(gEmployeeCode)});
+    // Each column's value; the declared save puts them in its order.
+    const QHash<QString, Db::Value> values{
+        {QStringLiteral("EmpNum"), text(txtEmpnum)},
+        {QStringLiteral("CurrentDate"), dateValue(dtpField[36])},
+        {QStringLiteral("Effectivity"), dateValue(dtpField[40])},
+        {QStringLiteral("Department"), text(txtField[38])},
+        {QStringLiteral("Designation"), text(txtField[39])},
+        {QStringLiteral("MeritSteps"), numberValue(txtField[43]->text())},
+        {QStringLiteral("ServiceSteps"), numberValue(txtField[45]->text())},
+        {QStringLiteral("MeritAmount"), numberValue(txtField[44]->text())},
+        {QStringLiteral("ServiceAmount"), numberValue(txtField[46]->text())},
+        {QStringLiteral("Director"), Db::Value::text(signatory)},
+        {QStringLiteral("SalaryGrade"), text(txtGradeCurrent)},
+        {QStringLiteral("SalaryStep"), text(txtStepCurrent)},
+        {QStringLiteral("SalaryGrade_New"), text(txtGradeNew)},
+        {QStringLiteral("SalaryStep_New"), text(txtStepNew)},
+        {QStringLiteral("CurrentRate"), numberValue(txtField[42]->text())},
+        {QStringLiteral("NewRate"), numberValue(txtField[0]->text())},
+        {QStringLiteral("Employment"), dateValue(dtpField[48])},
+        {QStringLiteral("NatureCode"), text(txtFileValue[50])},
+        {QStringLiteral("SavedBy"), Db::Value::text(gEmployeeCode)},
+    };
+    static const Server::TableDeclaration notices = Server::stepIncrementTable();
+    const Db::Call declared = notices.call(notices.save.name, notices.save.arguments,
+        [&values](const Server::Column &column) { return values.value(column.name); });
+    Db::Call call(notices.save.name);
+    for (int i = 0; i < Server::kStepIncrementUnusedValues; ++i)
+        call << Db::Value::null();
+    for (const Db::Value &value : declared.args())
+        call << value;
+    return call;
 }
 
 QStringList frmNOSI::printValues() const

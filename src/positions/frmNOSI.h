@@ -56,20 +56,17 @@ public:
     // The date of employment kept at the last employee pick ("" when none).
     QString keptDateEmployed() const { return m_dateEmployed; }
 
-    // The controls, by their established names and indexes; numbers without a control
-    // hold nullptr.
-    std::vector<Ui::EntryBox *> txtField; // 0, 37, 38, 39, 42 to 47
-    std::vector<Ui::DateBox *> dtpField; // 36, 40, 41, 48
-    std::vector<Ui::EntryBox *> txtFileValue; // 50: the reason-for-change code
-    std::vector<QLineEdit *> lblDescription; // 50: the reason's description
-    std::vector<QPushButton *> cmdShowList; // 0 employee, 1 department, 2 and 3 grades, 50 reason
-    Ui::EntryBox *txtGradeCurrent = nullptr;
-    Ui::EntryBox *txtStepCurrent = nullptr;
-    Ui::EntryBox *txtGradeNew = nullptr;
-    Ui::EntryBox *txtStepNew = nullptr;
-    Ui::EntryBox *txtEmpnum = nullptr; // hidden
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdExit = nullptr;
+    // What the window's tests reach, by name: the controls a clerk presses or reads, by
+    // their established numbers (see the members below).
+    enum class Box { GradeCurrent, StepCurrent, GradeNew, StepNew, Empnum };
+    enum class Button { OK, Exit };
+    Ui::EntryBox *field(int number) const { return txtField.at(std::size_t(number)); }
+    Ui::DateBox *dateField(int number) const { return dtpField.at(std::size_t(number)); }
+    Ui::EntryBox *codeBox(int number) const { return txtFileValue.at(std::size_t(number)); }
+    QLineEdit *description(int number) const { return lblDescription.at(std::size_t(number)); }
+    QPushButton *listButton(int number) const { return cmdShowList.at(std::size_t(number)); }
+    Ui::EntryBox *box(Box which) const;
+    QPushButton *button(Button which) const { return which == Button::OK ? cmdOK : cmdExit; }
 
     // The pick buttons.
     void pickEmployee();
@@ -90,6 +87,21 @@ private:
     // The checks before a save; the first failing one tells the user and takes the focus.
     bool checkBeforeSave();
     void place();
+
+    // The controls, by their established names and indexes; numbers without a control
+    // hold nullptr.
+    std::vector<Ui::EntryBox *> txtField; // 0, 37, 38, 39, 42 to 47
+    std::vector<Ui::DateBox *> dtpField; // 36, 40, 41, 48
+    std::vector<Ui::EntryBox *> txtFileValue; // 50: the reason-for-change code
+    std::vector<QLineEdit *> lblDescription; // 50: the reason's description
+    std::vector<QPushButton *> cmdShowList; // 0 employee, 1 department, 2 and 3 grades, 50 reason
+    Ui::EntryBox *txtGradeCurrent = nullptr;
+    Ui::EntryBox *txtStepCurrent = nullptr;
+    Ui::EntryBox *txtGradeNew = nullptr;
+    Ui::EntryBox *txtStepNew = nullptr;
+    Ui::EntryBox *txtEmpnum = nullptr; // hidden
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdExit = nullptr;
 
     QString m_mode;
     QString m_effectivityDate;

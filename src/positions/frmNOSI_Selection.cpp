@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/VbColor.h"
 #include "positions/frmNOSI.h"
+#include "server/StepIncrementProcedures.h"
 #include "setup/clsCompanySetup.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
@@ -302,8 +303,11 @@ void frmNOSI_Selection::RemoveNotice()
     Shell::RunCommand(QStringLiteral("Removing the notice"), [&] {
         {
             WaitCursor wait;
-            SessionConnection().execute(Db::Call(QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Delete"),
-                {Db::Value::date(date), Db::Value::text(number)}));
+            static const Server::TableDeclaration notices = Server::stepIncrementTable();
+            SessionConnection().execute(notices.call(
+                notices.remove.name, notices.remove.arguments, [&date, &number](const Server::Column &column) {
+                    return column.type == Server::Column::Type::Date ? Db::Value::date(date) : Db::Value::text(number);
+                }));
         }
         ShowMessage(QStringLiteral("Record has been successfully removed."), Ui::Msg::Information, kTitle);
         // The list the clerk looked at, without the removed notice.

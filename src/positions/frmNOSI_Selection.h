@@ -47,17 +47,14 @@ public:
     // The effectivity date the list was loaded for ("" before the first Search).
     QString listedDate() const { return m_listedDate; }
 
-    // The controls, by their established names.
-    Ui::EntryBox *txtLastname = nullptr;
-    Ui::DateBox *dtpEffectivityDate = nullptr;
-    std::vector<QPushButton *> cmdSearch;
-    Ui::FlexGrid *grdEmployees = nullptr;
-    QPushButton *cmdAddNew = nullptr;
-    QPushButton *cmdMultiplePrint = nullptr;
-    QPushButton *cmdExit = nullptr;
-    QMenu *mnuPopup = nullptr;
-    QAction *mnuEdit = nullptr;
-    QAction *mnuRemove = nullptr;
+    // What the window's tests reach, by name: the controls a clerk presses or reads.
+    enum class Button { AddNew, MultiplePrint };
+    Ui::EntryBox *lastnameBox() const { return txtLastname; }
+    Ui::DateBox *effectivityDate() const { return dtpEffectivityDate; }
+    // Search button `number` (0 the first).
+    QPushButton *searchButton(int number) const { return cmdSearch.at(std::size_t(number)); }
+    Ui::FlexGrid *noticeList() const { return grdEmployees; }
+    QPushButton *button(Button which) const { return which == Button::AddNew ? cmdAddNew : cmdMultiplePrint; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -69,6 +66,18 @@ private:
     QString rowDate(int row) const;
     QString rowNumber(int row) const;
     void findRow(const QString &text);
+
+    // The controls, by their established names.
+    Ui::EntryBox *txtLastname = nullptr;
+    Ui::DateBox *dtpEffectivityDate = nullptr;
+    std::vector<QPushButton *> cmdSearch;
+    Ui::FlexGrid *grdEmployees = nullptr;
+    QPushButton *cmdAddNew = nullptr;
+    QPushButton *cmdMultiplePrint = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QMenu *mnuPopup = nullptr;
+    QAction *mnuEdit = nullptr;
+    QAction *mnuRemove = nullptr;
 
     QString m_listedDate;
 };

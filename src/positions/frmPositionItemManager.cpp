@@ -120,7 +120,7 @@ std::vector<Field> fields()
     return all;
 }
 
-QPushButton *button(const QString &name, const QString &text, QWidget *parent, int width = 26, int height = 23)
+QPushButton *commandButton(const QString &name, const QString &text, QWidget *parent, int width = 26, int height = 23)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
@@ -163,6 +163,58 @@ frmPositionItemManager::frmPositionItemManager()
 }
 
 frmPositionItemManager::~frmPositionItemManager() = default;
+
+QPushButton *frmPositionItemManager::button(Button which) const
+{
+    switch (which) {
+    case Button::AddNew:
+        return cmdAddNew;
+    case Button::Edit:
+        return cmdEdit;
+    case Button::ChangeEmployee:
+        return cmdChangeEmployee;
+    case Button::Save:
+        return cmdSave;
+    case Button::SaveItem:
+        return cmdSaveItem;
+    }
+    return nullptr;
+}
+
+QLineEdit *frmPositionItemManager::textBox(TextBox which) const
+{
+    switch (which) {
+    case TextBox::Empnum:
+        return txtEmpnum;
+    case TextBox::EmpName:
+        return txtEmpName;
+    case TextBox::Position:
+        return txtPosition;
+    case TextBox::DeptName:
+        return txtDeptName;
+    case TextBox::SalaryGradeCurrent:
+        return txtSalaryGradeCurrent;
+    case TextBox::SalaryStepCurrent:
+        return txtSalaryStepCurrent;
+    case TextBox::ItemType:
+        return txtItemType;
+    case TextBox::DupCount:
+        return txtDupCount;
+    case TextBox::Page:
+        return txtPage;
+    case TextBox::Item:
+        return txtItem;
+    case TextBox::Slot:
+        return txtSlot;
+    case TextBox::AddItemType:
+        return txtAddItemType;
+    case TextBox::AddDupCount:
+        return txtAddDupCount;
+    case TextBox::Description:
+        return txtDescription;
+    }
+    return nullptr;
+}
 
 void frmPositionItemManager::onUnload()
 {
@@ -208,9 +260,9 @@ void frmPositionItemManager::setupControls(QWidget *body)
     strip->setStyleSheet(QStringLiteral("QWidget#Picture1 { background: %1; }").arg(kBlue));
     strip->setAttribute(Qt::WA_StyledBackground);
     const int wide = strip->fontMetrics().horizontalAdvance(QStringLiteral("Add New Item...")) + 40;
-    cmdAddNew = button(QStringLiteral("cmdAddNew"), QStringLiteral("Add New Item..."), strip, wide, 36);
-    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("Edit Item..."), strip, wide, 36);
-    cmdRefresh = button(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh List"), strip, wide, 36);
+    cmdAddNew = commandButton(QStringLiteral("cmdAddNew"), QStringLiteral("Add New Item..."), strip, wide, 36);
+    cmdEdit = commandButton(QStringLiteral("cmdEdit"), QStringLiteral("Edit Item..."), strip, wide, 36);
+    cmdRefresh = commandButton(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh List"), strip, wide, 36);
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(4, 5, 4, 5);
     stripLayout->setSpacing(4);
@@ -230,9 +282,9 @@ void frmPositionItemManager::setupControls(QWidget *body)
     txtDeptName = text(DeptName);
     txtSalaryGradeCurrent = text(GradeCurrent);
     txtSalaryStepCurrent = text(StepCurrent);
-    cmdChangeEmployee = button(QStringLiteral("cmdChangeEmployee"), QStringLiteral("..."), body);
-    cmdChangeDepartment = button(QStringLiteral("cmdChangeDepartment"), QStringLiteral("..."), body);
-    cmdSalaryTableCurrent = button(QStringLiteral("cmdSalaryTableCurrent"), QStringLiteral("..."), body);
+    cmdChangeEmployee = commandButton(QStringLiteral("cmdChangeEmployee"), QStringLiteral("..."), body);
+    cmdChangeDepartment = commandButton(QStringLiteral("cmdChangeDepartment"), QStringLiteral("..."), body);
+    cmdSalaryTableCurrent = commandButton(QStringLiteral("cmdSalaryTableCurrent"), QStringLiteral("..."), body);
     auto *fromFile = new QLabel(QStringLiteral("from Employee File..."), body);
     fromFile->setStyleSheet(QStringLiteral("QLabel { color: #C00000; font-style: italic; }"));
 
@@ -269,9 +321,9 @@ void frmPositionItemManager::setupControls(QWidget *body)
     txtPage = text(Page);
     dtpEffectivityDate = m_form.dtpFileValue[kEffectivityDate];
     dtpEffectivityDate->setObjectName(QStringLiteral("dtpEffectivityDate"));
-    cmdShowSalaryTable = button(QStringLiteral("cmdShowSalaryTable"), QStringLiteral("..."), body);
-    cmdItemType = button(QStringLiteral("cmdItemType"), QStringLiteral("..."), body);
-    cmdNatureList = button(QStringLiteral("cmdNatureList"), QStringLiteral("..."), body);
+    cmdShowSalaryTable = commandButton(QStringLiteral("cmdShowSalaryTable"), QStringLiteral("..."), body);
+    cmdItemType = commandButton(QStringLiteral("cmdItemType"), QStringLiteral("..."), body);
+    cmdNatureList = commandButton(QStringLiteral("cmdNatureList"), QStringLiteral("..."), body);
     flscrDupCount = new QScrollBar(Qt::Horizontal, body);
     flscrDupCount->setObjectName(QStringLiteral("flscrDupCount"));
     flscrDupCount->setRange(1, 9999);
@@ -312,8 +364,8 @@ void frmPositionItemManager::setupControls(QWidget *body)
     details->addStretch(1);
     details->addLayout(printPage);
 
-    cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("   Save"), body, wide - 20, 36);
-    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("Close"), body, wide - 20, 36);
+    cmdSave = commandButton(QStringLiteral("cmdSave"), QStringLiteral("   Save"), body, wide - 20, 36);
+    cmdExit = commandButton(QStringLiteral("cmdExit"), QStringLiteral("Close"), body, wide - 20, 36);
     auto *closing = rowLayout();
     closing->addStretch(1);
     closing->addWidget(cmdSave);
@@ -354,9 +406,11 @@ void frmPositionItemManager::setupControls(QWidget *body)
     txtPrevSlot = text(PrevSlot);
     txtPrevSalaryGrade = text(PrevGrade);
     txtPrevSalaryStep = text(PrevStep);
-    cmdShowSalaryTablePrev = button(QStringLiteral("cmdShowSalaryTablePrev"), QStringLiteral("..."), fmePositionFile);
-    cmdSaveItem = button(QStringLiteral("cmdSaveItem"), QStringLiteral("   Save"), fmePositionFile, wide - 20, 36);
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), fmePositionFile, wide - 20, 36);
+    cmdShowSalaryTablePrev
+        = commandButton(QStringLiteral("cmdShowSalaryTablePrev"), QStringLiteral("..."), fmePositionFile);
+    cmdSaveItem
+        = commandButton(QStringLiteral("cmdSaveItem"), QStringLiteral("   Save"), fmePositionFile, wide - 20, 36);
+    cmdCancel = commandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), fmePositionFile, wide - 20, 36);
     auto *frameLayout = new QVBoxLayout(fmePositionFile);
     frameLayout->setContentsMargins(8, 6, 8, 8);
     frameLayout->setSpacing(6);

@@ -33,6 +33,65 @@ public:
     void LoadPositionList();
     Db::Recordset GetPositionEmployeesList();
 
+    // What the window's tests reach, by name: the controls a clerk presses or reads.
+    enum class Button { AddNew, Edit, ChangeEmployee, Save, SaveItem };
+    enum class TextBox {
+        // Employee Details and Position Details.
+        Empnum,
+        EmpName,
+        Position,
+        DeptName,
+        SalaryGradeCurrent,
+        SalaryStepCurrent,
+        ItemType,
+        DupCount,
+        Page,
+        // The add/edit frame.
+        Item,
+        Slot,
+        AddItemType,
+        AddDupCount,
+        Description,
+    };
+    QPushButton *button(Button which) const;
+    QLineEdit *textBox(TextBox which) const;
+    Ui::FlexGrid *itemList() const { return grdPositionList; }
+    QScrollBar *dupCountBar() const { return flscrDupCount; }
+    Ui::DateBox *effectivityDate() const { return dtpEffectivityDate; }
+    QFrame *itemFrame() const { return fmePositionFile; }
+
+    // The old key of the item in the frame (empty for a new item): item, page, type, PT #.
+    std::array<QString, 4> oldKey() const { return m_oldKey; }
+
+protected:
+    void setupControls(QWidget *body) override;
+    void onLoad() override;
+    void onUnload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Box `box` (-1: the effectivity date) with its caption above it, `width` wide (0: as
+    // wide as there is room), moved into `parent`.
+    QVBoxLayout *captioned(int box, int width, QWidget *parent);
+    void LoadItemEmployee(const QString &item, const QString &page, const QString &type, const QString &pt);
+    void LoadItemSalaryGrade(const QString &item, const QString &page, const QString &type, const QString &pt);
+    void enterRow();
+    QString cell(int column) const;
+    bool hasItems() const;
+    // Makes the row of that key current (the first row when it is gone).
+    void selectItem(const QStringList &key);
+    void addNewClicked();
+    void editClicked();
+    void saveItem();
+    void deleteItem();
+    void changeEmployee();
+    void changeDepartment();
+    void changeItemType();
+    void changeNature();
+    // The salary-grade table as a picker, into these two boxes.
+    void pickSalary(QLineEdit *grade, QLineEdit *step, QPushButton *save);
+    void saveDetails();
+
     Ui::FlexGrid *grdPositionList = nullptr;
     QPushButton *cmdAddNew = nullptr;
     QPushButton *cmdEdit = nullptr;
@@ -78,38 +137,6 @@ public:
     QPushButton *cmdShowSalaryTablePrev = nullptr;
     QPushButton *cmdSaveItem = nullptr;
     QPushButton *cmdCancel = nullptr;
-
-    // The old key of the item in the frame (empty for a new item): item, page, type, PT #.
-    std::array<QString, 4> oldKey() const { return m_oldKey; }
-
-protected:
-    void setupControls(QWidget *body) override;
-    void onLoad() override;
-    void onUnload() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    // Box `box` (-1: the effectivity date) with its caption above it, `width` wide (0: as
-    // wide as there is room), moved into `parent`.
-    QVBoxLayout *captioned(int box, int width, QWidget *parent);
-    void LoadItemEmployee(const QString &item, const QString &page, const QString &type, const QString &pt);
-    void LoadItemSalaryGrade(const QString &item, const QString &page, const QString &type, const QString &pt);
-    void enterRow();
-    QString cell(int column) const;
-    bool hasItems() const;
-    // Makes the row of that key current (the first row when it is gone).
-    void selectItem(const QStringList &key);
-    void addNewClicked();
-    void editClicked();
-    void saveItem();
-    void deleteItem();
-    void changeEmployee();
-    void changeDepartment();
-    void changeItemType();
-    void changeNature();
-    // The salary-grade table as a picker, into these two boxes.
-    void pickSalary(QLineEdit *grade, QLineEdit *step, QPushButton *save);
-    void saveDetails();
 
     Ui::FieldForm m_form;
     std::array<QString, 4> m_oldKey;

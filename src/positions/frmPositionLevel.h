@@ -21,10 +21,11 @@ public:
     // Opens the editor over that cell (the grid's current cell).
     void ShowTextBox(qint16 row, qint16 column);
 
-    Ui::FlexGrid *mshList = nullptr;
-    Ui::EntryBox *txtEntry = nullptr;
-    QPushButton *cmdRefresh = nullptr; // cmdFileValue(2)
-    QPushButton *cmdSave = nullptr; // cmdFileValue(3)
+    // What the window's tests reach, by name: the controls a clerk presses or reads.
+    enum class Button { Refresh, Save };
+    Ui::FlexGrid *levelList() const { return mshList; }
+    Ui::EntryBox *entry() const { return txtEntry; }
+    QPushButton *button(Button which) const { return which == Button::Refresh ? cmdRefresh : cmdSave; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -38,6 +39,11 @@ private:
     void hideEntry();
     void moveEntry(int step);
     void save();
+
+    Ui::FlexGrid *mshList = nullptr;
+    Ui::EntryBox *txtEntry = nullptr;
+    QPushButton *cmdRefresh = nullptr; // cmdFileValue(2)
+    QPushButton *cmdSave = nullptr; // cmdFileValue(3)
 
     int m_positions = 0; // rows the read gave
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "records/frmServiceRecordFile.h"
+#include "server/ServiceRecordProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/WindowRegistry.h"
@@ -178,9 +179,16 @@ void frmServiceRecord::DeleteLine()
         != Ui::Msg::AnswerYes)
         return;
     const int row = mshList->Row();
-    const Db::Call call(QStringLiteral("sp_DeleteEmployeeServiceRecord"),
-        {Db::Value::text(mshList->TextMatrix(row, 0)), Db::Value::date(mshList->TextMatrix(row, 1)),
-            Db::Value::money(Core::Currency::fromDouble(amountAt(4)))});
+    // The line by the columns that name it: the list's employee, start date and rate.
+    static const Server::TableDeclaration lines = Server::serviceRecordTable();
+    const Db::Call call
+        = lines.call(lines.remove.name, lines.remove.arguments, [this, row](const Server::Column &column) {
+              if (column.name == QLatin1String("AnnualRate"))
+                  return Db::Value::money(Core::Currency::fromDouble(amountAt(4)));
+              if (column.name == QLatin1String("DateStart"))
+                  return Db::Value::date(mshList->TextMatrix(row, 1));
+              return Db::Value::text(mshList->TextMatrix(row, 0));
+          });
     SqlText = call.text();
     const bool deleted = Shell::RunCommand(
         QStringLiteral("Deleting the service record line"), [&call] { SessionConnection().execute(call); });

@@ -19,7 +19,8 @@ public:
     // Deletes the line of the current row, after asking.
     void DeleteLine();
 
-    QPushButton *cmdNew = nullptr;
+    // The New button (what the window's tests press).
+    QPushButton *newButton() const { return cmdNew; }
     // The last delete sent, in its statement form.
     QString SqlText;
 
@@ -35,4 +36,6 @@ private:
     bool hasLines() const;
     // An amount of the current row as a number (0 when it reads as none).
     double amountAt(int column) const;
+
+    QPushButton *cmdNew = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/KeyboardMovement.h"
 #include "records/frmServiceRecord.h"
 #include "server/Migrations.h"
+#include "server/ServiceRecordProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/WindowRegistry.h"
@@ -417,6 +418,19 @@ void frmServiceRecordFile::ClearFields()
     m_form.setChanged(true);
 }
 
+QPushButton *frmServiceRecordFile::button(Button which) const
+{
+    switch (which) {
+    case Button::Clear:
+        return cmdClear;
+    case Button::Save:
+        return cmdSave;
+    case Button::Cancel:
+        return cmdCancel;
+    }
+    return nullptr;
+}
+
 bool frmServiceRecordFile::ValidateServiceRecord()
 {
     const auto refuse = [this](const QString &prompt, QWidget *box) {
@@ -451,19 +465,26 @@ bool frmServiceRecordFile::ValidateServiceRecord()
 
 Db::Call frmServiceRecordFile::SaveCall()
 {
-    const auto text = [this](int index) { return Db::Value::text(txtFileValue[std::size_t(index)]->text()); };
-    const auto money
-        = [this](int index) { return Db::Value::money(amountOf(txtFileValue[std::size_t(index)]->text())); };
-    Db::Call call(QStringLiteral("sp_SaveEmployeeServiceRecord"));
-    call << text(NumberBox) << Db::Value::date(m_form.dtpFileValue[StartDate]->value())
-         << Db::Value::date(m_form.dtpFileValue[EndDate]->value()) << text(PositionBox) << money(AnnualRateBox)
-         << text(SalaryCycleBox) << money(AllowanceBox) << text(AllowanceCycleBox) << text(EmploymentTypeBox)
-         << text(CompanyBox) << text(RemarksCodeBox);
-    for (int index :
-        {MonthlyRateBox, LongevityBox, HazardPayBox, PeraBox, AddComBox, LaundryBox, SubsistenceBox, MasteralBox})
-        call << money(index);
-    call << Db::Value::text(QStringLiteral("E")) << Db::Value::text(gEmployeeCode) << text(DepartmentBox)
-         << text(OtherRemarksBox) << text(EndStatusBox);
+    // The values in the declared order: each box by the column it names, the source
+    // mark and the clerk who encoded the line beside them.
+    static const Server::TableDeclaration lines = Server::serviceRecordTable();
+    Db::Call call = lines.call(lines.save.name, lines.save.arguments, [this](const Server::Column &column) {
+        if (column.name == QLatin1String("SourceMark"))
+            return Db::Value::text(QStringLiteral("E"));
+        if (column.name == QLatin1String("EncodedBy"))
+            return Db::Value::text(gEmployeeCode);
+        const Ui::Field *field = m_form.fieldAt(column.name);
+        Q_ASSERT_X(field, "frmServiceRecordFile::SaveCall", "a saved column without a box");
+        const QString value = field ? m_form.value(*field) : QString();
+        switch (column.type) {
+        case Server::Column::Type::Date:
+            return Db::Value::date(value);
+        case Server::Column::Type::Money:
+            return Db::Value::money(amountOf(value));
+        default:
+            return Db::Value::text(value);
+        }
+    });
     // A correction names the line it replaces, so a changed start date or rate does not
     // leave the old line beside the new one.
     if (m_correcting)

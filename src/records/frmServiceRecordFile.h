@@ -104,13 +104,15 @@ public:
     // The line as Save sends it.
     Db::Call SaveCall();
 
+    // What the window's tests reach, by name: the field form and its boxes, and the
+    // controls a clerk presses or reads.
+    enum class Button { Clear, Save, Cancel };
     Ui::FieldForm &form() { return m_form; }
-    std::vector<Ui::EntryBox *> &txtFileValue;
-    QGroupBox *Frame3 = nullptr;
-    QPushButton *cmdClear = nullptr;
-    QPushButton *cmdShowDetails = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdCancel = nullptr;
+    // Box `number` of txtFileValue (Box).
+    Ui::EntryBox *box(int number) const { return txtFileValue.at(std::size_t(number)); }
+    QPushButton *button(Button which) const;
+    // The frame of the details (the rates beside the line).
+    QGroupBox *detailsFrame() const { return Frame3; }
     bool DetailsShown = false;
 
 protected:
@@ -127,6 +129,13 @@ private:
     void showOthers();
     bool previewKey(QKeyEvent *event);
     void rememberLine();
+
+    std::vector<Ui::EntryBox *> &txtFileValue;
+    QGroupBox *Frame3 = nullptr;
+    QPushButton *cmdClear = nullptr;
+    QPushButton *cmdShowDetails = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdCancel = nullptr;
 
     Ui::FieldForm m_form;
     // The line a save corrects: the one opened (Edit) or the one this window saved last,

@@ -9,22 +9,6 @@ namespace Server {
 
 namespace {
 
-// The columns each section fills, in the order of its grid.
-const QStringList &sectionColumns(int section)
-{
-    static const QList<QStringList> columns{
-        {QStringLiteral("JobNum"), QStringLiteral("JobDescription"), QStringLiteral("Rate1"), QStringLiteral("Level1"),
-            QStringLiteral("EndResult")},
-        {QStringLiteral("SkillNum"), QStringLiteral("Skill"), QStringLiteral("SkillDescription"),
-            QStringLiteral("Rate2"), QStringLiteral("Level2"), QStringLiteral("Comments2")},
-        {QStringLiteral("Rate3"), QStringLiteral("Level3"), QStringLiteral("Definition3")},
-        {QStringLiteral("PositionNum"), QStringLiteral("RecommendedPosition"), QStringLiteral("MoveType"),
-            QStringLiteral("Readiness")},
-        {QStringLiteral("Priority"), QStringLiteral("TrainingPlan")},
-    };
-    return columns.at(section - 1);
-}
-
 int section(const Args &a, int i)
 {
     const QString text = a.text(i).trimmed();
@@ -68,6 +52,21 @@ Db::Recordset assignment(Db::Connection &c, const QString &number, const QString
 
 } // namespace
 
+const QStringList &appraisalSectionColumns(int section)
+{
+    static const QList<QStringList> columns{
+        {QStringLiteral("JobNum"), QStringLiteral("JobDescription"), QStringLiteral("Rate1"), QStringLiteral("Level1"),
+            QStringLiteral("EndResult")},
+        {QStringLiteral("SkillNum"), QStringLiteral("Skill"), QStringLiteral("SkillDescription"),
+            QStringLiteral("Rate2"), QStringLiteral("Level2"), QStringLiteral("Comments2")},
+        {QStringLiteral("Rate3"), QStringLiteral("Level3"), QStringLiteral("Definition3")},
+        {QStringLiteral("PositionNum"), QStringLiteral("RecommendedPosition"), QStringLiteral("MoveType"),
+            QStringLiteral("Readiness")},
+        {QStringLiteral("Priority"), QStringLiteral("TrainingPlan")},
+    };
+    return columns.at(section - 1);
+}
+
 void registerAppraisalProcedures(Registry &registry)
 {
     // The section, employee number and evaluator are required; the rest is text but the
@@ -94,7 +93,7 @@ void registerAppraisalProcedures(Registry &registry)
         // The column list is one of the fixed lists above, never a caller's text.
         return c.select(QStringLiteral("SELECT %1 FROM tbStaffAppraisal"
                                        " WHERE Section = ? AND Empnum = ? AND Evaluator = ? ORDER BY RowID")
-                            .arg(sectionColumns(section(a, 0)).join(QStringLiteral(", "))),
+                            .arg(appraisalSectionColumns(section(a, 0)).join(QStringLiteral(", "))),
             {section(a, 0), a.text(1), a.text(2)});
     });
 

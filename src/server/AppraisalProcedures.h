@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QStringList>
+
 namespace Server {
 
 class Registry;
+
+// The columns of tbStaffAppraisal that section 1..5 fills, in the order of its grid:
+// what sp_GetAppraisal returns of a section, and where a save row carries its values.
+const QStringList &appraisalSectionColumns(int section);
 
 // The performance appraisals (tbStaffAppraisal) and the technical-skill sets (tbTechSkill):
 //   sp_SaveStaffAppraisal <33 values>          -> none; one row of an appraisal: section

@@ -13,8 +13,11 @@ namespace Server {
 namespace {
 
 // The position record as the position file reads and saves it, in the save's order.
-constexpr const char *kPositionColumns = "Code, Description, Status, Item, ItemCount, ItemPrev, ItemPrevCount,"
-                                         " SalaryGrade, SalaryStep, SalaryGradePrev, SalaryStepPrev";
+const QString &positionColumns()
+{
+    static const QString columns = positionTable().save.arguments.join(QStringLiteral(", "));
+    return columns;
+}
 
 // The lengths of the columns that take typed text.
 constexpr int kCodeLength = 20;
@@ -110,8 +113,8 @@ QString addPosition(Db::Connection &c, const QVariantList &values)
 {
     c.lockForReplace(QStringLiteral("tbcPosition"));
     const QString code = QString::number(nextPositionCode(c));
-    c.exec(QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-               .arg(QLatin1String(kPositionColumns)),
+    c.exec(
+        QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(positionColumns()),
         QVariantList{code} + values);
     return code;
 }
@@ -119,7 +122,7 @@ QString addPosition(Db::Connection &c, const QVariantList &values)
 Db::Recordset positionRecord(Db::Connection &c, const QString &where, const QString &value)
 {
     return c.select(QStringLiteral("SELECT %1 FROM tbcPosition WHERE %2 ORDER BY LENGTH(Code), Code LIMIT 1")
-                        .arg(QLatin1String(kPositionColumns), where),
+                        .arg(positionColumns(), where),
         {value});
 }
 
@@ -338,6 +341,27 @@ Db::Recordset deleteItem(Db::Connection &c, const Args &a)
 
 } // namespace
 
+TableDeclaration positionTable()
+{
+    using T = Column::Type;
+    TableDeclaration t;
+    t.table = QStringLiteral("tbcPosition");
+    t.employeeColumn.clear();
+    t.columns = {{QStringLiteral("Code"), T::Text, kCodeLength}, {QStringLiteral("Description"), T::Text, kTitleLength},
+        {QStringLiteral("Status"), T::Flag, 0, QStringLiteral("NOT NULL DEFAULT 1")},
+        {QStringLiteral("Item"), T::Text, kCodeLength}, {QStringLiteral("ItemCount"), T::Text, kShortLength},
+        {QStringLiteral("ItemPrev"), T::Text, kCodeLength}, {QStringLiteral("ItemPrevCount"), T::Text, kShortLength},
+        {QStringLiteral("SalaryGrade"), T::Text, kShortLength}, {QStringLiteral("SalaryStep"), T::Text, kShortLength},
+        {QStringLiteral("SalaryGradePrev"), T::Text, kShortLength},
+        {QStringLiteral("SalaryStepPrev"), T::Text, kShortLength},
+        {QStringLiteral("PositionLevel"), T::Text, kCodeLength}};
+    t.key = {QStringLiteral("Code")};
+    t.save.name = QStringLiteral("sp_SaveBuildPosition");
+    for (const Column &c : t.columns.mid(0, 11))
+        t.save.arguments << c.name;
+    return t;
+}
+
 QStringList positionTableStatements()
 {
     return {
@@ -390,20 +414,22 @@ void registerPositionProcedures(Registry &registry)
     registry.addRead(QStringLiteral("sp_Mirrane_NextPositionCode"), 0, [](Db::Connection &c, const Args &) {
         return Db::Recordset({QStringLiteral("NewCode")}, {{nextPositionCode(c)}});
     });
-    registry.addWrite(QStringLiteral("sp_SaveBuildPosition"), 11, [](Db::Connection &c, const Args &a) {
-        const QString code = limited(a, 0, kCodeLength, QStringLiteral("position code"));
-        if (code.isEmpty())
-            throw Db::Error(QStringLiteral("the position code is empty."));
-        c.exec(QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                              " ON CONFLICT (Code) DO UPDATE SET Description = excluded.Description,"
-                              " Status = excluded.Status, Item = excluded.Item, ItemCount = excluded.ItemCount,"
-                              " ItemPrev = excluded.ItemPrev, ItemPrevCount = excluded.ItemPrevCount,"
-                              " SalaryGrade = excluded.SalaryGrade, SalaryStep = excluded.SalaryStep,"
-                              " SalaryGradePrev = excluded.SalaryGradePrev, SalaryStepPrev = excluded.SalaryStepPrev")
-                   .arg(QLatin1String(kPositionColumns)),
-            QVariantList{code} + positionValues(a, 1));
-        return Db::Recordset();
-    });
+    registry.addWrite(
+        positionTable().save.name, int(positionTable().save.arguments.size()), [](Db::Connection &c, const Args &a) {
+            const QString code = limited(a, 0, kCodeLength, QStringLiteral("position code"));
+            if (code.isEmpty())
+                throw Db::Error(QStringLiteral("the position code is empty."));
+            c.exec(
+                QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                               " ON CONFLICT (Code) DO UPDATE SET Description = excluded.Description,"
+                               " Status = excluded.Status, Item = excluded.Item, ItemCount = excluded.ItemCount,"
+                               " ItemPrev = excluded.ItemPrev, ItemPrevCount = excluded.ItemPrevCount,"
+                               " SalaryGrade = excluded.SalaryGrade, SalaryStep = excluded.SalaryStep,"
+                               " SalaryGradePrev = excluded.SalaryGradePrev, SalaryStepPrev = excluded.SalaryStepPrev")
+                    .arg(positionColumns()),
+                QVariantList{code} + positionValues(a, 1));
+            return Db::Recordset();
+        });
     registry.addWrite(QStringLiteral("sp_Mirrane_AddBuildPosition"), 10, [](Db::Connection &c, const Args &a) {
         const QString code = addPosition(c, positionValues(a, 0));
         return Db::Recordset({QStringLiteral("Code")}, {{code}});

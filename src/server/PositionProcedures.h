@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/TableDeclaration.h"
+
 #include <QStringList>
 
 namespace Server {
@@ -13,6 +15,12 @@ class Registry;
 QStringList positionTableStatements();
 // PostgreSQL only: the position title takes 200 characters.
 QStringList positionPostgresStatements();
+
+// The position master as the position file saves it: the save's values are the columns
+// of `save` in order (sp_SaveBuildPosition); the add (sp_Mirrane_AddBuildPosition) takes
+// them without the code, which it allocates. Both are written out and check more than
+// the columns do. The table itself is a code table with the plantilla columns added.
+TableDeclaration positionTable();
 
 // The position file, the plantilla item manager and the position level editor
 // (docs/database.md, "Positions and plantilla items").

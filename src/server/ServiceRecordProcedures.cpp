@@ -159,8 +159,13 @@ TableDeclaration serviceRecordTable()
               << Column{QStringLiteral("DepartmentCode"), T::Text, 20}
               << Column{QStringLiteral("Remarks"), T::Text, 250} << Column{QStringLiteral("EndStatus"), T::Text, 60};
     t.indexes = {{QStringLiteral("ixEmployeeServiceRecord"), {QStringLiteral("EmpNum"), QStringLiteral("DateStart")}}};
+    // The save (every column after the line number, in order) and the delete (a line by
+    // its employee, start date and annual rate) are written out below.
+    t.save.name = QStringLiteral("sp_SaveEmployeeServiceRecord");
     for (const Column &c : t.columns.mid(1))
         t.save.arguments << c.name;
+    t.remove = {QStringLiteral("sp_DeleteEmployeeServiceRecord"),
+        {QStringLiteral("EmpNum"), QStringLiteral("DateStart"), QStringLiteral("AnnualRate")}, {}};
     return t;
 }
 
@@ -201,8 +206,8 @@ void registerServiceRecordProcedures(Registry &registry)
                            " WHERE r.EmpNum = ? ORDER BY r.DateStart, r.LineId"),
             {a.text(0).trimmed()});
     });
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeServiceRecord"), kShortForm, kCorrectionForm, save);
-    registry.addWrite(QStringLiteral("sp_DeleteEmployeeServiceRecord"), 3, [](Db::Connection &c, const Args &a) {
+    registry.addWrite(lines().save.name, kShortForm, kCorrectionForm, save);
+    registry.addWrite(lines().remove.name, int(lines().remove.arguments.size()), [](Db::Connection &c, const Args &a) {
         const QVariant start = a.date(1);
         if (c.exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord WHERE ") + lineCondition(start),
                 lineKey(a.text(0).trimmed(), start, a.money(2)))

@@ -18,23 +18,28 @@ const QString kEmployeeName
 
 const QString kFrom = QStringLiteral(" FROM tbhStepIncrement n LEFT JOIN tbcMaster m ON m.EmpNum = n.EmpNum");
 
-// The text columns the save takes, by argument, and how a refusal names them.
+// The text columns the save takes, and how a refusal names them.
 struct TextArgument {
-    int argument;
     const char *what;
     const char *column;
 };
 constexpr TextArgument kTextArguments[] = {
-    {5, "department", "Department"},
-    {6, "designation", "Designation"},
-    {11, "signatory", "Director"},
-    {12, "current grade", "SalaryGrade"},
-    {13, "current step", "SalaryStep"},
-    {14, "new grade", "SalaryGrade_New"},
-    {15, "new step", "SalaryStep_New"},
-    {19, "reason-for-change code", "NatureCode"},
-    {20, "user code", "SavedBy"},
+    {"department", "Department"},
+    {"designation", "Designation"},
+    {"signatory", "Director"},
+    {"current grade", "SalaryGrade"},
+    {"current step", "SalaryStep"},
+    {"new grade", "SalaryGrade_New"},
+    {"new step", "SalaryStep_New"},
+    {"reason-for-change code", "NatureCode"},
+    {"user code", "SavedBy"},
 };
+
+// The save's argument that carries `column`.
+int saveArgument(const TableDeclaration &notices, const QString &column)
+{
+    return kStepIncrementUnusedValues + int(notices.save.arguments.indexOf(column));
+}
 
 // The notice's key: a real effectivity date and an employee number.
 QVariantList noticeKey(const Args &a, int dateArgument, int numberArgument)
@@ -67,10 +72,15 @@ TableDeclaration stepIncrementTable()
         {QStringLiteral("SavedBy"), T::Text, 20}};
     t.key = {QStringLiteral("Effectivity"), QStringLiteral("EmpNum")};
     t.indexes = {{QStringLiteral("ixStepIncrementEmployee"), {QStringLiteral("EmpNum")}}};
-    // The save and delete are written out below and run these statements.
-    for (const Column &c : t.columns)
-        t.save.arguments << c.name;
-    t.remove.arguments = t.key;
+    // The save and delete are written out below and run these statements. The save takes
+    // two unused values first (kStepIncrementUnusedValues), then the columns in this order.
+    t.save.name = QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Save");
+    t.save.arguments = {QStringLiteral("EmpNum"), QStringLiteral("CurrentDate"), QStringLiteral("Effectivity")};
+    for (const Column &c : t.columns) {
+        if (!t.save.arguments.contains(c.name))
+            t.save.arguments << c.name;
+    }
+    t.remove = {QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Delete"), t.key, {}};
     return t;
 }
 
@@ -82,22 +92,36 @@ QStringList stepIncrementTableStatements()
 void registerStepIncrementProcedures(Registry &registry)
 {
     const TableDeclaration notices = stepIncrementTable();
-    registry.addWrite(QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Save"), 21,
+    registry.addWrite(notices.save.name, kStepIncrementUnusedValues + int(notices.save.arguments.size()),
         [notices, upsert = notices.upsertStatement()](Db::Connection &c, const Args &a) {
-            const QVariantList key = noticeKey(a, 4, 2);
+            const QVariantList key = noticeKey(a, saveArgument(notices, QStringLiteral("Effectivity")),
+                saveArgument(notices, QStringLiteral("EmpNum")));
             for (const TextArgument &text : kTextArguments) {
                 const int length = notices.column(QLatin1String(text.column)).length;
-                if (a.text(text.argument).size() > length)
+                if (a.text(saveArgument(notices, QLatin1String(text.column))).size() > length)
                     throw Db::Error(QStringLiteral("the %1 is longer than %2 characters.")
                                         .arg(QLatin1String(text.what))
                                         .arg(length));
             }
             if (!employeeHeld(c, key.at(1).toString()))
                 throw Db::Error(QStringLiteral("the employee is not in the employee file."), Db::Error::Kind::RowGone);
-            c.exec(upsert,
-                {key.at(0), key.at(1), a.date(3), a.text(5), a.text(6), a.money(7), a.money(8), a.money(9), a.money(10),
-                    a.text(11), a.text(12), a.text(13), a.text(14), a.text(15), a.money(16), a.money(17), a.date(18),
-                    a.text(19), a.text(20)});
+            // The values in the declared order; the key as checked above.
+            QVariantList values;
+            for (qsizetype i = 0; i < notices.save.arguments.size(); ++i) {
+                const Column &column = notices.column(notices.save.arguments.at(i));
+                const int argument = kStepIncrementUnusedValues + int(i);
+                if (column.name == QLatin1String("Effectivity"))
+                    values << key.at(0);
+                else if (column.name == QLatin1String("EmpNum"))
+                    values << key.at(1);
+                else if (column.type == Column::Type::Date)
+                    values << a.date(argument);
+                else if (column.type == Column::Type::Money)
+                    values << a.money(argument);
+                else
+                    values << a.text(argument);
+            }
+            c.exec(upsert, values);
             return Db::Recordset();
         });
 
@@ -127,7 +151,7 @@ void registerStepIncrementProcedures(Registry &registry)
                 {a.date(0)});
         });
 
-    registry.addWrite(QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Delete"), 2,
+    registry.addWrite(notices.remove.name, int(notices.remove.arguments.size()),
         [remove = notices.deleteStatement()](Db::Connection &c, const Args &a) {
             const QVariantList key = noticeKey(a, 0, 1);
             if (c.exec(remove, key) == 0)

@@ -17,6 +17,8 @@ class Registry;
 // (tbhStepIncrement); a notice goes with its employee's master row. The save and delete
 // below check more than the columns do and run the declaration's statements.
 TableDeclaration stepIncrementTable();
+// The values the save takes before the declared columns (unused).
+constexpr int kStepIncrementUnusedValues = 2;
 QStringList stepIncrementTableStatements();
 
 //   MIRRANE_ServiceRecords_StepIncrements_Save  21 values: two unused leading values, the

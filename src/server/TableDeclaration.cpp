@@ -81,6 +81,15 @@ Db::Call TableDeclaration::call(const QString &procedure, const QStringList &arg
     return c;
 }
 
+Db::Call TableDeclaration::call(const QString &procedure, const QStringList &arguments,
+    const std::function<Db::Value(const Column &)> &valueOf) const
+{
+    Db::Call c(procedure);
+    for (const QString &argument : arguments)
+        c << valueOf(column(argument));
+    return c;
+}
+
 QString TableDeclaration::createStatement() const
 {
     const bool keyHeld = keyConstraint != KeyConstraint::None && !key.isEmpty();

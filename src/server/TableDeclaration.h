@@ -110,6 +110,10 @@ struct TableDeclaration {
     // text: `number` for the employee column, `valueOf(column)` for every other.
     Db::Call call(const QString &procedure, const QStringList &arguments, const QString &number,
         const std::function<QString(const QString &)> &valueOf) const;
+    // The same call with values the caller types from each column (a date, an amount, ...),
+    // so that every argument renders as its column is kept.
+    Db::Call call(const QString &procedure, const QStringList &arguments,
+        const std::function<Db::Value(const Column &)> &valueOf) const;
 
     // CREATE TABLE with the engine placeholders ({DATE}, {MONEY}, ...), for a migration step.
     QString createStatement() const;

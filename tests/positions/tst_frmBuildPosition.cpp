@@ -71,7 +71,7 @@ private:
         auto &w = Shell::Form<frmBuildPosition>();
         w.Show();
         WindowTest::activateMain();
-        [&] { QTRY_VERIFY(w.txtFileValue[0]->hasFocus()); }();
+        [&] { QTRY_VERIFY(w.box(0)->hasFocus()); }();
         return w;
     }
 };
@@ -80,52 +80,52 @@ void tst_frmBuildPosition::addsUnderTheNextCode()
 {
     auto &w = open();
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code NOT IN ('1', '2', '10')"));
-    QVERIFY(!w.cmdSaveAll->isEnabled());
-    WindowTest::clickButton(w.cmdAdd);
-    QCOMPARE(w.cmdAdd->text(), QStringLiteral("Cancel"));
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("11"));
-    QVERIFY(!w.txtFileValue[0]->isEnabled());
-    QVERIFY(w.chkStatus->isChecked());
-    QVERIFY(!w.cmdSaveAll->isEnabled());
-    QVERIFY(w.txtFileValue[1]->hasFocus());
+    QVERIFY(!w.button(frmBuildPosition::Button::SaveAll)->isEnabled());
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::Add));
+    QCOMPARE(w.button(frmBuildPosition::Button::Add)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(w.box(0)->text(), QStringLiteral("11"));
+    QVERIFY(!w.box(0)->isEnabled());
+    QVERIFY(w.statusCheck()->isChecked());
+    QVERIFY(!w.button(frmBuildPosition::Button::SaveAll)->isEnabled());
+    QVERIFY(w.box(1)->hasFocus());
 
-    QTest::keyClicks(w.txtFileValue[1], QStringLiteral("NURSE I"));
-    typeInto(w.txtFileValue[2], QStringLiteral("20"));
-    typeInto(w.txtFileValue[3], QStringLiteral("11"));
-    typeInto(w.txtFileValue[4], QStringLiteral("3"));
-    QVERIFY(w.cmdSaveAll->isEnabled());
-    WindowTest::clickButton(w.cmdSaveAll);
+    QTest::keyClicks(w.box(1), QStringLiteral("NURSE I"));
+    typeInto(w.box(2), QStringLiteral("20"));
+    typeInto(w.box(3), QStringLiteral("11"));
+    typeInto(w.box(4), QStringLiteral("3"));
+    QVERIFY(w.button(frmBuildPosition::Button::SaveAll)->isEnabled());
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(), QList<Record>());
-    QCOMPARE(w.cmdAdd->text(), QStringLiteral("Add Position"));
-    QCOMPARE(w.txtFileValue[1]->text(), QString());
-    QVERIFY(w.txtFileValue[0]->isEnabled());
+    QCOMPARE(w.button(frmBuildPosition::Button::Add)->text(), QStringLiteral("Add Position"));
+    QCOMPARE(w.box(1)->text(), QString());
+    QVERIFY(w.box(0)->isEnabled());
     QCOMPARE(description(QStringLiteral("11")), QStringLiteral("NURSE I"));
     // The lookup component's list knows it at once.
     QCOMPARE(gBuild->objPosition.GetItem(QStringLiteral("11")), QStringLiteral("NURSE I"));
 
     // Reloaded by its code: the same fields.
-    typeInto(w.txtFileValue[0], QStringLiteral("11"));
-    QTest::keyClick(w.txtFileValue[0], Qt::Key_Return);
-    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("NURSE I"));
-    QCOMPARE(w.txtFileValue[2]->text(), QStringLiteral("20"));
-    QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("11"));
-    QCOMPARE(w.txtFileValue[4]->text(), QStringLiteral("3"));
-    QVERIFY(w.chkStatus->isChecked());
-    QCOMPARE(w.txtFileValue[0]->selectedText(), QStringLiteral("11"));
+    typeInto(w.box(0), QStringLiteral("11"));
+    QTest::keyClick(w.box(0), Qt::Key_Return);
+    QCOMPARE(w.box(1)->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(w.box(2)->text(), QStringLiteral("20"));
+    QCOMPARE(w.box(3)->text(), QStringLiteral("11"));
+    QCOMPARE(w.box(4)->text(), QStringLiteral("3"));
+    QVERIFY(w.statusCheck()->isChecked());
+    QCOMPARE(w.box(0)->selectedText(), QStringLiteral("11"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = '11'"));
 }
 
 void tst_frmBuildPosition::codeTakenMeanwhile()
 {
     auto &w = open();
-    WindowTest::clickButton(w.cmdAdd);
-    const QString proposed = w.txtFileValue[0]->text();
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::Add));
+    const QString proposed = w.box(0)->text();
     QCOMPARE(proposed, QStringLiteral("11"));
     // Another clerk adds a position under that code before this one saves.
     TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('11', 'THEIRS')"));
-    QTest::keyClicks(w.txtFileValue[1], QStringLiteral("MINE"));
+    QTest::keyClicks(w.box(1), QStringLiteral("MINE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveAll);
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(QStringLiteral("Code 11 was taken by another position meanwhile; this position has "
                                              "been saved under code 12."),
@@ -141,21 +141,23 @@ void tst_frmBuildPosition::anyCodeOfTheListIsFoundAndSaved()
     TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('ADM''1', 'ADMIN')"));
     gBuild->objPosition.Refresh();
     auto &w = open();
-    typeInto(w.txtFileValue[0], QStringLiteral("ADM'1"));
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("ADM`1")); // typed quotes turn
-    w.txtFileValue[0]->setText(QStringLiteral("ADM'1"));
-    QTest::keyClick(w.txtFileValue[0], Qt::Key_Return);
-    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("ADMIN"));
-    typeInto(w.txtFileValue[1], QStringLiteral("ADMINISTRATOR"));
-    WindowTest::clickButton(w.cmdSaveAll);
+    typeInto(w.box(0), QStringLiteral("ADM'1"));
+    QCOMPARE(w.box(0)->text(), QStringLiteral("ADM`1")); // typed quotes turn
+    // Such a code is reached from the list (F3).
+    t.pick(QStringLiteral("ADM'1"));
+    QTest::keyClick(w.box(0), Qt::Key_F3);
+    QCOMPARE(w.box(0)->text(), QStringLiteral("ADM'1"));
+    QCOMPARE(w.box(1)->text(), QStringLiteral("ADMIN"));
+    typeInto(w.box(1), QStringLiteral("ADMINISTRATOR"));
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(description(QStringLiteral("ADM'1")), QStringLiteral("ADMINISTRATOR"));
     // The next code passes it over.
     QCOMPARE(frmBuildPosition::NextPositionCode(), 11);
-    // Picked from the list (F3) it loads as well.
+    // Picked again, it loads as saved.
     t.pick(QStringLiteral("ADM'1"));
-    QTest::keyClick(w.txtFileValue[0], Qt::Key_F3);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("ADM'1"));
-    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("ADMINISTRATOR"));
+    QTest::keyClick(w.box(0), Qt::Key_F3);
+    QCOMPARE(w.box(0)->text(), QStringLiteral("ADM'1"));
+    QCOMPARE(w.box(1)->text(), QStringLiteral("ADMINISTRATOR"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = 'ADM''1'"));
 }
 
@@ -168,21 +170,21 @@ void tst_frmBuildPosition::lookUpByItem()
                            " VALUES ('20', '1', 'P', '1', '2', 'E1')"));
     auto &w = open();
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdPerItemList);
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::PerItemList));
     QCOMPARE(t.dialogs().records().value(0).prompt, QStringLiteral("Please enter the item number to view."));
 
-    typeInto(w.txtFileValue[2], QStringLiteral("20"));
-    QTest::keyClick(w.txtFileValue[2], Qt::Key_Return);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("2"));
-    QCOMPARE(w.grdMain->TextMatrix(1, 0), QStringLiteral("E1"));
-    QCOMPARE(w.grdMain->TextMatrix(0, 2), QStringLiteral("Employee Name"));
-    QCOMPARE(w.lblTaken->text(), QStringLiteral("Slots taken:  1"));
+    typeInto(w.box(2), QStringLiteral("20"));
+    QTest::keyClick(w.box(2), Qt::Key_Return);
+    QCOMPARE(w.box(0)->text(), QStringLiteral("2"));
+    QCOMPARE(w.holderList()->TextMatrix(1, 0), QStringLiteral("E1"));
+    QCOMPARE(w.holderList()->TextMatrix(0, 2), QStringLiteral("Employee Name"));
+    QCOMPARE(w.takenLabel()->text(), QStringLiteral("Slots taken:  1"));
 
     // An item nobody has: every box clears, the list stays.
-    typeInto(w.txtFileValue[2], QStringLiteral("99"));
-    QTest::keyClick(w.txtFileValue[2], Qt::Key_Return);
-    QCOMPARE(w.txtFileValue[0]->text(), QString());
-    QCOMPARE(w.grdMain->TextMatrix(1, 0), QStringLiteral("E1"));
+    typeInto(w.box(2), QStringLiteral("99"));
+    QTest::keyClick(w.box(2), Qt::Key_Return);
+    QCOMPARE(w.box(0)->text(), QString());
+    QCOMPARE(w.holderList()->TextMatrix(1, 0), QStringLiteral("E1"));
     db.exec(QStringLiteral("DELETE FROM tbcPositionItem"));
     db.exec(QStringLiteral("DELETE FROM tbcMaster"));
 }
@@ -191,15 +193,15 @@ void tst_frmBuildPosition::lookUpWhileAdding()
 {
     TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Item = '30' WHERE Code = '10'"));
     auto &w = open();
-    WindowTest::clickButton(w.cmdAdd);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("11"));
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::Add));
+    QCOMPARE(w.box(0)->text(), QStringLiteral("11"));
     // The found position replaces the new one, and the save writes it.
-    typeInto(w.txtFileValue[2], QStringLiteral("30"));
-    QTest::keyClick(w.txtFileValue[2], Qt::Key_Return);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("10"));
-    QVERIFY(!w.txtFileValue[0]->isEnabled());
-    typeInto(w.txtFileValue[1], QStringLiteral("CHANGED"));
-    WindowTest::clickButton(w.cmdSaveAll);
+    typeInto(w.box(2), QStringLiteral("30"));
+    QTest::keyClick(w.box(2), Qt::Key_Return);
+    QCOMPARE(w.box(0)->text(), QStringLiteral("10"));
+    QVERIFY(!w.box(0)->isEnabled());
+    typeInto(w.box(1), QStringLiteral("CHANGED"));
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(description(QStringLiteral("10")), QStringLiteral("CHANGED"));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
     TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Item = NULL, Description = 'POSITION 10'"
@@ -209,14 +211,14 @@ void tst_frmBuildPosition::lookUpWhileAdding()
 void tst_frmBuildPosition::failedSaveKeepsTheRecord()
 {
     auto &w = open();
-    typeInto(w.txtFileValue[1], QStringLiteral("NO CODE"));
+    typeInto(w.box(1), QStringLiteral("NO CODE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveAll);
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{
             message(QStringLiteral("Saving the position could not be completed.\n\nThe position code is empty."),
                 Ui::Msg::Critical, QStringLiteral("Calvor Program"))});
-    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("NO CODE"));
+    QCOMPARE(w.box(1)->text(), QStringLiteral("NO CODE"));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
 }
 

@@ -165,13 +165,13 @@ void tst_frmNOSI::saveNotice(const QString &number, const QString &newRate)
 {
     frmNOSI &w = newNotice();
     t.pick(number);
-    WindowTest::clickButton(w.cmdShowList[0]);
+    WindowTest::clickButton(w.listButton(0));
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), newRate);
-    WindowTest::clickButton(w.cmdShowList[3]);
-    WindowTest::typeOver(w.dtpField[40], QStringLiteral("01/01/2027"));
+    WindowTest::clickButton(w.listButton(3));
+    WindowTest::typeOver(w.dateField(40), QStringLiteral("01/01/2027"));
     QString printed;
     answerViewer(&printed);
-    WindowTest::clickButton(w.cmdOK);
+    WindowTest::clickButton(w.button(frmNOSI::Button::OK));
     w.Unload();
 }
 
@@ -197,36 +197,36 @@ void tst_frmNOSI::newNoticeWaitsForTheEmployee()
     w.Load();
     w.Show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Mirrane Reports"));
-    QCOMPARE(w.dtpField[36]->value(), QStringLiteral("12/01/2026"));
-    QCOMPARE(w.txtField[47]->text(), signatory);
-    QCOMPARE(w.txtEmpnum->text(), QString());
-    QVERIFY(w.txtField[37]->isEnabled());
-    QVERIFY(w.cmdShowList[0]->isEnabled());
-    QVERIFY(w.cmdExit->isEnabled());
-    for (QWidget *off : std::initializer_list<QWidget *>{w.cmdOK, w.txtField[38], w.dtpField[40], w.txtGradeNew,
-             w.cmdShowList[3], w.txtFileValue[50], w.txtField[46]})
+    QCOMPARE(w.dateField(36)->value(), QStringLiteral("12/01/2026"));
+    QCOMPARE(w.field(47)->text(), signatory);
+    QCOMPARE(w.box(frmNOSI::Box::Empnum)->text(), QString());
+    QVERIFY(w.field(37)->isEnabled());
+    QVERIFY(w.listButton(0)->isEnabled());
+    QVERIFY(w.button(frmNOSI::Button::Exit)->isEnabled());
+    for (QWidget *off : std::initializer_list<QWidget *>{w.button(frmNOSI::Button::OK), w.field(38), w.dateField(40),
+             w.box(frmNOSI::Box::GradeNew), w.listButton(3), w.codeBox(50), w.field(46)})
         QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
 
     // A pick list closed without a pick changes nothing.
     t.closePick();
-    WindowTest::clickButton(w.cmdShowList[0]);
-    QVERIFY(!w.cmdOK->isEnabled());
-    QCOMPARE(w.txtEmpnum->text(), QString());
+    WindowTest::clickButton(w.listButton(0));
+    QVERIFY(!w.button(frmNOSI::Button::OK)->isEnabled());
+    QCOMPARE(w.box(frmNOSI::Box::Empnum)->text(), QString());
 
     t.pick(kNumber);
-    WindowTest::clickButton(w.cmdShowList[0]);
-    QVERIFY(w.cmdOK->isEnabled());
-    QVERIFY(w.txtField[46]->isEnabled());
-    QCOMPARE(w.txtField[37]->text(), QStringLiteral("Juan P. Dela Cruz"));
-    QCOMPARE(w.txtEmpnum->text(), kNumber);
-    QCOMPARE(w.txtField[38]->text(), QStringLiteral("Nursing Service"));
-    QCOMPARE(w.txtField[39]->text(), QStringLiteral("Nurse II"));
-    QCOMPARE(w.txtField[42]->text(), QStringLiteral("19,000.00"));
-    QCOMPARE(w.txtGradeCurrent->text(), QStringLiteral("15"));
-    QCOMPARE(w.txtStepCurrent->text(), QStringLiteral("1"));
-    QCOMPARE(w.dtpField[40]->value(), QStringLiteral("12/01/2026"));
-    QCOMPARE(w.dtpField[41]->value(), QStringLiteral("06/15/2015"));
-    QCOMPARE(w.dtpField[48]->value(), QStringLiteral("06/15/2015"));
+    WindowTest::clickButton(w.listButton(0));
+    QVERIFY(w.button(frmNOSI::Button::OK)->isEnabled());
+    QVERIFY(w.field(46)->isEnabled());
+    QCOMPARE(w.field(37)->text(), QStringLiteral("Juan P. Dela Cruz"));
+    QCOMPARE(w.box(frmNOSI::Box::Empnum)->text(), kNumber);
+    QCOMPARE(w.field(38)->text(), QStringLiteral("Nursing Service"));
+    QCOMPARE(w.field(39)->text(), QStringLiteral("Nurse II"));
+    QCOMPARE(w.field(42)->text(), QStringLiteral("19,000.00"));
+    QCOMPARE(w.box(frmNOSI::Box::GradeCurrent)->text(), QStringLiteral("15"));
+    QCOMPARE(w.box(frmNOSI::Box::StepCurrent)->text(), QStringLiteral("1"));
+    QCOMPARE(w.dateField(40)->value(), QStringLiteral("12/01/2026"));
+    QCOMPARE(w.dateField(41)->value(), QStringLiteral("06/15/2015"));
+    QCOMPARE(w.dateField(48)->value(), QStringLiteral("06/15/2015"));
     QCOMPARE(w.keptDateEmployed(), QStringLiteral("06/15/2015"));
     QCOMPARE(t.dialogs().records().size(), 2);
 }
@@ -235,22 +235,22 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
 {
     frmNOSI &w = newNotice();
     t.pick(kNumber);
-    WindowTest::clickButton(w.cmdShowList[0]);
+    WindowTest::clickButton(w.listButton(0));
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("20250.00"));
-    WindowTest::clickButton(w.cmdShowList[3]);
-    QCOMPARE(w.txtGradeNew->text(), QStringLiteral("15"));
-    QCOMPARE(w.txtStepNew->text(), QStringLiteral("2"));
-    QCOMPARE(w.txtField[0]->text(), QStringLiteral("20,250.00"));
-    QCOMPARE(w.txtField[46]->text(), QStringLiteral("1,250.00"));
-    QCOMPARE(w.txtField[45]->text(), QStringLiteral("1"));
+    WindowTest::clickButton(w.listButton(3));
+    QCOMPARE(w.box(frmNOSI::Box::GradeNew)->text(), QStringLiteral("15"));
+    QCOMPARE(w.box(frmNOSI::Box::StepNew)->text(), QStringLiteral("2"));
+    QCOMPARE(w.field(0)->text(), QStringLiteral("20,250.00"));
+    QCOMPARE(w.field(46)->text(), QStringLiteral("1,250.00"));
+    QCOMPARE(w.field(45)->text(), QStringLiteral("1"));
 
     t.dialogs().answerPick(QStringLiteral("SI"));
-    WindowTest::clickButton(w.cmdShowList[50]);
-    QCOMPARE(w.txtFileValue[50]->text(), QStringLiteral("SI"));
-    QCOMPARE(w.lblDescription[50]->text(), QStringLiteral("STEP INCREMENT"));
-    WindowTest::typeOver(w.dtpField[40], QStringLiteral("01/01/2027"));
+    WindowTest::clickButton(w.listButton(50));
+    QCOMPARE(w.codeBox(50)->text(), QStringLiteral("SI"));
+    QCOMPARE(w.description(50)->text(), QStringLiteral("STEP INCREMENT"));
+    WindowTest::typeOver(w.dateField(40), QStringLiteral("01/01/2027"));
     WindowTest::typeOver(
-        w.dtpField[48], QStringLiteral("03/01/2020")); // printed; value 49 keeps the date of employment
+        w.dateField(48), QStringLiteral("03/01/2020")); // printed; value 49 keeps the date of employment
 
     QCOMPARE(w.saveCall().text(),
         QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Save NULL,NULL,'00017','12/01/2026','01/01/2027',"
@@ -258,7 +258,7 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
                        "19000.00,20250.00,'03/01/2020','SI','00001'"));
     QString printed;
     answerViewer(&printed);
-    WindowTest::clickButton(w.cmdOK);
+    WindowTest::clickButton(w.button(frmNOSI::Button::OK));
     QCOMPARE(t.dialogs().records().size(), 4);
     QCOMPARE(t.dialogs().records().last().title, QStringLiteral("Notice of Step Increment"));
     QVERIFY(w.isLoaded()); // the window stays open with its contents
@@ -292,23 +292,23 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
     w.setEmpnum(kNumber);
     w.Load();
     w.Show();
-    QVERIFY(w.cmdOK->isEnabled());
-    QCOMPARE(w.txtEmpnum->text(), kNumber);
-    QCOMPARE(w.txtField[37]->text(), QStringLiteral("Juan P. Dela Cruz"));
-    QCOMPARE(w.dtpField[36]->value(), QStringLiteral("12/01/2026"));
-    QCOMPARE(w.dtpField[40]->value(), QStringLiteral("01/01/2027"));
-    QCOMPARE(w.dtpField[41]->value(), QStringLiteral("12/31/2026"));
-    QCOMPARE(w.txtField[42]->text(), QStringLiteral("19,000.00"));
-    QCOMPARE(w.txtField[0]->text(), QStringLiteral("20,250.00"));
-    QCOMPARE(w.txtField[46]->text(), QStringLiteral("1,250.00"));
-    QCOMPARE(w.txtField[44]->text(), QStringLiteral("0.00"));
-    QCOMPARE(w.txtField[45]->text(), QStringLiteral("1"));
-    QCOMPARE(w.txtField[47]->text(), QStringLiteral("Ana B. Reyes M.D."));
-    QCOMPARE(w.dtpField[48]->value(), QStringLiteral("03/01/2020"));
-    QCOMPARE(
-        (QStringList{w.txtGradeCurrent->text(), w.txtStepCurrent->text(), w.txtGradeNew->text(), w.txtStepNew->text()}),
+    QVERIFY(w.button(frmNOSI::Button::OK)->isEnabled());
+    QCOMPARE(w.box(frmNOSI::Box::Empnum)->text(), kNumber);
+    QCOMPARE(w.field(37)->text(), QStringLiteral("Juan P. Dela Cruz"));
+    QCOMPARE(w.dateField(36)->value(), QStringLiteral("12/01/2026"));
+    QCOMPARE(w.dateField(40)->value(), QStringLiteral("01/01/2027"));
+    QCOMPARE(w.dateField(41)->value(), QStringLiteral("12/31/2026"));
+    QCOMPARE(w.field(42)->text(), QStringLiteral("19,000.00"));
+    QCOMPARE(w.field(0)->text(), QStringLiteral("20,250.00"));
+    QCOMPARE(w.field(46)->text(), QStringLiteral("1,250.00"));
+    QCOMPARE(w.field(44)->text(), QStringLiteral("0.00"));
+    QCOMPARE(w.field(45)->text(), QStringLiteral("1"));
+    QCOMPARE(w.field(47)->text(), QStringLiteral("Ana B. Reyes M.D."));
+    QCOMPARE(w.dateField(48)->value(), QStringLiteral("03/01/2020"));
+    QCOMPARE((QStringList{w.box(frmNOSI::Box::GradeCurrent)->text(), w.box(frmNOSI::Box::StepCurrent)->text(),
+                 w.box(frmNOSI::Box::GradeNew)->text(), w.box(frmNOSI::Box::StepNew)->text()}),
         (QStringList{"15", "1", "15", "2"}));
-    QCOMPARE(w.lblDescription[50]->text(), QStringLiteral("STEP INCREMENT"));
+    QCOMPARE(w.description(50)->text(), QStringLiteral("STEP INCREMENT"));
     // Printed again without a new pick: no date of employment.
     QCOMPARE(w.printValues()[49], QString());
     QCOMPARE(w.saveCall().text(),
@@ -361,25 +361,26 @@ void tst_frmNOSI::gradePicks()
     QFETCH(QString, steps);
     frmNOSI &w = newNotice();
     t.pick(kNumber);
-    WindowTest::clickButton(w.cmdShowList[0]);
+    WindowTest::clickButton(w.listButton(0));
     // The current rate is read-only: it comes from the employee or the grade pick.
-    w.txtField[42]->setText(current);
-    WindowTest::typeOver(w.txtStepCurrent, currentStep);
+    answerGrade(QStringLiteral("9"), QStringLiteral("1"), current);
+    WindowTest::clickButton(w.listButton(2));
+    WindowTest::typeOver(w.box(frmNOSI::Box::StepCurrent), currentStep);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), picked);
-    WindowTest::clickButton(w.cmdShowList[3]);
-    QCOMPARE(w.txtField[0]->text(), newRate);
-    QCOMPARE(w.txtField[46]->text(), amount);
-    QCOMPARE(w.txtField[45]->text(), steps);
+    WindowTest::clickButton(w.listButton(3));
+    QCOMPARE(w.field(0)->text(), newRate);
+    QCOMPARE(w.field(46)->text(), amount);
+    QCOMPARE(w.field(45)->text(), steps);
 
     // The current side sets its own boxes only; a picker closed without a pick changes nothing.
     answerGrade(QStringLiteral("16"), QStringLiteral("1"), QStringLiteral("7"));
-    WindowTest::clickButton(w.cmdShowList[2]);
-    QCOMPARE(w.txtGradeCurrent->text(), QStringLiteral("16"));
-    QCOMPARE(w.txtField[42]->text(), QStringLiteral("07.00"));
-    QCOMPARE(w.txtField[46]->text(), amount);
+    WindowTest::clickButton(w.listButton(2));
+    QCOMPARE(w.box(frmNOSI::Box::GradeCurrent)->text(), QStringLiteral("16"));
+    QCOMPARE(w.field(42)->text(), QStringLiteral("07.00"));
+    QCOMPARE(w.field(46)->text(), amount);
     answerGrade(QString(), QString(), QString());
-    WindowTest::clickButton(w.cmdShowList[3]);
-    QCOMPARE(w.txtField[0]->text(), newRate);
+    WindowTest::clickButton(w.listButton(3));
+    QCOMPARE(w.field(0)->text(), newRate);
 }
 
 void tst_frmNOSI::checksBeforeSaving_data()
@@ -411,14 +412,14 @@ void tst_frmNOSI::checksBeforeSaving()
     QFETCH(QString, prompt);
     frmNOSI &w = newNotice();
     t.pick(kNumber);
-    WindowTest::clickButton(w.cmdShowList[0]);
+    WindowTest::clickButton(w.listButton(0));
     QWidget *target = w.findChild<QWidget *>(box);
     QVERIFY(target);
     QVERIFY(qobject_cast<QLineEdit *>(target));
     WindowTest::typeOver(static_cast<QLineEdit *>(target), value);
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdOK);
+    WindowTest::clickButton(w.button(frmNOSI::Button::OK));
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().last().prompt, prompt);
     QCOMPARE(t.dialogs().records().last().title, kNoticeTitle);
@@ -433,9 +434,9 @@ void tst_frmNOSI::checksBeforeSaving()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.Load();
     w.Show();
-    WindowTest::typeOver(w.dtpField[40], QStringLiteral("01/01/2027"));
+    WindowTest::typeOver(w.dateField(40), QStringLiteral("01/01/2027"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdOK);
+    WindowTest::clickButton(w.button(frmNOSI::Button::OK));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Please pick the employee of the notice."));
     QCOMPARE(notices(), 0);
 }
@@ -444,11 +445,11 @@ void tst_frmNOSI::failedSaveDoesNotPrint()
 {
     frmNOSI &w = newNotice();
     t.pick(QStringLiteral("00018"));
-    WindowTest::clickButton(w.cmdShowList[0]);
+    WindowTest::clickButton(w.listButton(0));
     // The employee is deleted meanwhile: the save fails, says why, and prints nothing.
     exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00018'"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdOK);
+    WindowTest::clickButton(w.button(frmNOSI::Button::OK));
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().last().kind, ScriptedDialogs::Kind::Message);
     QVERIFY2(t.dialogs().records().last().prompt.contains(QStringLiteral("not in the employee file")),
@@ -471,14 +472,14 @@ void tst_frmNOSI::editOfAMissingNotice()
     QCOMPARE(t.dialogs().records().at(0).prompt, QStringLiteral("Employee not found."));
     QCOMPARE(t.dialogs().records().at(0).style, Ui::Msg::OkOnly);
     QCOMPARE(t.dialogs().records().at(0).title, kNoticeTitle);
-    QCOMPARE(w.txtField[37]->text(), QString());
+    QCOMPARE(w.field(37)->text(), QString());
 }
 
 void tst_frmNOSI::listFor(const QString &date)
 {
     frmNOSI_Selection &l = list();
-    WindowTest::typeOver(l.dtpEffectivityDate, date);
-    WindowTest::clickButton(l.cmdSearch[0]);
+    WindowTest::typeOver(l.effectivityDate(), date);
+    WindowTest::clickButton(l.searchButton(0));
 }
 
 void tst_frmNOSI::listEditAndRemove()
@@ -490,13 +491,13 @@ void tst_frmNOSI::listEditAndRemove()
 
     frmNOSI_Selection &l = list();
     l.Show();
-    QCOMPARE(l.dtpEffectivityDate->value(), QStringLiteral("03/02/2004"));
+    QCOMPARE(l.effectivityDate()->value(), QStringLiteral("03/02/2004"));
     // Nothing listed yet: the list says so, and the popup's items do nothing.
-    QVERIFY(l.grdEmployees->hasPlaceholderRow());
-    ClerkInput::choosePopup(l.grdEmployees, -1, QStringLiteral("mnuEdit"));
-    ClerkInput::choosePopup(l.grdEmployees, -1, QStringLiteral("mnuRemove"));
+    QVERIFY(l.noticeList()->hasPlaceholderRow());
+    ClerkInput::choosePopup(l.noticeList(), -1, QStringLiteral("mnuEdit"));
+    ClerkInput::choosePopup(l.noticeList(), -1, QStringLiteral("mnuRemove"));
     listFor(QStringLiteral("01/01/2027"));
-    Ui::FlexGrid &g = *l.grdEmployees;
+    Ui::FlexGrid &g = *l.noticeList();
     QCOMPARE(g.Rows(), 3);
     QCOMPARE(g.TextMatrix(1, 1).chopped(10).trimmed(), QStringLiteral("Maria Abad"));
     QCOMPARE(g.TextMatrix(2, 1).chopped(10).trimmed(), QStringLiteral("Juan P. Dela Cruz"));
@@ -505,12 +506,12 @@ void tst_frmNOSI::listEditAndRemove()
 
     // Edit opens the notice of the row the clerk right-clicks, whatever the date box
     // shows now (the grid's row 2 is the list's second row, 1 under the header).
-    WindowTest::typeOver(l.dtpEffectivityDate, QStringLiteral("05/05/2027"));
+    WindowTest::typeOver(l.effectivityDate(), QStringLiteral("05/05/2027"));
     QString opened;
     t.dialogs().answerModal([&](QDialog &shown) {
         auto &w = dynamic_cast<frmNOSI &>(shown);
         opened = w.Mode() + QLatin1Char(' ') + w.EffectivityDate() + QLatin1Char(' ') + w.Empnum() + QLatin1Char(' ')
-            + w.txtField[0]->text();
+            + w.field(0)->text();
         return int(QDialog::Rejected);
     });
     ClerkInput::choosePopup(&g, 1, QStringLiteral("mnuEdit"));
@@ -536,7 +537,7 @@ void tst_frmNOSI::listEditAndRemove()
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT EmpNum FROM tbhStepIncrement")).toString(),
         QStringLiteral("00018"));
     QCOMPARE(g.Rows(), 2);
-    QCOMPARE(l.dtpEffectivityDate->value(), QStringLiteral("01/01/2027"));
+    QCOMPARE(l.effectivityDate()->value(), QStringLiteral("01/01/2027"));
 
     // A notice another clerk removed meanwhile: the error, and no success message.
     exec(QStringLiteral("DELETE FROM tbhStepIncrement"));
@@ -549,10 +550,11 @@ void tst_frmNOSI::listEditAndRemove()
     // New Employee... opens an empty notice.
     t.dialogs().answerModal([&](QDialog &shown) {
         auto &w = dynamic_cast<frmNOSI &>(shown);
-        opened = w.Mode() + QLatin1Char(' ') + w.txtField[37]->text() + QString::number(w.cmdOK->isEnabled());
+        opened = w.Mode() + QLatin1Char(' ') + w.field(37)->text()
+            + QString::number(w.button(frmNOSI::Button::OK)->isEnabled());
         return int(QDialog::Rejected);
     });
-    WindowTest::clickButton(l.cmdAddNew);
+    WindowTest::clickButton(l.button(frmNOSI_Selection::Button::AddNew));
     QCOMPARE(opened, QStringLiteral("ADD 0"));
 }
 
@@ -570,7 +572,7 @@ void tst_frmNOSI::listShowsWholeNames()
     frmNOSI_Selection &l = list();
     l.Show();
     listFor(QStringLiteral("01/01/2027"));
-    Ui::FlexGrid &g = *l.grdEmployees;
+    Ui::FlexGrid &g = *l.noticeList();
     QCOMPARE(g.Rows(), 3);
     QCOMPARE(
         g.TextMatrix(2, 1).chopped(10).trimmed(), QStringLiteral("Maria Concepcion Esperanza S. Dela Cruz-Villanueva"));
@@ -618,20 +620,20 @@ void tst_frmNOSI::listSearchByTyping()
     frmNOSI_Selection &l = list();
     l.Show();
     listFor(QStringLiteral("01/01/2027"));
-    QCOMPARE(l.grdEmployees->Rows(), 4);
+    QCOMPARE(l.noticeList()->Rows(), 4);
     WindowTest::activateMain();
     if (typed.isEmpty()) {
         // Maria Abad is listed in mixed case; typing is upper-cased, so "BAD" misses her.
-        WindowTest::clickCell(l.grdEmployees, 3 - l.grdEmployees->FixedRows(), 0);
-        QCOMPARE(l.grdEmployees->Row(), 3);
-        WindowTest::focusOn(l.txtLastname);
+        WindowTest::clickCell(l.noticeList(), 3 - l.noticeList()->FixedRows(), 0);
+        QCOMPARE(l.noticeList()->Row(), 3);
+        WindowTest::focusOn(l.lastnameBox());
         ClerkInput::type(QStringLiteral("bad"));
-        QCOMPARE(l.txtLastname->text(), QStringLiteral("BAD"));
-        QCOMPARE(l.grdEmployees->Row(), 3);
+        QCOMPARE(l.lastnameBox()->text(), QStringLiteral("BAD"));
+        QCOMPARE(l.noticeList()->Row(), 3);
     } else {
-        WindowTest::focusOn(l.txtLastname);
+        WindowTest::focusOn(l.lastnameBox());
         ClerkInput::type(typed);
-        QCOMPARE(l.grdEmployees->Row(), row);
+        QCOMPARE(l.noticeList()->Row(), row);
     }
     exec(QStringLiteral("UPDATE tbcMaster SET Firstname = 'Juan', Lastname = 'Dela Cruz' WHERE EmpNum = '00017'"));
     exec(QStringLiteral("UPDATE tbcMaster SET Firstname = 'Pedro', Lastname = 'Zamora' WHERE EmpNum = '00019'"));
@@ -643,7 +645,7 @@ void tst_frmNOSI::multiplePrint()
     l.Show();
     // Nothing listed: nothing to print.
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(l.cmdMultiplePrint);
+    WindowTest::clickButton(l.button(frmNOSI_Selection::Button::MultiplePrint));
     QCOMPARE(t.dialogs().records().last(),
         (ScriptedDialogs::Record{
             ScriptedDialogs::Kind::Message, QStringLiteral("No employees to print..."), 0, kNoticeTitle}));
@@ -655,11 +657,11 @@ void tst_frmNOSI::multiplePrint()
         {QDate(2027, 2, 1)});
     listFor(QStringLiteral("01/01/2027"));
     // The date box changed after the search: the listed date's notices still print.
-    WindowTest::typeOver(l.dtpEffectivityDate, QStringLiteral("02/01/2027"));
+    WindowTest::typeOver(l.effectivityDate(), QStringLiteral("02/01/2027"));
     QString printed;
     int pages = 0;
     answerViewer(&printed, &pages);
-    WindowTest::clickButton(l.cmdMultiplePrint);
+    WindowTest::clickButton(l.button(frmNOSI_Selection::Button::MultiplePrint));
     QCOMPARE(t.dialogs().records().last().title, QStringLiteral("Notice of Step Increment"));
     QCOMPARE(gReport->parameterValue(QStringLiteral("Effectivity")), QStringLiteral("01/01/2027"));
     QCOMPARE(gReport->parameterValue(QStringLiteral("Title")), QStringLiteral("NOTICE FOR CHANGE OF SALARY"));

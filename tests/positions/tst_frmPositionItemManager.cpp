@@ -40,13 +40,13 @@ QStringList rowKey(frmPositionItemManager &w, int row)
 {
     QStringList key;
     for (int c = 0; c < 4; ++c)
-        key << w.grdPositionList->TextMatrix(row, c);
+        key << w.itemList()->TextMatrix(row, c);
     return key;
 }
 
 int rowOf(frmPositionItemManager &w, const QStringList &key)
 {
-    for (int r = 1; r < w.grdPositionList->Rows(); ++r) {
+    for (int r = 1; r < w.itemList()->Rows(); ++r) {
         if (rowKey(w, r) == key)
             return r;
     }
@@ -65,8 +65,8 @@ void enterRow(frmPositionItemManager &w, int row)
 {
     QCoreApplication::processEvents();
     WindowTest::activateMain();
-    WindowTest::clickCell(w.grdPositionList, row - w.grdPositionList->FixedRows(), 4);
-    QCOMPARE(w.grdPositionList->Row(), row);
+    WindowTest::clickCell(w.itemList(), row - w.itemList()->FixedRows(), 4);
+    QCOMPARE(w.itemList()->Row(), row);
 }
 
 // Types `text` over a box's content, the main window active (a message or a pick list
@@ -161,17 +161,17 @@ private:
 void tst_frmPositionItemManager::listAndRowEntry()
 {
     auto &w = open();
-    QCOMPARE(w.grdPositionList->Rows(), 5);
+    QCOMPARE(w.itemList()->Rows(), 5);
     QCOMPARE(rowKey(w, 1), (QStringList{"12", "1", "P", "1"}));
-    QCOMPARE(w.grdPositionList->TextMatrix(0, 3), QStringLiteral("PT #"));
-    QCOMPARE(w.grdPositionList->TextMatrix(1, 4), QStringLiteral("NURSE I"));
-    QCOMPARE(w.grdPositionList->ColWidth(6), 0);
+    QCOMPARE(w.itemList()->TextMatrix(0, 3), QStringLiteral("PT #"));
+    QCOMPARE(w.itemList()->TextMatrix(1, 4), QStringLiteral("NURSE I"));
+    QCOMPARE(w.itemList()->ColWidth(6), 0);
     // Row 1 entered: a vacant item.
-    QCOMPARE(w.txtEmpName->text(), QStringLiteral("(This item is vacant.)"));
-    QCOMPARE(w.txtPosition->text(), QStringLiteral("NURSE I"));
-    QCOMPARE(w.txtItemType->text(), QStringLiteral("P"));
-    QCOMPARE(w.flscrDupCount->value(), 1);
-    QVERIFY(w.fmePositionFile->isHidden());
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::EmpName)->text(), QStringLiteral("(This item is vacant.)"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Position)->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::ItemType)->text(), QStringLiteral("P"));
+    QCOMPARE(w.dupCountBar()->value(), 1);
+    QVERIFY(w.itemFrame()->isHidden());
 }
 
 void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
@@ -179,33 +179,33 @@ void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
     auto &w = open();
     // Under item 12 page 2 (the row below it current).
     select(w, {"20", "1", "C", "2"});
-    WindowTest::clickButton(w.cmdAddNew);
-    QVERIFY(w.fmePositionFile->isVisible());
-    QCOMPARE(w.txtItem->text(), QStringLiteral("12"));
-    QCOMPARE(w.txtSlot->text(), QStringLiteral("3"));
-    QCOMPARE(w.txtAddItemType->text(), QStringLiteral("P"));
-    QCOMPARE(w.txtAddDupCount->text(), QStringLiteral("1"));
-    QCOMPARE(w.txtDescription->text(), QStringLiteral("NURSE I"));
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::AddNew));
+    QVERIFY(w.itemFrame()->isVisible());
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Item)->text(), QStringLiteral("12"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Slot)->text(), QStringLiteral("3"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::AddItemType)->text(), QStringLiteral("P"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::AddDupCount)->text(), QStringLiteral("1"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Description)->text(), QStringLiteral("NURSE I"));
     QCOMPARE(w.oldKey(), (std::array<QString, 4>{}));
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveItem);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
     QCOMPARE(t.dialogs().records(), QList<Record>{message(QStringLiteral("Item has been successfully saved."))});
-    QVERIFY(w.fmePositionFile->isHidden());
-    QCOMPARE(rowKey(w, w.grdPositionList->Row()), (QStringList{"12", "3", "P", "1"}));
-    QCOMPARE(w.grdPositionList->TextMatrix(w.grdPositionList->Row(), 4), QStringLiteral("NURSE I"));
+    QVERIFY(w.itemFrame()->isHidden());
+    QCOMPARE(rowKey(w, w.itemList()->Row()), (QStringList{"12", "3", "P", "1"}));
+    QCOMPARE(w.itemList()->TextMatrix(w.itemList()->Row(), 4), QStringLiteral("NURSE I"));
 
     // The same key again: refused, the frame stays with what was typed.
     select(w, {"20", "1", "C", "2"});
-    WindowTest::clickButton(w.cmdAddNew);
-    QCOMPARE(w.txtSlot->text(), QStringLiteral("4"));
-    typeIn(w.txtSlot, QStringLiteral("3"));
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::AddNew));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Slot)->text(), QStringLiteral("4"));
+    typeIn(w.textBox(frmPositionItemManager::TextBox::Slot), QStringLiteral("3"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveItem);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
     QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("already in the list")));
-    QVERIFY(w.fmePositionFile->isVisible());
+    QVERIFY(w.itemFrame()->isVisible());
     QCOMPARE(stored().size(), 5);
 }
 
@@ -213,14 +213,14 @@ void tst_frmPositionItemManager::editMovesTheItemIntoItsRow()
 {
     auto &w = open();
     select(w, {"20", "1", "C", "2"});
-    WindowTest::clickButton(w.cmdEdit);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Edit));
     QCOMPARE(w.oldKey(), (std::array<QString, 4>{"20", "1", "C", "2"}));
-    typeIn(w.txtSlot, QStringLiteral("2"));
+    typeIn(w.textBox(frmPositionItemManager::TextBox::Slot), QStringLiteral("2"));
     // The clerk moves about the list before saving: the edit still goes to its item.
     enterRow(w, 1);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveItem);
-    QCOMPARE(rowKey(w, w.grdPositionList->Row()), (QStringList{"20", "2", "C", "2"}));
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
+    QCOMPARE(rowKey(w, w.itemList()->Row()), (QStringList{"20", "2", "C", "2"}));
     QCOMPARE(rowKey(w, 1), (QStringList{"12", "1", "P", "1"}));
     QCOMPARE(rowOf(w, {"20", "1", "C", "2"}), -1);
     QVERIFY(stored().contains(QStringList{"20", "2", "C", "2", "0", ""}));
@@ -230,22 +230,22 @@ void tst_frmPositionItemManager::detailsSaveAddressesTheNewKey()
 {
     auto &w = open();
     select(w, {"12", "1", "P", "1"});
-    scrollTo(w.flscrDupCount, 2);
-    QCOMPARE(w.txtDupCount->text(), QStringLiteral("2"));
-    QVERIFY(w.cmdSave->isEnabled());
+    scrollTo(w.dupCountBar(), 2);
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::DupCount)->text(), QStringLiteral("2"));
+    QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     QCOMPARE(
         t.dialogs().records(), QList<Record>{message(QStringLiteral("Employee details has been successfully saved."))});
-    QCOMPARE(w.grdPositionList->TextMatrix(w.grdPositionList->Row(), 3), QStringLiteral("2"));
+    QCOMPARE(w.itemList()->TextMatrix(w.itemList()->Row(), 3), QStringLiteral("2"));
 
     // A second save without entering another row addresses the item as it is now.
-    WindowTest::focusOn(w.txtPage);
-    w.txtPage->selectAll();
-    QTest::keyClicks(w.txtPage, QStringLiteral("07x"));
-    QCOMPARE(w.txtPage->text(), QStringLiteral("07"));
+    WindowTest::focusOn(w.textBox(frmPositionItemManager::TextBox::Page));
+    w.textBox(frmPositionItemManager::TextBox::Page)->selectAll();
+    QTest::keyClicks(w.textBox(frmPositionItemManager::TextBox::Page), QStringLiteral("07x"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Page)->text(), QStringLiteral("07"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Employee details has been successfully saved."));
     QVERIFY(stored().contains(QStringList{"12", "1", "P", "2", "7", ""}));
@@ -256,24 +256,24 @@ void tst_frmPositionItemManager::holderPick()
     auto &w = open();
     select(w, {"12", "2", "P", "1"});
     t.pick(QStringLiteral("E1"));
-    WindowTest::clickButton(w.cmdChangeEmployee);
-    QCOMPARE(w.txtEmpnum->text(), QStringLiteral("E1"));
-    QCOMPARE(w.txtEmpName->text(), QStringLiteral("ANA B CRUZ"));
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::ChangeEmployee));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Empnum)->text(), QStringLiteral("E1"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::EmpName)->text(), QStringLiteral("ANA B CRUZ"));
     // The employee's own grade and step, not the previous holder's.
-    QCOMPARE(w.txtSalaryGradeCurrent->text(), QStringLiteral("9"));
-    QCOMPARE(w.txtSalaryStepCurrent->text(), QStringLiteral("4"));
-    QVERIFY(w.cmdSave->isEnabled());
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::SalaryGradeCurrent)->text(), QStringLiteral("9"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::SalaryStepCurrent)->text(), QStringLiteral("4"));
+    QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
-    QCOMPARE(w.txtPosition->text(), QStringLiteral("NURSE I"));
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Position)->text(), QStringLiteral("NURSE I"));
     QCOMPARE(TestDatabase::rows(TestSession::db().select(
                  QStringLiteral("SELECT Item, Page, SalaryGrade, SalGradeStep FROM tbcMaster WHERE EmpNum = 'E1'"))),
         (QList<QStringList>{{"12", "2", "9", "4"}}));
     // Entering the row again shows the holder.
     enterRow(w, 1);
     select(w, {"12", "2", "P", "1"});
-    QCOMPARE(w.txtEmpName->text(), QStringLiteral("ANA B CRUZ"));
-    QCOMPARE(w.txtDeptName->text(), QString());
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::EmpName)->text(), QStringLiteral("ANA B CRUZ"));
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::DeptName)->text(), QString());
     TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Item = NULL, Page = NULL"));
 }
 
@@ -281,47 +281,47 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
 {
     auto &w = open();
     select(w, {"12", "1", "P", "1"});
-    typeIn(w.dtpEffectivityDate, QStringLiteral("0230"));
+    typeIn(w.effectivityDate(), QStringLiteral("0230"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 1);
     QVERIFY(t.dialogs().records().constFirst().prompt.contains(QStringLiteral("is not a complete, valid date")));
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
 
     // Another clerk deleted the item meanwhile: the error shows, no success, no list change.
-    typeIn(w.dtpEffectivityDate, QStringLiteral("06012005"));
+    typeIn(w.effectivityDate(), QStringLiteral("06012005"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPositionItem WHERE Item = '12' AND Page = '1'"));
-    scrollTo(w.flscrDupCount, 3);
+    scrollTo(w.dupCountBar(), 3);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
     QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("no longer in the list")));
-    QCOMPARE(w.grdPositionList->TextMatrix(w.grdPositionList->Row(), 3), QStringLiteral("1"));
-    QVERIFY(w.cmdSave->isEnabled());
+    QCOMPARE(w.itemList()->TextMatrix(w.itemList()->Row(), 3), QStringLiteral("1"));
+    QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
 }
 
 void tst_frmPositionItemManager::quotedKeyAndDeletion()
 {
     auto &w = open();
     select(w, {"1'2", "1", "P", ""});
-    QCOMPARE(w.txtPosition->text(), QStringLiteral("DRIVER"));
-    scrollTo(w.flscrDupCount, 2);
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Position)->text(), QStringLiteral("DRIVER"));
+    scrollTo(w.dupCountBar(), 2);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     QVERIFY(stored().contains(QStringList{"1'2", "1", "P", "2", "0", ""}));
 
     // Delete answered No: nothing; Yes: the item goes, from the list and the table.
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    QTest::keyClick(w.grdPositionList, Qt::Key_Delete);
+    QTest::keyClick(w.itemList(), Qt::Key_Delete);
     QCOMPARE(stored().size(), 4);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    QTest::keyClick(w.grdPositionList, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(w.itemList(), Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(t.dialogs().records().constLast(),
         message(QStringLiteral("Are you sure you want to delete this item?"), Ui::Msg::YesNo));
     QCOMPARE(stored().size(), 3);
     QCOMPARE(rowOf(w, {"1'2", "1", "P", "2"}), -1);
-    QCOMPARE(w.grdPositionList->Rows(), 4);
+    QCOMPARE(w.itemList()->Rows(), 4);
 }
 
 QTEST_MAIN(tst_frmPositionItemManager)

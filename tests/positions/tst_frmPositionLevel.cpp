@@ -66,25 +66,25 @@ private:
 void tst_frmPositionLevel::typedLevelsAreSaved()
 {
     auto &w = open();
-    QCOMPARE(w.mshList->TextMatrix(0, 2), QStringLiteral("LEVEL"));
-    QCOMPARE(w.mshList->TextMatrix(3, 0), QStringLiteral("10"));
-    clickCell(*w.mshList, 1, 2);
-    QTRY_VERIFY(w.txtEntry->isVisible());
-    QTest::keyClicks(w.txtEntry, QStringLiteral("a'1"));
-    QTest::keyClick(w.txtEntry, Qt::Key_Return);
-    QCOMPARE(w.mshList->TextMatrix(1, 2), QStringLiteral("A`1"));
-    QCOMPARE(w.mshList->Row(), 2);
-    QVERIFY(w.txtEntry->isVisible());
-    QTest::keyClicks(w.txtEntry, QStringLiteral("b2"));
-    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    QCOMPARE(w.levelList()->TextMatrix(0, 2), QStringLiteral("LEVEL"));
+    QCOMPARE(w.levelList()->TextMatrix(3, 0), QStringLiteral("10"));
+    clickCell(*w.levelList(), 1, 2);
+    QTRY_VERIFY(w.entry()->isVisible());
+    QTest::keyClicks(w.entry(), QStringLiteral("a'1"));
+    QTest::keyClick(w.entry(), Qt::Key_Return);
+    QCOMPARE(w.levelList()->TextMatrix(1, 2), QStringLiteral("A`1"));
+    QCOMPARE(w.levelList()->Row(), 2);
+    QVERIFY(w.entry()->isVisible());
+    QTest::keyClicks(w.entry(), QStringLiteral("b2"));
+    QTest::keyClick(w.entry(), Qt::Key_Return);
     // Typed but not confirmed with Enter: not kept.
-    QTest::keyClicks(w.txtEntry, QStringLiteral("c3"));
-    QTest::keyClick(w.txtEntry, Qt::Key_Up);
-    QCOMPARE(w.mshList->TextMatrix(3, 2), QString());
+    QTest::keyClicks(w.entry(), QStringLiteral("c3"));
+    QTest::keyClick(w.entry(), Qt::Key_Up);
+    QCOMPARE(w.levelList()->TextMatrix(3, 2), QString());
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{{ScriptedDialogs::Kind::Message, QStringLiteral("Are you sure you want to save changes?"),
                            Ui::Msg::YesNo + Ui::Msg::Question, kTitle},
@@ -96,32 +96,41 @@ void tst_frmPositionLevel::typedLevelsAreSaved()
 void tst_frmPositionLevel::movesWrap()
 {
     auto &w = open();
-    clickCell(*w.mshList, 1, 2);
-    QTRY_VERIFY(w.txtEntry->isVisible());
-    QTest::keyClick(w.txtEntry, Qt::Key_Up);
-    QCOMPARE(w.mshList->Row(), 3);
-    QTest::keyClicks(w.txtEntry, QStringLiteral("z"));
-    QTest::keyClick(w.txtEntry, Qt::Key_Return);
-    QCOMPARE(w.mshList->TextMatrix(3, 2), QStringLiteral("Z"));
-    QCOMPARE(w.mshList->Row(), 1);
-    QTest::keyClick(w.txtEntry, Qt::Key_Left);
-    QVERIFY(w.txtEntry->isHidden());
-    QCOMPARE(w.mshList->Col(), 1);
+    clickCell(*w.levelList(), 1, 2);
+    QTRY_VERIFY(w.entry()->isVisible());
+    QTest::keyClick(w.entry(), Qt::Key_Up);
+    QCOMPARE(w.levelList()->Row(), 3);
+    QTest::keyClicks(w.entry(), QStringLiteral("z"));
+    QTest::keyClick(w.entry(), Qt::Key_Return);
+    QCOMPARE(w.levelList()->TextMatrix(3, 2), QStringLiteral("Z"));
+    QCOMPARE(w.levelList()->Row(), 1);
+    QTest::keyClick(w.entry(), Qt::Key_Left);
+    QVERIFY(w.entry()->isHidden());
+    QCOMPARE(w.levelList()->Col(), 1);
     // Refresh drops what was not saved.
-    WindowTest::clickButton(w.cmdRefresh);
-    QCOMPARE(w.mshList->TextMatrix(3, 2), QString());
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Refresh));
+    QCOMPARE(w.levelList()->TextMatrix(3, 2), QString());
 }
 
 void tst_frmPositionLevel::failedRowSavesNothing()
 {
     auto &w = open();
-    w.mshList->setTextMatrix(1, 2, QStringLiteral("A1"));
-    w.mshList->setTextMatrix(3, 2, QStringLiteral("C1"));
+    // Levels typed for positions 1 and 10; position 2 keeps none.
+    clickCell(*w.levelList(), 1, 2);
+    QTRY_VERIFY(w.entry()->isVisible());
+    QTest::keyClicks(w.entry(), QStringLiteral("a1"));
+    QTest::keyClick(w.entry(), Qt::Key_Return);
+    QTest::keyClick(w.entry(), Qt::Key_Return);
+    QTest::keyClicks(w.entry(), QStringLiteral("c1"));
+    QTest::keyClick(w.entry(), Qt::Key_Return);
+    QCOMPARE(w.levelList()->TextMatrix(1, 2), QStringLiteral("A1"));
+    QCOMPARE(w.levelList()->TextMatrix(2, 2), QString());
+    QCOMPARE(w.levelList()->TextMatrix(3, 2), QStringLiteral("C1"));
     // Another clerk's change took position 2 away meanwhile.
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = '2'"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
     QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("no longer in the list")));
@@ -132,11 +141,11 @@ void tst_frmPositionLevel::emptyList()
 {
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition"));
     auto &w = open();
-    QCOMPARE(w.mshList->TextMatrix(0, 0), QStringLiteral("CODE"));
-    QVERIFY(!w.mshList->isEnabled());
+    QCOMPARE(w.levelList()->TextMatrix(0, 0), QStringLiteral("CODE"));
+    QVERIFY(!w.levelList()->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
     QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
 }
 

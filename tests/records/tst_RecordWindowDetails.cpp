@@ -66,34 +66,34 @@ void tst_RecordWindowDetails::initTestCase()
 void tst_RecordWindowDetails::serviceRecordEntryCaptionsAndKeys()
 {
     open(QStringLiteral("frmServiceRecord"), kNumber);
-    QTest::mouseClick(Shell::Form<frmServiceRecord>().cmdNew, Qt::LeftButton);
+    QTest::mouseClick(Shell::Form<frmServiceRecord>().newButton(), Qt::LeftButton);
     frmServiceRecordFile &e = Shell::Form<frmServiceRecordFile>();
     QVERIFY(e.isShown());
-    QCOMPARE(e.cmdClear->text(), QStringLiteral("  F7 - Clear"));
-    QCOMPARE(e.cmdSave->text(), QStringLiteral("   F2 - Save"));
-    QCOMPARE(e.cmdCancel->text(), QStringLiteral(" ESC - Close"));
-    QCOMPARE(labelOf(e.txtFileValue[12])->text(), QStringLiteral("PERAA"));
-    QVERIFY(!labelOf(e.txtFileValue[19]));
+    QCOMPARE(e.button(frmServiceRecordFile::Button::Clear)->text(), QStringLiteral("  F7 - Clear"));
+    QCOMPARE(e.button(frmServiceRecordFile::Button::Save)->text(), QStringLiteral("   F2 - Save"));
+    QCOMPARE(e.button(frmServiceRecordFile::Button::Cancel)->text(), QStringLiteral(" ESC - Close"));
+    QCOMPARE(labelOf(e.box(12))->text(), QStringLiteral("PERAA"));
+    QVERIFY(!labelOf(e.box(19)));
 
     // The remark OTHERS shows the free-text box; F7 empties the boxes and leaves it shown.
-    type(e.txtFileValue[8], QStringLiteral("R9"));
-    QVERIFY(e.txtFileValue[19]->isVisibleTo(&e));
-    type(e.txtFileValue[19], QStringLiteral("detail"));
-    press(e.txtFileValue[19], Qt::Key_F7);
-    QCOMPARE(e.txtFileValue[8]->text(), QString());
-    QCOMPARE(e.txtFileValue[19]->text(), QString());
-    QVERIFY(e.txtFileValue[19]->isVisibleTo(&e));
+    type(e.box(8), QStringLiteral("R9"));
+    QVERIFY(e.box(19)->isVisibleTo(&e));
+    type(e.box(19), QStringLiteral("detail"));
+    press(e.box(19), Qt::Key_F7);
+    QCOMPARE(e.box(8)->text(), QString());
+    QCOMPARE(e.box(19)->text(), QString());
+    QVERIFY(e.box(19)->isVisibleTo(&e));
 
     // F3 in the department box opens no list (an unexpected one fails the test).
-    QWidget *entryWindow = e.txtFileValue[18]->window();
+    QWidget *entryWindow = e.box(18)->window();
     entryWindow->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(entryWindow));
-    WindowTest::focusOn(e.txtFileValue[18]);
-    QTest::keyClick(e.txtFileValue[18], Qt::Key_F3);
+    WindowTest::focusOn(e.box(18));
+    QTest::keyClick(e.box(18), Qt::Key_F3);
     QVERIFY2(t.dialogs().records().isEmpty(), qPrintable(t.dialogs().records().value(0).prompt));
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("File has not been saved. Do you wish to exit?"));
     Shell::Form<frmServiceRecord>().Unload();
 }
@@ -104,11 +104,11 @@ void tst_RecordWindowDetails::serviceRecordListOfOneEmployeeWalks()
     frmServiceRecord &w = Shell::Form<frmServiceRecord>();
     QCOMPARE(w.cmdExit->text(), QStringLiteral(" ESC - Close"));
     WindowTest::activateMain();
-    WindowTest::focusOn(w.cmdNew);
+    WindowTest::focusOn(w.newButton());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(w.cmdNew, Qt::Key_F3);
-    QTest::keyClick(w.cmdNew, Qt::Key_F4);
+    QTest::keyClick(w.newButton(), Qt::Key_F3);
+    QTest::keyClick(w.newButton(), Qt::Key_F4);
     const QString title = QStringLiteral("Employee Service Record");
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{

@@ -84,56 +84,56 @@ void tst_frmServiceRecord::addsALineInTheEntryWindow()
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
     frmServiceRecord &w = list();
     QVERIFY(!w.mshList->isEnabled());
-    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    QTest::mouseClick(w.newButton(), Qt::LeftButton);
     QVERIFY(!w.isShown());
     frmServiceRecordFile &e = entry();
     QVERIFY(e.isShown());
     QCOMPARE(e.ActionMade, 0);
-    QCOMPARE(e.txtFileValue[0]->text(), QStringLiteral("00012"));
-    QCOMPARE(e.txtFileValue[4]->text(), QStringLiteral("0.00"));
+    QCOMPARE(e.box(0)->text(), QStringLiteral("00012"));
+    QCOMPARE(e.box(4)->text(), QStringLiteral("0.00"));
     QCOMPARE(e.form().lblDescription[1]->text(), QString());
-    QVERIFY(!e.cmdSave->isEnabled());
-    QVERIFY(e.txtFileValue[17]->isEnabled());
-    QVERIFY(!e.txtFileValue[19]->isVisibleTo(e.Frame3->parentWidget()));
+    QVERIFY(!e.button(frmServiceRecordFile::Button::Save)->isEnabled());
+    QVERIFY(e.box(17)->isEnabled());
+    QVERIFY(!e.box(19)->isVisibleTo(e.detailsFrame()->parentWidget()));
 
     type(e.form().dtpFileValue[0], QStringLiteral("01152020"));
-    type(e.txtFileValue[1], QStringLiteral("zz"));
-    QCOMPARE(e.txtFileValue[1]->text(), QStringLiteral("ZZ"));
-    type(e.txtFileValue[2], QStringLiteral("C1"));
-    type(e.txtFileValue[3], QStringLiteral("T1"));
-    type(e.txtFileValue[4], QStringLiteral("12,345.5"));
-    type(e.txtFileValue[5], QStringLiteral("A"));
-    type(e.txtFileValue[6], QStringLiteral("1500"));
-    type(e.txtFileValue[7], QStringLiteral("M"));
-    type(e.txtFileValue[8], QStringLiteral("R9"));
-    QVERIFY(e.txtFileValue[19]->isVisibleTo(e.Frame3->parentWidget()));
-    type(e.txtFileValue[19], QStringLiteral("detail's"));
-    type(e.txtFileValue[17], QStringLiteral("on leave"));
-    type(e.txtFileValue[12], QStringLiteral("2000"));
+    type(e.box(1), QStringLiteral("zz"));
+    QCOMPARE(e.box(1)->text(), QStringLiteral("ZZ"));
+    type(e.box(2), QStringLiteral("C1"));
+    type(e.box(3), QStringLiteral("T1"));
+    type(e.box(4), QStringLiteral("12,345.5"));
+    type(e.box(5), QStringLiteral("A"));
+    type(e.box(6), QStringLiteral("1500"));
+    type(e.box(7), QStringLiteral("M"));
+    type(e.box(8), QStringLiteral("R9"));
+    QVERIFY(e.box(19)->isVisibleTo(e.detailsFrame()->parentWidget()));
+    type(e.box(19), QStringLiteral("detail's"));
+    type(e.box(17), QStringLiteral("on leave"));
+    type(e.box(12), QStringLiteral("2000"));
 
     // The unknown position is refused, nothing is asked or sent.
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Save), Qt::LeftButton);
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(QStringLiteral("Invalid Position Code. Please check."), 64, kEntryTitle)});
     QCOMPARE(lines(), 0);
 
-    type(e.txtFileValue[1], QStringLiteral("P1"));
+    type(e.box(1), QStringLiteral("P1"));
     QCOMPARE(e.SaveCall().text(),
         QStringLiteral("sp_SaveEmployeeServiceRecord '00012','01/15/2020','','P1',12345.50,'A',1500.00,'M','T1','C1',"
                        "'R9',0.00,0.00,0.00,2000.00,0.00,0.00,0.00,0.00,'E','")
             + gEmployeeCode + QStringLiteral("','','DETAIL`S','ON LEAVE'"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(e.txtFileValue[1], Qt::Key_F2);
+    QTest::keyClick(e.box(1), Qt::Key_F2);
     QCOMPARE(t.dialogs().records().mid(1),
         (QList<Record>{message(QStringLiteral("Are you sure you want to save?"), 4, kEntryTitle),
             message(QStringLiteral("ServiceRecord File has been successfully saved."), 64, kEntryTitle)}));
-    QVERIFY(!e.cmdSave->isEnabled());
+    QVERIFY(!e.button(frmServiceRecordFile::Button::Save)->isEnabled());
     QVERIFY(e.isShown());
 
     // Closed: the list shows the line, read afresh.
-    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
     QVERIFY(!e.isLoaded());
     QVERIFY(w.isShown());
     QCOMPARE(w.mshList->Rows(), 2);
@@ -162,12 +162,12 @@ void tst_frmServiceRecord::opensAndDeletesTheCurrentLine()
     QCOMPARE(e.ActionMade, 1);
     QCOMPARE(e.ServiceRecordSalary, 2000.0);
     QCOMPARE(e.ServiceRecordPositionCode, QStringLiteral("Staff Nurse"));
-    QCOMPARE(e.txtFileValue[1]->text(), QStringLiteral("P1"));
-    QCOMPARE(e.txtFileValue[4]->text(), QStringLiteral("2,000.00"));
+    QCOMPARE(e.box(1)->text(), QStringLiteral("P1"));
+    QCOMPARE(e.box(4)->text(), QStringLiteral("2,000.00"));
     QCOMPARE(e.form().dtpFileValue[0]->value(), QStringLiteral("03/01/2021"));
     QCOMPARE(e.form().lblDescription[0]->text(), QStringLiteral("Nursing Service"));
-    QVERIFY(!e.cmdSave->isEnabled());
-    WindowTest::clickButton(e.cmdCancel);
+    QVERIFY(!e.button(frmServiceRecordFile::Button::Save)->isEnabled());
+    WindowTest::clickButton(e.button(frmServiceRecordFile::Button::Cancel));
     QVERIFY(w.isShown());
 
     // The line shown as 1,500.00 is the one deleted.
@@ -227,38 +227,38 @@ void tst_frmServiceRecord::employeeFileLineSavesAgain()
     press(w.mshList, Qt::Key_E, Qt::ControlModifier);
     frmServiceRecordFile &e = entry();
     QVERIFY(e.isShown());
-    QCOMPARE(e.txtFileValue[2]->text(), QStringLiteral("2"));
-    type(e.txtFileValue[4], QStringLiteral("31000"));
+    QCOMPARE(e.box(2)->text(), QStringLiteral("2"));
+    type(e.box(4), QStringLiteral("31000"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(e.txtFileValue[4], Qt::Key_F2);
+    QTest::keyClick(e.box(4), Qt::Key_F2);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("ServiceRecord File has been successfully saved."));
     QCOMPARE(TestSession::db()
                  .scalar(QStringLiteral("SELECT CompanyCode FROM tbcEmployeeServiceRecord WHERE AnnualRate = 31000"))
                  .toString(),
         QStringLiteral("2"));
     QCOMPARE(lines(), 1);
-    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
 }
 
 void tst_frmServiceRecord::closingAsksWhileUnsaved()
 {
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
-    WindowTest::clickButton(list().cmdNew);
+    WindowTest::clickButton(list().newButton());
     frmServiceRecordFile &e = entry();
     type(e.form().dtpFileValue[1], QStringLiteral("12312022"));
-    QVERIFY(!e.txtFileValue[17]->isEnabled());
-    QVERIFY(e.cmdSave->isEnabled());
+    QVERIFY(!e.box(17)->isEnabled());
+    QVERIFY(e.button(frmServiceRecordFile::Button::Save)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    QTest::keyClick(e.txtFileValue[1], Qt::Key_Escape);
+    QTest::keyClick(e.box(1), Qt::Key_Escape);
     QVERIFY(e.isLoaded());
     // F7 empties the boxes but the employee number.
-    QTest::keyClick(e.txtFileValue[1], Qt::Key_F7);
+    QTest::keyClick(e.box(1), Qt::Key_F7);
     QCOMPARE(e.form().dtpFileValue[1]->value(), QStringLiteral("--/--/----"));
-    QVERIFY(e.txtFileValue[17]->isEnabled());
-    QCOMPARE(e.txtFileValue[0]->text(), QStringLiteral("00012"));
+    QVERIFY(e.box(17)->isEnabled());
+    QCOMPARE(e.box(0)->text(), QStringLiteral("00012"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    WindowTest::clickButton(e.cmdCancel);
+    WindowTest::clickButton(e.button(frmServiceRecordFile::Button::Cancel));
     QVERIFY(!e.isLoaded());
     QVERIFY(list().isShown());
     const Record ask = message(QStringLiteral("File has not been saved. Do you wish to exit?"), 4, kEntryTitle);
@@ -277,45 +277,45 @@ void tst_frmServiceRecord::correctionReplacesTheLineOpened()
     frmServiceRecordFile &e = entry();
     QVERIFY(e.isShown());
     type(e.form().dtpFileValue[0], QStringLiteral("03022021"));
-    type(e.txtFileValue[4], QStringLiteral("2100"));
+    type(e.box(4), QStringLiteral("2100"));
     for (int save = 0; save < 2; ++save) {
         if (save == 1)
-            type(e.txtFileValue[4], QStringLiteral("2150"));
+            type(e.box(4), QStringLiteral("2150"));
         t.dialogs().answerMessage(Ui::Msg::AnswerYes);
         t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-        QTest::keyClick(e.txtFileValue[4], Qt::Key_F2);
+        QTest::keyClick(e.box(4), Qt::Key_F2);
         QCOMPARE(
             t.dialogs().records().last().prompt, QStringLiteral("ServiceRecord File has been successfully saved."));
         QCOMPARE(lines(), 2);
     }
-    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
     QCOMPARE(w.mshList->Rows(), 3);
     QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("1,500.00"));
     QCOMPARE(w.mshList->TextMatrix(2, 1), QStringLiteral("03/02/2021"));
     QCOMPARE(w.mshList->TextMatrix(2, 4), QStringLiteral("2,150.00"));
 
     // Adding stays adding: a line of the start and rate of one there is refused.
-    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    QTest::mouseClick(w.newButton(), Qt::LeftButton);
     QCOMPARE(e.ActionMade, 0);
     type(e.form().dtpFileValue[0], QStringLiteral("03012021"));
-    type(e.txtFileValue[1], QStringLiteral("P1"));
-    type(e.txtFileValue[2], QStringLiteral("C1"));
-    type(e.txtFileValue[3], QStringLiteral("T1"));
-    type(e.txtFileValue[4], QStringLiteral("1500"));
-    type(e.txtFileValue[5], QStringLiteral("A"));
-    type(e.txtFileValue[7], QStringLiteral("M"));
-    type(e.txtFileValue[8], QStringLiteral("R1"));
+    type(e.box(1), QStringLiteral("P1"));
+    type(e.box(2), QStringLiteral("C1"));
+    type(e.box(3), QStringLiteral("T1"));
+    type(e.box(4), QStringLiteral("1500"));
+    type(e.box(5), QStringLiteral("A"));
+    type(e.box(7), QStringLiteral("M"));
+    type(e.box(8), QStringLiteral("R1"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(e.txtFileValue[4], Qt::Key_F2);
+    QTest::keyClick(e.box(4), Qt::Key_F2);
     QVERIFY2(t.dialogs().records().last().prompt.endsWith(
                  QLatin1String("The employee already has a service record line starting 03/01/2021 with that annual "
                                "rate. Open that line to change it.")),
         qPrintable(t.dialogs().records().last().prompt));
     QCOMPARE(lines(), 2);
-    QVERIFY(e.cmdSave->isEnabled());
+    QVERIFY(e.button(frmServiceRecordFile::Button::Save)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
 }
 
 QTEST_MAIN(tst_frmServiceRecord)

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "platform/db/Error.h"
+#include "server/PositionProcedures.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -17,6 +18,8 @@ class tst_PositionProcedures : public QObject {
 private Q_SLOTS:
     void nextCode_data();
     void nextCode();
+    void declarationMatchesTheSchema_data() { TestDatabase::addEngineColumn(); }
+    void declarationMatchesTheSchema();
     void positionRoundTrip_data() { TestDatabase::addEngineColumn(); }
     void positionRoundTrip();
     void addTakesTheNextFreeCode_data() { TestDatabase::addEngineColumn(); }
@@ -159,6 +162,42 @@ void tst_PositionProcedures::nextCode()
         insertCode(c, code);
     QCOMPARE(call(c, QStringLiteral("sp_Mirrane_NextPositionCode")), QList<QStringList>{{next}});
     QCOMPARE(addPosition(c, QStringLiteral("NURSE I")), next);
+}
+
+// The declared position columns, by which the position file builds its saves, are the
+// migrated table's: each column there, of its type; text of its length where the engine
+// keeps lengths (PostgreSQL).
+void tst_PositionProcedures::declarationMatchesTheSchema()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    const bool sqlite = db.engine() == QLatin1String("sqlite");
+    const Db::Recordset schema = sqlite
+        ? c.select(QStringLiteral("SELECT name, type, 0 FROM pragma_table_info('tbcPosition')"))
+        : c.select(QStringLiteral("SELECT column_name, data_type, COALESCE(character_maximum_length, 0)"
+                                  " FROM information_schema.columns"
+                                  " WHERE table_schema = current_schema() AND table_name = 'tbcposition'"));
+    QHash<QString, QStringList> columns;
+    for (const QStringList &row : TestDatabase::rows(schema))
+        columns.insert(row.at(0).toLower(), row.mid(1));
+    const Server::TableDeclaration positions = Server::positionTable();
+    for (const Server::Column &column : positions.columns) {
+        const QStringList found = columns.value(column.name.toLower());
+        QVERIFY2(!found.isEmpty(), qPrintable(column.name));
+        const QString type = found.at(0).toLower();
+        if (column.type == Server::Column::Type::Text) {
+            QVERIFY2(type.contains(QLatin1String("char")), qPrintable(column.name + QLatin1Char(' ') + type));
+            if (!sqlite)
+                QCOMPARE(found.at(1).toInt(), column.length);
+        } else {
+            QVERIFY2(type.contains(QLatin1String("int")), qPrintable(column.name + QLatin1Char(' ') + type));
+        }
+    }
+    // The save takes the record's columns in the order the position file reads them.
+    QCOMPARE(positions.save.arguments.join(QLatin1Char(',')),
+        QStringLiteral("Code,Description,Status,Item,ItemCount,ItemPrev,ItemPrevCount,SalaryGrade,SalaryStep,"
+                       "SalaryGradePrev,SalaryStepPrev"));
 }
 
 void tst_PositionProcedures::positionRoundTrip()

@@ -124,6 +124,26 @@ void tst_TableDeclaration::statements()
                        " ORDER BY DateFrom DESC"));
     some.getColumns << QStringLiteral("NoSuchColumn");
     QVERIFY_THROWS_EXCEPTION(Db::Error, some.selectStatement());
+
+    // A call built from the declaration: the arguments in the procedure's order, each
+    // value as the caller types it from its column (a date quoted, money bare).
+    const Db::Call typed = t.call(t.save.name, t.save.arguments, [](const Column &column) {
+        switch (column.type) {
+        case Type::Date:
+            return Db::Value::date(column.name == QLatin1String("DateFrom") ? QStringLiteral("01/02/2020") : QString());
+        case Type::Money:
+            return Db::Value::money(Core::Currency::fromDouble(12.5));
+        case Type::Number:
+        case Type::Integer:
+        case Type::Flag:
+            return Db::Value::integer(1);
+        default:
+            return Db::Value::text(column.name == QLatin1String("EmpNum") ? QStringLiteral("00017") : column.name);
+        }
+    });
+    QCOMPARE(typed.text(), QStringLiteral("sp_SaveTestHistory '00017','01/02/2020','Code',12.50,'','Remarks',1,1,1"));
+    QVERIFY_THROWS_EXCEPTION(
+        Db::Error, t.call(t.save.name, {QStringLiteral("NoSuchColumn")}, [](const Column &) { return Db::Value(); }));
 }
 
 void tst_TableDeclaration::createStatements_data()
