@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
 
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace Db {
 
@@ -112,6 +116,45 @@ QString unusableFileText(const QString &file)
     return QStringLiteral("The database file \"%1\" is damaged or is not a database of this program, so it cannot "
                           "be used. Restore the file from a backup, or ask the person who set it up.")
         .arg(QDir::toNativeSeparators(file));
+}
+
+QString goneFileText(const QString &file)
+{
+    return QStringLiteral("The database file \"%1\" is no longer there: it was moved, renamed, deleted or replaced "
+                          "while the program was using it. Put the file back (or restore it from a backup), then try "
+                          "again.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+// What became of the embedded file that a session holds open: SQLite goes on reading
+// and writing the file it opened even after another program removed, moved, replaced
+// or emptied it, and says nothing, so that a save would be told done and then be lost.
+enum class FileState { InPlace, Gone, NotADatabase };
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.isValid() && db.isOpen() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+FileState embeddedFileState(sqlite3 *sqlite)
+{
+    int moved = 0;
+    if (sqlite3_file_control(sqlite, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        return FileState::Gone;
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(sqlite, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return FileState::InPlace;
+    // Every database file starts with these 16 bytes (the session made WAL its journal
+    // as it opened, which wrote them into a new file).
+    static constexpr char kHeader[16] = "SQLite format 3";
+    char header[sizeof kHeader] = {};
+    if (file->pMethods->xRead(file, header, int(sizeof header), 0) != SQLITE_OK
+        || std::memcmp(header, kHeader, sizeof header) != 0)
+        return FileState::NotADatabase;
+    return FileState::InPlace;
 }
 
 // A server that cannot be reached: the log-in and every command while it is away.
@@ -236,14 +279,14 @@ std::unique_ptr<Connection> Connection::connect(const Endpoint &endpoint)
     return connection;
 }
 
-void Connection::openDatabase()
+void Connection::openDatabase(bool reopening)
 {
     if (!g_host)
         throw Error(QStringLiteral("No database procedures are installed."));
 
     if (engine() == Engine::Sqlite) {
         m_file = m_endpoint.sqliteFile.isEmpty() ? embeddedFile(m_endpoint.database) : m_endpoint.sqliteFile;
-        openEmbeddedFile(m_file);
+        openEmbeddedFile(m_file, reopening);
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         m_db.setDatabaseName(m_file);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s_busyWaitMs));
@@ -300,9 +343,15 @@ void Connection::openDatabase()
 // The embedded file must be writable before SQLite touches it: a read-only file would
 // open, fail only at the first save and leave read-only -wal and -shm files behind.
 // The program's own data folder and file are private to the user.
-void Connection::openEmbeddedFile(const QString &file)
+void Connection::openEmbeddedFile(const QString &file, bool reopening)
 {
     const QFileInfo info(file);
+    if (reopening && (!info.exists() || info.size() == 0)) {
+        // The file the session lost is not back (an empty one would be a new, empty
+        // database, and SQLite would drop the journal that holds the session's last
+        // saves).
+        throw Error(info.exists() ? unusableFileText(file) : goneFileText(file), Error::Kind::Unusable);
+    }
     const QFileInfo folder(info.absolutePath());
     const bool ownDataFolder = m_endpoint.sqliteFile.isEmpty();
     if (!folder.isDir())
@@ -339,13 +388,13 @@ void Connection::openEmbeddedFile(const QString &file)
     }
 }
 
-void Connection::closeDatabase()
+void Connection::closeDatabase(bool optimize)
 {
     m_statements.clear();
     m_columnNames.clear();
     m_depth = 0;
     if (m_db.isValid()) {
-        if (engine() == Engine::Sqlite && m_db.isOpen())
+        if (optimize && engine() == Engine::Sqlite && m_db.isOpen())
             QSqlQuery(m_db).exec(QStringLiteral("PRAGMA optimize")); // statistics the session's queries want
         m_db.close();
         m_db = QSqlDatabase();
@@ -474,8 +523,15 @@ void Connection::reopenIfLost()
     closeDatabase();
     m_lost = false;
     try {
-        openDatabase();
+        openDatabase(true);
     } catch (const Error &e) {
+        if (engine() == Engine::Sqlite) {
+            // The embedded file is still gone or unusable: said as such, and nothing of
+            // the session's journal goes into what lies at its name now.
+            letGoOfEmbeddedFile();
+            m_lost = true;
+            throw;
+        }
         closeDatabase();
         m_lost = true;
         // A server that refuses the log-in now (a password changed meanwhile) says so.
@@ -496,6 +552,8 @@ QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQu
 {
     for (bool retried = false;; retried = true) {
         reopenIfLost();
+        if (m_depth == 0 && engine() == Engine::Sqlite)
+            checkEmbeddedFile();
         if (!binds.isEmpty())
             checkValues(sql, binds);
         QSqlError error;
@@ -547,6 +605,33 @@ QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQu
         if (inTransaction || retried)
             throw Error(lostText(), Error::Kind::ConnectionLost);
     }
+}
+
+// Before each statement outside a transaction (a transaction's own BEGIN too): the
+// embedded file must still be the one the session opened, and a database. If it is
+// not, the session lets go of it without writing anything more (what it saved stays in
+// the journal beside the file's name, for the file when it is put back) and says so;
+// the next statement opens the file again once it is back.
+void Connection::checkEmbeddedFile()
+{
+    sqlite3 *sqlite = sqliteHandle(m_db);
+    if (!sqlite)
+        return;
+    const FileState state = embeddedFileState(sqlite);
+    if (state == FileState::InPlace)
+        return;
+    letGoOfEmbeddedFile();
+    m_lost = true;
+    throw Error(state == FileState::Gone ? goneFileText(m_file) : unusableFileText(m_file), Error::Kind::Unusable);
+}
+
+// Closes the embedded file without writing to it: SQLite would otherwise copy its
+// journal into the file as it closes.
+void Connection::letGoOfEmbeddedFile()
+{
+    if (sqlite3 *sqlite = sqliteHandle(m_db))
+        sqlite3_db_config(sqlite, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    closeDatabase(false);
 }
 
 void Connection::markLost()

@@ -118,10 +118,15 @@ private:
     static inline int s_busyWaitMs = 10000;
 
     explicit Connection(const Endpoint &endpoint);
-    void openDatabase();
-    void openEmbeddedFile(const QString &file);
-    void closeDatabase();
+    // `reopening`: the session opens its database again after losing it; an embedded
+    // file that is not there is then said so, never created afresh.
+    void openDatabase(bool reopening = false);
+    void openEmbeddedFile(const QString &file, bool reopening);
+    // `optimize` off: nothing more is written (the file is no longer the session's).
+    void closeDatabase(bool optimize = true);
     void reopenIfLost();
+    void checkEmbeddedFile();
+    void letGoOfEmbeddedFile();
     bool isLost(const QSqlError &error);
     // The column a statement's value is written to, and its declared length (0: none).
     struct Target {
@@ -152,7 +157,7 @@ private:
     QHash<QString, QHash<QString, int>> m_tableLengths; // by table
     int m_depth = 0;
     QString m_file; // the embedded database file, for messages
-    bool m_lost = false; // the server went away; the next statement reconnects
+    bool m_lost = false; // the server (or the embedded file) went away; the next statement reconnects
 };
 
 } // namespace Db
