@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,6 +109,11 @@ void frmAllowanceFile::onLoad()
         {QStringLiteral("DateGranted"), DateGranted},
     };
     m_form.loadRow([&line](const QString &column) { return line.value(column); });
+    // The title box cannot be typed into: it is as wide as the allowance it names.
+    Ui::EntryBox *title = txtFileValue[TitleBox];
+    title->setMinimumWidth(title->fontMetrics().horizontalAdvance(title->text()) + title->textMargins().left()
+        + title->textMargins().right() + 2 * title->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, title)
+        + 8);
     // A stored percentage opens as a percentage.
     const bool percentage = Calculation.trimmed().startsWith(QLatin1String("02"));
     {

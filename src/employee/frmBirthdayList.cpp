@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWidthTwips = 3765;
@@ -38,7 +40,9 @@ void frmBirthdayList::setupControls(QWidget *body)
     title->setPalette(palette);
     layout->addWidget(title);
     layout->addStretch(1);
-    body->setFixedSize(Ui::twipsToPixels(kWidthTwips, *this), Ui::twipsToPixels(kHeightTwips, *this));
+    // The designed size, widened to the whole title in the title's font.
+    body->setFixedSize(std::max(Ui::twipsToPixels(kWidthTwips, *this), title->sizeHint().width()),
+        Ui::twipsToPixels(kHeightTwips, *this));
 }
 
 void frmBirthdayList::LoadPositionList()

@@ -18,6 +18,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -88,6 +89,13 @@ void frmExaminationFile::layoutFields(QWidget *body)
     f.row(grid, 4, Kind::Text, RatingBox);
     f.row(grid, 5, Kind::Memo, RemarksBox, 3);
     grid->setColumnStretch(3, 1);
+    // An examination's or a venue's description reads on one line, whole: the window
+    // widens to the longest one rather than wrapping it out of its row.
+    for (int box : {TitleBox, VenueBox}) {
+        QLabel *description = f.lblDescription[std::size_t(box)];
+        description->setWordWrap(false);
+        description->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
     f.txtFileValue[EmployeeBox]->setFocusPolicy(Qt::NoFocus);
     outer->addLayout(grid, 1);
 

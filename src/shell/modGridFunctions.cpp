@@ -161,8 +161,10 @@ void SizeGridColumns(Ui::FlexGrid &grid, const QString &visibleColumns)
     for (int c = 0; c < grid.Cols(); ++c) {
         if (grid.ColWidth(c) == 0)
             continue;
+        // As wide as its longest text, and never narrower than its heading reads.
         const qint64 width
-            = std::min(qint64(fontSize) * MaxColumnTextLength(grid, c) * twipsPerPixel, MaxColumnWidthTwips);
+            = std::max(std::min(qint64(fontSize) * MaxColumnTextLength(grid, c) * twipsPerPixel, MaxColumnWidthTwips),
+                qint64(grid.HeadingWidth(c)));
         grid.setColWidth(c, int(width));
         total += width;
     }

@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void printsAReportToPdf();
     void everyWindowFitsTheScreen();
     void everyControlFitsItsWindow();
+    void alertListShowsItsLastRow_data();
+    void alertListShowsItsLastRow();
     // Last: these open every window, the company profile among them, which reads the
     // profile the tests above set in memory again from the database.
     void windowMnemonicsBeforeTheMenu_data();
@@ -1220,7 +1223,9 @@ QStringList cutControls(QWidget &window)
     for (QWidget *w : window.findChildren<QWidget *>()) {
         if (!w->isVisible() || w->isWindow() || !w->parentWidget() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        if (qobject_cast<QAbstractScrollArea *>(w->parentWidget()) || insideScrolledContents(w, &window))
+        // A list's heading row is its own: it scrolls with the list.
+        const bool heading = qobject_cast<QHeaderView *>(w) && qobject_cast<QAbstractItemView *>(w->parentWidget());
+        if (!heading && (qobject_cast<QAbstractScrollArea *>(w->parentWidget()) || insideScrolledContents(w, &window)))
             continue;
         if (!w->parentWidget()->rect().contains(w->geometry()))
             cut << QStringLiteral("%1 outside (%2,%3 %4x%5 in %6x%7)")
@@ -1237,6 +1242,25 @@ QStringList cutControls(QWidget &window)
                        .arg(name(w), label->text())
                        .arg(label->width())
                        .arg(label->sizeHint().width());
+        // A label that wraps its text needs the height of every line.
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->wordWrap() && !label->text().isEmpty()
+            && label->height() < label->heightForWidth(label->width()) - 1)
+            cut << QStringLiteral("%1 \"%2\" cut (%3 of %4 high)")
+                       .arg(name(w), label->text())
+                       .arg(label->height())
+                       .arg(label->heightForWidth(label->width()));
+        // A box the clerk cannot type into shows its whole text.
+        if (auto *box = qobject_cast<QLineEdit *>(w); box && box->isReadOnly() && !box->text().isEmpty()) {
+            const QMargins margins = box->textMargins();
+            const int frame
+                = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+            const int width = box->width() - 2 * frame - margins.left() - margins.right() - 4;
+            if (width < box->fontMetrics().horizontalAdvance(box->text()))
+                cut << QStringLiteral("%1 \"%2\" cut (%3 of %4)")
+                           .arg(name(w), box->text())
+                           .arg(width)
+                           .arg(box->fontMetrics().horizontalAdvance(box->text()));
+        }
         if (auto *button = qobject_cast<QPushButton *>(w); button && !button->text().isEmpty()
             && button->width() < button->fontMetrics().horizontalAdvance(plain(button->text()).trimmed()) + 6)
             cut << QStringLiteral("%1 \"%2\" cut").arg(name(w), button->text());
@@ -1258,7 +1282,11 @@ QStringList cutControls(QWidget &window)
                                .arg(name(header), text)
                                .arg(header->sectionSize(i))
                                .arg(needed + margins);
-                if (header->sectionPosition(i) + header->sectionSize(i) > header->width() + 1)
+                // A column beyond the list's width is in reach when the list scrolls to it.
+                auto *view = qobject_cast<QAbstractScrollArea *>(header->parentWidget());
+                const bool scrolls
+                    = view && view->horizontalScrollBar()->isVisible() && view->horizontalScrollBar()->maximum() > 0;
+                if (header->sectionPosition(i) + header->sectionSize(i) > header->width() + 1 && !scrolls)
                     cut << QStringLiteral("%1 column \"%2\" out of sight").arg(name(header), text);
             }
         }
@@ -1268,12 +1296,86 @@ QStringList cutControls(QWidget &window)
 
 } // namespace
 
-// Every window the program opens, at 1366x768: every control lies inside what holds
-// it, no caption is cut and every column heading of a list reads whole.
+namespace {
+
+const QString kLongExamination
+    = QStringLiteral("Civil Service Examination (Sub-professional) for Allied Health Workers");
+const QString kLongVenue = QStringLiteral("Professional Regulation Commission, Regional Office VIII, Tacloban City");
+const QString kLongAllowance = QStringLiteral("Hazard Pay of Public Health Workers (Magna Carta, Section 21)");
+
+// Records with texts as long as a clerk's real ones (a short fixture hides what a
+// window cuts): an examination, an allowance of a large amount and a medical record
+// of the employee the windows open on.
+void addLongRecords()
+{
+    for (const auto &[table, code, description] : {std::tuple("tbcExamTitle", "LX", kLongExamination),
+             std::tuple("tbcExamVenue", "LV", kLongVenue), std::tuple("tbcAllowCode", "LA", kLongAllowance),
+             std::tuple("tbcMedType", "LM",
+                 QStringLiteral("Pre-employment Physical, Psychological and Drug Dependency Examination"))}) {
+        TestSession::db().exec(
+            QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
+            {QLatin1String(code), description});
+    }
+    TestSession::db().exec(QStringLiteral("INSERT INTO tbhExamination (EmpNum, ExamCode, ExamDate, Rating, VenueCode,"
+                                          " Remarks) VALUES (?, 'LX', ?, '98.75', 'LV', ?)"),
+        {kEmployee, QDate(2019, 6, 10),
+            QStringLiteral("Passed with a rating high enough for the first-level eligibility of the office")});
+    for (const auto &[code, amount] : {std::pair("LA", 1234567.89), std::pair("RA", 987654.32)}) {
+        TestSession::db().exec(
+            QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage,"
+                           " Active, DateGranted) VALUES (?, ?, ?, 0, 1, ?)"
+                           " ON CONFLICT (EmpNum, AllowCode) DO UPDATE SET Amount = EXCLUDED.Amount"),
+            {kEmployee, QLatin1String(code), amount, QDate(2020, 1, 15)});
+    }
+    TestSession::db().exec(
+        QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode, Description, DateFrom, DateTo,"
+                       " Status) VALUES (?, 'LM', ?, ?, ?, ?)"),
+        {kEmployee,
+            QStringLiteral("Chest X-ray, complete blood count, urinalysis, drug test and psychological evaluation"),
+            QDate(2021, 3, 1), QDate(2021, 3, 5),
+            QStringLiteral("Fit to work; follow-up of the blood pressure with the company physician in six months")});
+    for (const char *table : {"tbcEmployeeLeaveAdvance", "tbcEmployeeLeave"}) {
+        TestSession::db().exec(
+            QStringLiteral("INSERT INTO %1 (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus, Remarks,"
+                           " HalfDay, WithoutPay, Days) VALUES (?, '810', ?, ?, 1, ?, 0, 0, 10)")
+                .arg(QLatin1String(table)),
+            {kEmployee, QDate(2022, 8, 1), QDate(2022, 8, 12),
+                QStringLiteral("Gynecological surgery, with the medical certificate of the attending physician")});
+    }
+}
+
+// The windows that no menu command opens, each with what its opener hands it: the entry
+// windows with a row of their lists, the advance leaves of the employee file, the
+// birthday list.
+const QList<std::pair<QString, QList<std::pair<const char *, QString>>>> &windowsNoMenuOpens()
+{
+    static const QList<std::pair<QString, QList<std::pair<const char *, QString>>>> windows{
+        {QStringLiteral("frmExaminationFile"),
+            {{"ExaminationEmpnum", kEmployee}, {"ExaminationExamDate", QStringLiteral("06/10/2019")},
+                {"ExaminationTitle", kLongExamination}, {"ExaminationTitleCode", QStringLiteral("LX")},
+                {"ExaminationVenue", kLongVenue}, {"ExaminationVenueCode", QStringLiteral("LV")},
+                {"ExaminationRating", QStringLiteral("98.75")}, {"ExaminationRemarks", QStringLiteral("Passed")}}},
+        {QStringLiteral("frmAllowanceFile"),
+            {{"AllowanceCode", QStringLiteral("LA")}, {"AllowanceTitle", QStringLiteral("LA - ") + kLongAllowance},
+                {"Empnum", kEmployee}, {"EmpName", QStringLiteral("ANA DELA SANTOS")},
+                {"Amount", QStringLiteral("1234567.89")}, {"DateGranted", QStringLiteral("01/15/2020")},
+                {"Status", QStringLiteral("1 - ACTIVE")}, {"Calculation", QStringLiteral("01 - Fixed Amount")}}},
+        {QStringLiteral("frmLeavesAdvance"), {{"GetEmpnum", kEmployee}}},
+        {QStringLiteral("frmBirthdayList"), {}},
+    };
+    return windows;
+}
+
+} // namespace
+
+// Every window the program opens, at 1366x768, with long texts in its lists and boxes:
+// every control lies inside what holds it, no caption, description or read-only box is
+// cut and every column heading of a list reads whole.
 void tst_MainRoad::everyControlFitsItsWindow()
 {
     Ui::ScriptedDialogs quiet;
     Ui::ScriptedDialogs::Install installed(quiet);
+    addLongRecords();
     QStringList names{QStringLiteral("frmServiceRecord"), QStringLiteral("frmMedicalRecord"),
         QStringLiteral("frmTraining"), QStringLiteral("frmExamination"), QStringLiteral("frmEducation"),
         QStringLiteral("frmAllowance"), QStringLiteral("frmMembership"), QStringLiteral("frmAccomp"),
@@ -1283,11 +1385,25 @@ void tst_MainRoad::everyControlFitsItsWindow()
             && !names.contains(command.target) && Shell::WindowRegistry::instance().names().contains(command.target))
             names << command.target;
     }
+    for (const auto &opened : windowsNoMenuOpens())
+        names << opened.first;
     QStringList problems;
     for (const QString &name : std::as_const(names)) {
-        Shell::MirraneWindow &window = openAsTheMenuDoes(name);
-        if (!window.isShown())
+        Shell::MirraneWindow *shown = nullptr;
+        for (const auto &[opened, properties] : windowsNoMenuOpens()) {
+            if (opened != name)
+                continue;
+            shown = &Shell::WindowRegistry::instance().window(name);
+            for (const auto &[property, value] : properties)
+                shown->setProtocolProperty(property, value);
+            shown->Show();
+        }
+        Shell::MirraneWindow &window = shown ? *shown : openAsTheMenuDoes(name);
+        if (!window.isShown()) {
+            if (shown)
+                problems << name + QLatin1String(": does not open");
             continue;
+        }
         if (window.placement() == Shell::MirraneWindow::Placement::TopLevel)
             QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
         QTest::qWait(0);
@@ -1303,6 +1419,75 @@ void tst_MainRoad::everyControlFitsItsWindow()
         window.Unload();
     }
     Shell::WindowRegistry::instance().releaseAll();
+    for (const QString &problem : std::as_const(problems))
+        qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_MainRoad::alertListShowsItsLastRow_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("contracts, a few") << "CONTRACT" << 3;
+    QTest::newRow("contracts, a long list") << "CONTRACT" << 45;
+    QTest::newRow("licences, a long list") << "PRC" << 45;
+}
+
+// The list an alert badge opens, as the badge opens it, with a few rows and with more
+// than it can show: the clerk goes to its end with Ctrl+End and reads the last row
+// whole, inside the window on the screen.
+void tst_MainRoad::alertListShowsItsLastRow()
+{
+    QFETCH(QString, category);
+    QFETCH(int, rows);
+
+    const QString column
+        = category == QLatin1String("PRC") ? QStringLiteral("PRCExpiryDate") : QStringLiteral("ContractEnd");
+    const int listed = TestSession::db()
+                           .scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE %1 IS NOT NULL").arg(column))
+                           .toInt();
+    for (int i = listed; i < rows; ++i) {
+        const QString number = QStringLiteral("A%1%2").arg(category.left(1)).arg(i, 3, 10, QLatin1Char('0'));
+        TestSession::addEmployee(
+            number, QStringLiteral("LISTED"), QStringLiteral("NUMBER %1").arg(i), QStringLiteral("ER"));
+        TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET %1 = ?, ContractStart = ?, PRCNumber = ?"
+                                              " WHERE EmpNum = ?")
+                                   .arg(column),
+            {Core::Clock::today().addDays(1 + i % 20), QDate(2024, 1, 1), QStringLiteral("0123456"), number});
+    }
+
+    int shown = 0;
+    QStringList problems;
+    t.dialogs().answerModal([&](QDialog &list) {
+        waitActive(list);
+        auto *grid = list.findChild<Ui::FlexGrid *>(QStringLiteral("mshList"));
+        if (!grid)
+            return int(QDialog::Rejected);
+        shown = grid->Rows() - grid->FixedRows();
+        clickInto(grid);
+        key(Qt::Key_End, Qt::ControlModifier);
+        QTest::qWait(50);
+        const QRect last = grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0));
+        if (last.top() < 0 || last.bottom() >= grid->viewport()->height())
+            problems << QStringLiteral("last row at %1..%2 in a view %3 high")
+                            .arg(last.top())
+                            .arg(last.bottom())
+                            .arg(grid->viewport()->height());
+        const QRect onScreen(grid->viewport()->mapToGlobal(QPoint(0, 0)), grid->viewport()->size());
+        if (!list.screen()->availableGeometry().contains(onScreen))
+            problems << QStringLiteral("the list runs off the screen");
+        if (!list.screen()->availableGeometry().contains(list.frameGeometry()))
+            problems << QStringLiteral("the window runs off the screen");
+        for (const QString &cut : cutControls(list))
+            problems << cut;
+        return int(QDialog::Rejected);
+    });
+    Shell::MirraneWindow &list = Shell::WindowRegistry::instance().window(QStringLiteral("frmEvaluationList"));
+    list.setProtocolProperty("strCategory", category);
+    list.setWindowTitle(QStringLiteral("LIST OF EMPLOYEES"));
+    list.ShowModal();
+    QVERIFY2(t.dialogs().unexpected().isEmpty(), qPrintable(t.dialogs().unexpected().join(QLatin1Char('\n'))));
+    QCOMPARE(shown, rows);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

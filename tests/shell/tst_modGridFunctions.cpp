@@ -271,9 +271,11 @@ void tst_modGridFunctions::fill()
     QVERIFY(grid.isEnabled());
     QVERIFY(grid.Redraw());
     verifyFirstRowSelected(grid);
-    // EmployeeNo: its header (10 characters); Name: 22; Amount takes the rest of
-    // the 9000 twips; Hired and Note are hidden.
-    QCOMPARE(widths(grid), (QList<int>{1200, 2640, 9000 - 1200 - 2640, 0, 0}));
+    // EmployeeNo: its heading, which reads wider than its 10 characters count; Name:
+    // 22 characters; Amount takes the rest of the 9000 twips; Hired and Note are hidden.
+    const int heading = grid.HeadingWidth(0);
+    QVERIFY(heading > 1200);
+    QCOMPARE(widths(grid), (QList<int>{heading, 2640, 9000 - heading - 2640, 0, 0}));
     QVERIFY(grid.isColumnHidden(3));
     QVERIFY(grid.isColumnHidden(4));
     QCOMPARE(grid.ScrollBars(), 2);
@@ -400,8 +402,13 @@ void tst_modGridFunctions::sizing()
     QCOMPARE(grid.Width(), gridTwips);
     QList<int> twips;
     int others = 0;
-    for (int w : expected) {
-        const int t = w == Clamped ? 32767 : w == Full ? gridTwips : w * points * 15;
+    for (int c = 0; c < expected.size(); ++c) {
+        const int w = expected.at(c);
+        // A column counted by its characters is never narrower than its heading.
+        const int t = w == Clamped ? 32767
+            : w == Full            ? gridTwips
+            : w == 0               ? 0
+                                   : std::max(w * points * 15, grid.HeadingWidth(c));
         twips << t;
         if (w != Rest)
             others += t;
@@ -410,6 +417,11 @@ void tst_modGridFunctions::sizing()
         twips[rest] = gridTwips - others;
     QCOMPARE(widths(grid), twips);
     QCOMPARE(grid.ScrollBars(), scrollBars);
+    // Every heading shown reads whole ("EmployeeNo" is wider than ten digits).
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (twips[c] != 0)
+            QVERIFY2(grid.ColWidth(c) >= grid.HeadingWidth(c), qPrintable(headerText(grid, c)));
+    }
     for (int c = 0; c < grid.Cols(); ++c)
         QCOMPARE(grid.isColumnHidden(c), twips[c] == 0);
     verifyFirstRowSelected(grid);

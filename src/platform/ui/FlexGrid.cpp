@@ -679,6 +679,18 @@ void FlexGrid::applyAllWidths()
     updatePlaceholder();
 }
 
+int FlexGrid::HeadingWidth(int col) const
+{
+    const QString text = m_model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (text.trimmed().isEmpty())
+        return 0;
+    const QFontMetrics metrics(horizontalHeader()->font(), horizontalHeader());
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+    return qRound((widest + 2 * HeaderPaddingPixels) * TwipsPerPixelX());
+}
+
 int FlexGrid::Width() const
 {
     return qRound(width() * TwipsPerPixelX());

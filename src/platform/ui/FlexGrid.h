@@ -73,6 +73,9 @@ public:
     // Widths in twips; out-of-range columns read as 0.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // The width in twips that a column's heading needs to read whole, as the header
+    // shows it (its heading words too); 0 for a column without a heading.
+    int HeadingWidth(int col) const;
     // The grid's own width in twips.
     int Width() const;
     double TwipsPerPixelX() const;
