@@ -3,7 +3,8 @@
 // same rows in a plain model and view; descriptions read once per list, as the pick lists
 // cache them), on SQLite and, when MIRRANE_PG_TEST names a server, on PostgreSQL:
 //   AllFieldsByName   every one of the 108 fields of every employee, read by name
-//   FillGrid          the 10,000-row selection list (4 columns) into a grid
+//   FillGrid          the 10,000-row selection list (4 columns) into a grid, its columns
+//                     sized to their texts; FillGridPainted the same on screen, painted
 //   OneEmployee       one employee record (sp_GetEmployeeAllFields)
 //   OpenEmployee      record, 17 code descriptions, photo, leave usage; warm (look-ups
 //                     loaded) and cold (look-ups and statements fresh)
@@ -27,7 +28,6 @@
 #include "server/SampleData.h"
 #include "shell/modGridFunctions.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QSqlQuery>
 #include <QTableView>
@@ -249,53 +249,35 @@ void allFieldsBare(benchmark::State &state, bool postgres)
 
 // ---- The selection list into a grid -------------------------------------------------
 
-class PlainModel : public QAbstractTableModel {
-public:
-    void reset(QStringList header, QList<QStringList> rows)
-    {
-        beginResetModel();
-        m_header = std::move(header);
-        m_rows = std::move(rows);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex & = {}) const override { return int(m_rows.size()); }
-    int columnCount(const QModelIndex & = {}) const override { return int(m_header.size()); }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        return role == Qt::DisplayRole ? QVariant(m_rows.at(index.row()).at(index.column())) : QVariant();
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(m_header.at(section)) : QVariant();
-    }
-
-private:
-    QStringList m_header;
-    QList<QStringList> m_rows;
-};
-
-void fillGridLayer(benchmark::State &state, bool postgres)
+// The grid shown on screen and painted after each fill when `painted`, as a clerk sees it.
+void fillGridLayer(benchmark::State &state, bool postgres, bool painted)
 {
     Fixture &f = fixture(postgres);
     Ui::FlexGrid grid;
     grid.resize(600, 300);
+    if (painted)
+        grid.show();
     for (auto _ : state) {
         Db::Recordset set = f.c->open(Db::Call(kSelectionList));
         set.closeKeepingRows(); // as the employee record's list queries hand it over
         FillGrid(grid, set, QStringLiteral("(0)(1)(2)(3)"), QString());
+        if (painted)
+            grid.repaint();
         benchmark::DoNotOptimize(grid.Rows());
     }
     if (grid.Rows() != kEmployees + 1)
         state.SkipWithError("the grid does not hold the whole list");
 }
 
-void fillGridBare(benchmark::State &state, bool postgres)
+// The same rows into a plain table, each column as wide as its longest text, as the
+// grid filling sizes its columns.
+void fillGridBare(benchmark::State &state, bool postgres, bool painted)
 {
     Fixture &f = fixture(postgres);
-    QTableView view;
-    view.resize(600, 300);
-    PlainModel model;
-    view.setModel(&model);
+    BenchFloor::Table table;
+    table.view.resize(600, 300);
+    if (painted)
+        table.view.show();
     QSqlQuery q(f.c->database());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT EmpNum, Lastname, Firstname, Middlename FROM tbcMaster"
@@ -308,8 +290,10 @@ void fillGridBare(benchmark::State &state, bool postgres)
             rows << QStringList{
                 q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
         q.finish();
-        model.reset({"EmpNum", "Lastname", "Firstname", "Middlename"}, std::move(rows));
-        benchmark::DoNotOptimize(model.rowCount());
+        table.fill({"EmpNum", "Lastname", "Firstname", "Middlename"}, std::move(rows));
+        if (painted)
+            table.view.repaint();
+        benchmark::DoNotOptimize(table.model.rowCount());
     }
 }
 
@@ -580,8 +564,10 @@ void registerEngine(bool postgres)
     };
     add("AllFieldsByName_Layer", allFieldsLayer);
     add("AllFieldsByName_Bare", allFieldsBare);
-    add("FillGrid_Layer", fillGridLayer);
-    add("FillGrid_Bare", fillGridBare);
+    add("FillGrid_Layer", [](benchmark::State &s, bool pg) { fillGridLayer(s, pg, false); });
+    add("FillGrid_Bare", [](benchmark::State &s, bool pg) { fillGridBare(s, pg, false); });
+    add("FillGridPainted_Layer", [](benchmark::State &s, bool pg) { fillGridLayer(s, pg, true); });
+    add("FillGridPainted_Bare", [](benchmark::State &s, bool pg) { fillGridBare(s, pg, true); });
     add("OneEmployee_Layer", oneEmployeeLayer);
     add("OneEmployee_Bare", oneEmployeeBare);
     add("OpenEmployeeWarm_Layer", [](benchmark::State &s, bool pg) { openEmployeeLayer(s, pg, false); });

@@ -9,6 +9,9 @@
 // window, apart from closing down, as the clerk waits for it; and the part of the check
 // the main thread only waited through can be taken away run by run.
 // --password-check times the check alone on the same account, in a warm process.
+// --server does the same on the PostgreSQL server that MIRRANE_PG_TEST names (as its
+// user, whose password the server checks): --prepare --server makes the database
+// "PAYROLL_HOSPITAL" there afresh, and a start with --server logs in to it.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_startup bench_minimal_window bench_text_window
@@ -32,7 +35,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
@@ -50,6 +57,59 @@ const QString kDatabase = QStringLiteral("PAYROLL_HOSPITAL");
 const QString kUser = QStringLiteral("bench");
 // The account of this throwaway database only.
 const QString kPassword = QStringLiteral("bench only, not a real account");
+
+// The server of MIRRANE_PG_TEST, for --server.
+struct ServerLogin {
+    QString address; // host:port, as the log-in dialog takes it
+    QString user;
+    QString password;
+};
+
+ServerLogin serverOf()
+{
+    const QUrl url(qEnvironmentVariable("MIRRANE_PG_TEST"));
+    if (!url.isValid() || url.host().isEmpty())
+        qFatal("--server needs MIRRANE_PG_TEST=postgresql://user:password@host:port");
+    return {QStringLiteral("%1:%2").arg(url.host()).arg(url.port(5432)), url.userName(), url.password()};
+}
+
+int prepareServer()
+{
+    const ServerLogin server = serverOf();
+    const QUrl url(qEnvironmentVariable("MIRRANE_PG_TEST"));
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
+        admin.setHostName(url.host());
+        admin.setPort(url.port(5432));
+        admin.setUserName(server.user);
+        admin.setPassword(server.password);
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open())
+            qFatal("Cannot reach the server: %s", qPrintable(admin.lastError().text()));
+        QSqlQuery q(admin);
+        for (const char *sql :
+            {"DROP DATABASE IF EXISTS \"PAYROLL_HOSPITAL\"", "CREATE DATABASE \"PAYROLL_HOSPITAL\""}) {
+            if (!q.exec(QLatin1String(sql)))
+                qFatal("%s: %s", sql, qPrintable(q.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
+    Db::Endpoint endpoint;
+    endpoint.server = server.address;
+    endpoint.database = kDatabase;
+    endpoint.user = server.user;
+    endpoint.password = server.password;
+    auto connection = Db::Connection::connect(endpoint);
+    Server::generateSampleEmployees(*connection, benchEmployees(), 20240601);
+    // The server checks the password: the account keeps none.
+    connection->execute(Db::Call(QStringLiteral("sp_Portiva_SaveUser"),
+        {Db::Value::text(server.user), Db::Value::text(QStringLiteral("00001")),
+            Db::Value::text(QStringLiteral("Bench")), Db::Value::text(QStringLiteral("HR")),
+            Db::Value::text(QStringLiteral("AS")), Db::Value::null()}));
+    std::printf("%s/%s: %d employees and the account \"%s\"\n", qPrintable(server.address), qPrintable(kDatabase),
+        benchEmployees(), qPrintable(server.user));
+    return 0;
+}
 
 int prepare()
 {
@@ -134,17 +194,19 @@ int main(int argc, char *argv[])
     MirraneApplication::setOrganizationName(QStringLiteral("Calvor"));
     MirraneApplication::setApplicationName(QStringLiteral("MirraneBench"));
     Server::install();
+    const bool onServer = app.arguments().contains(QStringLiteral("--server"));
     if (app.arguments().contains(QStringLiteral("--prepare")))
-        return prepare();
+        return onServer ? prepareServer() : prepare();
     if (app.arguments().contains(QStringLiteral("--password-check")))
         return passwordCheck();
 
     Ui::ScriptedDialogs dialogs;
     Ui::ScriptedDialogs::Install installed(dialogs);
-    dialogs.answerModal([](QDialog &dialog) {
-        fill(dialog, "txtServer", QString());
-        fill(dialog, "txtUser", kUser);
-        fill(dialog, "txtPassword", kPassword);
+    const ServerLogin server = onServer ? serverOf() : ServerLogin{QString(), kUser, kPassword};
+    dialogs.answerModal([server](QDialog &dialog) {
+        fill(dialog, "txtServer", server.address);
+        fill(dialog, "txtUser", server.user);
+        fill(dialog, "txtPassword", server.password);
         return int(QDialog::Accepted);
     });
 

@@ -12,9 +12,14 @@
 # main window's texts in plain widgets (bench_text_window), for what fonts cost any
 # program that draws text.
 #   bash bench/startup.sh <folder of the bench programs>
+# SERVER=1 starts on the PostgreSQL server of MIRRANE_PG_TEST instead (made by
+# `bench_startup --prepare --server`): the server checks the password while the client
+# connects, so there is no check of the start's own to take away.
 set -euo pipefail
 bench=${1:-build-rel/bench}
 runs=${RUNS:-9}
+server=()
+[ -n "${SERVER:-}" ] && server=(--server)
 start=()
 startWhole=()
 checks=()
@@ -31,12 +36,12 @@ textWhole=()
 timed() {
   local t0 out t1
   t0=$(date +%s%N)
-  out=$("$1" 2>/dev/null)
+  out=$("$@" 2>/dev/null)
   t1=$(date +%s%N)
   echo "$((($(tail -n 1 <<<"$out") - t0) / 1000000)) $(((t1 - t0) / 1000000)) $(tail -n 2 <<<"$out" | head -n 1)"
 }
 for _ in $(seq "$runs"); do
-  read -r s w c d < <(timed "$bench/bench_startup")
+  read -r s w c d < <(timed "$bench/bench_startup" "${server[@]}")
   start+=("$s"); startWhole+=("$w"); checks+=("$c"); during+=("$d")
   # Only the part of the check the main thread waited through is taken away.
   apart+=("$(awk -v s="$s" -v c="$c" -v d="$d" 'BEGIN { w = c - d; if (w < 0) w = 0; printf "%.1f", s - w }')")
@@ -63,7 +68,8 @@ if [ ${#text[@]} -gt 0 ]; then
   t=$(median "${text[@]}")
   echo "one window with its texts: median $t ms (${text[*]}); whole process $(median "${textWhole[@]}") ms"
 fi
-echo "password check alone:      median $("$bench/bench_startup" --password-check 2>/dev/null) ms (warm process)"
+[ ${#server[@]} -eq 0 ] &&
+  echo "password check alone:      median $("$bench/bench_startup" --password-check 2>/dev/null) ms (warm process)"
 awk -v st="$st" -v f="$f" 'BEGIN { printf "what the clerk waits for: median %.0f ms = %.2fx the one-window program with the same check (%.0f ms)\n", st, st / f, f }'
 awk -v a="$a" -v m="$m" 'BEGIN { printf "start apart from the wait for its password check: median %.0f ms = %.2fx the one-window program\n", a, a / m }'
 if [ ${#text[@]} -gt 0 ]; then
