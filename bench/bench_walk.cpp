@@ -116,7 +116,7 @@ void BM_WalkStep(benchmark::State &state)
             f.window.CurrentIndex = -1;
         f.window.MovePointer(0);
     }
-    if (f.window.mshList->Rows() != kRows + 1)
+    if (f.window.list()->Rows() != kRows + 1)
         state.SkipWithError("the grid does not hold the employee's list");
 }
 
@@ -197,7 +197,7 @@ void BM_ListIntoGrid(benchmark::State &state)
     qsizetype i = 0;
     for (auto _ : state) {
         Db::Recordset set = gEmployeeProfile().GetRateHistory(f.walked.at(i));
-        FillGrid(*f.window.mshList, set, f.window.settings().visibleColumns, QString());
+        FillGrid(*f.window.list(), set, f.window.settings().visibleColumns, QString());
         i = (i + 1) % f.walked.size();
     }
 }

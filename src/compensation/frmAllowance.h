@@ -18,7 +18,8 @@ public:
     // Opens the current row in the entry window.
     Q_INVOKABLE void ShowFileWindow();
 
-    QPushButton *cmdAddNew = nullptr;
+    // What the window's tests reach, by name.
+    QPushButton *newButton() const { return cmdAddNew; }
 
 protected:
     void buildContent(QWidget *area) override;
@@ -28,6 +29,9 @@ protected:
     void onActivate() override;
 
 private:
+    // The controls of the current load.
+    QPushButton *cmdAddNew = nullptr;
+
     void addNew();
     void removeCurrent();
     // Hands the dialog the allowance `line` (read by the list's column names) and the

@@ -46,14 +46,16 @@ public:
     std::vector<Ui::DateBox *> &dtpFileValue;
     std::vector<QCheckBox *> &chkFileValue;
     std::vector<QRadioButton *> &optFileValue;
-    QComboBox *cmbFileValue = nullptr;
-    QLabel *lblPercentage = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdExit = nullptr;
 
     bool hasUnsavedChanges() const override { return m_form.isChanged(); }
     // OK: saves, reports and unloads; a failure leaves the window open with OK enabled.
     void Save();
+
+    // What the window's tests reach, by name.
+    QComboBox *calculationList() const { return cmbFileValue; }
+    QLabel *percentageLabel() const { return lblPercentage; }
+    QPushButton *okButton() const { return cmdOK; }
+    QPushButton *closeButton() const { return cmdExit; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -62,6 +64,12 @@ protected:
     QString messageTitle() const override;
 
 private:
+    // The controls of the current load.
+    QComboBox *cmbFileValue = nullptr;
+    QLabel *lblPercentage = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdExit = nullptr;
+
     // The value of the field that names `column`.
     QString valueAt(const QString &column) const;
 

@@ -24,14 +24,6 @@ public:
     // The id of the line in the entry; 0 for a new line.
     qint64 AttendanceId = 0;
 
-    QTabWidget *sstFileValue = nullptr;
-    QPushButton *cmdAdd = nullptr;
-    QPushButton *cmdRemove = nullptr;
-    QPushButton *cmdLoadNewDate = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdLoadHistory = nullptr;
-    QDateEdit *dtpPayrollDate = nullptr;
-
     // The employee's lines of a pay date ("MM/dd/yyyy"; "" every line).
     void RefreshList(const QString &number, const QString &payDate);
     // The employee's current rates into the entry, and the attendance date as pay date.
@@ -51,6 +43,14 @@ public:
     // Finds an employee of the walk list by the employee pick list (F12).
     void FindEmployee();
 
+    // What the window's tests reach, by name.
+    QTabWidget *tabs() const { return sstFileValue; }
+    QPushButton *addButton() const { return cmdAdd; }
+    QPushButton *removeButton() const { return cmdRemove; }
+    QPushButton *saveButton() const { return cmdSave; }
+    QPushButton *loadDateButton() const { return cmdLoadNewDate; }
+    QDateEdit *payrollDatePicker() const { return dtpPayrollDate; }
+
 protected:
     void setupControls(QWidget *body) override;
     void buildContent(QWidget *area) override;
@@ -60,6 +60,15 @@ protected:
     bool windowKey(QKeyEvent *event) override;
 
 private:
+    // The controls of the current load.
+    QTabWidget *sstFileValue = nullptr;
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdRemove = nullptr;
+    QPushButton *cmdLoadNewDate = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdLoadHistory = nullptr;
+    QDateEdit *dtpPayrollDate = nullptr;
+
     void boxChanged(int index);
     void loadLine();
     bool hasRow() const;

@@ -36,12 +36,14 @@ public:
     std::vector<Ui::EntryBox *> &txtFileValue;
     std::vector<QCheckBox *> &chkFileValue;
     std::vector<QRadioButton *> &optFileValue;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdExit = nullptr;
 
     bool hasUnsavedChanges() const override { return m_form.isChanged(); }
     // OK: removes, reports and unloads; a failure leaves the window open.
     void Remove();
+
+    // What the window's tests reach, by name.
+    QPushButton *okButton() const { return cmdOK; }
+    QPushButton *closeButton() const { return cmdExit; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -50,6 +52,10 @@ protected:
     QString messageTitle() const override;
 
 private:
+    // The controls of the current load.
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdExit = nullptr;
+
     // The value of the field that names `column`.
     QString valueAt(const QString &column) const;
 

@@ -14,14 +14,15 @@ class frmOvertime : public Shell::RecordFrame {
 public:
     frmOvertime();
 
-    QPushButton *cmdLoadNewDate = nullptr;
-    QDateEdit *dtpPayrollDate = nullptr;
-
     // Lists the lines of the employee on screen for the picker's payroll date.
     void LoadNewDate();
     // Lists every line of the employee on screen again (the caption keeps its count).
     void RefreshList();
     Q_INVOKABLE void ShowFileWindow();
+
+    // What the window's tests reach, by name.
+    QPushButton *loadDateButton() const { return cmdLoadNewDate; }
+    QDateEdit *payrollDatePicker() const { return dtpPayrollDate; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -31,6 +32,10 @@ protected:
     void onActivate() override;
 
 private:
+    // The controls of the current load.
+    QPushButton *cmdLoadNewDate = nullptr;
+    QDateEdit *dtpPayrollDate = nullptr;
+
     void fillEntry(bool currentRow);
     void removeCurrent();
     bool hasRow() const;

@@ -45,11 +45,6 @@ public:
 
     std::vector<Ui::EntryBox *> &txtFileValue;
     std::vector<Ui::DateBox *> &dtpFileValue;
-    QLineEdit *txtStart = nullptr; // start time "##:##"
-    QLineEdit *txtStop = nullptr; // stop time "##:##"
-    QComboBox *cmbFileValue = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdExit = nullptr;
 
     bool hasUnsavedChanges() const override { return m_form.isChanged(); }
     // OK: checks, asks, saves, refills the list and unloads.
@@ -57,6 +52,13 @@ public:
     // The whole hours from start to stop (a stop before the start runs past midnight);
     // nothing when either is no time.
     static std::optional<int> HoursBetween(const QString &start, const QString &stop);
+
+    // What the window's tests reach, by name.
+    QLineEdit *startBox() const { return txtStart; }
+    QLineEdit *stopBox() const { return txtStop; }
+    QComboBox *typeList() const { return cmbFileValue; }
+    QPushButton *okButton() const { return cmdOK; }
+    QPushButton *closeButton() const { return cmdExit; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -66,6 +68,13 @@ protected:
     QString messageTitle() const override;
 
 private:
+    // The controls of the current load.
+    QLineEdit *txtStart = nullptr; // start time "##:##"
+    QLineEdit *txtStop = nullptr; // stop time "##:##"
+    QComboBox *cmbFileValue = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdExit = nullptr;
+
     void timesEdited();
     void project();
     // The text of the field that names `column`.

@@ -138,12 +138,18 @@ QPushButton *frmEmployeeFile::pushButton(Button which) const
         return cmdSaveDependent;
     case Button::RemoveDependent:
         return cmdRemoveDependent;
+    case Button::AddSkill:
+        return cmdAddSkill;
     case Button::SaveSkill:
         return cmdSaveSkill;
+    case Button::AddOffense:
+        return cmdAddOffense;
     case Button::SaveOffense:
         return cmdSaveOffense;
     case Button::RemoveOffense:
         return cmdRemoveOffense;
+    case Button::AddLeave:
+        return cmdAddLeave;
     case Button::SaveLeave:
         return cmdSaveLeave;
     case Button::AdvanceLeave:

@@ -71,9 +71,12 @@ public:
         AddDependent,
         SaveDependent,
         RemoveDependent,
+        AddSkill,
         SaveSkill,
+        AddOffense,
         SaveOffense,
         RemoveOffense,
+        AddLeave,
         SaveLeave,
         AdvanceLeave,
     };

@@ -40,16 +40,16 @@ public:
     QVariant GetEmpnum() const { return m_empnum; }
     void setGetEmpnum(const QVariant &value) { m_empnum = value.toString(); }
 
-    // The controls of the current load (nullptr while unloaded).
-    Ui::FieldForm m_form;
-    Ui::FlexGrid *mshLeavesAdvance = nullptr;
-    Ui::FlexGrid *mshLeaves = nullptr;
-    QPushButton *cmdAddLeaveAdvance = nullptr;
-    QPushButton *cmdRemoveLeaveAdvance = nullptr;
-    QPushButton *cmdSaveLeaveAdvance = nullptr;
-    QPushButton *cmdUp = nullptr;
-    QPushButton *cmdDown = nullptr;
-    QPushButton *cmdExit = nullptr;
+    // What the dialog's tests reach, by name: the entry's boxes are the field form's.
+    Ui::FieldForm &form() { return m_form; }
+    Ui::FlexGrid *advanceGrid() const { return mshLeavesAdvance; }
+    Ui::FlexGrid *ledgerGrid() const { return mshLeaves; }
+    QPushButton *addButton() const { return cmdAddLeaveAdvance; }
+    QPushButton *removeButton() const { return cmdRemoveLeaveAdvance; }
+    QPushButton *saveButton() const { return cmdSaveLeaveAdvance; }
+    QPushButton *upButton() const { return cmdUp; }
+    QPushButton *downButton() const { return cmdDown; }
+    QPushButton *closeButton() const { return cmdExit; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -74,6 +74,17 @@ private:
     QString entryValue(const QString &column) const;
     // The entry's key: the values of the table's key columns but the employee number.
     QStringList entryKey() const;
+
+    // The controls of the current load (nullptr while unloaded).
+    Ui::FieldForm m_form;
+    Ui::FlexGrid *mshLeavesAdvance = nullptr;
+    Ui::FlexGrid *mshLeaves = nullptr;
+    QPushButton *cmdAddLeaveAdvance = nullptr;
+    QPushButton *cmdRemoveLeaveAdvance = nullptr;
+    QPushButton *cmdSaveLeaveAdvance = nullptr;
+    QPushButton *cmdUp = nullptr;
+    QPushButton *cmdDown = nullptr;
+    QPushButton *cmdExit = nullptr;
 
     QString m_empnum;
     // The advance line shown in the entry: its key (code, start and end) as loaded.

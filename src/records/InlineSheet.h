@@ -49,10 +49,6 @@ public:
     // The last save or delete sent, in its statement form.
     QString SqlText;
 
-    QPushButton *cmdAdd = nullptr;
-    QPushButton *cmdRemove = nullptr;
-    QPushButton *cmdSave = nullptr;
-
     void Add();
     void Save();
     void Remove();
@@ -60,7 +56,17 @@ public:
     void LoadRow();
     void ClearEntry();
 
+    // What the sheets' tests reach, by name.
+    QPushButton *addButton() const { return cmdAdd; }
+    QPushButton *removeButton() const { return cmdRemove; }
+    QPushButton *saveButton() const { return cmdSave; }
+
 protected:
+    // The controls of the current load, for the windows built on it.
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdRemove = nullptr;
+    QPushButton *cmdSave = nullptr;
+
     InlineSheet(Shell::RecordFrameSettings settings, std::vector<Ui::Field> fields, InlineSheetTexts texts);
 
     // Lays the editor's controls out in `grid` (the buttons come below it).

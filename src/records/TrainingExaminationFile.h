@@ -40,8 +40,6 @@ public:
     void setListProperties(const Ui::FieldForm::Row &cell);
 
     Ui::FieldForm &form() { return m_form; }
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdClear = nullptr;
 
     // Asks "File has not been saved. Do you wish to exit?" while Save is enabled; closes
     // the window unless the answer is No.
@@ -50,7 +48,15 @@ public:
     // number stays. Clearing a box that held something enables Save.
     virtual void ClearFields();
 
+    // What the entry windows' tests reach, by name.
+    QPushButton *saveButton() const { return cmdSave; }
+    QPushButton *clearButton() const { return cmdClear; }
+
 protected:
+    // The controls of the current load, for the windows built on it.
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdClear = nullptr;
+
     TrainingExaminationFile(Placement placement, std::vector<Ui::Field> fields, QString title);
 
     // The window's boxes and buttons in `body` (the form is built); then attach().

@@ -15,8 +15,8 @@ public:
 
     frmEducation();
 
-    // The years from and to: four digits or nothing.
-    std::vector<QLineEdit *> dtpFileValue;
+    // What the window's tests reach, by name: the year boxes (FromYear, ToYear).
+    QLineEdit *yearBox(int index) const { return dtpFileValue.at(std::size_t(index)); }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -26,4 +26,8 @@ protected:
     void clearEditor() override;
     bool checkEntry() override;
     Db::Value argument(const QString &column, const QString &number) override;
+
+private:
+    // The controls of the current load: the years from and to, four digits or nothing.
+    std::vector<QLineEdit *> dtpFileValue;
 };

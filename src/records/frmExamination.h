@@ -13,8 +13,6 @@ class frmExamination : public Shell::RecordFrame {
 public:
     frmExamination();
 
-    QPushButton *cmdAdd = nullptr;
-
     // Fills the entry window's properties: 0 a new examination, 1 the current row.
     void FillExaminationFile(qint32 mode);
     // Hides this window, shows the entry window modally, then shows this one again.
@@ -25,6 +23,9 @@ public:
     // True when the list's current row is an examination (not the no-items line).
     bool hasRow() const;
 
+    // What the window's tests reach, by name.
+    QPushButton *addButton() const { return cmdAdd; }
+
 protected:
     void buildContent(QWidget *area) override;
     void setupControls(QWidget *body) override;
@@ -32,5 +33,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls of the current load.
+    QPushButton *cmdAdd = nullptr;
+
     void deleteExamination();
 };

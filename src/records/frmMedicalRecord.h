@@ -25,10 +25,6 @@ public:
     QString LoadedCode;
     QString LoadedDate;
 
-    QPushButton *cmdAddMedicalRecord = nullptr;
-    QPushButton *cmdRemoveMedicalRecord = nullptr;
-    QPushButton *cmdSaveMedicalRecord = nullptr;
-
     void AddRecord();
     void SaveRecord();
     void RemoveRecord();
@@ -38,6 +34,11 @@ public:
     // Empties the editor; both dates become today's.
     void ClearEntry();
 
+    // What the window's tests reach, by name.
+    QPushButton *addButton() const { return cmdAddMedicalRecord; }
+    QPushButton *removeButton() const { return cmdRemoveMedicalRecord; }
+    QPushButton *saveButton() const { return cmdSaveMedicalRecord; }
+
 protected:
     void buildContent(QWidget *area) override;
     void recordAction(const QString &key) override;
@@ -45,6 +46,11 @@ protected:
     void onLoad() override;
 
 private:
+    // The controls of the current load.
+    QPushButton *cmdAddMedicalRecord = nullptr;
+    QPushButton *cmdRemoveMedicalRecord = nullptr;
+    QPushButton *cmdSaveMedicalRecord = nullptr;
+
     // The editor's value for a column the save names (a blank or unfinished date: "").
     QString entryValue(const QString &column);
     // The key the editor shows, and the one of the row loaded (LoadedCode, LoadedDate),

@@ -17,9 +17,10 @@ public:
     // Posts the memo text (blanks around it removed) in the name of the user, then closes.
     void Save();
 
-    QPlainTextEdit *txtMessage = nullptr;
-    QLabel *lblPostedby = nullptr;
-    std::vector<QPushButton *> cmdFileValue;
+    // What the window's tests reach, by name: the buttons by number (3 is Save).
+    QPlainTextEdit *messageBox() const { return txtMessage; }
+    QLabel *postedBy() const { return lblPostedby; }
+    QPushButton *fileButton(int index) const { return cmdFileValue.at(std::size_t(index)); }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -28,5 +29,10 @@ protected:
     void employeeLoaded(const QString &number) override;
 
 private:
+    // The controls of the current load.
+    QPlainTextEdit *txtMessage = nullptr;
+    QLabel *lblPostedby = nullptr;
+    std::vector<QPushButton *> cmdFileValue;
+
     void readMemo(const QString &number);
 };

@@ -12,8 +12,6 @@ class frmTraining : public Shell::RecordFrame {
 public:
     frmTraining();
 
-    QPushButton *cmdNew = nullptr;
-
     // Fills the entry window's properties: 0 a new training, 1 the list's current row.
     void FillTrainingFile(qint32 mode);
     // Hides this window and opens the entry window afresh; it shows this one again
@@ -24,11 +22,17 @@ public:
     // True when the list's current row is a training (not the no-items line).
     bool hasRow() const;
 
+    // What the window's tests reach, by name.
+    QPushButton *newButton() const { return cmdNew; }
+
 protected:
     void buildContent(QWidget *area) override;
     void setupControls(QWidget *body) override;
     void recordAction(const QString &key) override;
 
 private:
+    // The controls of the current load.
+    QPushButton *cmdNew = nullptr;
+
     void removeTraining();
 };

@@ -59,12 +59,6 @@ public:
         TrainingRemarks;
     QString TrainingRequired, TrainingCompleted, TrainingPaid, AdvanceTraining;
 
-    // "COMMON Training", "BASIC Departmental Training", "Company Paid Training",
-    // "Advance Departmental Training".
-    std::vector<QCheckBox *> chkIndicator;
-    QPushButton *cmdMultipleSave = nullptr;
-    QPushButton *cmdCancel = nullptr;
-
     // Checks the dates and the three codes, in that order.
     bool ValidateTraining();
     void Save();
@@ -73,6 +67,11 @@ public:
     void MultipleSave();
     void ClearFields() override;
     std::span<const Property> listProperties() const override;
+
+    // What the window's tests reach, by name: the indicator checks by number.
+    QCheckBox *indicator(int index) const { return chkIndicator.at(std::size_t(index)); }
+    QPushButton *multipleSaveButton() const { return cmdMultipleSave; }
+    QPushButton *cancelButton() const { return cmdCancel; }
 
 protected:
     const Server::TableDeclaration &table() const override;
@@ -85,6 +84,12 @@ protected:
     void onUnload() override;
 
 private:
+    // The controls of the current load. The indicators: "COMMON Training", "BASIC
+    // Departmental Training", "Company Paid Training", "Advance Departmental Training".
+    std::vector<QCheckBox *> chkIndicator;
+    QPushButton *cmdMultipleSave = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
     // The statement for the employee on screen of a training opened or saved before: the
     // save, or the correction of that training when its start date or title changed.
     Db::Call onScreenCall() const;

@@ -71,28 +71,6 @@ public:
     // Print/View: the report values, then the report in a new viewer.
     Q_INVOKABLE void PrintView();
 
-    // The controls, by their established names and indexes (filters 14 to 18 do not exist).
-    QTabWidget *sstOptions = nullptr;
-    QTabWidget *sstEmployee = nullptr;
-    QTabWidget *sstMiscs = nullptr;
-    std::vector<Ui::EntryBox *> txtReport;
-    std::vector<QPushButton *> cmdShowList;
-    std::vector<QLineEdit *> lblDescription;
-    // Element 1 (the open choice) and element 2 (the particular choice) of each option pair.
-    std::vector<std::array<QRadioButton *, 2>> optFilter;
-    std::array<QRadioButton *, 2> optDate{};
-    std::array<QRadioButton *, 2> optAge{};
-    std::array<QRadioButton *, 2> optSchoolYear{};
-    std::array<QRadioButton *, 2> optSONumber{};
-    std::array<Ui::DateBox *, 2> dtpRange{};
-    std::array<Ui::DateBox *, 2> dtpSchoolYear{};
-    std::array<Ui::EntryBox *, 2> txtAge{};
-    std::array<Ui::EntryBox *, 2> txtSONumber{};
-    QGroupBox *Frame3 = nullptr;
-    QPlainTextEdit *txtRemarks = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdExit = nullptr;
-
     // The option handlers: element 1 or 2 of a code filter, of the date range, the age
     // range, the school year and the S.O. number range.
     void filterOption(int filter, int element);
@@ -102,6 +80,25 @@ public:
     void soNumberOption(int element);
     // The pick button of filter i.
     void pick(int filter);
+
+    // What the dialog's tests reach, by name: the code filter `filter`'s box, pick
+    // button, description and choices (element 0 the open one, 1 the particular one),
+    // the date range's choices and dates, the age boxes, the remarks and the buttons.
+    QTabWidget *optionTabs() const { return sstOptions; }
+    Ui::EntryBox *codeBox(int filter) const { return txtReport.at(std::size_t(filter)); }
+    QPushButton *pickButton(int filter) const { return cmdShowList.at(std::size_t(filter)); }
+    QLineEdit *description(int filter) const { return lblDescription.at(std::size_t(filter)); }
+    QRadioButton *filterChoice(int filter, int element) const
+    {
+        return optFilter.at(std::size_t(filter)).at(std::size_t(element));
+    }
+    QRadioButton *dateChoice(int element) const { return optDate.at(std::size_t(element)); }
+    Ui::DateBox *rangeDate(int element) const { return dtpRange.at(std::size_t(element)); }
+    Ui::EntryBox *ageBox(int element) const { return txtAge.at(std::size_t(element)); }
+    QGroupBox *remarksFrame() const { return Frame3; }
+    QPlainTextEdit *remarksBox() const { return txtRemarks; }
+    QPushButton *okButton() const { return cmdOK; }
+    QPushButton *closeButton() const { return cmdExit; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -124,6 +121,28 @@ private:
     // The keys of a pick button (`target`): Esc closes the dialog, Enter prints, F3
     // picks (the first four filters). True when the key was taken.
     bool pickButtonKey(QObject *target, QKeyEvent *event);
+
+    // The controls, by their established names and indexes (filters 14 to 18 do not exist).
+    QTabWidget *sstOptions = nullptr;
+    QTabWidget *sstEmployee = nullptr;
+    QTabWidget *sstMiscs = nullptr;
+    std::vector<Ui::EntryBox *> txtReport;
+    std::vector<QPushButton *> cmdShowList;
+    std::vector<QLineEdit *> lblDescription;
+    // Element 1 (the open choice) and element 2 (the particular choice) of each option pair.
+    std::vector<std::array<QRadioButton *, 2>> optFilter;
+    std::array<QRadioButton *, 2> optDate{};
+    std::array<QRadioButton *, 2> optAge{};
+    std::array<QRadioButton *, 2> optSchoolYear{};
+    std::array<QRadioButton *, 2> optSONumber{};
+    std::array<Ui::DateBox *, 2> dtpRange{};
+    std::array<Ui::DateBox *, 2> dtpSchoolYear{};
+    std::array<Ui::EntryBox *, 2> txtAge{};
+    std::array<Ui::EntryBox *, 2> txtSONumber{};
+    QGroupBox *Frame3 = nullptr;
+    QPlainTextEdit *txtRemarks = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdExit = nullptr;
 
     Ui::FieldForm m_form;
     ReportState m_state;

@@ -45,13 +45,15 @@ public:
     // The pick buttons and description labels of the code boxes (0 is the bank's).
     std::vector<QToolButton *> &cmdShowList;
     std::vector<QLabel *> &lblDescription;
-    QTabWidget *sstFileValue = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdExit = nullptr;
-    QPushButton *cmdCustomCalendarStatus = nullptr;
-    QPushButton *cmdRestoreTaxLocation = nullptr;
 
     bool hasUnsavedChanges() const override;
+
+    // What the window's tests reach, by name.
+    QTabWidget *tabs() const { return sstFileValue; }
+    QPushButton *saveButton() const { return cmdSave; }
+    QPushButton *closeButton() const { return cmdExit; }
+    QPushButton *calendarStatusButton() const { return cmdCustomCalendarStatus; }
+    QPushButton *restoreTaxButton() const { return cmdRestoreTaxLocation; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -61,6 +63,13 @@ protected:
     QString messageTitle() const override;
 
 private:
+    // The controls of the current load.
+    QTabWidget *sstFileValue = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QPushButton *cmdCustomCalendarStatus = nullptr;
+    QPushButton *cmdRestoreTaxLocation = nullptr;
+
     // Building the tabs.
     QWidget *buildTextPage(std::initializer_list<int> boxes);
     QWidget *buildGeneral();

@@ -24,9 +24,9 @@ void MenuBarControl::Clear()
     for (const Item &item : m_items) {
         if (!m_bar || !item.parentKey.isEmpty())
             continue;
-        m_bar->removeAction(item.action);
-        delete item.action;
-        delete item.submenu;
+        m_bar->removeAction(item.m_action);
+        delete item.m_action;
+        delete item.m_submenu;
     }
     m_items.clear();
     m_indexById.clear();
@@ -67,7 +67,7 @@ int MenuBarControl::Add(const QString &parentKey, const QString &key, qint16 typ
     const int id = item.id;
     connect(action, &QAction::triggered, this, [this, id] { Q_EMIT Click(id); });
     container->addAction(action);
-    item.action = action;
+    item.m_action = action;
 
     m_indexById.insert(id, qsizetype(m_items.size()));
     m_items.push_back(std::move(item));
@@ -84,8 +84,8 @@ void MenuBarControl::SetFont(const QString &name, qreal pointSize)
         m_bar->setFont(m_font);
     // Menus are popup windows and do not take the bar's font by themselves.
     for (const Item &item : m_items) {
-        if (item.submenu)
-            item.submenu->setFont(m_font);
+        if (item.m_submenu)
+            item.m_submenu->setFont(m_font);
     }
 }
 
@@ -114,11 +114,11 @@ QWidget *MenuBarControl::containerOf(const QString &parentKey)
     if (parentId == 0 || found == m_indexById.cend())
         throw std::invalid_argument("no menu item carries the parent key " + parentKey.toStdString());
     Item &parent = m_items[size_t(*found)];
-    if (!parent.submenu) {
-        parent.submenu = newMenu(qobject_cast<QWidget *>(parent.action->parent()));
-        parent.action->setMenu(parent.submenu);
+    if (!parent.m_submenu) {
+        parent.m_submenu = newMenu(qobject_cast<QWidget *>(parent.m_action->parent()));
+        parent.m_action->setMenu(parent.m_submenu);
     }
-    return parent.submenu;
+    return parent.m_submenu;
 }
 
 QMenu *MenuBarControl::newMenu(QWidget *parent)

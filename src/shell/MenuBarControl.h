@@ -51,8 +51,16 @@ public:
         qint16 eighth = 0;
         bool enabled = true;
         bool visible = true;
-        QAction *action = nullptr;
-        QMenu *submenu = nullptr; // set once the item has children
+
+        // The action on the bar or in its parent's menu, and the item's own menu (set
+        // once the item has children); the control alone makes and changes them.
+        QAction *action() const { return m_action; }
+        QMenu *submenu() const { return m_submenu; }
+
+    private:
+        friend class MenuBarControl;
+        QAction *m_action = nullptr;
+        QMenu *m_submenu = nullptr;
     };
 
     // The control draws on `bar`.

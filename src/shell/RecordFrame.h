@@ -131,6 +131,19 @@ public:
     // The controls of the current load.
     Ui::FieldForm &form() { return m_form; }
     std::vector<Ui::EntryBox *> &txtFileValue;
+
+    // What tests of the frame and its windows reach, by name.
+    Ui::FlexGrid *list() const { return mshList; }
+    QGroupBox *listFrame() const { return fmeList; }
+    QLineEdit *pointerBox() const { return txtPointer; }
+    QPushButton *closeButton() const { return cmdExit; }
+    // The walk buttons: 0 next, 1 previous.
+    QToolButton *walkButton(int index) const { return cmdPosition.at(std::size_t(index)); }
+    // The re-pick buttons, in the order of the window's keys (F9 first).
+    const std::vector<QPushButton *> &repickButtons() const { return cmdDepartment; }
+
+protected:
+    // The frame's controls of the current load, for the windows built on it.
     QLineEdit *txtPointer = nullptr;
     std::vector<QToolButton *> cmdPosition;
     std::vector<QPushButton *> cmdDepartment;
@@ -138,9 +151,7 @@ public:
     QFrame *fmePointer = nullptr;
     QGroupBox *fmeList = nullptr;
     Ui::FlexGrid *mshList = nullptr;
-    QMenu *xpPopup = nullptr;
 
-protected:
     // The window's own controls, between the header and the list. The default shows
     // the settings' contents text.
     virtual void buildContent(QWidget *area);
@@ -167,6 +178,7 @@ private:
     RecordFrameSettings m_settings;
     Ui::FieldForm m_form;
     Ui::KeyboardMovement *m_keys = nullptr;
+    QMenu *xpPopup = nullptr;
 };
 
 } // namespace Shell

@@ -113,6 +113,21 @@ ScriptedDialogs::Record message(const QString &prompt, int style, const QString 
     return {ScriptedDialogs::Kind::Message, prompt, style, title};
 }
 
+// The clerk lists the overtime lines of another payroll date: Tab from the "Payroll
+// Date" button into the picker selects its month, the digits fill it section by section,
+// and the button lists the lines of that date.
+void listPayrollDate(frmOvertime &w, const QDate &date)
+{
+    ClerkInput::activateWindowOf(w.loadDateButton());
+    ClerkInput::clickOnItsTab(w.loadDateButton());
+    QTRY_VERIFY(ClerkInput::focused());
+    ClerkInput::key(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.payrollDatePicker()));
+    ClerkInput::type(date.toString(QStringLiteral("MMddyyyy")));
+    QCOMPARE(w.payrollDatePicker()->date(), date);
+    ClerkInput::clickOnItsTab(w.loadDateButton());
+}
+
 } // namespace
 
 void tst_CompensationWindows::initTestCase()
@@ -136,14 +151,14 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
 {
     auto &w = open<frmAllowance>(kEmployee);
     QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("Santos, Ana ."));
-    QCOMPARE(rows(w.mshList), 0);
+    QCOMPARE(rows(w.list()), 0);
 
     t.pick(QStringLiteral("RA"));
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
         // A new allowance: active, 0.00, this employee only, OK disabled.
         if (!e.chkFileValue[0]->isChecked() || e.txtFileValue[1]->text() != QLatin1String("0.00")
-            || !e.optFileValue[0]->isChecked() || e.cmdOK->isEnabled() || e.cmbFileValue->currentIndex() != 0)
+            || !e.optFileValue[0]->isChecked() || e.okButton()->isEnabled() || e.calculationList()->currentIndex() != 0)
             return int(QDialog::Rejected);
         WindowTest::focusOn(e.txtFileValue[1]);
         e.txtFileValue[1]->selectAll();
@@ -151,7 +166,7 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
         QTest::keyClick(e.txtFileValue[1], Qt::Key_Return);
         if (e.txtFileValue[1]->text() != QLatin1String("1,234.50"))
             return int(QDialog::Rejected);
-        ClerkInput::clickOnItsTab(e.cmdOK);
+        ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -159,8 +174,8 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Changes has been succesfully applied to SANTOS, ANA .."), 0,
             QStringLiteral("Employee Allowance")));
-    QCOMPARE(rows(w.mshList), 1);
-    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("RA"));
+    QCOMPARE(rows(w.list()), 1);
+    QCOMPARE(w.list()->TextMatrix(1, 0), QStringLiteral("RA"));
     QCOMPARE(
         db().scalar(QStringLiteral("SELECT Amount FROM tbhEmployeeAllowance WHERE EmpNum = ?"), {kEmployee}).toDouble(),
         1234.5);
@@ -168,15 +183,15 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
     // The removal, matching the date granted of the active row.
     t.dialogs().answerModal([](QDialog &d) {
         auto &r = static_cast<frmDeleteAllowance &>(d);
-        if (!r.chkFileValue[1]->isChecked() || r.cmdOK->isEnabled())
+        if (!r.chkFileValue[1]->isChecked() || r.okButton()->isEnabled())
             return int(QDialog::Rejected);
         ClerkInput::clickOnItsTab(r.chkFileValue[0]);
-        ClerkInput::clickOnItsTab(r.cmdOK);
+        ClerkInput::clickOnItsTab(r.okButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyDelete"));
-    QCOMPARE(rows(w.mshList), 0);
+    ClerkInput::choosePopup(w.list(), 0, QStringLiteral("keyDelete"));
+    QCOMPARE(rows(w.list()), 0);
     w.Unload();
 }
 
@@ -186,16 +201,16 @@ void tst_CompensationWindows::percentageAllowanceOpensAsPercentage()
                              " VALUES (?, 'RA', 10, 1, 1)"),
         {kEmployee});
     auto &w = open<frmAllowance>(kEmployee);
-    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(rows(w.list()), 1);
     bool percentage = false;
     t.dialogs().answerModal([&percentage](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
-        percentage = e.cmbFileValue->currentIndex() == 1 && e.lblPercentage->isVisibleTo(&e)
-            && e.txtFileValue[0]->text() == QLatin1String("RA - Representation") && !e.cmdOK->isEnabled();
-        ClerkInput::clickOnItsTab(e.cmdExit);
+        percentage = e.calculationList()->currentIndex() == 1 && e.percentageLabel()->isVisibleTo(&e)
+            && e.txtFileValue[0]->text() == QLatin1String("RA - Representation") && !e.okButton()->isEnabled();
+        ClerkInput::clickOnItsTab(e.closeButton());
         return int(QDialog::Rejected);
     });
-    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
+    ClerkInput::choosePopup(w.list(), 0, QStringLiteral("keyEdit"));
     QVERIFY(percentage);
     QCOMPARE(db().scalar(QStringLiteral("SELECT Percentage FROM tbhEmployeeAllowance")).toInt(), 1);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
@@ -210,7 +225,7 @@ void tst_CompensationWindows::allowanceForAllEmployees()
         auto &e = static_cast<frmAllowanceFile &>(d);
         ClerkInput::clickOnItsTab(e.optFileValue[1]);
         typeInDialog(e.txtFileValue[1], QStringLiteral("250"));
-        ClerkInput::clickOnItsTab(e.cmdOK);
+        ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -234,14 +249,14 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
     t.dialogs().answerModal([&kept](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
         WindowTest::typeInto(e.txtFileValue[1], QStringLiteral("10"));
-        ClerkInput::clickOnItsTab(e.cmdOK);
-        kept = e.isLoaded() && e.cmdOK->isEnabled();
-        ClerkInput::clickOnItsTab(e.cmdExit);
+        ClerkInput::clickOnItsTab(e.okButton());
+        kept = e.isLoaded() && e.okButton()->isEnabled();
+        ClerkInput::clickOnItsTab(e.closeButton());
         return int(QDialog::Rejected);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the failure
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
-    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
+    ClerkInput::choosePopup(w.list(), 0, QStringLiteral("keyEdit"));
     QVERIFY(kept);
     QList<ScriptedDialogs::Record> records;
     for (const auto &r : t.dialogs().records()) {
@@ -273,13 +288,13 @@ void tst_CompensationWindows::reopenedAllowanceKeepsWhatIsNotChanged()
             e.dtpFileValue[E::GrantedDate]->value(),
             e.chkFileValue[E::ActiveCheck]->isChecked() ? "active" : "inactive",
             e.optFileValue[E::ThisEmployeeOption]->isChecked() ? "this employee" : "all",
-            e.cmbFileValue->currentText().trimmed()};
+            e.calculationList()->currentText().trimmed()};
         WindowTest::typeInto(e.txtFileValue[E::AmountBox], QStringLiteral("7.25"));
-        ClerkInput::clickOnItsTab(e.cmdOK);
+        ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
+    ClerkInput::choosePopup(w.list(), 0, QStringLiteral("keyEdit"));
     QCOMPARE(shown,
         (QStringList{"RA - Representation", "5.00", "03/01/2024", "inactive", "this employee", "01 - Fixed Amount"}));
     Db::Recordset stored = db().select(
@@ -322,7 +337,7 @@ void tst_CompensationWindows::nothingToAddWithoutEmployee()
 void tst_CompensationWindows::newButtonAddsAnAllowance()
 {
     auto &w = open<frmAllowance>(kEmployee);
-    QCOMPARE(w.cmdAddNew->text(), QStringLiteral("New"));
+    QCOMPARE(w.newButton()->text(), QStringLiteral("New"));
 
     // A code picked: the entry opens for it, the list hidden meanwhile.
     t.pick(QStringLiteral("RA"));
@@ -333,14 +348,14 @@ void tst_CompensationWindows::newButtonAddsAnAllowance()
         title = e.txtFileValue[0]->text();
         listHidden = !w.isVisible();
         WindowTest::typeInto(e.txtFileValue[1], QStringLiteral("300"));
-        ClerkInput::clickOnItsTab(e.cmdOK);
+        ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdAddNew);
+    WindowTest::clickButton(w.newButton());
     QCOMPARE(title, QStringLiteral("RA - Representation"));
     QVERIFY(listHidden);
-    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(rows(w.list()), 1);
     QCOMPARE(
         db().scalar(QStringLiteral("SELECT Amount FROM tbhEmployeeAllowance WHERE EmpNum = ?"), {kEmployee}).toDouble(),
         300.0);
@@ -348,9 +363,9 @@ void tst_CompensationWindows::newButtonAddsAnAllowance()
     // The code list closed: no entry opens, nothing is added.
     const qsizetype asked = t.dialogs().records().size();
     t.closePick();
-    WindowTest::clickButton(w.cmdAddNew);
+    WindowTest::clickButton(w.newButton());
     QCOMPARE(t.dialogs().records().size(), asked + 1);
-    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(rows(w.list()), 1);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
     w.Unload();
 }
@@ -383,11 +398,11 @@ void tst_CompensationWindows::listsAreHeadedInWords()
 
     Ui::FlexGrid *list = nullptr;
     if (window == QLatin1String("frmAllowance"))
-        list = open<frmAllowance>(kEmployee).mshList;
+        list = open<frmAllowance>(kEmployee).list();
     else if (window == QLatin1String("frmOvertime"))
-        list = open<frmOvertime>(kEmployee).mshList;
+        list = open<frmOvertime>(kEmployee).list();
     else
-        list = open<frmAttendance>(kEmployee).mshList;
+        list = open<frmAttendance>(kEmployee).list();
     QCOMPARE(rows(list), 1);
     QCOMPARE(headings(list), expected);
 
@@ -399,20 +414,20 @@ void tst_CompensationWindows::listsAreHeadedInWords()
 void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
 {
     auto &w = open<frmOvertime>(kEmployee);
-    QCOMPARE(w.dtpPayrollDate->date(), QDate(2024, 9, 30));
+    QCOMPARE(w.payrollDatePicker()->date(), QDate(2024, 9, 30));
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        if (e.cmdOK->isEnabled() || e.txtFileValue[1]->text() != QLatin1String("0"))
+        if (e.okButton()->isEnabled() || e.txtFileValue[1]->text() != QLatin1String("0"))
             return int(QDialog::Rejected);
         typeInDialog(e.txtFileValue[2], QStringLiteral("OT1"));
-        for (QLineEdit *box : {e.txtStart, e.txtStop}) {
+        for (QLineEdit *box : {e.startBox(), e.stopBox()}) {
             WindowTest::focusOn(box);
             box->selectAll();
-            QTest::keyClicks(box, box == e.txtStart ? QStringLiteral("0800") : QStringLiteral("1700"));
+            QTest::keyClicks(box, box == e.startBox() ? QStringLiteral("0800") : QStringLiteral("1700"));
         }
         if (e.txtFileValue[1]->text() != QLatin1String("9") || e.txtFileValue[3]->text() != QLatin1String("1,125.00"))
             return int(QDialog::Rejected);
-        ClerkInput::clickOnItsTab(e.cmdOK);
+        ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -421,26 +436,24 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("Overtime File(s) has been successfully saved."), 64,
             QStringLiteral("Employee Overtime File")));
-    QCOMPARE(rows(w.mshList), 1);
-    QCOMPARE(w.mshList->TextMatrix(1, 3).toDouble(), 9.0);
-    QCOMPARE(w.mshList->TextMatrix(1, 7), QStringLiteral("09/30/2024"));
+    QCOMPARE(rows(w.list()), 1);
+    QCOMPARE(w.list()->TextMatrix(1, 3).toDouble(), 9.0);
+    QCOMPARE(w.list()->TextMatrix(1, 7), QStringLiteral("09/30/2024"));
 
     // "Payroll Date" narrows the list to the picker's date.
-    w.dtpPayrollDate->setDate(QDate(2024, 10, 15));
-    ClerkInput::clickOnItsTab(w.cmdLoadNewDate);
-    QCOMPARE(rows(w.mshList), 0);
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Overtime (0)"));
-    w.dtpPayrollDate->setDate(QDate(2024, 9, 30));
-    ClerkInput::clickOnItsTab(w.cmdLoadNewDate);
-    QCOMPARE(rows(w.mshList), 1);
+    listPayrollDate(w, QDate(2024, 10, 15));
+    QCOMPARE(rows(w.list()), 0);
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Overtime (0)"));
+    listPayrollDate(w, QDate(2024, 9, 30));
+    QCOMPARE(rows(w.list()), 1);
 
     // Delete by the line itself; a second delete of the same line finds nothing.
-    const QString id = w.mshList->TextMatrix(1, 9);
+    const QString id = w.list()->TextMatrix(1, 9);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyDelete"));
+    ClerkInput::choosePopup(w.list(), 0, QStringLiteral("keyDelete"));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("File has been successfully deleted."));
-    QCOMPARE(rows(w.mshList), 0);
+    QCOMPARE(rows(w.list()), 0);
     w.Unload();
     QVERIFY(!id.isEmpty());
 }
@@ -452,17 +465,17 @@ void tst_CompensationWindows::overtimeReopensWithStoredHours()
                              " 1.5, '1')"),
         {kEmployee, QDate(2024, 9, 2), QDate(2024, 9, 30)});
     auto &w = open<frmOvertime>(kEmployee);
-    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(rows(w.list()), 1);
     bool kept = false;
     t.dialogs().answerModal([&kept](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        kept = e.txtFileValue[1]->text() == QLatin1String("1.5") && !e.cmdOK->isEnabled()
+        kept = e.txtFileValue[1]->text() == QLatin1String("1.5") && !e.okButton()->isEnabled()
             && e.txtFileValue[2]->text() == QLatin1String("OT1")
             && e.txtFileValue[3]->text() == QLatin1String("187.50");
-        ClerkInput::clickOnItsTab(e.cmdExit);
+        ClerkInput::clickOnItsTab(e.closeButton());
         return int(kept ? QDialog::Accepted : QDialog::Rejected);
     });
-    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
+    ClerkInput::choosePopup(w.list(), 0, QStringLiteral("keyEdit"));
     QVERIFY(kept);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
     w.Unload();
@@ -477,24 +490,24 @@ void tst_CompensationWindows::reopenedOvertimeIsCorrectedInPlace()
                              " 2, '1')"),
         {kEmployee, QDate(2024, 9, 2), QDate(2024, 9, 30)});
     auto &w = open<frmOvertime>(kEmployee);
-    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(rows(w.list()), 1);
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
         Ui::DateBox *rendered = e.dtpFileValue[2];
         WindowTest::focusOn(rendered);
         rendered->selectAll();
         QTest::keyClicks(rendered, QStringLiteral("09032024"));
-        QTest::mouseClick(e.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(e.okButton(), Qt::LeftButton);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyEdit"));
+    ClerkInput::choosePopup(w.list(), 0, QStringLiteral("keyEdit"));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Overtime File(s) has been successfully saved."));
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 1);
     QCOMPARE(db().scalar(QStringLiteral("SELECT mdy(DateRendered) FROM tbhEmployeeOvertime")).toString(),
         QStringLiteral("09/03/2024"));
-    QCOMPARE(rows(w.mshList), 1);
+    QCOMPARE(rows(w.list()), 1);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
     w.Unload();
 }
@@ -509,12 +522,12 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
         WindowTest::focusOn(e.txtFileValue[1]);
         e.txtFileValue[1]->selectAll();
         QTest::keyClicks(e.txtFileValue[1], QStringLiteral("9x"));
-        ClerkInput::clickOnItsTab(e.cmdOK);
+        ClerkInput::clickOnItsTab(e.okButton());
         // Refused: the entry stays, unsaved.
-        stayed = e.isLoaded() && e.cmdOK->isEnabled();
+        stayed = e.isLoaded() && e.okButton()->isEnabled();
         typeInDialog(e.txtFileValue[1], QStringLiteral("0"));
-        ClerkInput::clickOnItsTab(e.cmdOK);
-        ClerkInput::clickOnItsTab(e.cmdExit);
+        ClerkInput::clickOnItsTab(e.okButton());
+        ClerkInput::clickOnItsTab(e.closeButton());
         return int(QDialog::Rejected);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the hours are no number
@@ -531,13 +544,13 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
 void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
 {
     auto &w = open<frmAttendance>(kEmployee);
-    QCOMPARE(w.dtpPayrollDate->date(), QDate(2024, 9, 15));
+    QCOMPARE(w.payrollDatePicker()->date(), QDate(2024, 9, 15));
     QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("30,000.00"));
     QCOMPARE(w.txtFileValue[8]->text(), QStringLiteral("1,000.00"));
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("125.00"));
 
-    ClerkInput::clickOnItsTab(w.cmdAdd);
-    QCOMPARE(w.sstFileValue->currentIndex(), 1);
+    ClerkInput::clickOnItsTab(w.addButton());
+    QCOMPARE(w.tabs()->currentIndex(), 1);
     typeIn(w.txtFileValue[20], QStringLiteral("9"));
     typeIn(w.txtFileValue[21], QStringLiteral("3"));
     typeIn(w.txtFileValue[26], QStringLiteral("2"));
@@ -545,28 +558,28 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
     QCOMPARE(w.txtFileValue[17]->text(), QStringLiteral("2,000.00"));
     QCOMPARE(w.txtFileValue[18]->text(), QStringLiteral("233.33"));
     QCOMPARE(w.txtFileValue[19]->text(), QStringLiteral("2,233.33"));
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    ClerkInput::clickOnItsTab(w.cmdSave);
+    ClerkInput::clickOnItsTab(w.saveButton());
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Are you sure you want to save the changes?"));
-    QCOMPARE(rows(w.mshList), 1);
-    QCOMPARE(w.mshList->TextMatrix(1, 20), QStringLiteral("09/15/2024"));
+    QCOMPARE(rows(w.list()), 1);
+    QCOMPARE(w.list()->TextMatrix(1, 20), QStringLiteral("09/15/2024"));
     QCOMPARE(w.txtFileValue[20]->text(), QString());
     QCOMPARE(w.AttendanceId, qint64(0));
 
     // The line back in the entry, its amounts worked out again.
-    ClerkInput::clickCell(w.mshList, 0, 0);
+    ClerkInput::clickCell(w.list(), 0, 0);
     QVERIFY(w.AttendanceId > 0);
     QCOMPARE(w.txtFileValue[20]->text(), QStringLiteral("9"));
     QCOMPARE(w.txtFileValue[19]->text(), QStringLiteral("2,233.33"));
-    QVERIFY(w.cmdRemove->isEnabled());
+    QVERIFY(w.removeButton()->isEnabled());
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::clickOnItsTab(w.cmdRemove);
+    ClerkInput::clickOnItsTab(w.removeButton());
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Attendance record has been successfully deleted."));
-    QCOMPARE(rows(w.mshList), 0);
+    QCOMPARE(rows(w.list()), 0);
     QCOMPARE(w.AttendanceId, qint64(0));
     w.Unload();
 }
@@ -607,7 +620,7 @@ void tst_CompensationWindows::absenceRefusesMonthOutOfRange()
     QFETCH(QString, woHours);
     QFETCH(QString, refusal);
     auto &w = open<frmAttendance>(kEmployee);
-    ClerkInput::clickOnItsTab(w.cmdAdd);
+    ClerkInput::clickOnItsTab(w.addButton());
     typeIn(w.txtFileValue[20], month);
     typeIn(w.txtFileValue[21], day);
     if (woHours.isEmpty())
@@ -615,7 +628,7 @@ void tst_CompensationWindows::absenceRefusesMonthOutOfRange()
     else
         typeIn(w.txtFileValue[27], woHours);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::clickOnItsTab(w.cmdSave);
+    ClerkInput::clickOnItsTab(w.saveButton());
     QCOMPARE(t.dialogs().records().last().prompt, refusal);
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAttendance")).toInt(), 0);
     w.Unload();
@@ -627,7 +640,7 @@ void tst_CompensationWindows::missingAttendanceDateIsToday()
     auto &w = open<frmAttendance>(kEmployee);
     QVERIFY(t.dialogs().records().isEmpty());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::clickOnItsTab(w.cmdAdd);
+    ClerkInput::clickOnItsTab(w.addButton());
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("The company's attendance date is not set or is not a date. Today's date is used "
                                "instead; please check the company profile."),

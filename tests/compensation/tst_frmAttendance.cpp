@@ -88,7 +88,7 @@ void showTab(frmAttendance &w, int tab)
 {
     QCoreApplication::processEvents();
     WindowTest::activateMain();
-    ClerkInput::clickTab(w.sstFileValue, tab);
+    ClerkInput::clickTab(w.tabs(), tab);
 }
 
 } // namespace
@@ -113,27 +113,27 @@ void tst_frmAttendance::tabsAndButtons()
 {
     auto &w = open(EmployeeWindow::kDepartment, kDepartment);
     // Every tab reminds of F6, and F6 walks the tabs round.
-    for (int tab = 0; tab < w.sstFileValue->count(); ++tab) {
-        const auto labels = w.sstFileValue->widget(tab)->findChildren<QLabel *>(QStringLiteral("lblSwitchTabs"));
+    for (int tab = 0; tab < w.tabs()->count(); ++tab) {
+        const auto labels = w.tabs()->widget(tab)->findChildren<QLabel *>(QStringLiteral("lblSwitchTabs"));
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first()->text(), QStringLiteral("( F6 - Switch Tabs )"));
     }
-    WindowTest::focusOn(w.cmdAdd);
-    QCOMPARE(w.sstFileValue->currentIndex(), 0);
+    WindowTest::focusOn(w.addButton());
+    QCOMPARE(w.tabs()->currentIndex(), 0);
     for (int expected : {1, 2, 0}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-        QCOMPARE(w.sstFileValue->currentIndex(), expected);
+        QCOMPARE(w.tabs()->currentIndex(), expected);
     }
-    QCOMPARE(w.cmdExit->text(), QStringLiteral("Esc - Close"));
-    QCOMPARE(w.cmdDepartment.size(), std::size_t(4));
-    for (QPushButton *button : w.cmdDepartment)
+    QCOMPARE(w.closeButton()->text(), QStringLiteral("Esc - Close"));
+    QCOMPARE(w.repickButtons().size(), std::size_t(4));
+    for (QPushButton *button : w.repickButtons())
         QVERIFY(button && button->isVisibleTo(&w));
-    QVERIFY(w.cmdDepartment[0]->text().startsWith(QStringLiteral("F9")));
-    QVERIFY(w.cmdDepartment[3]->text().startsWith(QStringLiteral("F12")));
+    QVERIFY(w.repickButtons()[0]->text().startsWith(QStringLiteral("F9")));
+    QVERIFY(w.repickButtons()[3]->text().startsWith(QStringLiteral("F12")));
 
     // F11 sends the A-to-Z key, which the dispatcher does not act on: the window stays.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
-    QTest::mouseClick(w.cmdDepartment[2], Qt::LeftButton);
+    QTest::mouseClick(w.repickButtons()[2], Qt::LeftButton);
     QVERIFY(w.isLoaded());
     QCOMPARE(w.CurrentIndex, qint16(0));
     w.Unload();
@@ -151,7 +151,7 @@ void tst_frmAttendance::firstLineIsInTheEntryWithItsRates()
     QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("24,000.00"));
     QCOMPARE(w.txtFileValue[9]->text(), QStringLiteral("1,800.00"));
     QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("09/15/2024"));
-    QVERIFY(w.cmdRemove->isEnabled());
+    QVERIFY(w.removeButton()->isEnabled());
     w.Unload();
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAttendance"));
 }
@@ -161,10 +161,10 @@ void tst_frmAttendance::walkedLineIsUpdatedNotDuplicated()
     addLine(kAbad, 3, 2);
     const qint64 second = addLine(kBautista, 7, 1);
     auto &w = open(EmployeeWindow::kDepartment, kDepartment);
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
-    WindowTest::focusOn(w.mshList);
-    QTest::keyClick(w.mshList, Qt::Key_F4);
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("2 of 3"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
+    WindowTest::focusOn(w.list());
+    QTest::keyClick(w.list(), Qt::Key_F4);
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("2 of 3"));
     QCOMPARE(w.AttendanceId, second);
     QCOMPARE(w.txtFileValue[21]->text(), QStringLiteral("7"));
     QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("24,000.00"));
@@ -196,11 +196,11 @@ void tst_frmAttendance::employeeWithoutLinesGetsCurrentRates()
         WindowTest::activateMain();
         ClerkInput::key(Qt::Key_F4);
     }
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("3 of 3"));
     QCOMPARE(w.AttendanceId, qint64(0));
     QCOMPARE(w.txtFileValue[20]->text(), QString());
     QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("30,000.00"));
-    QVERIFY(!w.cmdRemove->isEnabled());
+    QVERIFY(!w.removeButton()->isEnabled());
     QCOMPARE(frmProgressWait::instance().lineText(), QStringLiteral("Please wait while getting current rates..."));
     w.Unload();
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAttendance"));
@@ -209,16 +209,16 @@ void tst_frmAttendance::employeeWithoutLinesGetsCurrentRates()
 void tst_frmAttendance::findsAnEmployeeOfTheWalk()
 {
     auto &w = open(EmployeeWindow::kDepartment, kDepartment);
-    WindowTest::focusOn(w.cmdAdd);
+    WindowTest::focusOn(w.addButton());
     t.pick(kCruz);
-    QTest::keyClick(w.cmdAdd, Qt::Key_F12);
+    QTest::keyClick(w.addButton(), Qt::Key_F12);
     QCOMPARE(w.CurrentIndex, qint16(2));
     QCOMPARE(w.txtFileValue[0]->text(), kCruz);
 
     // The button does the same; a pick list closed without a choice says so.
     t.closePick();
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdDepartment[3], Qt::LeftButton);
+    QTest::mouseClick(w.repickButtons()[3], Qt::LeftButton);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("You did not choose an employee."));
     QCOMPARE(t.dialogs().records().last().title, QStringLiteral("Employee Absences"));
     QCOMPARE(w.CurrentIndex, qint16(2));
@@ -228,10 +228,10 @@ void tst_frmAttendance::findsAnEmployeeOfTheWalk()
 void tst_frmAttendance::findIsOnlyForAWalk()
 {
     auto &w = open(EmployeeWindow::kOneEmployee, kAbad);
-    WindowTest::focusOn(w.cmdAdd);
-    QTest::keyClick(w.cmdAdd, Qt::Key_F12);
+    WindowTest::focusOn(w.addButton());
+    QTest::keyClick(w.addButton(), Qt::Key_F12);
     QVERIFY(t.dialogs().records().isEmpty());
-    QVERIFY(!w.cmdDepartment[3]->isVisibleTo(&w));
+    QVERIFY(!w.repickButtons()[3]->isVisibleTo(&w));
     w.Unload();
 }
 
@@ -255,13 +255,13 @@ void tst_frmAttendance::nStartsANewLineOutsideTheBoxes()
 
     // In the list it starts a new line: current rates, no id, Delete off, focus on Month.
     showTab(w, 0);
-    WindowTest::focusOn(w.mshList);
-    QTest::keyClick(w.mshList, Qt::Key_N);
-    QCOMPARE(w.sstFileValue->currentIndex(), 1);
+    WindowTest::focusOn(w.list());
+    QTest::keyClick(w.list(), Qt::Key_N);
+    QCOMPARE(w.tabs()->currentIndex(), 1);
     QCOMPARE(w.AttendanceId, qint64(0));
     QCOMPARE(w.txtFileValue[20]->text(), QString());
     QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("30,000.00"));
-    QVERIFY(!w.cmdRemove->isEnabled());
+    QVERIFY(!w.removeButton()->isEnabled());
     // The rates were read behind the please-wait window; back in the window, the focus
     // is on Month.
     WindowTest::activateMain();
@@ -275,7 +275,7 @@ void tst_frmAttendance::listTakesTheFocusOnActivation()
     addLine(kAbad, 3, 2);
     auto &w = open(EmployeeWindow::kOneEmployee, kAbad);
     WindowTest::activateMain();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.mshList));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.list()));
     w.Unload();
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAttendance"));
 }

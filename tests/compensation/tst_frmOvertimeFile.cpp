@@ -65,14 +65,13 @@ void tst_frmOvertimeFile::unreadableDateIsRefused()
     openFor00017(w);
     t.dialogs().answerModal([&](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        e.txtFileValue[2]->setText(QStringLiteral("OTREG"));
+        WindowTest::typeInto(e.txtFileValue[2], QStringLiteral("OTREG"));
+        // The clerk empties the date and types it anew.
         Ui::DateBox *date = e.dtpFileValue[std::size_t(box)];
-        date->setValue(QString());
-        date->setFocus();
-        date->setCursorPosition(0);
-        QTest::keyClicks(date, typed);
-        QTest::mouseClick(e.cmdOK, Qt::LeftButton);
-        QTest::mouseClick(e.cmdExit, Qt::LeftButton);
+        WindowTest::typeInto(date, QString());
+        ClerkInput::type(typed);
+        QTest::mouseClick(e.okButton(), Qt::LeftButton);
+        QTest::mouseClick(e.closeButton(), Qt::LeftButton);
         return int(QDialog::Rejected);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -109,15 +108,15 @@ void tst_frmOvertimeFile::blankEntryIsNotSaved()
         auto &e = static_cast<frmOvertimeFile &>(d);
         WindowTest::typeInto(e.txtFileValue[2], QStringLiteral("OT1"));
         WindowTest::typeInto(e.dtpFileValue[2], QStringLiteral("09022024"));
-        WindowTest::typeInto(e.txtStart, QStringLiteral("0800"));
-        WindowTest::typeInto(e.txtStop, QStringLiteral("1700"));
+        WindowTest::typeInto(e.startBox(), QStringLiteral("0800"));
+        WindowTest::typeInto(e.stopBox(), QStringLiteral("1700"));
         auto *cleared = e.findChild<QLineEdit *>(box);
         found = cleared != nullptr;
         if (cleared)
             WindowTest::typeInto(cleared, QString());
-        ClerkInput::clickOnItsTab(e.cmdOK);
-        stayed = e.isLoaded() && !e.cmdOK->isEnabled();
-        ClerkInput::clickOnItsTab(e.cmdExit);
+        ClerkInput::clickOnItsTab(e.okButton());
+        stayed = e.isLoaded() && !e.okButton()->isEnabled();
+        ClerkInput::clickOnItsTab(e.closeButton());
         return int(QDialog::Rejected);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // Are you sure you want to save?
@@ -140,7 +139,7 @@ void tst_frmOvertimeFile::listsEndWithCloseFocused()
     for (Shell::RecordFrame *w :
         std::initializer_list<Shell::RecordFrame *>{&Shell::Form<frmOvertime>(), &Shell::Form<frmAllowance>()}) {
         openFor00017(*w);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->cmdExit));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->closeButton()));
         w->Unload();
     }
 }

@@ -72,8 +72,8 @@ void tst_EmployeeFileDetails::layoutDetails()
     QVERIFY(f3 && f4);
     QCOMPARE(f3->text(), QStringLiteral("F3"));
     QCOMPARE(f4->text(), QStringLiteral("F4"));
-    QVERIFY(f3->isVisibleTo(&w) && w.cmdPosition[1]->isVisibleTo(&w));
-    QVERIFY(f3->x() < w.cmdPosition[1]->x() && w.cmdPosition[0]->x() < f4->x());
+    QVERIFY(f3->isVisibleTo(&w) && w.walkButton(1)->isVisibleTo(&w));
+    QVERIFY(f3->x() < w.walkButton(1)->x() && w.walkButton(0)->x() < f4->x());
     w.Unload();
 }
 

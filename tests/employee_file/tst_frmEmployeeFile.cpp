@@ -118,6 +118,28 @@ void settle()
     WindowTest::activateMain();
 }
 
+// What the clerk does to fill a box: shows its tab and clicks into it with the mouse,
+// then types `text` over what it holds (an empty text deletes it; a date as its digits).
+void typeIn(QWidget *box, const QString &text)
+{
+    QVERIFY2(box && box->isEnabled(), "no box to type into");
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        QVERIFY2(!line->isReadOnly(), qPrintable(ClerkInput::describe(box) + QLatin1String(" is read-only")));
+    ClerkInput::clickTabOf(box);
+    ClerkInput::activateWindowOf(box);
+    auto *memo = qobject_cast<QPlainTextEdit *>(box);
+    QWidget *target = memo ? memo->viewport() : box;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    QTRY_VERIFY2(ClerkInput::holdsFocus(box), qPrintable(ClerkInput::describe(box) + QLatin1String(" took no focus")));
+    const Qt::KeyboardModifiers whole = memo ? Qt::ControlModifier : Qt::NoModifier;
+    ClerkInput::key(Qt::Key_Home, whole);
+    ClerkInput::key(Qt::Key_End, whole | Qt::ShiftModifier);
+    if (text.isEmpty())
+        ClerkInput::key(Qt::Key_Delete);
+    else
+        ClerkInput::type(qobject_cast<Ui::DateBox *>(box) ? QString(text).remove(QLatin1Char('/')) : text);
+}
+
 // The calculator beside rate box `n`.
 QToolButton *computeButton(frmEmployeeFile &w, int n)
 {
@@ -145,17 +167,20 @@ QString stored(const QString &column, const QString &number)
         .toString();
 }
 
-// Every mandatory box of a new employee, with a TIN.
-void fillNewEmployee(frmEmployeeFile &w, const QString &number, const QString &tin)
+// The mandatory boxes of a new employee but the number and the TIN, typed box by box,
+// with the government numbers `ids` (SSS, PhilHealth, Pag-IBIG). Leaving a number box
+// checks it at once, so the caller types the number and the TIN where its case needs them.
+void fillNewEmployee(frmEmployeeFile &w, const QStringList &ids)
 {
-    const std::pair<int, QString> values[] = {{0, number}, {1, QStringLiteral("LIM")}, {2, QStringLiteral("ROSA")},
+    const std::pair<int, QString> values[] = {{1, QStringLiteral("LIM")}, {2, QStringLiteral("ROSA")},
         {3, QStringLiteral("TAN")}, {24, QStringLiteral("ER")}, {25, QStringLiteral("P1")}, {52, QStringLiteral("11")},
-        {45, QStringLiteral("33-0000001-1")}, {46, QStringLiteral("PH-1")}, {47, QStringLiteral("PG-1")}, {5, tin},
-        {35, QStringLiteral("20,000.00")}};
+        {45, ids.value(0)}, {46, ids.value(1)}, {47, ids.value(2)}, {35, QStringLiteral("20,000.00")}};
     for (const auto &[n, text] : values)
-        w.txtFileValue[std::size_t(n)]->setText(text);
-    w.form().dtpFileValue[0]->setValue(QStringLiteral("02/03/1995"));
+        typeIn(w.txtFileValue[std::size_t(n)], text);
+    typeIn(w.form().dtpFileValue[0], QStringLiteral("02/03/1995"));
 }
+
+const QStringList kFirstIds{QStringLiteral("33-0000001-1"), QStringLiteral("PH-1"), QStringLiteral("PG-1")};
 
 } // namespace
 
@@ -366,6 +391,8 @@ void tst_frmEmployeeFile::serviceRecordLine()
 // employee file's values, the service record opens, and the window keeps what it shows.
 void tst_frmEmployeeFile::serviceRecordLineLands()
 {
+    // An edition that leaves the monthly rate open to the clerk.
+    gClientEdition = QStringLiteral("HOSPITAL");
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00015"));
     for (const auto &[n, text] :
         {std::pair(3, QStringLiteral("LUNA")), std::pair(8, QStringLiteral("S")), std::pair(9, QStringLiteral("M")),
@@ -374,8 +401,8 @@ void tst_frmEmployeeFile::serviceRecordLineLands()
             std::pair(38, QStringLiteral("M")), std::pair(39, QStringLiteral("S")), std::pair(52, QStringLiteral("9")),
             std::pair(45, QStringLiteral("SSS-15")), std::pair(46, QStringLiteral("PH-15")),
             std::pair(47, QStringLiteral("PG-15")), std::pair(35, QStringLiteral("15,000.00"))})
-        w.txtFileValue[std::size_t(n)]->setText(text);
-    w.form().dtpFileValue[0]->setValue(QStringLiteral("01/02/1980"));
+        typeIn(w.txtFileValue[std::size_t(n)], text);
+    typeIn(w.form().dtpFileValue[0], QStringLiteral("01/02/1980"));
     QVERIFY(w.state().ServiceRecordChanged);
     saveAllWritingTheLine(t, w);
     QCOMPARE(t.dialogs().records().size(), 4);
@@ -422,14 +449,20 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
 {
     QFETCH(QString, tin);
     QFETCH(bool, refused);
+    // An edition that leaves the monthly rate open to the clerk.
+    gClientEdition = QStringLiteral("HOSPITAL");
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     WindowTest::clickButton(w.pushButton(Button::AddCancel)); // Cancel
     WindowTest::clickButton(w.pushButton(Button::AddCancel)); // Add
     const QString number = refused ? QStringLiteral("00101") : QStringLiteral("00102");
-    fillNewEmployee(w, number, tin);
+    fillNewEmployee(w, kFirstIds);
+    typeIn(w.txtFileValue[0], number);
+    typeIn(w.txtFileValue[5], tin);
     if (refused) {
+        // F2 in the TIN box: Save All's own check refuses it (leaving the box would
+        // warn before the save).
         t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-        WindowTest::clickButton(w.pushButton(Button::SaveAll));
+        ClerkInput::key(Qt::Key_F2);
         QCOMPARE(t.dialogs().records(),
             QList<Record>{message(QStringLiteral("TIN entered is already in used by (00017) SANTOS ANA."),
                 Ui::Msg::OkOnly + Ui::Msg::Exclamation, QStringLiteral("Warning!"))});
@@ -459,10 +492,12 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
 // master record is never saved over.
 void tst_frmEmployeeFile::addRefusesATakenEmployeeNumber()
 {
+    gClientEdition = QStringLiteral("HOSPITAL");
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     WindowTest::clickButton(w.pushButton(Button::AddCancel));
     WindowTest::clickButton(w.pushButton(Button::AddCancel));
-    fillNewEmployee(w, QStringLiteral("00012"), QString());
+    fillNewEmployee(w, {QStringLiteral("33-0000112-1"), QStringLiteral("PH-112"), QStringLiteral("PG-112")});
+    typeIn(w.txtFileValue[0], QStringLiteral("00012"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     // The press on Save All takes the focus from the number box: the box's check warns,
     // empties it and keeps the focus there, and the press saves nothing.
@@ -705,15 +740,15 @@ void tst_frmEmployeeFile::refusesValuesByName()
 // everything typed; the other clerk's employee stays as saved.
 void tst_frmEmployeeFile::addRefusesANumberTakenMeanwhile()
 {
+    gClientEdition = QStringLiteral("HOSPITAL");
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     WindowTest::focusOn(w.txtFileValue[1]);
     QTest::keyClick(w.txtFileValue[1], Qt::Key_F5); // Cancel
     QTest::keyClick(w.txtFileValue[1], Qt::Key_F5); // Add
     QCOMPARE(int(w.state().FileMode), int(State::Add));
-    fillNewEmployee(w, QStringLiteral("00130"), QStringLiteral("777-000-130"));
-    w.txtFileValue[45]->setText(QStringLiteral("33-0000130-1"));
-    w.txtFileValue[46]->setText(QStringLiteral("PH-130"));
-    w.txtFileValue[47]->setText(QStringLiteral("PG-130"));
+    fillNewEmployee(w, {QStringLiteral("33-0000130-1"), QStringLiteral("PH-130"), QStringLiteral("PG-130")});
+    typeIn(w.txtFileValue[0], QStringLiteral("00130"));
+    typeIn(w.txtFileValue[5], QStringLiteral("777-000-130"));
 
     // The other clerk's Save All has added the row and commits a moment after this one
     // has checked the number.
@@ -804,22 +839,22 @@ void tst_frmEmployeeFile::walksADepartment()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
     QVERIFY(w.pointerShown());
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
     QCOMPARE(box(w, 0), QStringLiteral("00012"));
-    WindowTest::clickButton(w.cmdPosition[0]);
-    WindowTest::clickButton(w.cmdPosition[0]);
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
+    WindowTest::clickButton(w.walkButton(0));
+    WindowTest::clickButton(w.walkButton(0));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("3 of 3"));
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
     // The walked-to number is the one the window holds: no number change to ask about.
     QCOMPARE(w.state().CurrentEmpnum, QStringLiteral("00017"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdPosition[0]);
+    WindowTest::clickButton(w.walkButton(0));
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
-    WindowTest::clickButton(w.cmdPosition[1]);
-    WindowTest::clickButton(w.cmdPosition[1]);
+    WindowTest::clickButton(w.walkButton(1));
+    WindowTest::clickButton(w.walkButton(1));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdPosition[1]);
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    WindowTest::clickButton(w.walkButton(1));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
     QCOMPARE(int(w.state().FileMode), int(State::Edit));
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{
@@ -876,8 +911,9 @@ void tst_frmEmployeeFile::ratesAndPicks()
     WindowTest::clickButton(computeButton(w, 34));
     QCOMPARE((QStringList{box(w, 35), box(w, 34), box(w, 33), box(w, 32)}),
         (QStringList{"21,750.00", "1,000.00", "125.00", "2.08"}));
-    // The masteral tick raises the monthly rate and the next rate.
-    w.form().chkFileValue[1]->setEnabled(true);
+    // The masteral tick raises the monthly rate and the next rate; a masteral start date
+    // makes it available when the clerk leaves the date.
+    typeIn(w.form().dtpFileValue[8], QStringLiteral("06/01/2020"));
     ClerkInput::clickTabOf(w.txtFileValue[35]);
     WindowTest::typeInto(w.txtFileValue[35], QStringLiteral("20000"));
     ClerkInput::clickTabOf(w.form().chkFileValue[1]);
@@ -992,7 +1028,7 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     settle();
     WindowTest::typeInto(w.txtFileValue[36], QStringLiteral("ABAD, LUIS"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    WindowTest::clickButton(w.cmdPosition[0]);
+    WindowTest::clickButton(w.walkButton(0));
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
     QCOMPARE(box(w, 0), QStringLiteral("00015"));
@@ -1011,7 +1047,7 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     t.dialogs().answerModal([&](QDialog &) {
         auto &advance = Shell::Form<frmLeavesAdvance>();
         shownFor = advance.GetEmpnum().toString();
-        WindowTest::clickButton(advance.cmdExit);
+        WindowTest::clickButton(advance.closeButton());
         return int(QDialog::Accepted);
     });
     ClerkInput::clickTabOf(w.pushButton(Button::AdvanceLeave));
@@ -1147,18 +1183,17 @@ void tst_frmEmployeeFile::enterKey()
     // The leave's remark is a box of several lines.
     QWidget *b = n == 88 ? static_cast<QWidget *>(w.form().memoFileValue[88])
                          : static_cast<QWidget *>(w.txtFileValue[std::size_t(n)]);
-    Ui::showTabsOf(b);
-    if (n == 88)
-        w.form().memoFileValue[88]->setText(typed);
-    else
-        w.txtFileValue[std::size_t(n)]->setText(typed);
+    // A sub-list's Save is on while a line is being added: Add, then the typing.
+    const std::pair<int, Button> adds[]
+        = {{64, Button::AddDependent}, {66, Button::AddSkill}, {67, Button::AddOffense}, {88, Button::AddLeave}};
+    for (const auto &[box, add] : adds) {
+        if (saveOn && box == n)
+            ClerkInput::clickOnItsTab(w.pushButton(add));
+    }
+    typeIn(b, typed);
     QLabel *label = w.form().lblDescription[std::size_t(n)];
     if (typed.isEmpty() && label)
         label->clear(); // a fresh entry: the list opens unfiltered
-    for (QPushButton *save : {w.pushButton(Button::SaveDependent), w.pushButton(Button::SaveSkill),
-             w.pushButton(Button::SaveOffense), w.pushButton(Button::SaveLeave)})
-        save->setEnabled(saveOn);
-    WindowTest::focusOn(b);
     if (pick == QLatin1String("-"))
         t.closePick();
     else if (!pick.isEmpty())

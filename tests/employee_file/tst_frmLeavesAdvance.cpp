@@ -48,16 +48,18 @@ Record message(const QString &text, int style)
 // Types an advance leave into the entry after Add.
 void type(frmLeavesAdvance &w, const QString &from, const QString &to, const QString &remark = QString())
 {
-    WindowTest::clickButton(w.cmdAddLeaveAdvance);
-    WindowTest::typeInto(w.m_form.txtFileValue[W::CodeBox], QStringLiteral("801"));
-    w.m_form.lblDescription[W::CodeBox]->setText(QStringLiteral("Vacation Leave"));
+    WindowTest::clickButton(w.addButton());
+    // Enter on the typed code opens the leave list on it (the caller answers it).
+    WindowTest::typeInto(w.form().txtFileValue[W::CodeBox], QStringLiteral("801"));
+    ClerkInput::key(Qt::Key_Return);
+    ClerkInput::activateWindowOf(&w);
     // The date boxes take the digits; their mask puts the slashes.
     const auto digits = [](QString date) { return date.remove(QLatin1Char('/')); };
-    WindowTest::typeInto(w.m_form.dtpFileValue[W::StartDate], digits(from));
-    WindowTest::typeInto(w.m_form.dtpFileValue[W::EndDate], digits(to));
+    WindowTest::typeInto(w.form().dtpFileValue[W::StartDate], digits(from));
+    WindowTest::typeInto(w.form().dtpFileValue[W::EndDate], digits(to));
     // The remark box takes several lines: the keys go into it as typed.
-    WindowTest::focusOn(w.m_form.memoFileValue[W::RemarksBox]);
-    QTest::keyClicks(w.m_form.memoFileValue[W::RemarksBox], remark);
+    WindowTest::focusOn(w.form().memoFileValue[W::RemarksBox]);
+    QTest::keyClicks(w.form().memoFileValue[W::RemarksBox], remark);
 }
 
 } // namespace
@@ -133,10 +135,11 @@ void tst_frmLeavesAdvance::saveChecks()
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
         type(w, from, to, QStringLiteral("Nurse's day"));
-        WindowTest::clickButton(w.cmdSaveLeaveAdvance);
-        WindowTest::clickButton(w.cmdExit);
+        WindowTest::clickButton(w.saveButton());
+        WindowTest::clickButton(w.closeButton());
         return int(QDialog::Accepted);
     });
+    t.pick(QStringLiteral("801"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.ShowModal();
     const Record expected = message.isEmpty() ? ::message(QStringLiteral("Leave has been successfully saved."), 64)
@@ -157,19 +160,19 @@ void tst_frmLeavesAdvance::movesBetweenTheLists()
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
         [&] {
-            QCOMPARE(w.mshLeavesAdvance->TextMatrix(1, 1), QStringLiteral("Vacation Leave"));
-            QCOMPARE(w.mshLeaves->TextMatrix(1, 0), QStringLiteral("800"));
-            QVERIFY(!w.m_form.txtFileValue[W::CodeBox]->isEnabled());
+            QCOMPARE(w.advanceGrid()->TextMatrix(1, 1), QStringLiteral("Vacation Leave"));
+            QCOMPARE(w.ledgerGrid()->TextMatrix(1, 0), QStringLiteral("800"));
+            QVERIFY(!w.form().txtFileValue[W::CodeBox]->isEnabled());
         }();
-        WindowTest::clickButton(w.cmdDown);
+        WindowTest::clickButton(w.downButton());
         [&] {
             // Down: off the advance list, into the ledger.
-            QVERIFY(!w.mshLeavesAdvance->isEnabled());
-            QCOMPARE(w.mshLeaves->Rows(), 3);
+            QVERIFY(!w.advanceGrid()->isEnabled());
+            QCOMPARE(w.ledgerGrid()->Rows(), 3);
         }();
-        w.mshLeaves->setRow(1);
-        WindowTest::clickButton(w.cmdUp);
-        WindowTest::clickButton(w.cmdExit);
+        WindowTest::clickCell(w.ledgerGrid(), 0, 0);
+        WindowTest::clickButton(w.upButton());
+        WindowTest::clickButton(w.closeButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -187,11 +190,11 @@ void tst_frmLeavesAdvance::emptyEntryAndEmptyLists()
 {
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
-        WindowTest::clickButton(w.cmdSaveLeaveAdvance);
-        WindowTest::clickButton(w.cmdDown);
-        WindowTest::clickButton(w.cmdUp);
-        WindowTest::clickButton(w.cmdRemoveLeaveAdvance);
-        WindowTest::clickButton(w.cmdExit);
+        WindowTest::clickButton(w.saveButton());
+        WindowTest::clickButton(w.downButton());
+        WindowTest::clickButton(w.upButton());
+        WindowTest::clickButton(w.removeButton());
+        WindowTest::clickButton(w.closeButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -213,8 +216,8 @@ void tst_frmLeavesAdvance::moveIsOneTransaction()
                                           " BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
-        WindowTest::clickButton(w.cmdDown);
-        WindowTest::clickButton(w.cmdExit);
+        WindowTest::clickButton(w.downButton());
+        WindowTest::clickButton(w.closeButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -229,33 +232,32 @@ void tst_frmLeavesAdvance::pickingTheCode()
 {
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     t.dialogs().answerModal([&](QDialog &) {
-        WindowTest::clickButton(w.cmdAddLeaveAdvance);
-        w.m_form.memoFileValue[W::RemarksBox]->setText(QStringLiteral("typed first"));
+        WindowTest::clickButton(w.addButton());
+        WindowTest::typeOverMemo(w.form().memoFileValue[W::RemarksBox], QStringLiteral("typed first"));
         // A code taken from the list starts a fresh entry.
-        WindowTest::clickButton(w.m_form.cmdShowList[W::CodeBox]);
+        WindowTest::clickButton(w.form().cmdShowList[W::CodeBox]);
         QCoreApplication::processEvents();
         [&] {
-            QCOMPARE(w.m_form.txtFileValue[W::CodeBox]->text(), QStringLiteral("801"));
-            QCOMPARE(w.m_form.lblDescription[W::CodeBox]->text(), QStringLiteral("Vacation Leave"));
-            QCOMPARE(w.m_form.memoFileValue[W::RemarksBox]->text(), QString());
-            QVERIFY(w.m_form.chkFileValue[W::HalfDayCheck]->isEnabled());
+            QCOMPARE(w.form().txtFileValue[W::CodeBox]->text(), QStringLiteral("801"));
+            QCOMPARE(w.form().lblDescription[W::CodeBox]->text(), QStringLiteral("Vacation Leave"));
+            QCOMPARE(w.form().memoFileValue[W::RemarksBox]->text(), QString());
+            QVERIFY(w.form().chkFileValue[W::HalfDayCheck]->isEnabled());
         }();
         // Enter on a code the list does not take: "UNKNOWN", no half day or without pay.
-        w.m_form.txtFileValue[W::CodeBox]->setText(QStringLiteral("999"));
         [&] {
             w.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&w));
-            WindowTest::focusOn(w.m_form.txtFileValue[W::CodeBox]);
+            WindowTest::typeInto(w.form().txtFileValue[W::CodeBox], QStringLiteral("999"));
         }();
-        QTest::keyClick(w.m_form.txtFileValue[W::CodeBox], Qt::Key_Return);
+        QTest::keyClick(w.form().txtFileValue[W::CodeBox], Qt::Key_Return);
         QCoreApplication::processEvents();
         [&] {
-            QCOMPARE(w.m_form.lblDescription[W::CodeBox]->text(), QStringLiteral("UNKNOWN"));
-            QVERIFY(!w.m_form.chkFileValue[W::HalfDayCheck]->isEnabled());
-            QVERIFY(!w.m_form.chkFileValue[W::WithoutPayCheck]->isEnabled());
+            QCOMPARE(w.form().lblDescription[W::CodeBox]->text(), QStringLiteral("UNKNOWN"));
+            QVERIFY(!w.form().chkFileValue[W::HalfDayCheck]->isEnabled());
+            QVERIFY(!w.form().chkFileValue[W::WithoutPayCheck]->isEnabled());
         }();
-        WindowTest::clickButton(w.cmdSaveLeaveAdvance);
-        WindowTest::clickButton(w.cmdExit);
+        WindowTest::clickButton(w.saveButton());
+        WindowTest::clickButton(w.closeButton());
         return int(QDialog::Accepted);
     });
     t.pick(QStringLiteral("801"));
@@ -277,24 +279,24 @@ void tst_frmLeavesAdvance::clickedLineIsChangedAndRemoved()
     frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
     QStringList shown;
     const auto entry = [&w] {
-        const Ui::FieldForm &f = w.m_form;
+        const Ui::FieldForm &f = w.form();
         return QStringList{f.txtFileValue[W::CodeBox]->text(), f.lblDescription[W::CodeBox]->text(),
             f.dtpFileValue[W::StartDate]->value(), f.dtpFileValue[W::EndDate]->value(),
             f.memoFileValue[W::RemarksBox]->text(), f.chkFileValue[W::HalfDayCheck]->isChecked() ? "1" : "0",
             f.chkFileValue[W::WithoutPayCheck]->isChecked() ? "1" : "0"};
     };
     t.dialogs().answerModal([&](QDialog &) {
-        WindowTest::clickCell(w.mshLeavesAdvance, 1, 0);
+        WindowTest::clickCell(w.advanceGrid(), 1, 0);
         const QStringList second = entry();
-        WindowTest::clickCell(w.mshLeavesAdvance, 0, 0);
+        WindowTest::clickCell(w.advanceGrid(), 0, 0);
         shown = entry() + second;
-        WindowTest::clickButton(w.cmdAddLeaveAdvance);
-        WindowTest::clickCell(w.mshLeavesAdvance, 0, 0);
-        WindowTest::typeInto(w.m_form.dtpFileValue[W::EndDate], QStringLiteral("03132024"));
-        WindowTest::clickButton(w.cmdSaveLeaveAdvance);
-        WindowTest::clickCell(w.mshLeavesAdvance, 1, 0);
-        WindowTest::clickButton(w.cmdRemoveLeaveAdvance);
-        WindowTest::clickButton(w.cmdExit);
+        WindowTest::clickButton(w.addButton());
+        WindowTest::clickCell(w.advanceGrid(), 0, 0);
+        WindowTest::typeInto(w.form().dtpFileValue[W::EndDate], QStringLiteral("03132024"));
+        WindowTest::clickButton(w.saveButton());
+        WindowTest::clickCell(w.advanceGrid(), 1, 0);
+        WindowTest::clickButton(w.removeButton());
+        WindowTest::clickButton(w.closeButton());
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // saved

@@ -789,20 +789,20 @@ void tst_MainRoad::walksADepartment()
     frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
     // F10 picks a department.
     pickByTyping(t, QStringLiteral("NUR"));
-    click(w.cmdDepartment[1]);
+    click(w.repickButtons()[1]);
     verifyActiveWithFocus(w);
     verifyFits(w);
-    QTRY_COMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
-    QVERIFY(w.cmdPosition[0]->isVisible());
+    QTRY_COMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
+    QVERIFY(w.walkButton(0)->isVisible());
 
     for (const char *expected : {"2 of 3", "3 of 3"}) {
         clickInto(w.txtFileValue[2]);
-        click(w.cmdPosition[0]);
-        QTRY_COMPARE(w.txtPointer->text(), QLatin1String(expected));
+        click(w.walkButton(0));
+        QTRY_COMPARE(w.pointerBox()->text(), QLatin1String(expected));
     }
     QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
-    click(w.cmdPosition[1]);
-    QTRY_COMPARE(w.txtPointer->text(), QStringLiteral("2 of 3"));
+    click(w.walkButton(1));
+    QTRY_COMPARE(w.pointerBox()->text(), QStringLiteral("2 of 3"));
     QVERIFY(messages(t).isEmpty());
 
     if (static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges()
@@ -862,7 +862,7 @@ void tst_MainRoad::addsAnEntryInTheSheetWindows()
         type(entry.section(QLatin1Char('='), 1));
     }
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    click(sheet->cmdSave);
+    click(sheet->saveButton());
     QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
     QCOMPARE(messages(t).first().prompt, said);
     QCOMPARE(TestSession::db()

@@ -102,7 +102,7 @@ void tst_RecordWindowDetails::serviceRecordListOfOneEmployeeWalks()
 {
     open(QStringLiteral("frmServiceRecord"), kNumber);
     frmServiceRecord &w = Shell::Form<frmServiceRecord>();
-    QCOMPARE(w.cmdExit->text(), QStringLiteral(" ESC - Close"));
+    QCOMPARE(w.closeButton()->text(), QStringLiteral(" ESC - Close"));
     WindowTest::activateMain();
     WindowTest::focusOn(w.newButton());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -124,17 +124,17 @@ void tst_RecordWindowDetails::medicalRecordSaveFollowsTheCode()
     open(QStringLiteral("frmMedicalRecord"), kNumber);
     frmMedicalRecord &w = Shell::Form<frmMedicalRecord>();
     Ui::FieldForm &f = w.form();
-    QVERIFY(!w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(!w.saveButton()->isEnabled());
     // A description without a record code enables nothing; the code does.
     WindowTest::activateMain();
     WindowTest::focusOn(f.memoFileValue[8]);
     QTest::keyClicks(f.memoFileValue[8], QStringLiteral("x-ray"));
-    QVERIFY(!w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(!w.saveButton()->isEnabled());
     type(w.txtFileValue[7], QStringLiteral("CXR"));
-    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
     // Emptying the code again leaves the change to be saved.
     type(w.txtFileValue[7], QString());
-    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 
     // Removing the last record leaves the cleared dates to be saved.
     exec(QStringLiteral("INSERT INTO tbhMedicalRecord (EmpNum, MedCode, Description, DateFrom) VALUES (?, 'APE', 'a',"
@@ -143,13 +143,13 @@ void tst_RecordWindowDetails::medicalRecordSaveFollowsTheCode()
     w.Unload();
     open(QStringLiteral("frmMedicalRecord"), kNumber);
     frmMedicalRecord &again = Shell::Form<frmMedicalRecord>();
-    clickRow(again.mshList, 1);
-    QVERIFY(!again.cmdSaveMedicalRecord->isEnabled());
+    clickRow(again.list(), 1);
+    QVERIFY(!again.saveButton()->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(again.cmdRemoveMedicalRecord, Qt::LeftButton);
+    QTest::mouseClick(again.removeButton(), Qt::LeftButton);
     QCOMPARE(medicalRecords(), 0);
-    QVERIFY(again.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(again.saveButton()->isEnabled());
     again.Unload();
 }
 
@@ -159,7 +159,7 @@ void tst_RecordWindowDetails::medicalRecordKeepsLineBreaks()
     open(QStringLiteral("frmMedicalRecord"), kNumber);
     frmMedicalRecord &w = Shell::Form<frmMedicalRecord>();
     Ui::FieldForm &f = w.form();
-    QTest::mouseClick(w.cmdAddMedicalRecord, Qt::LeftButton);
+    QTest::mouseClick(w.addButton(), Qt::LeftButton);
     type(w.txtFileValue[7], QStringLiteral("APE"));
     WindowTest::activateMain();
     WindowTest::focusOn(f.memoFileValue[8]);
@@ -167,12 +167,12 @@ void tst_RecordWindowDetails::medicalRecordKeepsLineBreaks()
     QTest::keyClick(f.memoFileValue[8], Qt::Key_Return);
     QTest::keyClicks(f.memoFileValue[8], QStringLiteral("Blood count"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSaveMedicalRecord, Qt::LeftButton);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT Description FROM tbhMedicalRecord")).toString(),
         QStringLiteral("Chest X-ray\nBlood count"));
     // The list shows both lines in a row tall enough for them.
-    QVERIFY(w.mshList->wrapsLines());
-    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("Chest X-ray\nBlood count"));
+    QVERIFY(w.list()->wrapsLines());
+    QCOMPARE(w.list()->TextMatrix(1, 1), QStringLiteral("Chest X-ray\nBlood count"));
     w.Unload();
 }
 
@@ -180,8 +180,8 @@ void tst_RecordWindowDetails::memoCaptions()
 {
     open(QStringLiteral("frmMessage"), kNumber);
     frmMessage &w = Shell::Form<frmMessage>();
-    QCOMPARE(w.cmdFileValue[3]->text(), QStringLiteral("   F2 - Save"));
-    QCOMPARE(w.cmdExit->text(), QStringLiteral(" ESC - Close"));
+    QCOMPARE(w.fileButton(3)->text(), QStringLiteral("   F2 - Save"));
+    QCOMPARE(w.closeButton()->text(), QStringLiteral(" ESC - Close"));
     w.Unload();
 }
 

@@ -62,8 +62,8 @@ void tst_frmAccomp::accompSavesAndDeletes()
 {
     open(QStringLiteral("frmAccomp"), QStringLiteral("00012"));
     auto &w = Shell::Form<frmAccomp>();
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Accomplishments "));
-    press(w.cmdExit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Accomplishments "));
+    press(w.closeButton(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(w.form().dtpFileValue[0]->value(), Core::formatDate(Core::Clock::today()));
     type(w.txtFileValue[7], QStringLiteral("AC1"));
     type(w.form().dtpFileValue[0], QStringLiteral("03012019"));
@@ -71,19 +71,19 @@ void tst_frmAccomp::accompSavesAndDeletes()
     press(w.txtFileValue[7], Qt::Key_F2);
     QVERIFY(t.dialogs().records().isEmpty());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     QCOMPARE(w.SqlText, QStringLiteral("sp_Mirrane_AddEmployeeAccomp '00012','AC1','03/01/2019'"));
-    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("Best Nurse"));
-    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("03/01/2019"));
+    QCOMPARE(w.list()->TextMatrix(1, 0), QStringLiteral("Best Nurse"));
+    QCOMPARE(w.list()->TextMatrix(1, 1), QStringLiteral("03/01/2019"));
 
-    clickRow(w.mshList, 1);
+    clickRow(w.list(), 1);
     type(w.txtFileValue[7], QStringLiteral("AC9"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    press(w.list(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeAccomp '00012','AC1','03/01/2019'"));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Accomplishment has been successfully removed."));
-    QVERIFY(!w.cmdRemove->isEnabled());
+    QVERIFY(!w.removeButton()->isEnabled());
 }
 
 void tst_frmAccomp::accompDates_data()
@@ -110,11 +110,11 @@ void tst_frmAccomp::accompDates()
     QFETCH(bool, saved);
     open(QStringLiteral("frmAccomp"), QStringLiteral("00012"));
     auto &w = Shell::Form<frmAccomp>();
-    WindowTest::clickButton(w.cmdAdd);
+    WindowTest::clickButton(w.addButton());
     type(w.txtFileValue[7], code);
     type(w.form().dtpFileValue[0], typed);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.saveButton());
     const Record said = t.dialogs().records().value(0);
     QCOMPARE(said.prompt, saved ? QStringLiteral("Accomplishment has been successfully saved.") : kAccompRefused);
     QCOMPARE(said.title, QStringLiteral("Employee Profile"));
@@ -139,25 +139,25 @@ void tst_frmAccomp::accompAddNeverReplacesAndCorrectionReplaces()
         return rows;
     };
 
-    WindowTest::clickButton(w.cmdAdd);
+    WindowTest::clickButton(w.addButton());
     type(w.txtFileValue[7], QStringLiteral("AC1"));
     type(w.form().dtpFileValue[0], QStringLiteral("05012020"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.saveButton());
     QCOMPARE(t.dialogs().records().size(), 1);
     QVERIFY2(t.dialogs().records().at(0).prompt.contains(
                  QLatin1String("The employee already has the accomplishment Best Nurse granted 03/01/2019. Open that "
                                "entry in the list to change it; nothing was saved.")),
         qPrintable(t.dialogs().records().at(0).prompt));
     QCOMPARE(stored(), QStringList{QStringLiteral("AC1 03/01/2019")});
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 
     // The entry opened, saved under another code and date: it is replaced.
-    clickRow(w.mshList, 1);
+    clickRow(w.list(), 1);
     type(w.txtFileValue[7], QStringLiteral("AC2"));
     type(w.form().dtpFileValue[0], QStringLiteral("06012019"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.saveButton());
     QCOMPARE(
         w.SqlText, QStringLiteral("sp_Mirrane_CorrectEmployeeAccomp '00012','AC2','06/01/2019','AC1','03/01/2019'"));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Accomplishment has been successfully saved."));
@@ -166,49 +166,49 @@ void tst_frmAccomp::accompAddNeverReplacesAndCorrectionReplaces()
     // Saved again with another date: the entry just saved is corrected, not added again.
     type(w.form().dtpFileValue[0], QStringLiteral("07012019"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.saveButton());
     QCOMPARE(stored(), QStringList{QStringLiteral("AC2 07/01/2019")});
-    QVERIFY(w.cmdRemove->isEnabled());
+    QVERIFY(w.removeButton()->isEnabled());
 }
 
 void tst_frmAccomp::membershipSavesAndRemoves()
 {
     open(QStringLiteral("frmMembership"), QStringLiteral("00012"));
     auto &w = Shell::Form<frmMembership>();
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Mem (0)"));
-    WindowTest::clickButton(w.cmdAdd);
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Mem (0)"));
+    WindowTest::clickButton(w.addButton());
     type(w.txtFileValue[7], QStringLiteral("A1"));
     type(w.txtFileValue[8], QStringLiteral("PRESIDENT"));
     type(w.form().dtpFileValue[0], QStringLiteral("01152020"));
     type(w.form().dtpFileValue[1], QStringLiteral("12312021"));
     type(w.form().memoFileValue[10], QStringLiteral("X"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.saveButton());
     QCOMPARE(w.SqlText,
         QStringLiteral("sp_Mirrane_AddEmployeeMembership '00012','A1','PRESIDENT','01/15/2020','12/31/2021','X'"));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(
             QStringLiteral("Membership entry has been successfully saved."), 0, QStringLiteral("Membership Profile"))});
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Mem (1)"));
-    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("Nurses Association"));
-    QCOMPARE(w.mshList->TextMatrix(1, 2), QStringLiteral("01/15/2020"));
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Mem (1)"));
+    QCOMPARE(w.list()->TextMatrix(1, 0), QStringLiteral("Nurses Association"));
+    QCOMPARE(w.list()->TextMatrix(1, 2), QStringLiteral("01/15/2020"));
 
     // The clicked row fills every box from its column, the description from the list's.
-    clickRow(w.mshList, 1);
+    clickRow(w.list(), 1);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("A1"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Nurses Association"));
     QCOMPARE(w.txtFileValue[8]->text(), QStringLiteral("PRESIDENT"));
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("01/15/2020"));
     QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("12/31/2021"));
     QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("X"));
-    QVERIFY(!w.cmdSave->isEnabled());
+    QVERIFY(!w.saveButton()->isEnabled());
     type(w.form().dtpFileValue[0], QStringLiteral("02012020"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdRemove);
+    WindowTest::clickButton(w.removeButton());
     QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeMembership '00012','A1','01/15/2020'"));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Membership has been successfully removed."));
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Mem (0)"));
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Mem (0)"));
     QCOMPARE(w.form().dtpFileValue[0]->value(), Core::formatDate(Core::Clock::today()));
 }
 
@@ -216,16 +216,16 @@ void tst_frmAccomp::membershipRefusesAnImpossibleDate()
 {
     open(QStringLiteral("frmMembership"), QStringLiteral("00012"));
     auto &w = Shell::Form<frmMembership>();
-    WindowTest::clickButton(w.cmdAdd);
+    WindowTest::clickButton(w.addButton());
     type(w.txtFileValue[7], QStringLiteral("A1"));
     type(w.form().dtpFileValue[1], QStringLiteral("02302019"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.saveButton());
     QCOMPARE(t.dialogs().records().size(), 1);
     QCOMPARE(t.dialogs().records().at(0).title, QStringLiteral("Membership Profile"));
     QVERIFY(t.dialogs().records().at(0).prompt.contains(QLatin1String("not a complete, valid date")));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeMembership")).toInt(), 0);
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 }
 
 QTEST_MAIN(tst_frmAccomp)

@@ -75,63 +75,63 @@ void tst_frmEducation::init()
 void tst_frmEducation::savesANewEntry()
 {
     frmEducation &w = open(QStringLiteral("00012"));
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Educ (0)"));
-    QVERIFY(!w.cmdSave->isEnabled());
-    QVERIFY(!w.cmdRemove->isEnabled());
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Educ (0)"));
+    QVERIFY(!w.saveButton()->isEnabled());
+    QVERIFY(!w.removeButton()->isEnabled());
 
-    press(w.cmdExit, Qt::Key_A, Qt::ControlModifier);
+    press(w.closeButton(), Qt::Key_A, Qt::ControlModifier);
     QVERIFY(w.AddingNew);
     const QString year = QString::number(Core::Clock::today().year());
-    QCOMPARE(w.dtpFileValue[0]->text(), year);
-    QCOMPARE(w.dtpFileValue[1]->text(), year);
-    QVERIFY(w.cmdSave->isEnabled());
+    QCOMPARE(w.yearBox(0)->text(), year);
+    QCOMPARE(w.yearBox(1)->text(), year);
+    QVERIFY(w.saveButton()->isEnabled());
 
     type(w.txtFileValue[7], QStringLiteral("01"));
     type(w.txtFileValue[9], QStringLiteral("S1"));
     type(w.txtFileValue[8], QStringLiteral("C1"));
-    type(w.dtpFileValue[0], QStringLiteral("1990"));
-    type(w.dtpFileValue[1], QStringLiteral("1994"));
+    type(w.yearBox(0), QStringLiteral("1990"));
+    type(w.yearBox(1), QStringLiteral("1994"));
     type(w.form().memoFileValue[10], QStringLiteral("X"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
 
     QCOMPARE(w.SqlText, QStringLiteral("sp_Mirrane_AddEmployeeEducation '00012','01','S1','C1','1990','1994','X'"));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(QStringLiteral("Education entry has been successfully saved."), 0, kTitle)});
     QVERIFY(!w.AddingNew);
-    QVERIFY(!w.cmdSave->isEnabled());
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Educ (1)"));
-    QCOMPARE(w.mshList->Rows(), 2);
-    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("College"));
-    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("State University"));
-    QCOMPARE(w.mshList->TextMatrix(1, 2), QStringLiteral("Nursing"));
-    QCOMPARE(w.mshList->ColWidth(7), 0); // the key columns are not shown
+    QVERIFY(!w.saveButton()->isEnabled());
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Educ (1)"));
+    QCOMPARE(w.list()->Rows(), 2);
+    QCOMPARE(w.list()->TextMatrix(1, 0), QStringLiteral("College"));
+    QCOMPARE(w.list()->TextMatrix(1, 1), QStringLiteral("State University"));
+    QCOMPARE(w.list()->TextMatrix(1, 2), QStringLiteral("Nursing"));
+    QCOMPARE(w.list()->ColWidth(7), 0); // the key columns are not shown
 
     // Changing the loaded entry's school and a typed quote.
-    clickRow(w.mshList, 1);
+    clickRow(w.list(), 1);
     QCOMPARE(w.SelectedCode, QStringLiteral("01"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("College"));
     type(w.form().memoFileValue[10], QStringLiteral("Dean's list"));
     QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("Dean`s list"));
-    type(w.dtpFileValue[1], QString());
+    type(w.yearBox(1), QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     // The entry opened is corrected: named by its level and year from as loaded.
     QCOMPARE(w.SqlText,
         QStringLiteral(
             "sp_Mirrane_CorrectEmployeeEducation '00012','01','S1','C1','1990','','Dean`s list','01','1990'"));
     QCOMPARE(entries(QStringLiteral("00012")), 1);
-    QCOMPARE(w.mshList->TextMatrix(1, 5), QStringLiteral("Dean`s list"));
-    QVERIFY(w.cmdRemove->isEnabled());
+    QCOMPARE(w.list()->TextMatrix(1, 5), QStringLiteral("Dean`s list"));
+    QVERIFY(w.removeButton()->isEnabled());
 }
 
 void tst_frmEducation::emptyLevelIsRefused()
 {
     frmEducation &w = open(QStringLiteral("00012"));
-    WindowTest::clickButton(w.cmdAdd);
+    WindowTest::clickButton(w.addButton());
     type(w.form().memoFileValue[10], QStringLiteral("no level"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(QStringLiteral("Please enter the LEVEL of the Education entry."), 0, kTitle)});
     QVERIFY(w.AddingNew);
@@ -139,9 +139,9 @@ void tst_frmEducation::emptyLevelIsRefused()
 
     // A year half typed is not stored as typed.
     type(w.txtFileValue[7], QStringLiteral("01"));
-    type(w.dtpFileValue[0], QStringLiteral("19"));
+    type(w.yearBox(0), QStringLiteral("19"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(entries(QStringLiteral("00012")), 0);
 }
@@ -156,26 +156,26 @@ void tst_frmEducation::removesTheLoadedRow()
     exec(
         QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom) VALUES ('00012', '02', '1986')"));
     frmEducation &w = open(QStringLiteral("00012"));
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Educ (2)"));
-    QCOMPARE(w.mshList->TextMatrix(2, 0), QStringLiteral("College"));
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Educ (2)"));
+    QCOMPARE(w.list()->TextMatrix(2, 0), QStringLiteral("College"));
 
     // Nothing loaded: Ctrl+D does nothing.
-    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    press(w.list(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(t.dialogs().records().isEmpty());
 
-    clickRow(w.mshList, 2);
+    clickRow(w.list(), 2);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
-    QCOMPARE(w.dtpFileValue[0]->text(), QStringLiteral("1990"));
-    QVERIFY(w.cmdRemove->isEnabled());
-    QVERIFY(!w.cmdSave->isEnabled());
+    QCOMPARE(w.yearBox(0)->text(), QStringLiteral("1990"));
+    QVERIFY(w.removeButton()->isEnabled());
+    QVERIFY(!w.saveButton()->isEnabled());
     // The loaded row is removed, whatever was typed since.
-    type(w.dtpFileValue[0], QStringLiteral("1991"));
+    type(w.yearBox(0), QStringLiteral("1991"));
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    press(w.list(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(entries(QStringLiteral("00012")), 2);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdRemove, Qt::LeftButton);
+    QTest::mouseClick(w.removeButton(), Qt::LeftButton);
     QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeEducation '00012','01','1990'"));
     const Record ask = message(QStringLiteral("Are you sure you want to remove this Education?"), 4, kTitle);
     QCOMPARE(t.dialogs().records(),
@@ -184,15 +184,15 @@ void tst_frmEducation::removesTheLoadedRow()
 
     // The row left is loaded; removing it leaves the editor cleared and Remove disabled.
     QCOMPARE(w.SelectedCode, QStringLiteral("02"));
-    QCOMPARE(w.dtpFileValue[0]->text(), QStringLiteral("1986"));
+    QCOMPARE(w.yearBox(0)->text(), QStringLiteral("1986"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdRemove, Qt::LeftButton);
+    QTest::mouseClick(w.removeButton(), Qt::LeftButton);
     QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeEducation '00012','02','1986'"));
-    QVERIFY(!w.mshList->isEnabled());
+    QVERIFY(!w.list()->isEnabled());
     QCOMPARE(w.txtFileValue[7]->text(), QString());
-    QCOMPARE(w.dtpFileValue[0]->text(), QString::number(Core::Clock::today().year()));
-    QVERIFY(!w.cmdRemove->isEnabled());
+    QCOMPARE(w.yearBox(0)->text(), QString::number(Core::Clock::today().year()));
+    QVERIFY(!w.removeButton()->isEnabled());
     QVERIFY(w.SelectedCode.isEmpty());
 }
 
@@ -201,19 +201,19 @@ void tst_frmEducation::addingNewIgnoresClicks()
     exec(
         QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom) VALUES ('00012', '01', '1990')"));
     frmEducation &w = open(QStringLiteral("00012"));
-    WindowTest::clickButton(w.cmdAdd);
-    clickRow(w.mshList, 1);
+    WindowTest::clickButton(w.addButton());
+    clickRow(w.list(), 1);
     QCOMPARE(w.txtFileValue[7]->text(), QString());
-    QVERIFY(!w.cmdRemove->isEnabled());
+    QVERIFY(!w.removeButton()->isEnabled());
     // Closing and opening again does not end the adding.
-    WindowTest::clickButton(w.cmdExit);
+    WindowTest::clickButton(w.closeButton());
     open(QStringLiteral("00012"));
-    clickRow(w.mshList, 1);
+    clickRow(w.list(), 1);
     QCOMPARE(w.txtFileValue[7]->text(), QString());
     type(w.txtFileValue[7], QStringLiteral("02"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
-    clickRow(w.mshList, 2);
+    WindowTest::clickButton(w.saveButton());
+    clickRow(w.list(), 2);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
 }
 
@@ -230,18 +230,18 @@ void tst_frmEducation::walkForgetsTheLoadedRow()
     w.Show();
     WindowTest::activateMain();
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
-    clickRow(w.mshList, 1);
-    QVERIFY(w.cmdRemove->isEnabled());
+    clickRow(w.list(), 1);
+    QVERIFY(w.removeButton()->isEnabled());
 
-    press(w.mshList, Qt::Key_PageDown, Qt::ControlModifier);
+    press(w.list(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00017"));
     // The entry stays in the editor and may be saved for this employee, but the row
     // loaded for the first employee is not removed for this one.
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
-    QVERIFY(w.cmdSave->isEnabled());
-    QVERIFY(!w.cmdRemove->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
+    QVERIFY(!w.removeButton()->isEnabled());
     QVERIFY(w.SelectedCode.isEmpty());
-    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    press(w.list(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(t.dialogs().records().isEmpty());
     QCOMPARE(entries(QStringLiteral("00017")), 1);
     QCOMPARE(entries(QStringLiteral("00012")), 1);
@@ -254,13 +254,13 @@ void tst_frmEducation::failuresSayWhyAndKeepSave()
     exec(
         QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, YearFrom) VALUES ('00055', '01', '1990')"));
     frmEducation &w = open(QStringLiteral("00055"));
-    clickRow(w.mshList, 1);
+    clickRow(w.list(), 1);
 
     // Another clerk removed the entry meanwhile: no success message.
     exec(QStringLiteral("DELETE FROM tbhEmployeeEducation WHERE EmpNum = '00055'"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdRemove);
+    WindowTest::clickButton(w.removeButton());
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().at(1).title, QStringLiteral("Calvor Program"));
     QVERIFY(t.dialogs().records().at(1).prompt.contains(QLatin1String("was not found")));
@@ -269,10 +269,10 @@ void tst_frmEducation::failuresSayWhyAndKeepSave()
     exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00055'"));
     type(w.form().memoFileValue[10], QStringLiteral("again"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSave);
+    WindowTest::clickButton(w.saveButton());
     QCOMPARE(t.dialogs().records().size(), 3);
     QVERIFY(t.dialogs().records().at(2).prompt.startsWith(QLatin1String("Saving the education entry could not")));
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 }
 
 QTEST_MAIN(tst_frmEducation)

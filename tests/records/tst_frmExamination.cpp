@@ -49,7 +49,7 @@ private:
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : list().mshList, key, modifiers);
+        QTest::keyClick(focus ? focus : list().list(), key, modifiers);
     }
     // Answers the entry window: fills it with `values` (date, exam, venue, rating,
     // remarks; an empty list leaves it as loaded), presses Save and then Close.
@@ -108,7 +108,7 @@ void tst_frmExamination::answerEntry(const QStringList &values, QStringList *loa
             *loaded = QStringList{form.txtFileValue[0]->text(), form.dtpFileValue[0]->value(),
                 form.txtFileValue[1]->text(), form.lblDescription[1]->text(), form.txtFileValue[2]->text(),
                 form.txtFileValue[3]->text(), form.memoFileValue[4]->text(),
-                entry.cmdSave->isEnabled() ? QStringLiteral("changed") : QStringLiteral("clean")};
+                entry.saveButton()->isEnabled() ? QStringLiteral("changed") : QStringLiteral("clean")};
         }
         if (!values.isEmpty()) {
             WindowTest::typeOver(form.dtpFileValue[0], values.at(0));
@@ -116,9 +116,9 @@ void tst_frmExamination::answerEntry(const QStringList &values, QStringList *loa
             WindowTest::typeOver(form.txtFileValue[2], values.at(2));
             WindowTest::typeOver(form.txtFileValue[3], values.at(3));
             WindowTest::typeOverMemo(form.memoFileValue[4], values.at(4));
-            WindowTest::clickButton(entry.cmdSave);
+            WindowTest::clickButton(entry.saveButton());
         }
-        WindowTest::clickButton(entry.cmdClose);
+        WindowTest::clickButton(entry.closeButton());
         return int(QDialog::Accepted);
     });
 }
@@ -128,14 +128,14 @@ void tst_frmExamination::saveAndDelete()
 {
     open(QStringLiteral("00017"));
     frmExamination &w = list();
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Examination (0)"));
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Examination (0)"));
 
     // Add: only the employee number is filled; Save asks, saves and refills the list.
     QStringList loaded;
     answerEntry({"06/10/2018", "NLE", "PRC", "85.5", "Passed"}, &loaded);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdAdd);
+    WindowTest::clickButton(w.addButton());
     QCOMPARE(loaded, (QStringList{"00017", "--/--/----", "", "", "", "", "", "clean"}));
     QCOMPARE(stored(), QStringList{QStringLiteral("00017|NLE|06/10/2018|85.5|PRC|Passed")});
     QCOMPARE(t.dialogs().records().mid(1),
@@ -143,8 +143,8 @@ void tst_frmExamination::saveAndDelete()
             message(
                 QStringLiteral("Examination File has been successfully saved."), Ui::Msg::Information, kFileTitle)}));
     QVERIFY(w.isShown());
-    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("Nurse Licensure"));
-    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("PRC Manila"));
+    QCOMPARE(w.list()->TextMatrix(1, 1), QStringLiteral("Nurse Licensure"));
+    QCOMPARE(w.list()->TextMatrix(1, 4), QStringLiteral("PRC Manila"));
 
     // View/Edit: the row's values, the codes from the descriptions; a second save of
     // the same key replaces the row.
@@ -162,7 +162,7 @@ void tst_frmExamination::saveAndDelete()
     press(Qt::Key_A);
     QCOMPARE(stored().size(), 2);
     WindowTest::activateMain();
-    WindowTest::clickCell(w.mshList, 0, 0);
+    WindowTest::clickCell(w.list(), 0, 0);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     press(Qt::Key_D);
@@ -176,7 +176,7 @@ void tst_frmExamination::saveAndDelete()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     press(Qt::Key_D);
     QVERIFY(stored().isEmpty());
-    QVERIFY(!w.mshList->isEnabled());
+    QVERIFY(!w.list()->isEnabled());
     const int asked = int(t.dialogs().records().size());
     press(Qt::Key_D);
     press(Qt::Key_E);
@@ -215,15 +215,15 @@ void tst_frmExamination::validation()
         WindowTest::typeOver(form.dtpFileValue[0], values.at(0));
         WindowTest::typeOver(form.txtFileValue[1], values.at(1));
         WindowTest::typeOver(form.txtFileValue[2], values.at(2));
-        WindowTest::clickButton(entry.cmdSave);
+        WindowTest::clickButton(entry.saveButton());
         // The dialog is not the active window here: the child it gave the focus to.
         focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
-        saveEnabled = entry.cmdSave->isEnabled();
+        saveEnabled = entry.saveButton()->isEnabled();
         entry.Unload();
         return int(QDialog::Rejected);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(list().cmdAdd);
+    WindowTest::clickButton(list().addButton());
     QCOMPARE(t.dialogs().records().mid(1), QList<Record>{message(refusal, Ui::Msg::Information, kFileTitle)});
     QCOMPARE(focused, focus);
     QVERIFY(saveEnabled);
@@ -239,12 +239,12 @@ void tst_frmExamination::walkAndRepick()
     w.Show();
     WindowTest::activateMain();
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
-    WindowTest::focusOn(w.cmdExit);
-    QTest::keyClick(w.cmdExit, Qt::Key_PageDown, Qt::ControlModifier);
+    WindowTest::focusOn(w.closeButton());
+    QTest::keyClick(w.closeButton(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00017"));
 
     t.pick(QStringLiteral("00020"));
-    QTest::keyClick(w.cmdExit, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(w.closeButton(), Qt::Key_M, Qt::ControlModifier);
     QVERIFY(w.isShown());
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
 }
@@ -270,12 +270,12 @@ void tst_frmExamination::correctionReplacesTheExaminationOpened()
         };
         type(form.dtpFileValue[0], QStringLiteral("06112018"));
         type(form.txtFileValue[1], QStringLiteral("CSE"));
-        QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(entry.saveButton(), Qt::LeftButton);
         saves << stored().join(QLatin1Char(' '));
         type(form.dtpFileValue[0], QStringLiteral("06122018"));
-        QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(entry.saveButton(), Qt::LeftButton);
         saves << stored().join(QLatin1Char(' '));
-        QTest::mouseClick(entry.cmdClose, Qt::LeftButton);
+        QTest::mouseClick(entry.closeButton(), Qt::LeftButton);
         return int(QDialog::Accepted);
     });
     for (int save = 0; save < 2; ++save) {
@@ -286,8 +286,8 @@ void tst_frmExamination::correctionReplacesTheExaminationOpened()
     QCOMPARE(saves,
         (QStringList{
             QStringLiteral("00017|CSE|06/11/2018|85|PRC|First"), QStringLiteral("00017|CSE|06/12/2018|85|PRC|First")}));
-    QCOMPARE(list().mshList->Rows(), 2);
-    QCOMPARE(list().mshList->TextMatrix(1, 1), QStringLiteral("Civil Service"));
+    QCOMPARE(list().list()->Rows(), 2);
+    QCOMPARE(list().list()->TextMatrix(1, 1), QStringLiteral("Civil Service"));
 }
 
 // The list hands the entry the examination's codes beside their descriptions: an
@@ -310,14 +310,14 @@ void tst_frmExamination::openedExaminationKeepsItsCodes()
         using W = frmExaminationFile;
         shown = QStringList{form.txtFileValue[W::TitleBox]->text(), form.lblDescription[W::TitleBox]->text(),
             form.txtFileValue[W::VenueBox]->text(), form.lblDescription[W::VenueBox]->text()};
-        cleanOnOpening = !entry.cmdSave->isEnabled();
+        cleanOnOpening = !entry.saveButton()->isEnabled();
         // Another rating: the examination opened is saved again, under its codes.
         dialog.activateWindow();
         form.txtFileValue[W::RatingBox]->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(form.txtFileValue[W::RatingBox], Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(form.txtFileValue[W::RatingBox], QStringLiteral("90"));
-        QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
-        QTest::mouseClick(entry.cmdClose, Qt::LeftButton);
+        QTest::mouseClick(entry.saveButton(), Qt::LeftButton);
+        QTest::mouseClick(entry.closeButton(), Qt::LeftButton);
         return int(QDialog::Accepted);
     });
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);

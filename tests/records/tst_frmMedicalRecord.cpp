@@ -111,14 +111,14 @@ QStringList tst_frmMedicalRecord::records(const QString &number)
 void tst_frmMedicalRecord::addRecord(const QString &code, const QString &description, const QString &from)
 {
     frmMedicalRecord &w = window();
-    WindowTest::clickButton(w.cmdAddMedicalRecord);
+    WindowTest::clickButton(w.addButton());
     QVERIFY(w.IsNewEntry);
     t.pick(code);
     WindowTest::clickButton(w.form().cmdShowList[7]);
     type(w.form().memoFileValue[8], description);
     WindowTest::typeOver(w.form().dtpFileValue[0], from);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveMedicalRecord);
+    WindowTest::clickButton(w.saveButton());
 }
 
 // Done when: Add, the code from objMedType, Save: the message and the row; Remove with
@@ -127,16 +127,16 @@ void tst_frmMedicalRecord::addSaveAndRemove()
 {
     open(QStringLiteral("00017"));
     frmMedicalRecord &w = window();
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (0)"));
-    QVERIFY(!w.mshList->isEnabled());
-    QVERIFY(!w.cmdSaveMedicalRecord->isEnabled());
-    QVERIFY(!w.cmdRemoveMedicalRecord->isEnabled());
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of MedRec (0)"));
+    QVERIFY(!w.list()->isEnabled());
+    QVERIFY(!w.saveButton()->isEnabled());
+    QVERIFY(!w.removeButton()->isEnabled());
 
     // Add: today's dates, Save enabled.
-    WindowTest::clickButton(w.cmdAddMedicalRecord);
+    WindowTest::clickButton(w.addButton());
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("05/06/2024"));
     QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("05/06/2024"));
-    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
     t.pick(QStringLiteral("AP"));
     WindowTest::clickButton(w.form().cmdShowList[7]);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
@@ -144,29 +144,29 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     type(w.form().memoFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
     WindowTest::typeOver(w.form().dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveMedicalRecord);
+    WindowTest::clickButton(w.saveButton());
 
     QCOMPARE(messages(), QList<Record>{message(kSaved, Ui::Msg::OkOnly)});
     QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP|Chest X-ray, O`Neil|05/06/2024")});
-    QVERIFY(w.mshList->isEnabled());
-    QCOMPARE(w.mshList->TextMatrix(1, 0), QStringLiteral("Annual Physical"));
-    QCOMPARE(w.mshList->TextMatrix(1, 3), QString());
-    QVERIFY(!w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(w.list()->isEnabled());
+    QCOMPARE(w.list()->TextMatrix(1, 0), QStringLiteral("Annual Physical"));
+    QCOMPARE(w.list()->TextMatrix(1, 3), QString());
+    QVERIFY(!w.saveButton()->isEnabled());
     QVERIFY(!w.IsNewEntry);
 
     // A second record; a click loads the first row, Remove with Yes deletes it.
     addRecord(QStringLiteral("DT"), QStringLiteral("Cleaning"), QStringLiteral("02/01/2024"));
     QCOMPARE(records(QStringLiteral("00017")).size(), 2);
-    WindowTest::clickCell(w.mshList, 0, 0);
+    WindowTest::clickCell(w.list(), 0, 0);
     const QString first = w.txtFileValue[7]->text();
-    QVERIFY(w.cmdRemoveMedicalRecord->isEnabled());
+    QVERIFY(w.removeButton()->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdRemoveMedicalRecord);
+    WindowTest::clickButton(w.removeButton());
     QCOMPARE(records(QStringLiteral("00017")).size(), 1);
     QVERIFY(!records(QStringLiteral("00017")).first().startsWith(first));
     // The remaining record is in the editor.
-    QVERIFY(w.cmdRemoveMedicalRecord->isEnabled());
+    QVERIFY(w.removeButton()->isEnabled());
     QCOMPARE(w.txtFileValue[7]->text() + QLatin1Char('|') + w.form().memoFileValue[8]->text() + QLatin1Char('|')
             + w.form().dtpFileValue[0]->value(),
         records(QStringLiteral("00017")).first());
@@ -175,17 +175,17 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::activateMain();
-    WindowTest::focusOn(w.mshList);
-    QTest::keyClick(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    WindowTest::focusOn(w.list());
+    QTest::keyClick(w.list(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(records(QStringLiteral("00017")).isEmpty());
-    QVERIFY(!w.mshList->isEnabled());
-    QCOMPARE(w.mshList->TextMatrix(0, 0), QStringLiteral("There are no items in this view."));
-    QVERIFY(!w.cmdRemoveMedicalRecord->isEnabled());
+    QVERIFY(!w.list()->isEnabled());
+    QCOMPARE(w.list()->TextMatrix(0, 0), QStringLiteral("There are no items in this view."));
+    QVERIFY(!w.removeButton()->isEnabled());
     QCOMPARE(w.txtFileValue[7]->text(), QString());
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("05/06/2024"));
 
     // Nothing loaded: Ctrl+D asks nothing and removes nothing.
-    QTest::keyClick(w.cmdExit, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(w.closeButton(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(messages().size(), 6);
 }
 
@@ -233,25 +233,25 @@ void tst_frmMedicalRecord::saveRefusals()
 
     open(QStringLiteral("00017"));
     frmMedicalRecord &w = window();
-    WindowTest::clickButton(w.cmdAddMedicalRecord);
+    WindowTest::clickButton(w.addButton());
     WindowTest::typeOver(w.txtFileValue[7], code);
     for (int i : {0, 1})
         WindowTest::typeOver(w.form().dtpFileValue[std::size_t(i)], i == 0 ? from : to);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveMedicalRecord);
+    WindowTest::clickButton(w.saveButton());
     QCOMPARE(messages().size(), 1);
     QCOMPARE(messages().first().prompt, refusal);
     QVERIFY(w.focusWidget());
     QCOMPARE(w.focusWidget()->objectName(), focus);
     QVERIFY(records(QStringLiteral("00017")).isEmpty());
-    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 
     // Put right, the record saves; a blank date is saved as none.
     WindowTest::typeOver(w.txtFileValue[7], QStringLiteral("AP"));
     WindowTest::typeOver(w.form().dtpFileValue[0], QStringLiteral("01/02/2024"));
     WindowTest::typeOver(w.form().dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdSaveMedicalRecord);
+    WindowTest::clickButton(w.saveButton());
     QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP||01/02/2024")});
 }
 
@@ -263,13 +263,13 @@ void tst_frmMedicalRecord::removeTakesTheLoadedKey()
     frmMedicalRecord &w = window();
     addRecord(QStringLiteral("AP"), QStringLiteral("Yearly"), QStringLiteral("01/15/2024"));
     addRecord(QStringLiteral("AP"), QStringLiteral("Follow-up"), QStringLiteral("03/15/2024"));
-    WindowTest::clickCell(w.mshList, 0, 0);
+    WindowTest::clickCell(w.list(), 0, 0);
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("01/15/2024"));
     WindowTest::typeOver(w.form().dtpFileValue[0], QStringLiteral("03/15/2024"));
     WindowTest::typeOver(w.txtFileValue[7], QStringLiteral("DT"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.cmdRemoveMedicalRecord);
+    WindowTest::clickButton(w.removeButton());
     QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP|Follow-up|03/15/2024")});
 }
 
@@ -287,33 +287,33 @@ void tst_frmMedicalRecord::walkClearsTheEditor()
     w.Show();
     WindowTest::activateMain();
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (1)"));
-    WindowTest::clickCell(w.mshList, 0, 0);
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of MedRec (1)"));
+    WindowTest::clickCell(w.list(), 0, 0);
     QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
     WindowTest::typeOverMemo(w.form().memoFileValue[8], QStringLiteral("edited"));
-    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 
     WindowTest::activateMain();
-    WindowTest::focusOn(w.cmdExit);
-    QTest::keyClick(w.cmdExit, Qt::Key_PageDown, Qt::ControlModifier);
+    WindowTest::focusOn(w.closeButton());
+    QTest::keyClick(w.closeButton(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00017"));
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("2 of 2"));
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of MedRec (0)"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("2 of 2"));
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of MedRec (0)"));
     QCOMPARE(w.txtFileValue[7]->text(), QString());
     QCOMPARE(w.form().memoFileValue[8]->text(), QString());
     QVERIFY(w.LoadedCode.isEmpty());
-    QVERIFY(!w.cmdSaveMedicalRecord->isEnabled());
-    QVERIFY(!w.cmdRemoveMedicalRecord->isEnabled());
-    QTest::keyClick(w.cmdExit, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!w.saveButton()->isEnabled());
+    QVERIFY(!w.removeButton()->isEnabled());
+    QTest::keyClick(w.closeButton(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(messages().size() == 1); // the save of the set-up only
     QCOMPARE(records(QStringLiteral("00012")).size(), 1);
     QVERIFY(records(QStringLiteral("00017")).isEmpty());
 
     // Back, and past the first: the FIRST message.
-    QTest::keyClick(w.cmdExit, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(w.closeButton(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(w.cmdExit, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(w.closeButton(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(messages().last(),
         message(QStringLiteral("You are at the FIRST Employee of this Department."), Ui::Msg::Information));
 }
@@ -324,7 +324,7 @@ void tst_frmMedicalRecord::repickOpensAnotherEmployee()
     open(QStringLiteral("00017"));
     frmMedicalRecord &w = window();
     t.pick(QStringLiteral("00020"));
-    WindowTest::clickButton(w.cmdDepartment[3]);
+    WindowTest::clickButton(w.repickButtons()[3]);
     QVERIFY(w.isShown());
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
     QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("Lim, Paolo ."));
@@ -343,32 +343,32 @@ void tst_frmMedicalRecord::correctionReplacesTheLoadedRecord()
     }
     open(QStringLiteral("00017"));
     frmMedicalRecord &w = window();
-    QCOMPARE(w.mshList->Rows(), 3);
+    QCOMPARE(w.list()->Rows(), 3);
     QTest::mouseClick(
-        w.mshList->viewport(), Qt::LeftButton, {}, w.mshList->visualRect(w.mshList->model()->index(0, 1)).center());
+        w.list()->viewport(), Qt::LeftButton, {}, w.list()->visualRect(w.list()->model()->index(0, 1)).center());
     QCOMPARE(w.LoadedCode, QStringLiteral("AP"));
     QCOMPARE(w.LoadedDate, QStringLiteral("01/15/2024"));
 
     type(w.form().dtpFileValue[0], QStringLiteral("02012024"));
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("02/01/2024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSaveMedicalRecord, Qt::LeftButton);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     QCOMPARE(messages(), QList<Record>{message(kSaved, Ui::Msg::OkOnly)});
     const QStringList corrected{QStringLiteral("AP|Yearly|02/01/2024"), QStringLiteral("DT|Dental|03/15/2024")};
     QCOMPARE(records(QStringLiteral("00017")), corrected);
-    QCOMPARE(w.mshList->Rows(), 3);
+    QCOMPARE(w.list()->Rows(), 3);
 
     // Onto the dental record's code and date: refused, nothing written.
     type(w.txtFileValue[7], QStringLiteral("DT"));
     type(w.form().dtpFileValue[0], QStringLiteral("03152024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(w.cmdSaveMedicalRecord, Qt::LeftButton);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     QCOMPARE(messages().size(), 2);
     QVERIFY2(messages().last().prompt.contains(
                  QLatin1String("The employee already has a medical record of the type DT from 03/15/2024.")),
         qPrintable(messages().last().prompt));
     QCOMPARE(records(QStringLiteral("00017")), corrected);
-    QVERIFY(w.cmdSaveMedicalRecord->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 }
 
 QTEST_MAIN(tst_frmMedicalRecord)

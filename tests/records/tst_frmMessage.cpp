@@ -49,16 +49,16 @@ void tst_frmMessage::postsAndShowsTheMemo()
 {
     frmMessage &w = open(QStringLiteral("00012"));
     QVERIFY(w.isWindow());
-    QCOMPARE(w.txtMessage->toPlainText(), QString());
-    QCOMPARE(w.lblPostedby->text(), QString());
+    QCOMPARE(w.messageBox()->toPlainText(), QString());
+    QCOMPARE(w.postedBy()->text(), QString());
 
-    WindowTest::focusOn(w.txtMessage);
-    QTest::keyClicks(w.txtMessage, QStringLiteral("  It's due.  "));
-    QTest::keyClick(w.txtMessage, Qt::Key_Return);
-    QTest::keyClicks(w.txtMessage, QStringLiteral("See HR.  "));
+    WindowTest::focusOn(w.messageBox());
+    QTest::keyClicks(w.messageBox(), QStringLiteral("  It's due.  "));
+    QTest::keyClick(w.messageBox(), Qt::Key_Return);
+    QTest::keyClicks(w.messageBox(), QStringLiteral("See HR.  "));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     Core::Clock::setFixed(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
-    QTest::mouseClick(w.cmdFileValue[3], Qt::LeftButton);
+    QTest::mouseClick(w.fileButton(3), Qt::LeftButton);
     Core::Clock::reset();
     QCOMPARE(t.dialogs().records(),
         QList<Record>{
@@ -67,21 +67,21 @@ void tst_frmMessage::postsAndShowsTheMemo()
 
     // Opened again: the memo as posted, blanks around it removed, by the user.
     open(QStringLiteral("00012"));
-    QCOMPARE(w.txtMessage->toPlainText(), QStringLiteral("It's due.  \nSee HR."));
-    QCOMPARE(w.lblPostedby->text(), QStringLiteral("Posted on : 12/14/2026 by: ") + gEmployeeCode);
+    QCOMPARE(w.messageBox()->toPlainText(), QStringLiteral("It's due.  \nSee HR."));
+    QCOMPARE(w.postedBy()->text(), QStringLiteral("Posted on : 12/14/2026 by: ") + gEmployeeCode);
     QCOMPARE(gEmployeeCode, QStringLiteral("00001"));
 
     // Another employee has no memo.
     open(QStringLiteral("00017"));
-    QCOMPARE(w.txtMessage->toPlainText(), QString());
-    QCOMPARE(w.lblPostedby->text(), QString());
+    QCOMPARE(w.messageBox()->toPlainText(), QString());
+    QCOMPARE(w.postedBy()->text(), QString());
 }
 
 // F2, as the Save button says, posts from inside the memo.
 void tst_frmMessage::f2Posts()
 {
     frmMessage &w = open(QStringLiteral("00017"));
-    WindowTest::focusOn(w.txtMessage);
+    WindowTest::focusOn(w.messageBox());
     ClerkInput::type(QStringLiteral("Bring the NBI clearance."));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::key(Qt::Key_F2);
@@ -99,8 +99,8 @@ void tst_frmMessage::f2Posts()
 void tst_frmMessage::closingSavesNothing()
 {
     frmMessage &w = open(QStringLiteral("00017"));
-    QTest::keyClicks(w.txtMessage, QStringLiteral("not kept"));
-    QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+    QTest::keyClicks(w.messageBox(), QStringLiteral("not kept"));
+    QTest::mouseClick(w.closeButton(), Qt::LeftButton);
     QVERIFY(!w.isLoaded());
     QCOMPARE(
         TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeMemo WHERE EmpNum = '00017'")).toInt(),

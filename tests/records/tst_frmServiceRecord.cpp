@@ -83,7 +83,7 @@ void tst_frmServiceRecord::addsALineInTheEntryWindow()
 {
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
     frmServiceRecord &w = list();
-    QVERIFY(!w.mshList->isEnabled());
+    QVERIFY(!w.list()->isEnabled());
     QTest::mouseClick(w.newButton(), Qt::LeftButton);
     QVERIFY(!w.isShown());
     frmServiceRecordFile &e = entry();
@@ -136,14 +136,14 @@ void tst_frmServiceRecord::addsALineInTheEntryWindow()
     QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
     QVERIFY(!e.isLoaded());
     QVERIFY(w.isShown());
-    QCOMPARE(w.mshList->Rows(), 2);
-    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("01/15/2020"));
-    QCOMPARE(w.mshList->TextMatrix(1, 2), QString());
-    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("12,345.50"));
-    QCOMPARE(w.mshList->TextMatrix(1, 6), QStringLiteral("1,500.00"));
-    QCOMPARE(w.mshList->TextMatrix(1, 21), QStringLiteral("Staff Nurse"));
-    QCOMPARE(w.mshList->TextMatrix(1, 23), QStringLiteral("DETAIL`S"));
-    QCOMPARE(w.mshList->ColWidth(4), 0);
+    QCOMPARE(w.list()->Rows(), 2);
+    QCOMPARE(w.list()->TextMatrix(1, 1), QStringLiteral("01/15/2020"));
+    QCOMPARE(w.list()->TextMatrix(1, 2), QString());
+    QCOMPARE(w.list()->TextMatrix(1, 4), QStringLiteral("12,345.50"));
+    QCOMPARE(w.list()->TextMatrix(1, 6), QStringLiteral("1,500.00"));
+    QCOMPARE(w.list()->TextMatrix(1, 21), QStringLiteral("Staff Nurse"));
+    QCOMPARE(w.list()->TextMatrix(1, 23), QStringLiteral("DETAIL`S"));
+    QCOMPARE(w.list()->ColWidth(4), 0);
 }
 
 void tst_frmServiceRecord::opensAndDeletesTheCurrentLine()
@@ -151,12 +151,12 @@ void tst_frmServiceRecord::opensAndDeletesTheCurrentLine()
     saveTwoLinesOf00012();
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
     frmServiceRecord &w = list();
-    QCOMPARE(w.mshList->Rows(), 3);
-    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("1,500.00"));
+    QCOMPARE(w.list()->Rows(), 3);
+    QCOMPARE(w.list()->TextMatrix(1, 4), QStringLiteral("1,500.00"));
 
     // View/Edit hands the row over: descriptions, amounts as numbers.
-    w.mshList->setRow(2);
-    press(w.mshList, Qt::Key_E, Qt::ControlModifier);
+    w.list()->setRow(2);
+    press(w.list(), Qt::Key_E, Qt::ControlModifier);
     frmServiceRecordFile &e = entry();
     QVERIFY(e.isShown());
     QCOMPARE(e.ActionMade, 1);
@@ -171,25 +171,25 @@ void tst_frmServiceRecord::opensAndDeletesTheCurrentLine()
     QVERIFY(w.isShown());
 
     // The line shown as 1,500.00 is the one deleted.
-    w.mshList->setRow(1);
+    w.list()->setRow(1);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    press(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    press(w.list(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeServiceRecord '00012','03/01/2021',1500.00"));
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{message(QStringLiteral("Are you sure you want to ERASE this file?"), 4, kListTitle),
             message(QStringLiteral("File has been successfully deleted."), 64, kListTitle)}));
-    QCOMPARE(w.mshList->Rows(), 2);
-    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("2,000.00"));
-    QCOMPARE(w.mshList->ColWidth(4), 0);
+    QCOMPARE(w.list()->Rows(), 2);
+    QCOMPARE(w.list()->TextMatrix(1, 4), QStringLiteral("2,000.00"));
+    QCOMPARE(w.list()->ColWidth(4), 0);
 }
 
 void tst_frmServiceRecord::emptyListOpensAndDeletesNothing()
 {
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
     frmServiceRecord &w = list();
-    press(w.cmdExit, Qt::Key_E, Qt::ControlModifier);
-    press(w.cmdExit, Qt::Key_D, Qt::ControlModifier);
+    press(w.closeButton(), Qt::Key_E, Qt::ControlModifier);
+    press(w.closeButton(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(t.dialogs().records().isEmpty());
     QVERIFY(!entry().isLoaded());
     QVERIFY(w.isShown());
@@ -202,15 +202,15 @@ void tst_frmServiceRecord::employeeFileLineLandsInTheList()
         "0", "0", "S", gEmployeeCode, "NUR"});
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
     frmServiceRecord &w = list();
-    QCOMPARE(w.mshList->Rows(), 2);
-    QCOMPARE(w.mshList->TextMatrix(1, 1), QStringLiteral("06/01/2022"));
-    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("30,000.00"));
-    QCOMPARE(w.mshList->TextMatrix(1, 23), QString());
+    QCOMPARE(w.list()->Rows(), 2);
+    QCOMPARE(w.list()->TextMatrix(1, 1), QStringLiteral("06/01/2022"));
+    QCOMPARE(w.list()->TextMatrix(1, 4), QStringLiteral("30,000.00"));
+    QCOMPARE(w.list()->TextMatrix(1, 23), QString());
     // The columns shown are headed in words.
     QStringList headings;
-    for (int c = 0; c < w.mshList->Cols(); ++c) {
-        if (!w.mshList->isColumnHidden(c))
-            headings << w.mshList->model()->headerData(c, Qt::Horizontal).toString();
+    for (int c = 0; c < w.list()->Cols(); ++c) {
+        if (!w.list()->isColumnHidden(c))
+            headings << w.list()->model()->headerData(c, Qt::Horizontal).toString();
     }
     QCOMPARE(headings, (QStringList{"Start Date", "End Date", "Designation", "Status", "Remarks"}));
 }
@@ -223,8 +223,8 @@ void tst_frmServiceRecord::employeeFileLineSavesAgain()
         "0", "0", "S", gEmployeeCode, "NUR"});
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
     frmServiceRecord &w = list();
-    w.mshList->setRow(1);
-    press(w.mshList, Qt::Key_E, Qt::ControlModifier);
+    w.list()->setRow(1);
+    press(w.list(), Qt::Key_E, Qt::ControlModifier);
     frmServiceRecordFile &e = entry();
     QVERIFY(e.isShown());
     QCOMPARE(e.box(2)->text(), QStringLiteral("2"));
@@ -272,8 +272,8 @@ void tst_frmServiceRecord::correctionReplacesTheLineOpened()
     saveTwoLinesOf00012();
     open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
     frmServiceRecord &w = list();
-    w.mshList->setRow(2);
-    press(w.mshList, Qt::Key_E, Qt::ControlModifier);
+    w.list()->setRow(2);
+    press(w.list(), Qt::Key_E, Qt::ControlModifier);
     frmServiceRecordFile &e = entry();
     QVERIFY(e.isShown());
     type(e.form().dtpFileValue[0], QStringLiteral("03022021"));
@@ -289,10 +289,10 @@ void tst_frmServiceRecord::correctionReplacesTheLineOpened()
         QCOMPARE(lines(), 2);
     }
     QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
-    QCOMPARE(w.mshList->Rows(), 3);
-    QCOMPARE(w.mshList->TextMatrix(1, 4), QStringLiteral("1,500.00"));
-    QCOMPARE(w.mshList->TextMatrix(2, 1), QStringLiteral("03/02/2021"));
-    QCOMPARE(w.mshList->TextMatrix(2, 4), QStringLiteral("2,150.00"));
+    QCOMPARE(w.list()->Rows(), 3);
+    QCOMPARE(w.list()->TextMatrix(1, 4), QStringLiteral("1,500.00"));
+    QCOMPARE(w.list()->TextMatrix(2, 1), QStringLiteral("03/02/2021"));
+    QCOMPARE(w.list()->TextMatrix(2, 4), QStringLiteral("2,150.00"));
 
     // Adding stays adding: a line of the start and rate of one there is refused.
     QTest::mouseClick(w.newButton(), Qt::LeftButton);

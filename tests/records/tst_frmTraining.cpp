@@ -65,12 +65,12 @@ private:
         QCoreApplication::processEvents();
         WindowTest::activateMain();
         // On the first column shown (the list keeps hidden ones).
-        Ui::FlexGrid *grid = list().mshList;
+        Ui::FlexGrid *grid = list().list();
         int col = 0;
         while (col < grid->model()->columnCount() - 1 && grid->columnWidth(col) <= 0)
             ++col;
         WindowTest::clickCell(grid, row - grid->FixedRows(), col);
-        QCOMPARE(list().mshList->Row(), row);
+        QCOMPARE(list().list()->Row(), row);
     }
     // Opens a new training of the employee on screen and fills it.
     static void fillNew(const QStringList &values);
@@ -113,7 +113,7 @@ void tst_frmTraining::init()
 
 void tst_frmTraining::fillNew(const QStringList &values)
 {
-    key(list().cmdExit, Qt::Key_N, Qt::ControlModifier);
+    key(list().closeButton(), Qt::Key_N, Qt::ControlModifier);
     frmTrainingFile &f = file();
     QVERIFY(f.isShown());
     QVERIFY(!list().isShown());
@@ -154,9 +154,9 @@ void tst_frmTraining::saveAndEdit()
     open(QStringLiteral("00017"));
     fillNew({"03/01/2019", "03/02/2019", "BLS", "AUD", "RC", "SO-7", "2019", "16", "Refresher"});
     frmTrainingFile &f = file();
-    QVERIFY(f.cmdSave->isEnabled() && f.cmdMultipleSave->isEnabled());
-    WindowTest::clickButton(f.chkIndicator[0]); // COMMON
-    WindowTest::clickButton(f.chkIndicator[2]); // Company Paid
+    QVERIFY(f.saveButton()->isEnabled() && f.multipleSaveButton()->isEnabled());
+    WindowTest::clickButton(f.indicator(0)); // COMMON
+    WindowTest::clickButton(f.indicator(2)); // Company Paid
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     key(f.form().dtpFileValue[0], Qt::Key_F2);
@@ -164,9 +164,9 @@ void tst_frmTraining::saveAndEdit()
         (QList<Record>{message(kAskSave, Ui::Msg::YesNo), message(kSaved, Ui::Msg::Information)}));
     // Start date, title, BASIC, COMMON, Paid, Advance, hours, S.O. number.
     QCOMPARE(stored(QStringLiteral("00017")), QStringList{QStringLiteral("03/01/2019|BLS|0|1|1|0|16|SO-7")});
-    QVERIFY(!f.cmdSave->isEnabled() && !f.cmdMultipleSave->isEnabled());
+    QVERIFY(!f.saveButton()->isEnabled() && !f.multipleSaveButton()->isEnabled());
     QVERIFY(f.isShown());
-    QCOMPARE(list().mshList->TextMatrix(1, 5), QStringLiteral("Basic Life Support"));
+    QCOMPARE(list().list()->TextMatrix(1, 5), QStringLiteral("Basic Life Support"));
 
     // Esc on a saved entry closes without a question and brings the list back.
     key(f.form().txtFileValue[6], Qt::Key_Escape);
@@ -175,7 +175,7 @@ void tst_frmTraining::saveAndEdit()
 
     // View/Edit: the codes from the descriptions, the flags, nothing changed yet.
     WindowTest::activateMain();
-    key(list().mshList, Qt::Key_E, Qt::ControlModifier);
+    key(list().list(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY(f.isShown());
     Ui::FieldForm &form = f.form();
     QCOMPARE(form.txtFileValue[0]->text(), QStringLiteral("00017"));
@@ -186,27 +186,27 @@ void tst_frmTraining::saveAndEdit()
     QCOMPARE(form.txtFileValue[3]->text(), QStringLiteral("RC"));
     QCOMPARE(form.txtFileValue[4]->text(), QStringLiteral("SO-7"));
     QCOMPARE(form.memoFileValue[7]->text(), QStringLiteral("Refresher"));
-    QVERIFY(f.chkIndicator[0]->isChecked() && !f.chkIndicator[1]->isChecked() && f.chkIndicator[2]->isChecked()
-        && !f.chkIndicator[3]->isChecked());
-    QVERIFY(!f.cmdSave->isEnabled());
+    QVERIFY(f.indicator(0)->isChecked() && !f.indicator(1)->isChecked() && f.indicator(2)->isChecked()
+        && !f.indicator(3)->isChecked());
+    QVERIFY(!f.saveButton()->isEnabled());
 
     // An edit asks before closing; No keeps it.
-    WindowTest::clickButton(f.chkIndicator[3]);
+    WindowTest::clickButton(f.indicator(3));
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    WindowTest::clickButton(f.cmdCancel);
+    WindowTest::clickButton(f.cancelButton());
     QVERIFY(f.isShown());
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo));
 
     // Clear keeps the employee number only.
-    WindowTest::clickButton(f.cmdClear);
+    WindowTest::clickButton(f.clearButton());
     QCOMPARE(form.txtFileValue[0]->text(), QStringLiteral("00017"));
     QCOMPARE(form.txtFileValue[1]->text(), QString());
     QCOMPARE(form.lblDescription[1]->text(), QString());
     QCOMPARE(form.dtpFileValue[0]->value(), QStringLiteral("--/--/----"));
-    QVERIFY(!f.chkIndicator[0]->isChecked());
+    QVERIFY(!f.indicator(0)->isChecked());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    WindowTest::clickButton(f.cmdCancel);
+    WindowTest::clickButton(f.cancelButton());
     QVERIFY(!f.isLoaded());
     QCOMPARE(stored(QStringLiteral("00017")).size(), 1);
 }
@@ -242,12 +242,12 @@ void tst_frmTraining::validation()
     open(QStringLiteral("00017"));
     fillNew(values);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(file().cmdSave);
+    WindowTest::clickButton(file().saveButton());
     QCOMPARE(t.dialogs().records(), QList<Record>{message(refusal, Ui::Msg::Information)});
     QVERIFY(file().focusWidget());
     QCOMPARE(file().focusWidget()->objectName(), focus);
     QVERIFY(stored(QStringLiteral("00017")).isEmpty());
-    QVERIFY(file().cmdSave->isEnabled());
+    QVERIFY(file().saveButton()->isEnabled());
     file().Unload();
 }
 
@@ -266,12 +266,12 @@ void tst_frmTraining::deleteAndTheNoItemsLine()
     frmTraining &w = list();
     clickRow(2);
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    key(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    key(w.list(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(stored(QStringLiteral("00017")).size(), 2);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     clickRow(2);
-    key(w.mshList, Qt::Key_D, Qt::ControlModifier);
+    key(w.list(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(stored(QStringLiteral("00017")), QStringList{QStringLiteral("01/10/2020|BLS|0|0|0|0|8|")});
     const QString title = QStringLiteral("Employee Training");
     QCOMPARE(t.dialogs().records(),
@@ -281,9 +281,9 @@ void tst_frmTraining::deleteAndTheNoItemsLine()
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::choosePopup(w.mshList, 0, QStringLiteral("keyDelete"));
+    ClerkInput::choosePopup(w.list(), 0, QStringLiteral("keyDelete"));
     QVERIFY(stored(QStringLiteral("00017")).isEmpty());
-    QVERIFY(!w.mshList->isEnabled());
+    QVERIFY(!w.list()->isEnabled());
     const int asked = int(t.dialogs().records().size());
     ClerkInput::key(Qt::Key_D, Qt::ControlModifier);
     ClerkInput::key(Qt::Key_E, Qt::ControlModifier);
@@ -357,9 +357,9 @@ void tst_frmTraining::multipleSave()
     saved.sort();
     QCOMPARE(rows, saved);
     QVERIFY(file().isShown());
-    QVERIFY(!file().cmdSave->isEnabled() && !file().cmdMultipleSave->isEnabled());
+    QVERIFY(!file().saveButton()->isEnabled() && !file().multipleSaveButton()->isEnabled());
     if (!saved.isEmpty())
-        QCOMPARE(list().mshList->TextMatrix(1, 5), QStringLiteral("Advanced Cardiac Life Support"));
+        QCOMPARE(list().list()->TextMatrix(1, 5), QStringLiteral("Advanced Cardiac Life Support"));
     file().Unload();
 }
 
@@ -373,14 +373,14 @@ void tst_frmTraining::walkAndRepick()
     w.Show();
     WindowTest::activateMain();
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
-    key(w.cmdExit, Qt::Key_F4);
+    key(w.closeButton(), Qt::Key_F4);
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00030"));
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("2 of 3"));
-    key(w.cmdExit, Qt::Key_F3);
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("2 of 3"));
+    key(w.closeButton(), Qt::Key_F3);
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
 
     t.pick(QStringLiteral("00020"));
-    key(w.cmdExit, Qt::Key_F9);
+    key(w.closeButton(), Qt::Key_F9);
     QVERIFY(w.isShown());
     QCOMPARE(w.ViewMode(), Shell::EmployeeWindow::kOneEmployee);
     QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
@@ -400,7 +400,7 @@ void tst_frmTraining::correctionReplacesTheTrainingOpened()
     }
     open(QStringLiteral("00017"));
     clickRow(1);
-    key(list().mshList, Qt::Key_E, Qt::ControlModifier);
+    key(list().list(), Qt::Key_E, Qt::ControlModifier);
     frmTrainingFile &f = file();
     QVERIFY(f.isShown());
     Ui::FieldForm &form = f.form();
@@ -420,7 +420,7 @@ void tst_frmTraining::correctionReplacesTheTrainingOpened()
     QCOMPARE(t.dialogs().records().last(), message(kSaved, Ui::Msg::Information));
     QCOMPARE(stored(QStringLiteral("00017")),
         (QStringList{QStringLiteral("03/08/2019|ACLS|0|0|0|0|8|"), QStringLiteral("05/01/2019|BLS|0|0|0|0|8|")}));
-    QCOMPARE(list().mshList->Rows(), 3);
+    QCOMPARE(list().list()->Rows(), 3);
 
     // Saved again under another date: still the one training.
     type(form.dtpFileValue[0], QStringLiteral("03092019"));
@@ -473,8 +473,8 @@ void tst_frmTraining::openedTrainingKeepsItsCodes()
             Db::Value::text("AUD"), Db::Value::text("RC"), Db::Value::text("8"), Db::Value::text(""),
             Db::Value::text("2019"), Db::Value::text(""), Db::Value::text("0")}));
     open(QStringLiteral("00017"));
-    WindowTest::clickCell(list().mshList, 0, 3);
-    key(list().mshList, Qt::Key_E, Qt::ControlModifier);
+    WindowTest::clickCell(list().list(), 0, 3);
+    key(list().list(), Qt::Key_E, Qt::ControlModifier);
     frmTrainingFile &f = file();
     QVERIFY(f.isShown());
     Ui::FieldForm &form = f.form();
@@ -483,7 +483,7 @@ void tst_frmTraining::openedTrainingKeepsItsCodes()
                  form.txtFileValue[W::VenueBox]->text(), form.lblDescription[W::VenueBox]->text(),
                  form.txtFileValue[W::ConductorBox]->text(), form.lblDescription[W::ConductorBox]->text()}),
         (QStringList{"BLS-R", "Basic Life Support", "AUD", "Auditorium", "RC", "Red Cross"}));
-    QVERIFY(!f.cmdSave->isEnabled());
+    QVERIFY(!f.saveButton()->isEnabled());
 
     // Another end date: the training opened is saved again, under its code.
     WindowTest::activateMain();

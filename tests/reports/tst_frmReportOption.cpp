@@ -116,11 +116,11 @@ void tst_frmReportOption::activateMain()
 void tst_frmReportOption::typeRemarks(const QString &text)
 {
     activateMain();
-    ClerkInput::clickTabOf(dialog().txtRemarks);
-    ClerkInput::focusOn(dialog().txtRemarks);
+    ClerkInput::clickTabOf(dialog().remarksBox());
+    ClerkInput::focusOn(dialog().remarksBox());
     ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
     ClerkInput::type(text);
-    QCOMPARE(dialog().txtRemarks->toPlainText(), text);
+    QCOMPARE(dialog().remarksBox()->toPlainText(), text);
 }
 
 void tst_frmReportOption::pickAnswer(const QString &code)
@@ -161,13 +161,13 @@ void tst_frmReportOption::menuOpensDialogAndPreviews()
 
     // The emergency room only.
     frmReportOption &d = dialog();
-    ClerkInput::clickOnItsTab(d.optFilter[2][1]);
-    QVERIFY(ClerkInput::holdsFocus(d.txtReport[2]));
+    ClerkInput::clickOnItsTab(d.filterChoice(2, 1));
+    QVERIFY(ClerkInput::holdsFocus(d.codeBox(2)));
     ClerkInput::type(QStringLiteral("er"));
-    QCOMPARE(d.txtReport[2]->text(), QStringLiteral("ER"));
-    d.cmdOK->setFocus();
-    QCOMPARE(d.lblDescription[2]->text(), QStringLiteral("Emergency Room"));
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QCOMPARE(d.codeBox(2)->text(), QStringLiteral("ER"));
+    d.okButton()->setFocus();
+    QCOMPARE(d.description(2)->text(), QStringLiteral("Emergency Room"));
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
     QCOMPARE(d.state().values[8], QStringLiteral("DATEHIRED"));
     QCOMPARE(d.state().values[12], QStringLiteral("ER"));
     QTRY_COMPARE(viewers().size(), 1);
@@ -203,7 +203,7 @@ void tst_frmReportOption::codeWithoutReport()
     frmReportOption &d = dialog();
     QCOMPARE(d.windowTitle(), QStringLiteral("SERVICE RECORDS (Without Signatory)"));
     QCOMPARE(d.state().file, QStringLiteral("SERVICERECORD.RPT"));
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
     QTRY_COMPARE(viewers().size(), 1);
     QCOMPARE(viewers().first()->report()->parameterValue(QStringLiteral("ReportCode")), QStringLiteral("67"));
     delete viewers().first();
@@ -215,13 +215,13 @@ void tst_frmReportOption::codeWithoutReport()
     QVERIFY(d.state().file.isEmpty());
     QVERIFY(d.state().sortKey.isEmpty());
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
     QCOMPARE(m_dialogs->records().size(), 1);
     QCOMPARE(m_dialogs->records().at(0).prompt, QStringLiteral("This report is not available."));
     QVERIFY(viewers().isEmpty());
 
     // Close: the code goes back to 0 and the dialog unloads.
-    QTest::mouseClick(d.cmdExit, Qt::LeftButton);
+    QTest::mouseClick(d.closeButton(), Qt::LeftButton);
     QVERIFY(!d.isLoaded());
     QCOMPARE(d.ReportCode(), 0);
 }
@@ -230,17 +230,17 @@ void tst_frmReportOption::activationResetsTheGeneralFilters()
 {
     open(QStringLiteral("keyEmployeeListingsEmployeeListA2Z"));
     frmReportOption &d = dialog();
-    QCOMPARE(d.txtReport[1]->text(), QStringLiteral("1"));
-    QCOMPARE(d.lblDescription[1]->text(), QStringLiteral("Active"));
-    QVERIFY(d.optFilter[1][1]->isChecked());
-    QVERIFY(d.optFilter[0][0]->isChecked());
-    QVERIFY(!d.txtReport[0]->isEnabled());
+    QCOMPARE(d.codeBox(1)->text(), QStringLiteral("1"));
+    QCOMPARE(d.description(1)->text(), QStringLiteral("Active"));
+    QVERIFY(d.filterChoice(1, 1)->isChecked());
+    QVERIFY(d.filterChoice(0, 0)->isChecked());
+    QVERIFY(!d.codeBox(0)->isEnabled());
 
-    ClerkInput::typeInto(d.txtReport[1], QStringLiteral("2"));
-    ClerkInput::clickOnItsTab(d.optFilter[6][1]);
-    ClerkInput::typeInto(d.txtReport[6], QStringLiteral("F"));
-    ClerkInput::clickOnItsTab(d.optDate[1]);
-    QVERIFY(d.dtpRange[0]->date().has_value());
+    ClerkInput::typeInto(d.codeBox(1), QStringLiteral("2"));
+    ClerkInput::clickOnItsTab(d.filterChoice(6, 1));
+    ClerkInput::typeInto(d.codeBox(6), QStringLiteral("F"));
+    ClerkInput::clickOnItsTab(d.dateChoice(1));
+    QVERIFY(d.rangeDate(0)->date().has_value());
 
     // Another child window, then back.
     DispatchKey(QStringLiteral("keyCompanySetup"));
@@ -249,10 +249,10 @@ void tst_frmReportOption::activationResetsTheGeneralFilters()
     m_installed.reset(new ScriptedDialogs::Install(*m_dialogs));
     frmMainMDIMirrane::instance().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(d.frame()));
     QApplication::processEvents();
-    QTRY_COMPARE(d.txtReport[1]->text(), QStringLiteral("1"));
-    QVERIFY(!d.dtpRange[0]->date().has_value());
-    QVERIFY(d.optDate[0]->isChecked());
-    QCOMPARE(d.txtReport[6]->text(), QStringLiteral("F")); // kept
+    QTRY_COMPARE(d.codeBox(1)->text(), QStringLiteral("1"));
+    QVERIFY(!d.rangeDate(0)->date().has_value());
+    QVERIFY(d.dateChoice(0)->isChecked());
+    QCOMPARE(d.codeBox(6)->text(), QStringLiteral("F")); // kept
 }
 
 void tst_frmReportOption::filterBehaviour()
@@ -262,36 +262,36 @@ void tst_frmReportOption::filterBehaviour()
 
     // A pick button on the open choice switches to the particular choice; a cancelled
     // list leaves an enabled, empty box.
-    QVERIFY(d.optFilter[19][0]->isChecked());
+    QVERIFY(d.filterChoice(19, 0)->isChecked());
     m_dialogs->cancelModal();
-    QTest::mouseClick(d.cmdShowList[19], Qt::LeftButton);
-    QVERIFY(d.optFilter[19][1]->isChecked());
-    QVERIFY(d.txtReport[19]->isEnabled());
-    QCOMPARE(d.txtReport[19]->text(), QString());
+    QTest::mouseClick(d.pickButton(19), Qt::LeftButton);
+    QVERIFY(d.filterChoice(19, 1)->isChecked());
+    QVERIFY(d.codeBox(19)->isEnabled());
+    QCOMPARE(d.codeBox(19)->text(), QString());
 
     // A pick fills code and description; the open choice empties both, and only those.
     pickAnswer(QStringLiteral("ER"));
-    QTest::mouseClick(d.cmdShowList[2], Qt::LeftButton);
-    QCOMPARE(d.txtReport[2]->text(), QStringLiteral("ER"));
-    QCOMPARE(d.lblDescription[2]->text(), QStringLiteral("Emergency Room"));
-    ClerkInput::clickButton(d.optFilter[2][0]);
-    QCOMPARE(d.txtReport[2]->text(), QString());
-    QCOMPARE(d.lblDescription[2]->text(), QString());
-    QCOMPARE(d.txtReport[1]->text(), QStringLiteral("1"));
+    QTest::mouseClick(d.pickButton(2), Qt::LeftButton);
+    QCOMPARE(d.codeBox(2)->text(), QStringLiteral("ER"));
+    QCOMPARE(d.description(2)->text(), QStringLiteral("Emergency Room"));
+    ClerkInput::clickButton(d.filterChoice(2, 0));
+    QCOMPARE(d.codeBox(2)->text(), QString());
+    QCOMPARE(d.description(2)->text(), QString());
+    QCOMPARE(d.codeBox(1)->text(), QStringLiteral("1"));
 
     // Ages: letters are dropped; leaving From fills an empty To.
     d.ageOption(2);
-    QTest::keyClicks(d.txtAge[0], QStringLiteral("2x0"));
-    QCOMPARE(d.txtAge[0]->text(), QStringLiteral("20"));
-    d.txtAge[1]->setFocus();
-    QCOMPARE(d.txtAge[1]->text(), QStringLiteral("20"));
+    QTest::keyClicks(d.ageBox(0), QStringLiteral("2x0"));
+    QCOMPARE(d.ageBox(0)->text(), QStringLiteral("20"));
+    d.ageBox(1)->setFocus();
+    QCOMPARE(d.ageBox(1)->text(), QStringLiteral("20"));
 
     // F3 on a pick button past 3 does nothing; Esc on a pick button closes the dialog.
-    QTest::keyClick(d.cmdShowList[4], Qt::Key_F3);
+    QTest::keyClick(d.pickButton(4), Qt::Key_F3);
     QVERIFY(m_dialogs->records().size() == 2);
-    QTest::keyClick(d.txtAge[1], Qt::Key_Escape);
+    QTest::keyClick(d.ageBox(1), Qt::Key_Escape);
     QVERIFY(d.isShown());
-    QTest::keyClick(d.cmdShowList[4], Qt::Key_Escape);
+    QTest::keyClick(d.pickButton(4), Qt::Key_Escape);
     QVERIFY(!d.isLoaded());
 }
 
@@ -310,12 +310,12 @@ void tst_frmReportOption::keysStayOnTheTabShown()
     frmReportOption &d = dialog();
     // In the Employee Status box of the general options, a key that moves on stays among
     // the fields in view: no other tab comes forward.
-    ClerkInput::typeInto(d.txtReport[1], QStringLiteral("1"));
+    ClerkInput::typeInto(d.codeBox(1), QStringLiteral("1"));
     ClerkInput::key(key);
-    QCOMPARE(d.sstOptions->currentIndex(), 0);
+    QCOMPARE(d.optionTabs()->currentIndex(), 0);
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
-    QVERIFY2(focus != d.txtReport[1], qPrintable(ClerkInput::describe(focus)));
+    QVERIFY2(focus != d.codeBox(1), qPrintable(ClerkInput::describe(focus)));
     QVERIFY2(focus->isVisible(), qPrintable(ClerkInput::describe(focus)));
     QVERIFY2(d.isAncestorOf(focus), qPrintable(ClerkInput::describe(focus)));
 }
@@ -325,37 +325,37 @@ void tst_frmReportOption::authorizationRemarks()
     open(QStringLiteral("keyAuthorization"));
     frmReportOption &d = dialog();
     QCOMPARE(d.windowTitle(), QStringLiteral("EMPLOYMENT AUTHORIZATION"));
-    QVERIFY(!d.Frame3->isEnabled());
+    QVERIFY(!d.remarksFrame()->isEnabled());
 
     pickAnswer(QStringLiteral("00003"));
-    QTest::mouseClick(d.cmdShowList[0], Qt::LeftButton);
-    QVERIFY(d.Frame3->isEnabled());
+    QTest::mouseClick(d.pickButton(0), Qt::LeftButton);
+    QVERIFY(d.remarksFrame()->isEnabled());
     activateMain(); // the pick list had the focus
-    QCOMPARE(d.txtRemarks->toPlainText(), QString());
+    QCOMPARE(d.remarksBox()->toPlainText(), QString());
 
     // Leaving the box saves what changed, under the picked employee.
     const QString remarks = QString(50, QLatin1Char('r')) + QStringLiteral("s");
-    ClerkInput::clickTab(d.sstOptions, 3);
+    ClerkInput::clickTab(d.optionTabs(), 3);
     typeRemarks(QStringLiteral("  ") + remarks + QStringLiteral(" "));
-    d.cmdOK->setFocus();
+    d.okButton()->setFocus();
     QCOMPARE(remarksInDatabase(QStringLiteral("00003")), remarks);
 
     // Leaving it unchanged writes nothing; "All Employees" does not move the remarks to
     // an empty code.
     TestSession::db().exec(QStringLiteral("UPDATE tbhAuthorization SET Remarks = 'elsewhere' WHERE EmpNum = '00003'"));
-    d.txtRemarks->setFocus();
-    d.cmdOK->setFocus();
+    d.remarksBox()->setFocus();
+    d.okButton()->setFocus();
     QCOMPARE(remarksInDatabase(QStringLiteral("00003")), QStringLiteral("elsewhere"));
-    ClerkInput::clickOnItsTab(d.optFilter[0][0]);
+    ClerkInput::clickOnItsTab(d.filterChoice(0, 0));
     typeRemarks(QStringLiteral("Second contract"));
-    d.cmdOK->setFocus();
+    d.okButton()->setFocus();
     QCOMPARE(
         TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhAuthorization WHERE EmpNum = ''")).toInt(), 0);
     QCOMPARE(remarksInDatabase(QStringLiteral("00003")), QStringLiteral("Second contract"));
 
     // 51 characters print as 50 + 1, and reach the letter's remark lines.
     typeRemarks(remarks);
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
     QCOMPARE(d.state().values[30], QString(50, QLatin1Char('r')));
     QCOMPARE(d.state().values[31], QStringLiteral("s"));
     QTRY_COMPARE(viewers().size(), 1);
@@ -369,7 +369,7 @@ void tst_frmReportOption::authorizationRemarks()
     typeRemarks(QStringLiteral("   "));
     const int asked = int(m_dialogs->records().size());
     m_dialogs->answerMessage(Ui::Msg::AnswerNo);
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
     QCOMPARE(m_dialogs->records().size(), asked + 1);
     const ScriptedDialogs::Record question = m_dialogs->records().last();
     QCOMPARE(question.prompt, QStringLiteral("No remarks entered. Do you wish to continue?"));
@@ -379,7 +379,7 @@ void tst_frmReportOption::authorizationRemarks()
 
     // Yes goes on with five empty lines.
     m_dialogs->answerMessage(Ui::Msg::AnswerYes);
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
     QCOMPARE(d.state().values[30], QString());
     QCOMPARE(d.state().values[31], QString());
     QTRY_COMPARE(viewers().size(), 1);

@@ -188,7 +188,7 @@ void tst_frmCompanySetup::typeIn(QLineEdit *box, const QString &text)
 void tst_frmCompanySetup::showTab(frmCompanySetup &w, int tab)
 {
     activateMain();
-    ClerkInput::clickTab(w.sstFileValue, tab);
+    ClerkInput::clickTab(w.tabs(), tab);
 }
 
 int tst_frmCompanySetup::currentTaxRows()
@@ -200,11 +200,11 @@ void tst_frmCompanySetup::opensUnchanged()
 {
     auto &w = open();
     QCOMPARE(w.windowTitle(), QStringLiteral("Company Profile"));
-    QCOMPARE(w.sstFileValue->count(), 6);
-    QCOMPARE(w.sstFileValue->currentIndex(), 0);
-    QCOMPARE(w.sstFileValue->tabText(4), QStringLiteral("Miscs "));
+    QCOMPARE(w.tabs()->count(), 6);
+    QCOMPARE(w.tabs()->currentIndex(), 0);
+    QCOMPARE(w.tabs()->tabText(4), QStringLiteral("Miscs "));
     QTRY_COMPARE(QApplication::focusWidget(), w.txtFileValue[1]);
-    QVERIFY(!w.cmdSave->isEnabled());
+    QVERIFY(!w.saveButton()->isEnabled());
     // "Fetch From Exported Data" can be shown but never chosen.
     QVERIFY(!w.optFileValue[4]->isEnabled());
     QVERIFY(m_dialogs->records().isEmpty());
@@ -226,7 +226,7 @@ void tst_frmCompanySetup::customCalendarButtonFollowsTheSwitch()
     QFETCH(bool, visible);
     gPayrollSetup().setWithCustomCalendarStatus(switchText);
     auto &w = open();
-    QCOMPARE(!w.cmdCustomCalendarStatus->isHidden(), visible);
+    QCOMPARE(!w.calendarStatusButton()->isHidden(), visible);
 }
 
 void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
@@ -266,7 +266,7 @@ void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
     // "Fetch From Exported Data" cannot be chosen (it only shows a stored status); set
     // here to show that the window saves what it shows.
     w.optFileValue[4]->setChecked(true);
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 
     QMap<QString, QString> expected = shown(w);
     // The descriptions come from the lists: typed codes show theirs once reloaded; a pay
@@ -286,7 +286,7 @@ void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
     ClerkInput::key(Qt::Key_F2);
     QCOMPARE(m_dialogs->records(),
         (QList<Record>{message(kAskSave, Ui::Msg::YesNo), message(kSaved, Ui::Msg::Information)}));
-    QVERIFY(!w.cmdSave->isEnabled());
+    QVERIFY(!w.saveButton()->isEnabled());
 
     // The profile holds what the database now has.
     const clsCompanySetup &profile = gCompanySetup();
@@ -306,7 +306,7 @@ void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
     w.Unload();
     open();
     QCOMPARE(shown(w), expected);
-    QVERIFY(!w.cmdSave->isEnabled());
+    QVERIFY(!w.saveButton()->isEnabled());
 }
 
 void tst_frmCompanySetup::loadShowsStoredStatesAndUnknownCodes()
@@ -330,10 +330,10 @@ void tst_frmCompanySetup::loadShowsStoredStatesAndUnknownCodes()
     // An untouched greyed status goes back as it came; the user can move the tax report
     // base to "Real-Time Data".
     ClerkInput::clickOnItsTab(w.optFileValue[5]);
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
     m_dialogs->answerMessage(Ui::Msg::AnswerYes);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::clickOnItsTab(w.cmdSave);
+    ClerkInput::clickOnItsTab(w.saveButton());
     QCOMPARE(profile.DataProcessStatus(), QStringLiteral("2"));
     QCOMPARE(profile.IsTaxDueActual(), QStringLiteral("True"));
 
@@ -350,11 +350,11 @@ void tst_frmCompanySetup::saveAnsweredNoChangesNothing()
     const QString before = gCompanySetup().CompanyName();
     typeIn(w.txtFileValue[1], QStringLiteral("NOT TO BE SAVED"));
     m_dialogs->answerMessage(Ui::Msg::AnswerNo);
-    ClerkInput::clickOnItsTab(w.cmdSave);
+    ClerkInput::clickOnItsTab(w.saveButton());
     QCOMPARE(m_dialogs->records(), QList<Record>{message(kAskSave, Ui::Msg::YesNo)});
     QCOMPARE(gCompanySetup().CompanyName(), before);
     QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("NOT TO BE SAVED"));
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 }
 
 void tst_frmCompanySetup::refusesAnIncompleteDate_data()
@@ -394,9 +394,9 @@ void tst_frmCompanySetup::refusesAnIncompleteDate()
     QCOMPARE(refused.style, Ui::Msg::OkOnly + Ui::Msg::Exclamation);
     QCOMPARE(refused.title, kTitle);
     QVERIFY2(refused.prompt.contains(caption), qPrintable(refused.prompt));
-    QCOMPARE(w.sstFileValue->currentIndex(), tab);
+    QCOMPARE(w.tabs()->currentIndex(), tab);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(date));
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 
     gCompanySetup().RefreshCompany();
     QCOMPARE(gCompanySetup().CompanyName(), storedName);
@@ -433,13 +433,13 @@ void tst_frmCompanySetup::closing()
     if (byEscape)
         ClerkInput::key(Qt::Key_Escape);
     else
-        ClerkInput::clickOnItsTab(w.cmdExit);
+        ClerkInput::clickOnItsTab(w.closeButton());
 
     const QList<Record> asked = edit ? QList<Record>{message(kAskExit, Ui::Msg::YesNo)} : QList<Record>{};
     QCOMPARE(m_dialogs->records(), asked);
     QCOMPARE(w.isLoaded(), staysOpen);
     if (staysOpen) {
-        QVERIFY(w.cmdSave->isEnabled());
+        QVERIFY(w.saveButton()->isEnabled());
         QCOMPARE(w.txtFileValue[1]->text().right(1), QStringLiteral("X"));
     }
 }
@@ -509,9 +509,9 @@ void tst_frmCompanySetup::refusesATextThatIsNoNumber()
     QCOMPARE(refused.style, Ui::Msg::OkOnly + Ui::Msg::Exclamation);
     QCOMPARE(refused.title, kTitle);
     QVERIFY2(refused.prompt.contains(QLatin1Char('"') + caption + QLatin1Char('"')), qPrintable(refused.prompt));
-    QCOMPARE(w.sstFileValue->currentIndex(), tab);
+    QCOMPARE(w.tabs()->currentIndex(), tab);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[box]));
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
     gCompanySetup().RefreshCompany();
     QCOMPARE(gCompanySetup().YearDays(), stored);
 }
@@ -535,7 +535,7 @@ void tst_frmCompanySetup::focusOrderCrossesTheTabs()
     for (const auto &step : steps) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(step.key));
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(step.to));
-        QCOMPARE(w.sstFileValue->currentIndex(), step.tab);
+        QCOMPARE(w.tabs()->currentIndex(), step.tab);
         QVERIFY(QApplication::focusWidget()->isVisible());
     }
     // What is typed lands in the box on screen, replacing its selected content.
@@ -593,7 +593,7 @@ void tst_frmCompanySetup::typingIsUpperCasedWithoutQuotes()
     focusOn(w.txtFileValue[23]);
     ClerkInput::type(QStringLiteral("o'neil"));
     QCOMPARE(w.txtFileValue[23]->text(), QStringLiteral("O`NEIL"));
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
 }
 
 void tst_frmCompanySetup::pickFillsCodeAndDescription_data()
@@ -643,11 +643,11 @@ void tst_frmCompanySetup::pickFillsCodeAndDescription()
     if (code.isEmpty()) {
         QCOMPARE(w.txtFileValue[box]->text(), codeBefore);
         QCOMPARE(w.lblDescription[label]->text(), descriptionBefore);
-        QVERIFY(!w.cmdSave->isEnabled());
+        QVERIFY(!w.saveButton()->isEnabled());
     } else {
         QCOMPARE(w.txtFileValue[box]->text(), code);
         QCOMPARE(w.lblDescription[label]->text(), description);
-        QVERIFY(w.cmdSave->isEnabled());
+        QVERIFY(w.saveButton()->isEnabled());
     }
 
     // F3 in a box without a list does nothing.
@@ -680,7 +680,7 @@ void tst_frmCompanySetup::restoreTaxData()
     m_dialogs->answerMessage(answer);
     if (yes)
         m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::clickOnItsTab(w.cmdRestoreTaxLocation);
+    ClerkInput::clickOnItsTab(w.restoreTaxButton());
 
     QList<Record> expected{message(
         QStringLiteral("Make sure you're done with all the Annual Tax Reports of the previous year before doing this "
@@ -694,7 +694,7 @@ void tst_frmCompanySetup::restoreTaxData()
     QCOMPARE(m_dialogs->records(), expected);
     QCOMPARE(currentTaxRows() > 0, yes);
     QCOMPARE(shown(w), before);
-    QVERIFY(!w.cmdSave->isEnabled());
+    QVERIFY(!w.saveButton()->isEnabled());
 }
 
 void tst_frmCompanySetup::customCalendarStatusHidesTheWindowMeanwhile()
@@ -708,14 +708,14 @@ void tst_frmCompanySetup::customCalendarStatusHidesTheWindowMeanwhile()
         return int(QDialog::Rejected);
     });
     showTab(w, 3);
-    ClerkInput::clickOnItsTab(w.cmdCustomCalendarStatus);
+    ClerkInput::clickOnItsTab(w.calendarStatusButton());
 
     QCOMPARE(m_dialogs->records().size(), 1);
     QCOMPARE(m_dialogs->records().first().prompt, QStringLiteral("frmCustomCalendarStatus"));
     QVERIFY(hiddenMeanwhile);
     QVERIFY(w.isShown());
     QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("EDITED BEFORE"));
-    QVERIFY(w.cmdSave->isEnabled());
+    QVERIFY(w.saveButton()->isEnabled());
     activateMain();
     QTRY_COMPARE(QApplication::focusWidget(), w.txtFileValue[1]);
 }

@@ -132,7 +132,7 @@ void tst_MainMenu::tableCounts()
     QCOMPARE(int(m_menu->items().size()), 191);
     int builtSeparators = 0;
     for (const MenuBarControl::Item &item : m_menu->items())
-        builtSeparators += item.action->isSeparator() ? 1 : 0;
+        builtSeparators += item.action()->isSeparator() ? 1 : 0;
     QCOMPARE(builtSeparators, 17);
 }
 
@@ -172,8 +172,8 @@ void tst_MainMenu::hiddenAndDisabledItems()
     for (const MenuBarControl::Item &item : m_menu->items()) {
         QCOMPARE(item.visible, !kHidden.contains(item.key));
         QCOMPARE(item.enabled, !kDisabled.contains(item.key));
-        QCOMPARE(item.action->isVisible(), item.visible);
-        QCOMPARE(item.action->isEnabled(), item.visible && item.enabled);
+        QCOMPARE(item.action()->isVisible(), item.visible);
+        QCOMPARE(item.action()->isEnabled(), item.visible && item.enabled);
     }
     for (const QString &key : kHidden)
         QCOMPARE(m_menu->KeyFromID(m_menu->IDFromKey(key)), key);
@@ -204,12 +204,12 @@ void tst_MainMenu::onlyExitHasShortcut()
             continue;
         QCOMPARE(item.shiftMask, qint16(0));
         QCOMPARE(item.keyCode, qint16(0));
-        QVERIFY2(item.action->shortcut().isEmpty(), qPrintable(item.key));
+        QVERIFY2(item.action()->shortcut().isEmpty(), qPrintable(item.key));
     }
     const MenuBarControl::Item &exit = itemOf("keyExit");
     QCOMPARE(exit.shiftMask, MenuBarControl::AltMask);
     QCOMPARE(exit.keyCode, qint16(81));
-    QCOMPARE(exit.action->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Q));
+    QCOMPARE(exit.action()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Q));
 }
 
 void tst_MainMenu::captions_data()
@@ -249,7 +249,7 @@ void tst_MainMenu::captions()
     const MenuBarControl::Item *item = m_menu->item(m_menu->IDFromKey(key));
     QVERIFY(item);
     QCOMPARE(item->caption, caption);
-    QCOMPARE(item->action->text(), caption);
+    QCOMPARE(item->action()->text(), caption);
 }
 
 void tst_MainMenu::builtTree()
@@ -259,20 +259,20 @@ void tst_MainMenu::builtTree()
     QHash<QString, QList<QAction *>> children;
     for (const MenuBarControl::Item &item : m_menu->items()) {
         if (item.parentKey.isEmpty())
-            rootActions.append(item.action);
+            rootActions.append(item.action());
         else
-            children[item.parentKey].append(item.action);
+            children[item.parentKey].append(item.action());
     }
     QCOMPARE(m_bar->actions(), rootActions);
     int submenus = 0;
     for (const MenuBarControl::Item &item : m_menu->items()) {
         if (!children.contains(item.key)) {
-            QVERIFY2(!item.submenu && !item.action->menu(), qPrintable(item.key));
+            QVERIFY2(!item.submenu() && !item.action()->menu(), qPrintable(item.key));
             continue;
         }
-        QVERIFY2(item.submenu, qPrintable(item.key));
-        QCOMPARE(item.action->menu(), item.submenu);
-        QCOMPARE(item.submenu->actions(), children.value(item.key));
+        QVERIFY2(item.submenu(), qPrintable(item.key));
+        QCOMPARE(item.action()->menu(), item.submenu());
+        QCOMPARE(item.submenu()->actions(), children.value(item.key));
         if (!item.parentKey.isEmpty())
             ++submenus;
     }
@@ -290,7 +290,7 @@ void tst_MainMenu::menuFont()
 {
     QCOMPARE(m_bar->font().family(), QStringLiteral("Ms Sans Serif"));
     QCOMPARE(m_bar->font().pointSizeF(), 9.0);
-    const QMenu *nested = itemOf("keyEmployeeListingsDateHiredByMonth").submenu;
+    const QMenu *nested = itemOf("keyEmployeeListingsDateHiredByMonth").submenu();
     QCOMPARE(nested->font().family(), QStringLiteral("Ms Sans Serif"));
     QCOMPARE(nested->font().pointSizeF(), 9.0);
 }
@@ -332,17 +332,17 @@ void tst_MainMenu::clickReportsId()
 {
     QSignalSpy clicks(m_menu.get(), &MenuControl::Click);
     const MenuBarControl::Item &individual = itemOf("keyEmployeesIndividual");
-    individual.action->trigger();
+    individual.action()->trigger();
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.takeFirst().at(0).toInt(), individual.id);
 
     const MenuBarControl::Item &nested = itemOf("keyEmployeeListingsDateHiredByYearsOfServiceA2Z");
-    nested.action->trigger();
+    nested.action()->trigger();
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(m_menu->KeyFromID(clicks.takeFirst().at(0).toInt()),
         QStringLiteral("keyEmployeeListingsDateHiredByYearsOfServiceA2Z"));
 
-    itemOf("keyEmployeesDepartment").action->trigger(); // disabled
+    itemOf("keyEmployeesDepartment").action()->trigger(); // disabled
     QCOMPARE(clicks.count(), 0);
 }
 
@@ -367,7 +367,7 @@ void tst_MainMenu::rebuildKeepsIds()
     QCOMPARE(m_menu->Add(QStringLiteral("keySetup"), QStringLiteral("keyLater"), 0, QStringLiteral("Later"), {}, 0, 0,
                  0, true, true),
         early);
-    QCOMPARE(m_menu->item(early)->action->parent(), itemOf("keySetup").submenu);
+    QCOMPARE(m_menu->item(early)->action()->parent(), itemOf("keySetup").submenu());
 }
 
 void tst_MainMenu::addRejectsBadItems()

@@ -197,7 +197,7 @@ void tst_RecordFrame::opensOnADepartment()
     if (!walks)
         return;
     QCOMPARE(w.EmployeeCount, qint16(3));
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
     if (w.settings().profileHeader)
         QCOMPARE(header(w, 0), QStringLiteral("00012"));
 }
@@ -235,29 +235,29 @@ void tst_RecordFrame::walksTheDepartment()
     w.setModeKey(QStringLiteral("NUR"));
     w.Show();
     WindowTest::activateMain();
-    WindowTest::focusOn(w.cmdExit);
+    WindowTest::focusOn(w.closeButton());
     const auto step = [&](int key, int button) {
         if (key < 0)
-            WindowTest::clickButton(w.cmdPosition[std::size_t(button)]);
+            WindowTest::clickButton(w.walkButton(button));
         else
-            QTest::keyClick(w.cmdExit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTest::keyClick(w.closeButton(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     };
 
     step(next, 0);
     step(next, 0);
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("3 of 3"));
     QCOMPARE(header(w, 0), QStringLiteral("00017"));
     QCOMPARE(header(w, 3), QStringLiteral("Santos, Maria D."));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     step(next, 0);
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("3 of 3"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("3 of 3"));
     QCOMPARE(header(w, 0), QStringLiteral("00017"));
     for (int i = 0; i < 2; ++i)
         step(previous, 1);
     QCOMPARE(header(w, 0), QStringLiteral("00012"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     step(previous, 1);
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{message(kLast, Ui::Msg::Information, title), message(kFirst, Ui::Msg::Information, title)}));
 }
@@ -270,9 +270,9 @@ void tst_RecordFrame::oneEmployeeDepartmentHasNoWalk()
     w.Show();
     WindowTest::activateMain();
     QVERIFY(!w.pointerShown());
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 1"));
-    WindowTest::focusOn(w.cmdExit);
-    QTest::keyClick(w.cmdExit, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 1"));
+    WindowTest::focusOn(w.closeButton());
+    QTest::keyClick(w.closeButton(), Qt::Key_PageDown, Qt::ControlModifier);
     QVERIFY(t.dialogs().records().isEmpty());
 
     // One employee after a department walk: F4 walks nowhere, the list says it is at the
@@ -345,9 +345,9 @@ void tst_RecordFrame::headerAndEmptyList()
     w.setModeKey(QStringLiteral("00099"));
     w.Show();
     QCOMPARE(header(w, 0), QString());
-    QCOMPARE(w.mshList->TextMatrix(0, 0), QStringLiteral("There are no items in this view."));
-    QVERIFY(!w.mshList->isEnabled());
-    QCOMPARE(w.fmeList->title(), QStringLiteral(" List of Educ (0)"));
+    QCOMPARE(w.list()->TextMatrix(0, 0), QStringLiteral("There are no items in this view."));
+    QVERIFY(!w.list()->isEnabled());
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Educ (0)"));
     QVERIFY(!w.pointerShown());
 
     // Without a view mode nothing loads.
@@ -361,7 +361,7 @@ void tst_RecordFrame::headerAndEmptyList()
     overtime.Show();
     WindowTest::activateMain();
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::choosePopup(overtime.mshList, -1, QStringLiteral("keyHelp"));
+    ClerkInput::choosePopup(overtime.list(), -1, QStringLiteral("keyHelp"));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{message(QStringLiteral("Sorry, HELP is not available in this context."), Ui::Msg::OkOnly,
             QStringLiteral("Employee Overtime"))});
@@ -376,16 +376,16 @@ void tst_RecordFrame::repickGoesThroughTheDispatcher()
     w.Show();
     // The medical window's one-employee button is element 3.
     t.pick(QStringLiteral("00020"));
-    WindowTest::clickButton(w.cmdDepartment[3]);
+    WindowTest::clickButton(w.repickButtons()[3]);
     QVERIFY(w.isShown());
     QCOMPARE(w.ViewMode(), EmployeeWindow::kOneEmployee);
     QCOMPARE(w.ModeKey(), QStringLiteral("00020"));
     QCOMPARE(header(w, 0), QStringLiteral("00020"));
 
     t.pick(QStringLiteral("NUR"));
-    WindowTest::clickButton(w.cmdDepartment[2]);
+    WindowTest::clickButton(w.repickButtons()[2]);
     QCOMPARE(w.ViewMode(), EmployeeWindow::kDepartment);
-    QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
 
     // A key of the window re-picks as well; a closed pick shows it again as it was.
     auto &training = frame(QStringLiteral("frmTraining"));
@@ -393,9 +393,9 @@ void tst_RecordFrame::repickGoesThroughTheDispatcher()
     training.setModeKey(QStringLiteral("00017"));
     training.Show();
     WindowTest::activateMain();
-    WindowTest::focusOn(training.cmdExit);
+    WindowTest::focusOn(training.closeButton());
     t.closePick();
-    QTest::keyClick(training.cmdExit, Qt::Key_F9);
+    QTest::keyClick(training.closeButton(), Qt::Key_F9);
     QVERIFY(training.isShown());
     QCOMPARE(header(training, 0), QStringLiteral("00017"));
     QCOMPARE(t.dialogs().records().size(), 3);
@@ -474,12 +474,12 @@ void tst_RecordFrame::unsavedChangesAreAskedFor()
         QVERIFY(w.isShown());
         QCOMPARE(w.unloads, unloadsBefore);
         QCOMPARE(w.edit->text(), QStringLiteral("unsaved"));
-        QCOMPARE(w.txtPointer->text(), QStringLiteral("1 of 3"));
+        QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
         QCOMPARE(w.ModeKey(), QStringLiteral("NUR"));
         return;
     }
     if (how == QLatin1String("walk")) {
-        QCOMPARE(w.txtPointer->text(), QStringLiteral("2 of 3"));
+        QCOMPARE(w.pointerBox()->text(), QStringLiteral("2 of 3"));
     } else if (how == QLatin1String("close")) {
         QVERIFY(!w.isLoaded());
     } else {
