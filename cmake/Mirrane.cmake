@@ -13,8 +13,23 @@ function(mirrane_library target)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     set(MIRRANE_HEADERS_${target} "${headers_hash}" CACHE INTERNAL "")
   endif()
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  mirrane_include_root(${target})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# Gives the library of the current source folder an include root of its own:
+# <build>/include/<target>/ holds one link, named like the folder under src/
+# ("shell", "platform/db"), to that folder. Headers are included by their path under
+# src/ ("shell/WindowRegistry.h"); a library sees its own root and, through its PUBLIC
+# link dependencies, the roots of the folders below it, and nothing else, so an include
+# of a folder the library does not depend on fails to compile.
+function(mirrane_include_root target)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
 # One Qt Test executable per test class, registered with CTest. Usage:
