@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "server/CompensationProcedures.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/frmSalaryList.h"
 #include "shell/CommandGuard.h"
@@ -29,6 +30,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -89,14 +91,6 @@ bool isCount(int box)
 {
     return box == Month || box == Day || box == CalendarDays || (box >= WDays && box <= WOMinutes);
 }
-
-// sp_SaveEmployeeAttendance takes the employee number, the pay date, the line's id, the
-// month and the day, then the numbers of these columns in this order: the first
-// kSavedCounts as plain numbers, the rest as money.
-const char *const kSavedNumbers[]
-    = {"WDays", "WHours", "WMinutes", "WODays", "WOHours", "WOMinutes", "MonthRate", "BasicAmount", "AllowanceAmount",
-        "DayRate", "HourRate", "Longevity", "Subsistence", "PERA", "AdCom", "Laundry", "HazardPay"};
-constexpr int kSavedCounts = 6;
 
 // The boxes with their captions and the list's columns they show. The computed amounts
 // are worked out from the rest; Calendar Days, Leaves Available and Total Amount are no
@@ -643,14 +637,23 @@ void frmAttendance::SaveLine()
         != Ui::Msg::AnswerYes)
         return;
     using Compensation::Text;
-    Db::Call call(QStringLiteral("sp_SaveEmployeeAttendance"),
-        {Text(number()), Text(mdy(*payDate)), Text(QString::number(AttendanceId)), Text(QString::number(*month)),
-            Text(QString::number(*day))});
-    for (int i = 0; i < int(std::size(kSavedNumbers)); ++i) {
-        const Ui::Field *field = form().fieldAt(QLatin1String(kSavedNumbers[i]));
-        const QString text = field ? form().value(*field) : QString();
-        call << (i < kSavedCounts ? Db::Value::number(amount(text)) : Compensation::Money(text));
-    }
+    // The line's columns in the order the declared save takes them: the line itself,
+    // then each number from the box of its column, plain numbers and money as declared.
+    static const Server::TableDeclaration lines = Server::attendanceTable();
+    const QHash<QString, Db::Value> values{{QStringLiteral("EmpNum"), Text(number())},
+        {QStringLiteral("PayDate"), Text(mdy(*payDate))},
+        {QStringLiteral("AttendanceId"), Text(QString::number(AttendanceId))},
+        {QStringLiteral("Month"), Text(QString::number(*month))}, {QStringLiteral("Day"), Text(QString::number(*day))}};
+    const Db::Call call
+        = lines.call(lines.save.name, lines.save.arguments, [this, &values](const Server::Column &column) {
+              if (values.contains(column.name))
+                  return values.value(column.name);
+              const Ui::Field *field = form().fieldAt(column.name);
+              Q_ASSERT_X(field, "frmAttendance::Save", "a saved column without a box");
+              const QString text = field ? form().value(*field) : QString();
+              return column.type == Server::Column::Type::Money ? Compensation::Money(text)
+                                                                : Db::Value::number(amount(text));
+          });
     const bool saved = Compensation::RunWithWait(this, QStringLiteral("Please wait while updating attendance records"),
         QStringLiteral("Saving the absence"), [&] { SessionConnection().execute(call); });
     if (!saved)
@@ -675,8 +678,12 @@ void frmAttendance::DeleteLine()
     const qint64 id = mshList->cellText(mshList->Row(), QStringLiteral("AttendanceId")).toLongLong();
     qint64 removed = -1;
     Shell::RunCommand(QStringLiteral("Deleting the absence"), [&] {
-        Db::Recordset result = SessionConnection().execute(Db::Call(
-            QStringLiteral("sp_DeleteEmployeeAttendance"), {Compensation::Text(number()), Db::Value::integer(id)}));
+        static const Server::TableDeclaration lines = Server::attendanceTable();
+        Db::Recordset result = SessionConnection().execute(
+            lines.call(lines.remove.name, lines.remove.arguments, [this, id](const Server::Column &column) {
+                return column.name == QLatin1String("AttendanceId") ? Db::Value::integer(id)
+                                                                    : Compensation::Text(number());
+            }));
         removed = result.eof() ? 0 : result.integer("Deleted");
     });
     if (removed < 0)

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "server/CompensationProcedures.h"
 #include "setup/clsCompanySetup.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowRegistry.h"
@@ -216,11 +217,17 @@ void frmOvertime::removeCurrent()
         != Ui::Msg::AnswerYes)
         return;
     const int row = mshList->Row();
+    // The line by the employee shown and the line's id.
+    static const Server::TableDeclaration lines = Server::overtimeTable();
+    const Db::Call call
+        = lines.call(lines.remove.name, lines.remove.arguments, [this, row](const Server::Column &column) {
+              return column.name == QLatin1String("OvertimeId")
+                  ? Db::Value::integer(mshList->TextMatrix(row, Col::Id).toLongLong())
+                  : Db::Value::text(txtFileValue[0]->text());
+          });
     qint64 removed = -1;
     Shell::RunCommand(QStringLiteral("Deleting the overtime"), [&] {
-        Db::Recordset result = SessionConnection().execute(Db::Call(QStringLiteral("sp_DeleteEmployeeOvertime"),
-            {Db::Value::text(txtFileValue[0]->text()),
-                Db::Value::integer(mshList->TextMatrix(row, Col::Id).toLongLong())}));
+        Db::Recordset result = SessionConnection().execute(call);
         removed = result.eof() ? 0 : result.integer("Deleted");
     });
     if (removed < 0)

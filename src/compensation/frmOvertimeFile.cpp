@@ -11,6 +11,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "server/CompensationProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/WindowRegistry.h"
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -290,10 +292,19 @@ void frmOvertimeFile::Save()
         return;
     }
     using Compensation::Text;
-    Db::Call call(QStringLiteral("sp_SaveEmployeeOvertime"),
-        {Text(Empnum), Text(code), Text(rendered), Text(timeOf(txtStart->text())->toString(QStringLiteral("HH:mm"))),
-            Text(timeOf(txtStop->text())->toString(QStringLiteral("HH:mm"))), Text(cmbFileValue->currentText().left(1)),
-            Text(valueAt(QStringLiteral("PayrollDate"))), Db::Value::number(*hours), Text(QStringLiteral("1"))});
+    // The line's columns in the order the declared save takes them; the status is "1".
+    static const Server::TableDeclaration lines = Server::overtimeTable();
+    const QHash<QString, Db::Value> values{{QStringLiteral("EmpNum"), Text(Empnum)},
+        {QStringLiteral("OTCode"), Text(code)}, {QStringLiteral("DateRendered"), Text(rendered)},
+        {QStringLiteral("StartTime"), Text(timeOf(txtStart->text())->toString(QStringLiteral("HH:mm")))},
+        {QStringLiteral("StopTime"), Text(timeOf(txtStop->text())->toString(QStringLiteral("HH:mm")))},
+        {QStringLiteral("TypeOfOT"), Text(cmbFileValue->currentText().left(1))},
+        {QStringLiteral("PayrollDate"), Text(valueAt(QStringLiteral("PayrollDate")))},
+        {QStringLiteral("Hours"), Db::Value::number(*hours)}, {QStringLiteral("Status"), Text(QStringLiteral("1"))}};
+    Db::Call call = lines.call(lines.save.name, lines.save.arguments, [&values](const Server::Column &column) {
+        Q_ASSERT_X(values.contains(column.name), "frmOvertimeFile::Save", "a saved column without a value");
+        return values.value(column.name);
+    });
     // A reopened line is corrected in place, also when its code or date changed.
     if (m_correcting)
         call << Text(m_openedCode) << Text(m_openedRendered);

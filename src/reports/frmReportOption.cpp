@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "server/AuthorizationProcedures.h"
 #include "setup/clsCompanySetup.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
@@ -697,8 +698,11 @@ void frmReportOption::saveRemarks()
     if (m_remarksEmpnum.isEmpty() || remarks == m_remarksStored)
         return;
     try {
-        SessionConnection().execute(Db::Call(QStringLiteral("sp_SaveEmployeeAuthorization"),
-            {Db::Value::text(m_remarksEmpnum), Db::Value::text(remarks)}));
+        static const Server::TableDeclaration authorizations = Server::authorizationTable();
+        SessionConnection().execute(authorizations.call(
+            authorizations.save.name, authorizations.save.arguments, [this, &remarks](const Server::Column &column) {
+                return Db::Value::text(column.name == QLatin1String("Remarks") ? remarks : m_remarksEmpnum);
+            }));
         m_remarksStored = remarks;
     } catch (const Db::Error &e) {
         Ui::Dialogs::instance().message(QStringLiteral("The remarks could not be saved: %1").arg(e.message()),

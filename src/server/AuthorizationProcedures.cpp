@@ -6,8 +6,6 @@
 
 namespace Server {
 
-namespace {
-
 // The remarks of the employment authorization, one row per employee; the number does
 // not refer to tbcMaster.
 TableDeclaration authorizationTable()
@@ -20,11 +18,10 @@ TableDeclaration authorizationTable()
     t.employeeColumn.clear();
     // Written out: the get reads a missing remark as "", the save checks the number
     // and the length first.
-    t.save = {QString(), {QStringLiteral("EmpNum"), QStringLiteral("Remarks")}, {}};
+    t.save
+        = {QStringLiteral("sp_SaveEmployeeAuthorization"), {QStringLiteral("EmpNum"), QStringLiteral("Remarks")}, {}};
     return t;
 }
-
-} // namespace
 
 QStringList authorizationTableStatements()
 {
@@ -38,11 +35,11 @@ void registerAuthorizationProcedures(Registry &registry)
             QStringLiteral("SELECT COALESCE(Remarks, '') AS Remarks FROM tbhAuthorization WHERE EmpNum = ?"),
             {a.text(0)});
     });
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeAuthorization"), 2, [](Db::Connection &c, const Args &a) {
+    static const TableDeclaration table = authorizationTable();
+    registry.addWrite(table.save.name, int(table.save.arguments.size()), [](Db::Connection &c, const Args &a) {
         const QString number = a.text(0).trimmed();
         if (number.isEmpty())
             throw Db::Error(QStringLiteral("an employee number is required."));
-        static const TableDeclaration table = authorizationTable();
         const int length = table.column(QStringLiteral("Remarks")).length;
         const QString remarks = a.text(1);
         if (remarks.size() > length)

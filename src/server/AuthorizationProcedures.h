@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/TableDeclaration.h"
+
 #include <QStringList>
 
 namespace Server {
@@ -7,7 +9,9 @@ namespace Server {
 class Registry;
 
 // The remarks that the employment authorization prints, one row per employee
-// (tbhAuthorization: EmpNum, Remarks of at most 250 characters).
+// (tbhAuthorization: EmpNum, Remarks of at most 250 characters), declared once; the
+// procedures below are written out and take the save's arguments in its order.
+TableDeclaration authorizationTable();
 QStringList authorizationTableStatements();
 
 //   sp_GetEmployeeAuthorization 'number'             -> Remarks ("" when the employee has

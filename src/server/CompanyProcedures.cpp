@@ -296,6 +296,14 @@ void addBracketWriter(Registry &registry, const QString &procedure, const QStrin
 
 } // namespace
 
+QStringList companyProfileColumns()
+{
+    QStringList names;
+    for (const Column &column : kProfileColumns)
+        names << QLatin1String(column.name);
+    return names;
+}
+
 void registerCompanyProcedures(Registry &registry)
 {
     registry.addRead(QStringLiteral("sp_GetCompanyProfile"), 0,

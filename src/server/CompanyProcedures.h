@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QStringList>
+
 namespace Server {
 
 class Registry;
+
+// The company profile's columns in the order sp_SaveCompanyProfile takes them.
+QStringList companyProfileColumns();
 
 // The company profile, the payroll switches, the employee number series and the
 // payroll side's entries:

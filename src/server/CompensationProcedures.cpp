@@ -43,9 +43,14 @@ TableDeclaration overtimeTable()
         {QStringLiteral("Status"), T::Text, 1, QStringLiteral("NOT NULL DEFAULT '1'")}};
     t.key = {QStringLiteral("EmpNum"), QStringLiteral("OTCode"), QStringLiteral("DateRendered")};
     t.keyConstraint = TableDeclaration::KeyConstraint::Unique;
+    // Written out below: the save adds a line (every column after the id, in order) or,
+    // with the opened line's code and date rendered after them, corrects that line; the
+    // delete takes the employee and the line's id.
+    t.save.name = QStringLiteral("sp_SaveEmployeeOvertime");
     for (const Column &c : t.columns.mid(1))
         t.save.arguments << c.name;
-    t.remove.arguments = {QStringLiteral("EmpNum"), QStringLiteral("OvertimeId")};
+    t.remove
+        = {QStringLiteral("sp_DeleteEmployeeOvertime"), {QStringLiteral("EmpNum"), QStringLiteral("OvertimeId")}, {}};
     return t;
 }
 
@@ -66,9 +71,15 @@ TableDeclaration attendanceTable()
         t.columns << Column{QLatin1String(name), T::Money};
     t.indexes
         = {{QStringLiteral("ix_tbhEmployeeAttendance_Emp"), {QStringLiteral("EmpNum"), QStringLiteral("PayDate")}}};
-    for (const Column &c : t.columns.mid(1))
+    // Written out below: the save takes the employee, the pay date, the line's id (0 or
+    // another employee's adds a line), the month, the day and the numbers in order; the
+    // delete takes the employee and the line's id.
+    t.save.name = QStringLiteral("sp_SaveEmployeeAttendance");
+    t.save.arguments = {QStringLiteral("EmpNum"), QStringLiteral("PayDate"), QStringLiteral("AttendanceId")};
+    for (const Column &c : t.columns.mid(3))
         t.save.arguments << c.name;
-    t.remove.arguments = {QStringLiteral("EmpNum"), QStringLiteral("AttendanceId")};
+    t.remove = {
+        QStringLiteral("sp_DeleteEmployeeAttendance"), {QStringLiteral("EmpNum"), QStringLiteral("AttendanceId")}, {}};
     return t;
 }
 
@@ -229,6 +240,7 @@ void registerAllowances(Registry &registry)
 void registerOvertime(Registry &registry)
 {
     const TableDeclaration overtime = overtimeTable();
+    const int values = int(overtime.save.arguments.size());
     registry.addRead(QStringLiteral("sp_GetEmployeeOvertime"), 2, [](Db::Connection &c, const Args &a) {
         const QString select = QStringLiteral(
             "SELECT o.EmpNum, COALESCE(d.Description, o.OTCode) AS Description,"
@@ -245,9 +257,9 @@ void registerOvertime(Registry &registry)
     // Nine values add a line; a line of the same code and date is refused, never saved
     // over. Eleven correct the line the window opened, named by the two values after the
     // nine (its code and date rendered as opened): a line that is gone is refused.
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeOvertime"), 9, 11,
-        [insert = overtime.insertStatement()](Db::Connection &c, const Args &a) {
-            if (a.size() == 10)
+    registry.addWrite(overtime.save.name, values, values + 2,
+        [insert = overtime.insertStatement(), values](Db::Connection &c, const Args &a) {
+            if (a.size() == values + 1)
                 refuse(QStringLiteral("expects 9 or 11 values."));
             requireEmployee(c, a.text(0));
             const QString code = a.text(1).trimmed();
@@ -264,7 +276,7 @@ void registerOvertime(Registry &registry)
                 refuse(QStringLiteral("the hours must be more than 0."));
             const QString status = a.text(8).trimmed().left(1);
             try {
-                if (a.size() == 11) {
+                if (a.size() == values + 2) {
                     const int changed = c.exec(
                         QStringLiteral("UPDATE tbhEmployeeOvertime SET OTCode = ?, DateRendered = ?, StartTime = ?,"
                                        " StopTime = ?, TypeOfOT = ?, PayrollDate = ?, Hours = ?, Status = ?"
@@ -290,7 +302,7 @@ void registerOvertime(Registry &registry)
             return Db::Recordset();
         });
 
-    registry.addWrite(QStringLiteral("sp_DeleteEmployeeOvertime"), 2,
+    registry.addWrite(overtime.remove.name, int(overtime.remove.arguments.size()),
         [remove = overtime.deleteStatement()](Db::Connection &c, const Args &a) {
             return deleted(c.exec(remove, {a.text(0), idArg(a, 1)}));
         });
@@ -317,8 +329,11 @@ void registerAttendance(Registry &registry)
         return c.select(select + QStringLiteral(" AND PayDate = ?") + order, {a.text(0), payDate});
     });
 
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeAttendance"), 22,
-        [numbers, insert = attendance.insertStatement()](Db::Connection &c, const Args &a) {
+    // A new line is numbered by the database: its insert takes the saved columns but the id.
+    TableDeclaration newLine = attendance;
+    newLine.save.arguments.removeAll(QStringLiteral("AttendanceId"));
+    registry.addWrite(attendance.save.name, int(attendance.save.arguments.size()),
+        [numbers, insert = newLine.insertStatement()](Db::Connection &c, const Args &a) {
             requireEmployee(c, a.text(0));
             const QVariant payDate = dateArg(a, 1, true);
             const qint64 id = idArg(a, 2);
@@ -347,7 +362,7 @@ void registerAttendance(Registry &registry)
             return Db::Recordset();
         });
 
-    registry.addWrite(QStringLiteral("sp_DeleteEmployeeAttendance"), 2,
+    registry.addWrite(attendance.remove.name, int(attendance.remove.arguments.size()),
         [remove = attendance.deleteStatement()](Db::Connection &c, const Args &a) {
             return deleted(c.exec(remove, {a.text(0), idArg(a, 1)}));
         });

@@ -81,6 +81,24 @@ QVariant calendarFigure(const Args &a, int i)
 
 } // namespace
 
+TableDeclaration customCalendarStatusTable()
+{
+    using T = Column::Type;
+    TableDeclaration t;
+    t.table = QStringLiteral("tbpCustomCalendarStatus");
+    t.columns = {{QStringLiteral("EmpNum"), T::Text, 20},
+        {QStringLiteral("YearDays"), T::Number, 0, QStringLiteral("NOT NULL")},
+        {QStringLiteral("MonthDays"), T::Number, 0, QStringLiteral("NOT NULL")},
+        {QStringLiteral("DayHours"), T::Number, 0, QStringLiteral("NOT NULL")}};
+    t.key = {QStringLiteral("EmpNum")};
+    t.employeeColumn.clear();
+    // Written out below: the save refuses an empty number or figure first.
+    t.save = {QStringLiteral("sp_SaveEmployeeCustomCalendarStatus"),
+        {QStringLiteral("EmpNum"), QStringLiteral("YearDays"), QStringLiteral("MonthDays"), QStringLiteral("DayHours")},
+        {}};
+    return t;
+}
+
 void registerSalaryTaxProcedures(Registry &registry)
 {
     registry.addRead(QStringLiteral("sp_GetTableDates"), 1, [](Db::Connection &c, const Args &a) {
@@ -144,17 +162,15 @@ void registerSalaryTaxProcedures(Registry &registry)
                                        " UPPER(COALESCE(m.Firstname, '')), s.EmpNum"));
     });
 
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeCustomCalendarStatus"), 4, [](Db::Connection &c, const Args &a) {
-        const QString number = a.text(0).trimmed();
-        if (number.isEmpty())
-            throw Db::Error(QStringLiteral("argument 1 is empty."));
-        c.exec(QStringLiteral("INSERT INTO tbpCustomCalendarStatus (EmpNum, YearDays, MonthDays, DayHours)"
-                              " VALUES (?, ?, ?, ?) ON CONFLICT (EmpNum) DO UPDATE"
-                              " SET YearDays = excluded.YearDays, MonthDays = excluded.MonthDays,"
-                              " DayHours = excluded.DayHours"),
-            {number, calendarFigure(a, 1), calendarFigure(a, 2), calendarFigure(a, 3)});
-        return Db::Recordset();
-    });
+    const TableDeclaration calendars = customCalendarStatusTable();
+    registry.addWrite(calendars.save.name, int(calendars.save.arguments.size()),
+        [upsert = calendars.upsertStatement()](Db::Connection &c, const Args &a) {
+            const QString number = a.text(0).trimmed();
+            if (number.isEmpty())
+                throw Db::Error(QStringLiteral("argument 1 is empty."));
+            c.exec(upsert, {number, calendarFigure(a, 1), calendarFigure(a, 2), calendarFigure(a, 3)});
+            return Db::Recordset();
+        });
 
     registry.addWrite(QStringLiteral("sp_ClearEmployeeCustomCalendarStatus"), 0, [](Db::Connection &c, const Args &) {
         // The editor replaces the whole table inside one transaction: a second editor's

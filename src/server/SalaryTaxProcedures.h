@@ -1,8 +1,14 @@
 #pragma once
 
+#include "server/TableDeclaration.h"
+
 namespace Server {
 
 class Registry;
+
+// The custom calendar statuses (tbpCustomCalendarStatus), one row per employee, declared
+// for their save; the number does not refer to tbcMaster.
+TableDeclaration customCalendarStatusTable();
 
 // The dated salary-grade and tax tables, the working tax rows and the custom calendar
 // statuses. 'kind' is 'S' (the salary-grade table) or 'T' (the tax table); any other

@@ -6,9 +6,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "portiva/clsPortiva.h"
+#include "server/CompanyProcedures.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
+
+#include <QHash>
 
 #include <limits>
 #include <optional>
@@ -289,33 +292,96 @@ QString clsCompanySetup::GetTaxDate()
 
 Db::Call clsCompanySetup::SaveCompanyProfileCall()
 {
+    // Each column's value as the profile sends it; the save's declared order places them.
+    QHash<QString, Value> values;
+    const auto put = [&values](const char *column, const Value &value) { values.insert(QLatin1String(column), value); };
+    put("CompanyName", quoted(m_CompanyName));
+    put("SalTableDate", dateOrBlank(m_SalTableDate));
+    put("TaxTableDate", dateOrBlank(m_TaxTableDate));
+    put("OICPersonnel", quoted(m_OICPersonnel));
+    put("PayrollDate", dateOrBlank(m_PayrollDate));
+    put("PreviousDate", dateOrBlank(m_PreviousDate));
+    put("AnnualYear", dateOrBlank(m_AnnualYear));
+    put("AttendanceDate", dateOrBlank(m_AttendanceDate));
+    put("Street", quoted(m_Street));
+    put("Barangay", quoted(m_Barangay));
+    put("ZIPCode", quoted(m_ZIPCode));
+    put("Country", quoted(m_Country));
+    put("PayrollMaster", quoted(m_PayrollMaster));
+    put("Administrator", quoted(m_Administrator));
+    put("TIN", quoted(m_TIN));
+    put("GSIS", quoted(m_GSIS));
+    put("Pagibig", quoted(m_Pagibig));
+    put("BankAccount", quoted(m_BankAccount));
+    put("TaxCycle", quoted(m_TaxCycle));
+    put("GSISCycle", quoted(m_GSISCycle));
+    put("PagibigCycle", quoted(m_PagibigCycle));
+    put("BonusCycle", quoted(m_BonusCycle));
+    put("BonusFirstDate", dateOrBlank(m_BonusFirstDate));
+    put("BonusSecondDate", dateOrBlank(m_BonusSecondDate));
+    put("BankCode", quoted(m_BankCode));
+    put("BankAddress", quoted(m_BankAddress));
+    put("YearDays", amount(m_YearDays));
+    put("DayHours", amount(m_DayHours));
+    put("PayrollDate2", dateOrBlank(m_PayrollDate2));
+    put("DataEntryStatus", quoted(m_DataEntryStatus));
+    put("DataProcessStatus", quoted(m_DataProcessStatus));
+    put("AccumulationStatus", quoted(m_AccumulationStatus));
+    put("YearEndStatus", quoted(m_YearEndStatus));
+    put("ATMDiskPath", quoted(m_ATMDiskPath));
+    put("R3DiskPath", quoted(m_R3DiskPath));
+    put("PagibigDiskPath", quoted(m_PagibigDiskPath));
+    put("SSSLoanDiskPath", quoted(m_SSSLoanDiskPath));
+    put("AlphalistDiskPath", quoted(m_AlphalistDiskPath));
+    put("IsFirstHalf", flag(m_IsFirstHalf, "IsFirstHalf"));
+    put("DataEntryStatus2", quoted(m_DataEntryStatus2));
+    put("DataProcessStatus2", quoted(m_DataProcessStatus2));
+    put("AccumulationStatus2", quoted(m_AccumulationStatus2));
+    put("PreviousDate2", dateOrBlank(m_PreviousDate2));
+    put("IsSameHalf", flag(m_IsSameHalf, "IsSameHalf"));
+    put("IsProjectedTax", flag(m_IsProjectedTax, "IsProjectedTax"));
+    put("IsTaxDueActual", flag(m_IsTaxDueActual, "IsTaxDueActual"));
+    put("ReportSignatory1", quoted(m_ReportSignatory1));
+    put("ReportSignatory2", quoted(m_ReportSignatory2));
+    put("ReportSignatory3", quoted(m_ReportSignatory3));
+    put("ReportSignatory4", quoted(m_ReportSignatory4));
+    put("ReportSignatory5", quoted(m_ReportSignatory5));
+    put("ReportSignatory6", quoted(m_ReportSignatory6));
+    put("ReportSignatory7", quoted(m_ReportSignatory7));
+    put("ReportSignatory8", quoted(m_ReportSignatory8));
+    put("ReportSignatory9", quoted(m_ReportSignatory9));
+    put("ReportSignatory10", quoted(m_ReportSignatory10));
+    put("ContactNumber1", quoted(m_ContactNumber1));
+    put("ContactNumber2", quoted(m_ContactNumber2));
+    put("PHIC", quoted(m_PHIC));
+    put("Others", quoted(m_Others));
+    put("IsPagComputed", quotedFlag(m_IsPagComputed, "IsPagComputed"));
+    put("AnnualStart", dateOrBlank(m_AnnualStart));
+    put("AnnualEnd", dateOrBlank(m_AnnualEnd));
+    put("MonthDays", amount(m_MonthDays));
+    put("BonusMonths", amount(m_BonusMonths));
+    put("ProcessBonus", Value::text(amountText(m_ProcessBonus)));
+    put("MasteralRate", Value::number(m_MasteralRate));
+    put("RetroDaily", Value::number(m_RetroDaily));
+    put("RetroMonthly", Value::number(m_RetroMonthly));
+    put("RetroCount", quoted(m_RetroCount));
+    put("RetroStart", quoted(m_RetroStart));
+    put("RetroEnd", quoted(m_RetroEnd));
+    put("RetroApply", quoted(m_RetroApply));
+    put("RetroAsWhole", quoted(m_RetroAsWhole));
+    put("SchedDate", reformattedDate(m_SchedDate));
+    put("CutOffDate", reformattedDate(m_CutOffDate));
+    put("YearDays2", amount(m_YearDays2));
+    put("MonthDays2", amount(m_MonthDays2));
+    put("DayHours2", amount(m_DayHours2));
+    put("IsLatePayroll", quoted(m_IsLatePayroll));
+    put("LatePayrollAdjBasis", quoted(m_LatePayrollAdjBasis));
     Call call(QStringLiteral("sp_SaveCompanyProfile"));
-    call << quoted(m_CompanyName) << dateOrBlank(m_SalTableDate) << dateOrBlank(m_TaxTableDate)
-         << quoted(m_OICPersonnel) << dateOrBlank(m_PayrollDate) << dateOrBlank(m_PreviousDate)
-         << dateOrBlank(m_AnnualYear) << dateOrBlank(m_AttendanceDate) << quoted(m_Street) << quoted(m_Barangay)
-         << quoted(m_ZIPCode) << quoted(m_Country) << quoted(m_PayrollMaster) << quoted(m_Administrator)
-         << quoted(m_TIN) << quoted(m_GSIS) << quoted(m_Pagibig) << quoted(m_BankAccount) << quoted(m_TaxCycle)
-         << quoted(m_GSISCycle) << quoted(m_PagibigCycle) << quoted(m_BonusCycle) << dateOrBlank(m_BonusFirstDate)
-         << dateOrBlank(m_BonusSecondDate) << quoted(m_BankCode) << quoted(m_BankAddress) << amount(m_YearDays)
-         << amount(m_DayHours) << dateOrBlank(m_PayrollDate2) << quoted(m_DataEntryStatus)
-         << quoted(m_DataProcessStatus) << quoted(m_AccumulationStatus) << quoted(m_YearEndStatus)
-         << quoted(m_ATMDiskPath) << quoted(m_R3DiskPath) << quoted(m_PagibigDiskPath) << quoted(m_SSSLoanDiskPath)
-         << quoted(m_AlphalistDiskPath) << flag(m_IsFirstHalf, "IsFirstHalf") << quoted(m_DataEntryStatus2)
-         << quoted(m_DataProcessStatus2) << quoted(m_AccumulationStatus2) << dateOrBlank(m_PreviousDate2)
-         << flag(m_IsSameHalf, "IsSameHalf") << flag(m_IsProjectedTax, "IsProjectedTax")
-         << flag(m_IsTaxDueActual, "IsTaxDueActual");
-    for (const QString *signatory :
-        {&m_ReportSignatory1, &m_ReportSignatory2, &m_ReportSignatory3, &m_ReportSignatory4, &m_ReportSignatory5,
-            &m_ReportSignatory6, &m_ReportSignatory7, &m_ReportSignatory8, &m_ReportSignatory9, &m_ReportSignatory10})
-        call << quoted(*signatory);
-    call << quoted(m_ContactNumber1) << quoted(m_ContactNumber2) << quoted(m_PHIC) << quoted(m_Others)
-         << quotedFlag(m_IsPagComputed, "IsPagComputed") << dateOrBlank(m_AnnualStart) << dateOrBlank(m_AnnualEnd)
-         << amount(m_MonthDays) << amount(m_BonusMonths) << Value::text(amountText(m_ProcessBonus))
-         << Value::number(m_MasteralRate) << Value::number(m_RetroDaily) << Value::number(m_RetroMonthly)
-         << quoted(m_RetroCount) << quoted(m_RetroStart) << quoted(m_RetroEnd) << quoted(m_RetroApply)
-         << quoted(m_RetroAsWhole) << reformattedDate(m_SchedDate) << reformattedDate(m_CutOffDate)
-         << amount(m_YearDays2) << amount(m_MonthDays2) << amount(m_DayHours2) << quoted(m_IsLatePayroll)
-         << quoted(m_LatePayrollAdjBasis);
+    for (const QString &column : Server::companyProfileColumns()) {
+        Q_ASSERT_X(
+            values.contains(column), "clsCompanySetup::SaveCompanyProfileCall", "a profile column without a value");
+        call << values.value(column);
+    }
     return call;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/Twips.h"
 #include "portiva/clsPortiva.h"
+#include "server/SalaryTaxProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
@@ -385,14 +386,23 @@ void frmCustomCalendarStatus::save()
         return;
 
     // The table is replaced as a whole or not at all.
+    // A row's figures are the declared save's year days, month days and day hours.
+    static const Server::TableDeclaration calendars = Server::customCalendarStatusTable();
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the custom calendar statuses"), [&complete] {
         Db::Connection &connection = SessionConnection();
         Db::Connection::Transaction transaction(connection);
         connection.execute(Db::Call(QStringLiteral("sp_ClearEmployeeCustomCalendarStatus")));
         for (const CalendarRow &row : complete) {
-            connection.execute(Db::Call(QStringLiteral("sp_SaveEmployeeCustomCalendarStatus"),
-                {Db::Value::text(row.employee), Db::Value::number(row.values[0]), Db::Value::number(row.values[1]),
-                    Db::Value::number(row.values[2])}));
+            connection.execute(
+                calendars.call(calendars.save.name, calendars.save.arguments, [&row](const Server::Column &column) {
+                    if (column.name == QLatin1String("YearDays"))
+                        return Db::Value::number(row.values[0]);
+                    if (column.name == QLatin1String("MonthDays"))
+                        return Db::Value::number(row.values[1]);
+                    if (column.name == QLatin1String("DayHours"))
+                        return Db::Value::number(row.values[2]);
+                    return Db::Value::text(row.employee);
+                }));
         }
         transaction.commit();
     });

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "platform/db/Error.h"
+#include "server/CompensationProcedures.h"
 
 #include <QTest>
 
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void overtime();
     void attendance_data() { TestDatabase::addEngineColumn(); }
     void attendance();
+    void declaredCallsReachTheirColumns_data() { TestDatabase::addEngineColumn(); }
+    void declaredCallsReachTheirColumns();
     void refusalsWriteNothing_data();
     void refusalsWriteNothing();
 };
@@ -238,6 +241,74 @@ void tst_CompensationProcedures::attendance()
     QCOMPARE(deleted(c.execute(Call("sp_DeleteEmployeeAttendance", {T("00002"), Value::integer(id)}))), 0);
     QCOMPARE(deleted(c.execute(Call("sp_DeleteEmployeeAttendance", {T("00001"), Value::integer(id)}))), 1);
     QCOMPARE(count(c, "tbhEmployeeAttendance"), 2);
+}
+
+// The overtime and absence windows build their saves and deletes from the declarations:
+// a value given for each declared argument comes back under its own column, the line's
+// id rewrites the line, and the declared delete removes it.
+void tst_CompensationProcedures::declaredCallsReachTheirColumns()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    seed(c);
+    using Type = Server::Column::Type;
+    const auto callOf = [](const Server::TableDeclaration &t, const Server::TableDeclaration::Procedure &procedure,
+                            const QHash<QString, QString> &values) {
+        return t.call(procedure.name, procedure.arguments, [&values](const Server::Column &column) {
+            const QString value = values.value(column.name);
+            return column.type == Type::Number || column.type == Type::Money ? Value::number(value.toDouble())
+                : column.type == Type::Serial                                ? Value::integer(value.toLongLong())
+                                                                             : T(value);
+        });
+    };
+
+    const Server::TableDeclaration overtime = Server::overtimeTable();
+    const QHash<QString, QString> line{{"EmpNum", "00001"}, {"OTCode", "OT1"}, {"DateRendered", "01/10/2024"},
+        {"StartTime", "17:00"}, {"StopTime", "19:30"}, {"TypeOfOT", "E"}, {"PayrollDate", "01/15/2024"},
+        {"Hours", "2.5"}, {"Status", "1"}};
+    QCOMPARE(overtime.save.arguments.size(), line.size());
+    c.execute(callOf(overtime, overtime.save, line));
+    Db::Recordset got = c.open(Call("sp_GetEmployeeOvertime", {T("00001"), T("")}));
+    QVERIFY(!got.eof());
+    for (auto it = line.begin(); it != line.end(); ++it) {
+        if (it.key() == QLatin1String("Hours"))
+            QCOMPARE(got.number(it.key()), 2.5);
+        else
+            QCOMPARE(got.text(it.key()), it.value());
+    }
+    const QString overtimeId = QString::number(got.integer("OvertimeId"));
+    QCOMPARE(
+        deleted(c.execute(callOf(overtime, overtime.remove, {{"EmpNum", "00001"}, {"OvertimeId", overtimeId}}))), 1);
+    QCOMPARE(count(c, "tbhEmployeeOvertime"), 0);
+
+    const Server::TableDeclaration attendance = Server::attendanceTable();
+    QCOMPARE(attendance.save.arguments.size(), 22);
+    QHash<QString, QString> absence{
+        {"EmpNum", "00001"}, {"PayDate", "01/15/2024"}, {"AttendanceId", "0"}, {"Month", "3"}, {"Day", "7"}};
+    for (qsizetype i = 5; i < attendance.save.arguments.size(); ++i)
+        absence.insert(attendance.save.arguments.at(i), QString::number(i * 10 + 1));
+    c.execute(callOf(attendance, attendance.save, absence));
+    got = c.open(Call("sp_GetEmployeeAttendance", {T("00001"), T("")}));
+    QVERIFY(!got.eof());
+    for (auto it = absence.begin(); it != absence.end(); ++it) {
+        if (it.key() == QLatin1String("EmpNum") || it.key() == QLatin1String("AttendanceId"))
+            continue;
+        if (it.key() == QLatin1String("PayDate"))
+            QCOMPARE(got.text(it.key()), it.value());
+        else
+            QVERIFY2(got.number(it.key()) == it.value().toDouble(), qPrintable(it.key()));
+    }
+    absence.insert("AttendanceId", QString::number(got.integer("AttendanceId")));
+    absence.insert("Day", "8");
+    c.execute(callOf(attendance, attendance.save, absence));
+    got = c.open(Call("sp_GetEmployeeAttendance", {T("00001"), T("")}));
+    QCOMPARE(got.recordCount(), 1);
+    QCOMPARE(got.text("Day"), QStringLiteral("8"));
+    QCOMPARE(deleted(c.execute(callOf(attendance, attendance.remove,
+                 {{"EmpNum", "00001"}, {"AttendanceId", absence.value("AttendanceId")}}))),
+        1);
+    QCOMPARE(count(c, "tbhEmployeeAttendance"), 0);
 }
 
 void tst_CompensationProcedures::refusalsWriteNothing_data()

@@ -2,7 +2,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/db/Error.h"
+#include "server/SalaryTaxProcedures.h"
 
+#include <QHash>
 #include <QTest>
 
 using Db::Call;
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void restoreTaxData();
     void customCalendar_data() { TestDatabase::addEngineColumn(); }
     void customCalendar();
+    void customCalendarDeclaration_data() { TestDatabase::addEngineColumn(); }
+    void customCalendarDeclaration();
     void customCalendarRefusals_data() { TestDatabase::addEngineColumn(); }
     void customCalendarRefusals();
     void customCalendarReplaceIsAllOrNothing_data() { TestDatabase::addEngineColumn(); }
@@ -323,6 +327,42 @@ void tst_SalaryTaxProcedures::customCalendarReplaceIsAllOrNothing()
         transaction.commit();
     }
     QCOMPARE(calendarRows(c), (QList<QStringList>{{"", "00040", "", "200", "20", "6"}}));
+}
+
+// The declaration the calendar editor builds its save from is the migrated table: every
+// column there, text of its length (where the engine keeps lengths) or a double, all of
+// them and no more.
+void tst_SalaryTaxProcedures::customCalendarDeclaration()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    const bool sqlite = db.engine() == QLatin1String("sqlite");
+    const Db::Recordset schema = sqlite
+        ? c.select(QStringLiteral("SELECT name, type, 0 FROM pragma_table_info('tbpCustomCalendarStatus')"))
+        : c.select(QStringLiteral("SELECT column_name, data_type, COALESCE(character_maximum_length, 0)"
+                                  " FROM information_schema.columns"
+                                  " WHERE table_schema = current_schema() AND table_name = 'tbpcustomcalendarstatus'"));
+    QHash<QString, QStringList> columns;
+    for (const QStringList &row : TestDatabase::rows(schema))
+        columns.insert(row.at(0).toLower(), row.mid(1));
+    const Server::TableDeclaration calendars = Server::customCalendarStatusTable();
+    QCOMPARE(calendars.columns.size(), columns.size());
+    for (const Server::Column &column : calendars.columns) {
+        const QStringList found = columns.value(column.name.toLower());
+        QVERIFY2(!found.isEmpty(), qPrintable(column.name));
+        const QString type = found.at(0).toLower();
+        if (column.type == Server::Column::Type::Text) {
+            QVERIFY2(type.contains(QLatin1String("char")), qPrintable(column.name + QLatin1Char(' ') + type));
+            if (!sqlite)
+                QCOMPARE(found.at(1).toInt(), column.length);
+        } else {
+            QCOMPARE(column.type, Server::Column::Type::Number);
+            QVERIFY2(type.contains(QLatin1String("double")) || type == QLatin1String("real"),
+                qPrintable(column.name + QLatin1Char(' ') + type));
+        }
+    }
+    QCOMPARE(calendars.save.arguments.join(QLatin1Char(',')), QStringLiteral("EmpNum,YearDays,MonthDays,DayHours"));
 }
 
 QTEST_GUILESS_MAIN(tst_SalaryTaxProcedures)
