@@ -33,21 +33,28 @@ namespace {
 constexpr int kHeaderBoxes = 7;
 constexpr int kRepickButtons = 4;
 
-// The header boxes in the order they are filled, with their labels.
+// The header boxes in the order they are filled, with their labels and their place in
+// the header: the long texts (name, department, position) in the wide left column, the
+// short ones on the right above the walk.
 struct HeaderBox {
     int index;
     const char *label;
     QString ProfileHeader::*text;
+    int row;
+    int column;
 };
 const HeaderBox kHeader[] = {
-    {0, "Employee # ", &ProfileHeader::number},
-    {3, "Name ", &ProfileHeader::name},
-    {1, "Civil Status ", &ProfileHeader::civilStatus},
-    {4, "Department ", &ProfileHeader::department},
-    {5, "Position ", &ProfileHeader::position},
-    {2, "Date Hired ", &ProfileHeader::dateHired},
-    {6, "Gender ", &ProfileHeader::gender},
+    {0, "Employee # ", &ProfileHeader::number, 0, 0},
+    {3, "Name ", &ProfileHeader::name, 1, 0},
+    {1, "Civil Status ", &ProfileHeader::civilStatus, 0, 2},
+    {4, "Department ", &ProfileHeader::department, 2, 0},
+    {5, "Position ", &ProfileHeader::position, 3, 0},
+    {2, "Date Hired ", &ProfileHeader::dateHired, 1, 2},
+    {6, "Gender ", &ProfileHeader::gender, 2, 2},
 };
+// The characters a box of the wide column shows whole: a position such as
+// "Administrative Officer IV (Human Resource Management Officer II)".
+constexpr int kWideBoxCharacters = 66;
 
 std::vector<Ui::Field> withHeader(std::vector<Ui::Field> fields, bool header)
 {
@@ -158,14 +165,13 @@ void RecordFrame::setupControls(QWidget *body)
         grid->setVerticalSpacing(3);
         for (int i = 0; i < kHeaderBoxes; ++i) {
             const HeaderBox &box = kHeader[i];
-            const int row = i < 4 ? i : i - 4;
-            const int column = i < 4 ? 0 : 2;
-            grid->addWidget(m_form.caption(Ui::Field::Kind::Text, box.index, header), row, column);
+            grid->addWidget(m_form.caption(Ui::Field::Kind::Text, box.index, header), box.row, box.column);
             QWidget *control = m_form.control(Ui::Field::Kind::Text, box.index);
             control->setParent(header);
             control->setFocusPolicy(Qt::NoFocus);
-            grid->addWidget(control, row, column + 1);
+            grid->addWidget(control, box.row, box.column + 1);
         }
+        grid->setColumnMinimumWidth(1, header->fontMetrics().averageCharWidth() * kWideBoxCharacters);
         grid->setColumnStretch(1, 2);
         grid->setColumnStretch(3, 1);
         grid->addWidget(fmePointer, 3, 2, 1, 2);

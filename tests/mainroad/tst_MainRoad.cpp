@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -1302,16 +1303,20 @@ const QString kLongExamination
     = QStringLiteral("Civil Service Examination (Sub-professional) for Allied Health Workers");
 const QString kLongVenue = QStringLiteral("Professional Regulation Commission, Regional Office VIII, Tacloban City");
 const QString kLongAllowance = QStringLiteral("Hazard Pay of Public Health Workers (Magna Carta, Section 21)");
+const QString kLongPosition = QStringLiteral("Administrative Officer IV (Human Resource Management Officer II)");
+const QString kLongDepartment = QStringLiteral("Human Resource Management and Development Division");
 
 // Records with texts as long as a clerk's real ones (a short fixture hides what a
 // window cuts): an examination, an allowance of a large amount and a medical record
-// of the employee the windows open on.
+// of the employee the windows open on, whose position and department (shown in the
+// record windows' profile header) have long names too.
 void addLongRecords()
 {
     for (const auto &[table, code, description] : {std::tuple("tbcExamTitle", "LX", kLongExamination),
              std::tuple("tbcExamVenue", "LV", kLongVenue), std::tuple("tbcAllowCode", "LA", kLongAllowance),
              std::tuple("tbcMedType", "LM",
-                 QStringLiteral("Pre-employment Physical, Psychological and Drug Dependency Examination"))}) {
+                 QStringLiteral("Pre-employment Physical, Psychological and Drug Dependency Examination")),
+             std::tuple("tbcPosition", "LP", kLongPosition), std::tuple("tbcDepartment", "LD", kLongDepartment)}) {
         TestSession::db().exec(
             QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
             {QLatin1String(code), description});
@@ -1376,6 +1381,20 @@ void tst_MainRoad::everyControlFitsItsWindow()
     Ui::ScriptedDialogs quiet;
     Ui::ScriptedDialogs::Install installed(quiet);
     addLongRecords();
+    // The employee the windows open on holds the long position and department for this
+    // test only; the tests after it find the employee as before.
+    const QVariant position
+        = TestSession::db().scalar(QStringLiteral("SELECT PositionCode FROM tbcMaster WHERE EmpNum = ?"), {kEmployee});
+    const QVariant department = TestSession::db().scalar(
+        QStringLiteral("SELECT DepartmentCode FROM tbcMaster WHERE EmpNum = ?"), {kEmployee});
+    TestSession::db().exec(
+        QStringLiteral("UPDATE tbcMaster SET PositionCode = 'LP', DepartmentCode = 'LD' WHERE EmpNum = ?"),
+        {kEmployee});
+    const auto restored = qScopeGuard([&] {
+        TestSession::db().exec(
+            QStringLiteral("UPDATE tbcMaster SET PositionCode = ?, DepartmentCode = ? WHERE EmpNum = ?"),
+            {position, department, kEmployee});
+    });
     QStringList names{QStringLiteral("frmServiceRecord"), QStringLiteral("frmMedicalRecord"),
         QStringLiteral("frmTraining"), QStringLiteral("frmExamination"), QStringLiteral("frmEducation"),
         QStringLiteral("frmAllowance"), QStringLiteral("frmMembership"), QStringLiteral("frmAccomp"),
