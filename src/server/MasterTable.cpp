@@ -2,6 +2,8 @@
 
 #include "platform/db/Error.h"
 
+#include <QHash>
+
 namespace Server {
 
 namespace {
@@ -531,11 +533,19 @@ const QList<MasterColumn> &masterColumns()
 
 const MasterColumn *masterColumn(const QString &name)
 {
-    for (const MasterColumn &c : masterColumns()) {
-        if (c.column.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &c;
-    }
-    return nullptr;
+    // Names match without regard to case: the map is keyed by the case-folded name.
+    static const QHash<QString, const MasterColumn *> byName = [] {
+        QHash<QString, const MasterColumn *> map;
+        const QList<MasterColumn> &columns = masterColumns();
+        map.reserve(columns.size());
+        for (const MasterColumn &c : columns) {
+            const QString key = c.column.name.toCaseFolded();
+            if (!map.contains(key)) // the first of a name wins
+                map.insert(key, &c);
+        }
+        return map;
+    }();
+    return byName.value(name.toCaseFolded(), nullptr);
 }
 
 const QList<MasterSaveProcedure> &masterSaves()

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void callErrors();
     void migrationsAreIdempotent_data() { TestDatabase::addEngineColumn(); }
     void migrationsAreIdempotent();
+    void wideRowNamesFindTheirColumns();
 };
 
 namespace {
@@ -319,4 +320,39 @@ void tst_Database::migrationsAreIdempotent()
 }
 
 QTEST_GUILESS_MAIN(tst_Database)
+void tst_Database::wideRowNamesFindTheirColumns()
+{
+    // As wide as the employee master: every name, asked again and again through the same
+    // name objects, finds its own column, whatever the memo of recent look-ups holds.
+    QStringList columns;
+    QVariantList row;
+    for (int i = 0; i < 120; ++i) {
+        columns << QStringLiteral("Column%1").arg(i);
+        row << i;
+    }
+    const Db::Recordset set(columns, {row});
+    QStringList names = columns;
+    for (QString &name : names)
+        name.detach(); // objects of their own, not those of the set
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(set.integer(names.at(i)), i);
+    }
+    QCOMPARE(set.integer(QStringLiteral("cOLUMN17")), 17);
+    QCOMPARE(set.integer(QLatin1StringView("COLUMN117")), 117);
+
+    // A name whose characters change in place is another name at the same place.
+    QString name = QStringLiteral("Column3");
+    QCOMPARE(set.integer(name), 3);
+    name[6] = u'4';
+    QCOMPARE(set.integer(name), 4);
+    char latin[] = "Column5";
+    QCOMPARE(set.integer(QLatin1StringView(latin)), 5);
+    latin[6] = '6';
+    QCOMPARE(set.integer(QLatin1StringView(latin)), 6);
+    latin[6] = 'x';
+    QVERIFY(!set.hasField(QLatin1StringView(latin)));
+    QVERIFY_THROWS_EXCEPTION(Db::Error, set.integer(QLatin1StringView(latin)));
+}
+
 #include "tst_Database.moc"

@@ -62,18 +62,48 @@ Columns::Columns(QStringList names)
     }
 }
 
+namespace {
+
+// How many memo entries a look-up tries before it gives up and takes the first.
+constexpr size_t kMemoProbes = 4;
+
+} // namespace
+
 int Columns::indexOf(QAnyStringView name) const
 {
     // Callers mostly ask with the same name objects row after row: a memo keyed by where
     // the name's characters are, checked against the name itself, saves the hashing.
-    const auto key = quintptr(name.data());
-    Memo &memo = m_memo[((key * 0x9E3779B97F4A7C15ull) >> 56) % m_memo.size()];
-    if (memo.data == name.data() && memo.bytes == name.size_bytes() && memo.column >= 0
-        && QAnyStringView::equal(m_names.at(memo.column), name))
-        return memo.column;
+    // Open addressing with a short probe, so that the names of a wide row that meet in one
+    // entry keep an entry each.
+    if (!name.data())
+        return lookup(name);
+    const size_t mask = size_t(m_memo.size() - 1);
+    const size_t home = size_t((quintptr(name.data()) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    const Memo *memo = m_memo.data();
+    for (size_t probe = 0; probe < kMemoProbes; ++probe) {
+        const Memo &entry = memo[(home + probe) & mask];
+        if (entry.data == name.data()) {
+            if (entry.bytes == name.size_bytes() && QAnyStringView::equal(m_names.at(entry.column), name))
+                return entry.column;
+            break; // the same place now holds another name: look it up afresh
+        }
+        if (!entry.data)
+            break;
+    }
     const int column = lookup(name);
-    if (column >= 0)
-        memo = {name.data(), name.size_bytes(), column};
+    if (column < 0)
+        return column;
+    // Into the entry of this place, else the first free one, else the home entry.
+    Memo *entries = m_memo.data();
+    size_t target = home;
+    for (size_t probe = 0; probe < kMemoProbes; ++probe) {
+        const size_t at = (home + probe) & mask;
+        if (!entries[at].data || entries[at].data == name.data()) {
+            target = at;
+            break;
+        }
+    }
+    entries[target] = {name.data(), name.size_bytes(), column};
     return column;
 }
 
