@@ -496,7 +496,7 @@ void walkWindow(benchmark::State &state, bool postgres)
             w.CurrentIndex = -1;
         w.MovePointer(0);
     }
-    if (w.txtFileValue[0]->text() != w.EmployeeList.at(w.CurrentIndex))
+    if (w.form().txtFileValue[0]->text() != w.EmployeeList.at(w.CurrentIndex))
         state.SkipWithError("the walk does not show the employee it points at");
 }
 
@@ -521,8 +521,8 @@ void saveWindow(benchmark::State &state, bool postgres)
         state.PauseTiming();
         // A step change marks the service record (and leaves view mode): the question
         // comes, "No" answers it.
-        w.txtFileValue[51]->setText(
-            w.txtFileValue[51]->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        w.form().txtFileValue[51]->setText(
+            w.form().txtFileValue[51]->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
         f.dialogs->answerMessage(Ui::Msg::AnswerYes);
         f.dialogs->answerMessage(Ui::Msg::AnswerOk);
         f.dialogs->answerMessage(Ui::Msg::AnswerNo);

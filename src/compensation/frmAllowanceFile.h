@@ -42,16 +42,13 @@ public:
     QString Calculation; // "02 ..." a salary percentage; anything else a fixed amount
     QString ActionMade;
 
-    std::vector<Ui::EntryBox *> &txtFileValue;
-    std::vector<Ui::DateBox *> &dtpFileValue;
-    std::vector<QCheckBox *> &chkFileValue;
-    std::vector<QRadioButton *> &optFileValue;
-
     bool hasUnsavedChanges() const override { return m_form.isChanged(); }
     // OK: saves, reports and unloads; a failure leaves the window open with OK enabled.
     void Save();
 
-    // What the window's tests reach, by name.
+    // What the window's tests reach, by name: the field form holds the numbered
+    // controls (form().txtFileValue ...).
+    Ui::FieldForm &form() { return m_form; }
     QComboBox *calculationList() const { return cmbFileValue; }
     QLabel *percentageLabel() const { return lblPercentage; }
     QPushButton *okButton() const { return cmdOK; }
@@ -73,5 +70,10 @@ private:
     // The value of the field that names `column`.
     QString valueAt(const QString &column) const;
 
+    // The field form's controls by number.
+    std::vector<Ui::EntryBox *> &txtFileValue;
+    std::vector<Ui::DateBox *> &dtpFileValue;
+    std::vector<QCheckBox *> &chkFileValue;
+    std::vector<QRadioButton *> &optFileValue;
     Ui::FieldForm m_form;
 };

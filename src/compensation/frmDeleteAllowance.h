@@ -33,15 +33,13 @@ public:
     QString DateGranted;
     QString Status;
 
-    std::vector<Ui::EntryBox *> &txtFileValue;
-    std::vector<QCheckBox *> &chkFileValue;
-    std::vector<QRadioButton *> &optFileValue;
-
     bool hasUnsavedChanges() const override { return m_form.isChanged(); }
     // OK: removes, reports and unloads; a failure leaves the window open.
     void Remove();
 
-    // What the window's tests reach, by name.
+    // What the window's tests reach, by name: the field form holds the numbered
+    // controls (form().txtFileValue ...).
+    Ui::FieldForm &form() { return m_form; }
     QPushButton *okButton() const { return cmdOK; }
     QPushButton *closeButton() const { return cmdExit; }
 
@@ -59,5 +57,9 @@ private:
     // The value of the field that names `column`.
     QString valueAt(const QString &column) const;
 
+    // The field form's controls by number.
+    std::vector<Ui::EntryBox *> &txtFileValue;
+    std::vector<QCheckBox *> &chkFileValue;
+    std::vector<QRadioButton *> &optFileValue;
     Ui::FieldForm m_form;
 };

@@ -43,9 +43,6 @@ public:
     QString Status;
     QString Amount; // the hours
 
-    std::vector<Ui::EntryBox *> &txtFileValue;
-    std::vector<Ui::DateBox *> &dtpFileValue;
-
     bool hasUnsavedChanges() const override { return m_form.isChanged(); }
     // OK: checks, asks, saves, refills the list and unloads.
     void Save();
@@ -53,7 +50,9 @@ public:
     // nothing when either is no time.
     static std::optional<int> HoursBetween(const QString &start, const QString &stop);
 
-    // What the window's tests reach, by name.
+    // What the window's tests reach, by name: the field form holds the numbered
+    // controls (form().txtFileValue ...).
+    Ui::FieldForm &form() { return m_form; }
     QLineEdit *startBox() const { return txtStart; }
     QLineEdit *stopBox() const { return txtStop; }
     QComboBox *typeList() const { return cmbFileValue; }
@@ -80,6 +79,9 @@ private:
     // The text of the field that names `column`.
     QString valueAt(const QString &column) const;
 
+    // The field form's controls by number.
+    std::vector<Ui::EntryBox *> &txtFileValue;
+    std::vector<Ui::DateBox *> &dtpFileValue;
     Ui::FieldForm m_form;
     // The line a save corrects (ActionMade 1): its code and date rendered as opened.
     bool m_correcting = false;

@@ -36,19 +36,12 @@ public:
     frmCompanySetup();
     ~frmCompanySetup() override;
 
-    // The controls of the current load, by their numbers; a number the window does not
-    // use holds nullptr. All empty while the window is unloaded.
-    std::vector<Ui::EntryBox *> &txtFileValue;
-    std::vector<Ui::DateBox *> &dtpFileValue;
-    std::vector<QCheckBox *> &chkFileValue;
-    std::vector<QRadioButton *> &optFileValue;
-    // The pick buttons and description labels of the code boxes (0 is the bank's).
-    std::vector<QToolButton *> &cmdShowList;
-    std::vector<QLabel *> &lblDescription;
-
     bool hasUnsavedChanges() const override;
 
-    // What the window's tests reach, by name.
+    // What the window's tests reach, by name: the field form holds the numbered
+    // controls of the current load (form().txtFileValue ...).
+    Ui::FieldForm &form() { return m_form; }
+    const Ui::FieldForm &form() const { return m_form; }
     QTabWidget *tabs() const { return sstFileValue; }
     QPushButton *saveButton() const { return cmdSave; }
     QPushButton *closeButton() const { return cmdExit; }
@@ -83,5 +76,14 @@ private:
     void restoreTaxData();
     void showCustomCalendarStatus();
 
+    // The controls of the current load, by their numbers; a number the window does not
+    // use holds nullptr. All empty while the window is unloaded.
+    std::vector<Ui::EntryBox *> &txtFileValue;
+    std::vector<Ui::DateBox *> &dtpFileValue;
+    std::vector<QCheckBox *> &chkFileValue;
+    std::vector<QRadioButton *> &optFileValue;
+    // The pick buttons and description labels of the code boxes (0 is the bank's).
+    std::vector<QToolButton *> &cmdShowList;
+    std::vector<QLabel *> &lblDescription;
     Ui::FieldForm m_form;
 };

@@ -128,9 +128,9 @@ public:
     qint16 CurrentIndex = 0;
     bool KeepOpen = false;
 
-    // The controls of the current load.
+    // The controls of the current load: the field form holds the numbered ones
+    // (form().txtFileValue, the header 0 to 6 and the window's own from 7).
     Ui::FieldForm &form() { return m_form; }
-    std::vector<Ui::EntryBox *> &txtFileValue;
 
     // What tests of the frame and its windows reach, by name.
     Ui::FlexGrid *list() const { return mshList; }
@@ -143,7 +143,9 @@ public:
     const std::vector<QPushButton *> &repickButtons() const { return cmdDepartment; }
 
 protected:
-    // The frame's controls of the current load, for the windows built on it.
+    // The frame's controls of the current load, for the windows built on it; the text
+    // boxes are the field form's.
+    std::vector<Ui::EntryBox *> &txtFileValue;
     QLineEdit *txtPointer = nullptr;
     std::vector<QToolButton *> cmdPosition;
     std::vector<QPushButton *> cmdDepartment;

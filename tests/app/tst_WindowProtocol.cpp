@@ -204,10 +204,10 @@ void tst_WindowProtocol::unloadResetsControlsButKeepsProperties()
     file.setViewMode(EmployeeWindow::kOneEmployee);
     file.setModeKey(QStringLiteral("00017"));
     file.Show();
-    QCOMPARE(file.txtFileValue[0]->text(), QStringLiteral("00017"));
+    QCOMPARE(file.form().txtFileValue[0]->text(), QStringLiteral("00017"));
     // Setting a property of an open window does not reload it.
     file.setModeKey(QStringLiteral("00012"));
-    QCOMPARE(file.txtFileValue[0]->text(), QStringLiteral("00017"));
+    QCOMPARE(file.form().txtFileValue[0]->text(), QStringLiteral("00017"));
     file.Unload();
     QCOMPARE(file.ModeKey(), QString());
     QCOMPARE(file.ViewMode(), EmployeeWindow::kOneEmployee);

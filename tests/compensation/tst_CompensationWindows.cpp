@@ -150,21 +150,22 @@ void tst_CompensationWindows::initTestCase()
 void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
 {
     auto &w = open<frmAllowance>(kEmployee);
-    QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("Santos, Ana ."));
+    QCOMPARE(w.form().txtFileValue[3]->text(), QStringLiteral("Santos, Ana ."));
     QCOMPARE(rows(w.list()), 0);
 
     t.pick(QStringLiteral("RA"));
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
         // A new allowance: active, 0.00, this employee only, OK disabled.
-        if (!e.chkFileValue[0]->isChecked() || e.txtFileValue[1]->text() != QLatin1String("0.00")
-            || !e.optFileValue[0]->isChecked() || e.okButton()->isEnabled() || e.calculationList()->currentIndex() != 0)
+        if (!e.form().chkFileValue[0]->isChecked() || e.form().txtFileValue[1]->text() != QLatin1String("0.00")
+            || !e.form().optFileValue[0]->isChecked() || e.okButton()->isEnabled()
+            || e.calculationList()->currentIndex() != 0)
             return int(QDialog::Rejected);
-        WindowTest::focusOn(e.txtFileValue[1]);
-        e.txtFileValue[1]->selectAll();
-        QTest::keyClicks(e.txtFileValue[1], QStringLiteral("1234.5"));
-        QTest::keyClick(e.txtFileValue[1], Qt::Key_Return);
-        if (e.txtFileValue[1]->text() != QLatin1String("1,234.50"))
+        WindowTest::focusOn(e.form().txtFileValue[1]);
+        e.form().txtFileValue[1]->selectAll();
+        QTest::keyClicks(e.form().txtFileValue[1], QStringLiteral("1234.5"));
+        QTest::keyClick(e.form().txtFileValue[1], Qt::Key_Return);
+        if (e.form().txtFileValue[1]->text() != QLatin1String("1,234.50"))
             return int(QDialog::Rejected);
         ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
@@ -183,9 +184,9 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
     // The removal, matching the date granted of the active row.
     t.dialogs().answerModal([](QDialog &d) {
         auto &r = static_cast<frmDeleteAllowance &>(d);
-        if (!r.chkFileValue[1]->isChecked() || r.okButton()->isEnabled())
+        if (!r.form().chkFileValue[1]->isChecked() || r.okButton()->isEnabled())
             return int(QDialog::Rejected);
-        ClerkInput::clickOnItsTab(r.chkFileValue[0]);
+        ClerkInput::clickOnItsTab(r.form().chkFileValue[0]);
         ClerkInput::clickOnItsTab(r.okButton());
         return int(QDialog::Accepted);
     });
@@ -206,7 +207,7 @@ void tst_CompensationWindows::percentageAllowanceOpensAsPercentage()
     t.dialogs().answerModal([&percentage](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
         percentage = e.calculationList()->currentIndex() == 1 && e.percentageLabel()->isVisibleTo(&e)
-            && e.txtFileValue[0]->text() == QLatin1String("RA - Representation") && !e.okButton()->isEnabled();
+            && e.form().txtFileValue[0]->text() == QLatin1String("RA - Representation") && !e.okButton()->isEnabled();
         ClerkInput::clickOnItsTab(e.closeButton());
         return int(QDialog::Rejected);
     });
@@ -223,8 +224,8 @@ void tst_CompensationWindows::allowanceForAllEmployees()
     t.pick(QStringLiteral("RA"));
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
-        ClerkInput::clickOnItsTab(e.optFileValue[1]);
-        typeInDialog(e.txtFileValue[1], QStringLiteral("250"));
+        ClerkInput::clickOnItsTab(e.form().optFileValue[1]);
+        typeInDialog(e.form().txtFileValue[1], QStringLiteral("250"));
         ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
     });
@@ -248,7 +249,7 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
     bool kept = false;
     t.dialogs().answerModal([&kept](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
-        WindowTest::typeInto(e.txtFileValue[1], QStringLiteral("10"));
+        WindowTest::typeInto(e.form().txtFileValue[1], QStringLiteral("10"));
         ClerkInput::clickOnItsTab(e.okButton());
         kept = e.isLoaded() && e.okButton()->isEnabled();
         ClerkInput::clickOnItsTab(e.closeButton());
@@ -284,12 +285,12 @@ void tst_CompensationWindows::reopenedAllowanceKeepsWhatIsNotChanged()
     t.dialogs().answerModal([&shown](QDialog &d) {
         using E = frmAllowanceFile;
         auto &e = static_cast<E &>(d);
-        shown = QStringList{e.txtFileValue[E::TitleBox]->text(), e.txtFileValue[E::AmountBox]->text(),
-            e.dtpFileValue[E::GrantedDate]->value(),
-            e.chkFileValue[E::ActiveCheck]->isChecked() ? "active" : "inactive",
-            e.optFileValue[E::ThisEmployeeOption]->isChecked() ? "this employee" : "all",
+        shown = QStringList{e.form().txtFileValue[E::TitleBox]->text(), e.form().txtFileValue[E::AmountBox]->text(),
+            e.form().dtpFileValue[E::GrantedDate]->value(),
+            e.form().chkFileValue[E::ActiveCheck]->isChecked() ? "active" : "inactive",
+            e.form().optFileValue[E::ThisEmployeeOption]->isChecked() ? "this employee" : "all",
             e.calculationList()->currentText().trimmed()};
-        WindowTest::typeInto(e.txtFileValue[E::AmountBox], QStringLiteral("7.25"));
+        WindowTest::typeInto(e.form().txtFileValue[E::AmountBox], QStringLiteral("7.25"));
         ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
     });
@@ -314,7 +315,7 @@ void tst_CompensationWindows::longPositionShowsItsStart()
     db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('AO3', ?)"), {position});
     db().exec(QStringLiteral("UPDATE tbcMaster SET PositionCode = 'AO3' WHERE EmpNum = ?"), {kEmployee});
     auto &w = open<frmAllowance>(kEmployee);
-    QLineEdit *box = w.txtFileValue[5];
+    QLineEdit *box = w.form().txtFileValue[5];
     QCOMPARE(box->text(), position);
     QVERIFY(box->width() < box->fontMetrics().horizontalAdvance(position));
     QCOMPARE(box->cursorPosition(), 0);
@@ -345,9 +346,9 @@ void tst_CompensationWindows::newButtonAddsAnAllowance()
     bool listHidden = false;
     t.dialogs().answerModal([&](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
-        title = e.txtFileValue[0]->text();
+        title = e.form().txtFileValue[0]->text();
         listHidden = !w.isVisible();
-        WindowTest::typeInto(e.txtFileValue[1], QStringLiteral("300"));
+        WindowTest::typeInto(e.form().txtFileValue[1], QStringLiteral("300"));
         ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
     });
@@ -417,15 +418,16 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
     QCOMPARE(w.payrollDatePicker()->date(), QDate(2024, 9, 30));
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        if (e.okButton()->isEnabled() || e.txtFileValue[1]->text() != QLatin1String("0"))
+        if (e.okButton()->isEnabled() || e.form().txtFileValue[1]->text() != QLatin1String("0"))
             return int(QDialog::Rejected);
-        typeInDialog(e.txtFileValue[2], QStringLiteral("OT1"));
+        typeInDialog(e.form().txtFileValue[2], QStringLiteral("OT1"));
         for (QLineEdit *box : {e.startBox(), e.stopBox()}) {
             WindowTest::focusOn(box);
             box->selectAll();
             QTest::keyClicks(box, box == e.startBox() ? QStringLiteral("0800") : QStringLiteral("1700"));
         }
-        if (e.txtFileValue[1]->text() != QLatin1String("9") || e.txtFileValue[3]->text() != QLatin1String("1,125.00"))
+        if (e.form().txtFileValue[1]->text() != QLatin1String("9")
+            || e.form().txtFileValue[3]->text() != QLatin1String("1,125.00"))
             return int(QDialog::Rejected);
         ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
@@ -469,9 +471,9 @@ void tst_CompensationWindows::overtimeReopensWithStoredHours()
     bool kept = false;
     t.dialogs().answerModal([&kept](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        kept = e.txtFileValue[1]->text() == QLatin1String("1.5") && !e.okButton()->isEnabled()
-            && e.txtFileValue[2]->text() == QLatin1String("OT1")
-            && e.txtFileValue[3]->text() == QLatin1String("187.50");
+        kept = e.form().txtFileValue[1]->text() == QLatin1String("1.5") && !e.okButton()->isEnabled()
+            && e.form().txtFileValue[2]->text() == QLatin1String("OT1")
+            && e.form().txtFileValue[3]->text() == QLatin1String("187.50");
         ClerkInput::clickOnItsTab(e.closeButton());
         return int(kept ? QDialog::Accepted : QDialog::Rejected);
     });
@@ -493,7 +495,7 @@ void tst_CompensationWindows::reopenedOvertimeIsCorrectedInPlace()
     QCOMPARE(rows(w.list()), 1);
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        Ui::DateBox *rendered = e.dtpFileValue[2];
+        Ui::DateBox *rendered = e.form().dtpFileValue[2];
         WindowTest::focusOn(rendered);
         rendered->selectAll();
         QTest::keyClicks(rendered, QStringLiteral("09032024"));
@@ -518,14 +520,14 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
     bool stayed = false;
     t.dialogs().answerModal([&stayed](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        typeInDialog(e.txtFileValue[2], QStringLiteral("OT1"));
-        WindowTest::focusOn(e.txtFileValue[1]);
-        e.txtFileValue[1]->selectAll();
-        QTest::keyClicks(e.txtFileValue[1], QStringLiteral("9x"));
+        typeInDialog(e.form().txtFileValue[2], QStringLiteral("OT1"));
+        WindowTest::focusOn(e.form().txtFileValue[1]);
+        e.form().txtFileValue[1]->selectAll();
+        QTest::keyClicks(e.form().txtFileValue[1], QStringLiteral("9x"));
         ClerkInput::clickOnItsTab(e.okButton());
         // Refused: the entry stays, unsaved.
         stayed = e.isLoaded() && e.okButton()->isEnabled();
-        typeInDialog(e.txtFileValue[1], QStringLiteral("0"));
+        typeInDialog(e.form().txtFileValue[1], QStringLiteral("0"));
         ClerkInput::clickOnItsTab(e.okButton());
         ClerkInput::clickOnItsTab(e.closeButton());
         return int(QDialog::Rejected);
@@ -545,19 +547,19 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
 {
     auto &w = open<frmAttendance>(kEmployee);
     QCOMPARE(w.payrollDatePicker()->date(), QDate(2024, 9, 15));
-    QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("30,000.00"));
-    QCOMPARE(w.txtFileValue[8]->text(), QStringLiteral("1,000.00"));
-    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("125.00"));
+    QCOMPARE(w.form().txtFileValue[13]->text(), QStringLiteral("30,000.00"));
+    QCOMPARE(w.form().txtFileValue[8]->text(), QStringLiteral("1,000.00"));
+    QCOMPARE(w.form().txtFileValue[7]->text(), QStringLiteral("125.00"));
 
     ClerkInput::clickOnItsTab(w.addButton());
     QCOMPARE(w.tabs()->currentIndex(), 1);
-    typeIn(w.txtFileValue[20], QStringLiteral("9"));
-    typeIn(w.txtFileValue[21], QStringLiteral("3"));
-    typeIn(w.txtFileValue[26], QStringLiteral("2"));
-    QCOMPARE(w.txtFileValue[22]->text(), QStringLiteral("30"));
-    QCOMPARE(w.txtFileValue[17]->text(), QStringLiteral("2,000.00"));
-    QCOMPARE(w.txtFileValue[18]->text(), QStringLiteral("233.33"));
-    QCOMPARE(w.txtFileValue[19]->text(), QStringLiteral("2,233.33"));
+    typeIn(w.form().txtFileValue[20], QStringLiteral("9"));
+    typeIn(w.form().txtFileValue[21], QStringLiteral("3"));
+    typeIn(w.form().txtFileValue[26], QStringLiteral("2"));
+    QCOMPARE(w.form().txtFileValue[22]->text(), QStringLiteral("30"));
+    QCOMPARE(w.form().txtFileValue[17]->text(), QStringLiteral("2,000.00"));
+    QCOMPARE(w.form().txtFileValue[18]->text(), QStringLiteral("233.33"));
+    QCOMPARE(w.form().txtFileValue[19]->text(), QStringLiteral("2,233.33"));
     QVERIFY(w.saveButton()->isEnabled());
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -565,14 +567,14 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Are you sure you want to save the changes?"));
     QCOMPARE(rows(w.list()), 1);
     QCOMPARE(w.list()->TextMatrix(1, 20), QStringLiteral("09/15/2024"));
-    QCOMPARE(w.txtFileValue[20]->text(), QString());
+    QCOMPARE(w.form().txtFileValue[20]->text(), QString());
     QCOMPARE(w.AttendanceId, qint64(0));
 
     // The line back in the entry, its amounts worked out again.
     ClerkInput::clickCell(w.list(), 0, 0);
     QVERIFY(w.AttendanceId > 0);
-    QCOMPARE(w.txtFileValue[20]->text(), QStringLiteral("9"));
-    QCOMPARE(w.txtFileValue[19]->text(), QStringLiteral("2,233.33"));
+    QCOMPARE(w.form().txtFileValue[20]->text(), QStringLiteral("9"));
+    QCOMPARE(w.form().txtFileValue[19]->text(), QStringLiteral("2,233.33"));
     QVERIFY(w.removeButton()->isEnabled());
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -621,12 +623,12 @@ void tst_CompensationWindows::absenceRefusesMonthOutOfRange()
     QFETCH(QString, refusal);
     auto &w = open<frmAttendance>(kEmployee);
     ClerkInput::clickOnItsTab(w.addButton());
-    typeIn(w.txtFileValue[20], month);
-    typeIn(w.txtFileValue[21], day);
+    typeIn(w.form().txtFileValue[20], month);
+    typeIn(w.form().txtFileValue[21], day);
     if (woHours.isEmpty())
-        typeIn(w.txtFileValue[26], QStringLiteral("2"));
+        typeIn(w.form().txtFileValue[26], QStringLiteral("2"));
     else
-        typeIn(w.txtFileValue[27], woHours);
+        typeIn(w.form().txtFileValue[27], woHours);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::clickOnItsTab(w.saveButton());
     QCOMPARE(t.dialogs().records().last().prompt, refusal);

@@ -144,12 +144,12 @@ void tst_frmAttendance::firstLineIsInTheEntryWithItsRates()
     const qint64 id = addLine(kAbad, 3, 2);
     auto &w = open(EmployeeWindow::kOneEmployee, kAbad);
     QCOMPARE(w.AttendanceId, id);
-    QCOMPARE(w.txtFileValue[20]->text(), QStringLiteral("9"));
-    QCOMPARE(w.txtFileValue[21]->text(), QStringLiteral("3"));
-    QCOMPARE(w.txtFileValue[26]->text(), QStringLiteral("2"));
+    QCOMPARE(w.form().txtFileValue[20]->text(), QStringLiteral("9"));
+    QCOMPARE(w.form().txtFileValue[21]->text(), QStringLiteral("3"));
+    QCOMPARE(w.form().txtFileValue[26]->text(), QStringLiteral("2"));
     // The rates the line was saved with, not today's.
-    QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("24,000.00"));
-    QCOMPARE(w.txtFileValue[9]->text(), QStringLiteral("1,800.00"));
+    QCOMPARE(w.form().txtFileValue[13]->text(), QStringLiteral("24,000.00"));
+    QCOMPARE(w.form().txtFileValue[9]->text(), QStringLiteral("1,800.00"));
     QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("09/15/2024"));
     QVERIFY(w.removeButton()->isEnabled());
     w.Unload();
@@ -166,14 +166,14 @@ void tst_frmAttendance::walkedLineIsUpdatedNotDuplicated()
     QTest::keyClick(w.list(), Qt::Key_F4);
     QCOMPARE(w.pointerBox()->text(), QStringLiteral("2 of 3"));
     QCOMPARE(w.AttendanceId, second);
-    QCOMPARE(w.txtFileValue[21]->text(), QStringLiteral("7"));
-    QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("24,000.00"));
+    QCOMPARE(w.form().txtFileValue[21]->text(), QStringLiteral("7"));
+    QCOMPARE(w.form().txtFileValue[13]->text(), QStringLiteral("24,000.00"));
 
     // One more day without pay on that line, and F2: the line changes, none is added.
     showTab(w, 1);
-    typeInto(w.txtFileValue[26], QStringLiteral("3"));
+    typeInto(w.form().txtFileValue[26], QStringLiteral("3"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    QTest::keyClick(w.txtFileValue[26], Qt::Key_F2);
+    QTest::keyClick(w.form().txtFileValue[26], Qt::Key_F2);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Are you sure you want to save the changes?"));
     QCOMPARE(lines(kBautista), 1);
     QCOMPARE(db().scalar(QStringLiteral("SELECT WODays FROM tbhEmployeeAttendance WHERE AttendanceId = ?"), {second})
@@ -198,8 +198,8 @@ void tst_frmAttendance::employeeWithoutLinesGetsCurrentRates()
     }
     QCOMPARE(w.pointerBox()->text(), QStringLiteral("3 of 3"));
     QCOMPARE(w.AttendanceId, qint64(0));
-    QCOMPARE(w.txtFileValue[20]->text(), QString());
-    QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("30,000.00"));
+    QCOMPARE(w.form().txtFileValue[20]->text(), QString());
+    QCOMPARE(w.form().txtFileValue[13]->text(), QStringLiteral("30,000.00"));
     QVERIFY(!w.removeButton()->isEnabled());
     QCOMPARE(frmProgressWait::instance().lineText(), QStringLiteral("Please wait while getting current rates..."));
     w.Unload();
@@ -213,7 +213,7 @@ void tst_frmAttendance::findsAnEmployeeOfTheWalk()
     t.pick(kCruz);
     QTest::keyClick(w.addButton(), Qt::Key_F12);
     QCOMPARE(w.CurrentIndex, qint16(2));
-    QCOMPARE(w.txtFileValue[0]->text(), kCruz);
+    QCOMPARE(w.form().txtFileValue[0]->text(), kCruz);
 
     // The button does the same; a pick list closed without a choice says so.
     t.closePick();
@@ -245,12 +245,12 @@ void tst_frmAttendance::nStartsANewLineOutsideTheBoxes()
     showTab(w, 1);
     QCoreApplication::processEvents();
     WindowTest::activateMain();
-    WindowTest::focusOn(w.txtFileValue[21]);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[21]));
-    QTest::keyClick(w.txtFileValue[21], Qt::Key_End);
-    QTest::keyClick(w.txtFileValue[21], 'N');
-    QCOMPARE(w.txtFileValue[21]->text(), QStringLiteral("3N"));
-    QCOMPARE(w.txtFileValue[20]->text(), QStringLiteral("9"));
+    WindowTest::focusOn(w.form().txtFileValue[21]);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[21]));
+    QTest::keyClick(w.form().txtFileValue[21], Qt::Key_End);
+    QTest::keyClick(w.form().txtFileValue[21], 'N');
+    QCOMPARE(w.form().txtFileValue[21]->text(), QStringLiteral("3N"));
+    QCOMPARE(w.form().txtFileValue[20]->text(), QStringLiteral("9"));
     QCOMPARE(w.AttendanceId, id);
 
     // In the list it starts a new line: current rates, no id, Delete off, focus on Month.
@@ -259,13 +259,13 @@ void tst_frmAttendance::nStartsANewLineOutsideTheBoxes()
     QTest::keyClick(w.list(), Qt::Key_N);
     QCOMPARE(w.tabs()->currentIndex(), 1);
     QCOMPARE(w.AttendanceId, qint64(0));
-    QCOMPARE(w.txtFileValue[20]->text(), QString());
-    QCOMPARE(w.txtFileValue[13]->text(), QStringLiteral("30,000.00"));
+    QCOMPARE(w.form().txtFileValue[20]->text(), QString());
+    QCOMPARE(w.form().txtFileValue[13]->text(), QStringLiteral("30,000.00"));
     QVERIFY(!w.removeButton()->isEnabled());
     // The rates were read behind the please-wait window; back in the window, the focus
     // is on Month.
     WindowTest::activateMain();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[20]));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[20]));
     w.Unload();
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAttendance"));
 }
@@ -294,13 +294,13 @@ void tst_frmAttendance::savedLineKeepsEveryValue()
         {kAbad, QDate(2024, 9, 15)});
     auto &w = open(EmployeeWindow::kOneEmployee, kAbad);
     showTab(w, 1);
-    typeInto(w.txtFileValue[24], QStringLiteral("8")); // hours with pay
+    typeInto(w.form().txtFileValue[24], QStringLiteral("8")); // hours with pay
     // The computed amounts as the entry shows them.
-    const double basic = w.txtFileValue[17]->text().remove(QLatin1Char(',')).toDouble();
-    const double allowance = w.txtFileValue[18]->text().remove(QLatin1Char(',')).toDouble();
+    const double basic = w.form().txtFileValue[17]->text().remove(QLatin1Char(',')).toDouble();
+    const double allowance = w.form().txtFileValue[18]->text().remove(QLatin1Char(',')).toDouble();
     QVERIFY(basic > 0 && allowance > 0);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    QTest::keyClick(w.txtFileValue[24], Qt::Key_F2);
+    QTest::keyClick(w.form().txtFileValue[24], Qt::Key_F2);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Are you sure you want to save the changes?"));
     QCOMPARE(lines(kAbad), 1);
 

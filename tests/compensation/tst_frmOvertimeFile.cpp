@@ -65,9 +65,9 @@ void tst_frmOvertimeFile::unreadableDateIsRefused()
     openFor00017(w);
     t.dialogs().answerModal([&](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        WindowTest::typeInto(e.txtFileValue[2], QStringLiteral("OTREG"));
+        WindowTest::typeInto(e.form().txtFileValue[2], QStringLiteral("OTREG"));
         // The clerk empties the date and types it anew.
-        Ui::DateBox *date = e.dtpFileValue[std::size_t(box)];
+        Ui::DateBox *date = e.form().dtpFileValue[std::size_t(box)];
         WindowTest::typeInto(date, QString());
         ClerkInput::type(typed);
         QTest::mouseClick(e.okButton(), Qt::LeftButton);
@@ -106,8 +106,8 @@ void tst_frmOvertimeFile::blankEntryIsNotSaved()
     bool stayed = false;
     t.dialogs().answerModal([&](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        WindowTest::typeInto(e.txtFileValue[2], QStringLiteral("OT1"));
-        WindowTest::typeInto(e.dtpFileValue[2], QStringLiteral("09022024"));
+        WindowTest::typeInto(e.form().txtFileValue[2], QStringLiteral("OT1"));
+        WindowTest::typeInto(e.form().dtpFileValue[2], QStringLiteral("09022024"));
         WindowTest::typeInto(e.startBox(), QStringLiteral("0800"));
         WindowTest::typeInto(e.stopBox(), QStringLiteral("1700"));
         auto *cleared = e.findChild<QLineEdit *>(box);

@@ -51,21 +51,21 @@ void tst_EmployeeFileDetails::upStaysInTheFirstBoxes()
 {
     frmEmployeeFile &w = open();
     for (int n : {0, 1}) {
-        QWidget *box = w.txtFileValue[std::size_t(n)];
+        QWidget *box = w.form().txtFileValue[std::size_t(n)];
         WindowTest::focusOn(box);
         QTest::keyClick(box, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), box);
     }
     // Down still moves on from box 1.
-    QTest::keyClick(w.txtFileValue[1], Qt::Key_Down);
-    QVERIFY(QApplication::focusWidget() != w.txtFileValue[1]);
+    QTest::keyClick(w.form().txtFileValue[1], Qt::Key_Down);
+    QVERIFY(QApplication::focusWidget() != w.form().txtFileValue[1]);
     w.Unload();
 }
 
 void tst_EmployeeFileDetails::layoutDetails()
 {
     frmEmployeeFile &w = open();
-    QVERIFY(w.txtFileValue[87]->alignment() & Qt::AlignRight);
+    QVERIFY(w.form().txtFileValue[87]->alignment() & Qt::AlignRight);
     // The walk of two employees shows its buttons with the labels F3 and F4 beside them.
     auto *f3 = w.findChild<QLabel *>(QStringLiteral("lblF3"));
     auto *f4 = w.findChild<QLabel *>(QStringLiteral("lblF4"));

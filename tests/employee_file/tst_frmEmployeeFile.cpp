@@ -150,7 +150,7 @@ QString box(frmEmployeeFile &w, int n)
 {
     if (n == 88)
         return w.form().memoFileValue[88]->text();
-    return w.txtFileValue[std::size_t(n)]->text();
+    return w.form().txtFileValue[std::size_t(n)]->text();
 }
 
 int historyLines(const QString &number)
@@ -176,7 +176,7 @@ void fillNewEmployee(frmEmployeeFile &w, const QStringList &ids)
         {3, QStringLiteral("TAN")}, {24, QStringLiteral("ER")}, {25, QStringLiteral("P1")}, {52, QStringLiteral("11")},
         {45, ids.value(0)}, {46, ids.value(1)}, {47, ids.value(2)}, {35, QStringLiteral("20,000.00")}};
     for (const auto &[n, text] : values)
-        typeIn(w.txtFileValue[std::size_t(n)], text);
+        typeIn(w.form().txtFileValue[std::size_t(n)], text);
     typeIn(w.form().dtpFileValue[0], QStringLiteral("02/03/1995"));
 }
 
@@ -248,9 +248,9 @@ void tst_frmEmployeeFile::loadsEveryTab()
     QCOMPARE(box(w, 90), QStringLiteral("0"));
     // Save All does not write the allotted leave days: the boxes only show them.
     for (int n : {85, 86}) {
-        ClerkInput::clickTabOf(w.txtFileValue[std::size_t(n)]);
-        WindowTest::typeInto(w.txtFileValue[std::size_t(n)], QStringLiteral("99"));
-        QVERIFY(w.txtFileValue[std::size_t(n)]->isReadOnly());
+        ClerkInput::clickTabOf(w.form().txtFileValue[std::size_t(n)]);
+        WindowTest::typeInto(w.form().txtFileValue[std::size_t(n)], QStringLiteral("99"));
+        QVERIFY(w.form().txtFileValue[std::size_t(n)]->isReadOnly());
     }
     QCOMPARE(box(w, 85), QStringLiteral("15"));
     QCOMPARE(box(w, 86), QStringLiteral("0"));
@@ -269,8 +269,8 @@ void tst_frmEmployeeFile::loadsEveryTab()
     QVERIFY(w.pushButton(Button::AdvanceLeave) && w.pushButton(Button::SaveDependent)
         && w.pushButton(Button::RemoveOffense));
     // The client edition masks and locks the basic rates.
-    QCOMPARE(w.txtFileValue[35]->echoMode(), QLineEdit::Password);
-    QVERIFY(w.txtFileValue[35]->isReadOnly());
+    QCOMPARE(w.form().txtFileValue[35]->echoMode(), QLineEdit::Password);
+    QVERIFY(w.form().txtFileValue[35]->isReadOnly());
     QVERIFY(!w.form().cmdShowList[35]->isEnabled());
 
     QCOMPARE(int(w.state().FileMode), int(State::Edit));
@@ -327,13 +327,13 @@ void tst_frmEmployeeFile::saveAllWritesTheRecord()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     const int before = historyLines(QStringLiteral("00017"));
-    WindowTest::focusOn(w.txtFileValue[40]);
-    w.txtFileValue[40]->selectAll();
-    QTest::keyClicks(w.txtFileValue[40], QStringLiteral("mabini's st"));
+    WindowTest::focusOn(w.form().txtFileValue[40]);
+    w.form().txtFileValue[40]->selectAll();
+    QTest::keyClicks(w.form().txtFileValue[40], QStringLiteral("mabini's st"));
     QCOMPARE(box(w, 40), QStringLiteral("MABINI`S ST"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(w.txtFileValue[40], Qt::Key_F2);
+    QTest::keyClick(w.form().txtFileValue[40], Qt::Key_F2);
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{message(QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo,
                            QStringLiteral("Calvor Program")),
@@ -353,10 +353,10 @@ void tst_frmEmployeeFile::serviceRecordLine()
 {
     Core::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    ClerkInput::clickTabOf(w.txtFileValue[24]);
-    WindowTest::typeInto(w.txtFileValue[24], QStringLiteral("NUR"));
-    ClerkInput::clickTabOf(w.txtFileValue[51]);
-    WindowTest::typeInto(w.txtFileValue[51], QStringLiteral("2"));
+    ClerkInput::clickTabOf(w.form().txtFileValue[24]);
+    WindowTest::typeInto(w.form().txtFileValue[24], QStringLiteral("NUR"));
+    ClerkInput::clickTabOf(w.form().txtFileValue[51]);
+    WindowTest::typeInto(w.form().txtFileValue[51], QStringLiteral("2"));
     QVERIFY(w.state().ServiceRecordChanged);
     saveAllWritingTheLine(t, w);
     QCOMPARE(t.dialogs().records().size(), 4);
@@ -401,7 +401,7 @@ void tst_frmEmployeeFile::serviceRecordLineLands()
             std::pair(38, QStringLiteral("M")), std::pair(39, QStringLiteral("S")), std::pair(52, QStringLiteral("9")),
             std::pair(45, QStringLiteral("SSS-15")), std::pair(46, QStringLiteral("PH-15")),
             std::pair(47, QStringLiteral("PG-15")), std::pair(35, QStringLiteral("15,000.00"))})
-        typeIn(w.txtFileValue[std::size_t(n)], text);
+        typeIn(w.form().txtFileValue[std::size_t(n)], text);
     typeIn(w.form().dtpFileValue[0], QStringLiteral("01/02/1980"));
     QVERIFY(w.state().ServiceRecordChanged);
     saveAllWritingTheLine(t, w);
@@ -456,8 +456,8 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
     WindowTest::clickButton(w.pushButton(Button::AddCancel)); // Add
     const QString number = refused ? QStringLiteral("00101") : QStringLiteral("00102");
     fillNewEmployee(w, kFirstIds);
-    typeIn(w.txtFileValue[0], number);
-    typeIn(w.txtFileValue[5], tin);
+    typeIn(w.form().txtFileValue[0], number);
+    typeIn(w.form().txtFileValue[5], tin);
     if (refused) {
         // F2 in the TIN box: Save All's own check refuses it (leaving the box would
         // warn before the save).
@@ -470,7 +470,7 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
         QCOMPARE(stored(QStringLiteral("EmpNum"), number), QString());
         QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
         // The message, then the focus on the refused number, on its tab.
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[5]));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[5]));
         QCOMPARE(w.tabs()->currentIndex(), 3);
         return;
     }
@@ -497,18 +497,18 @@ void tst_frmEmployeeFile::addRefusesATakenEmployeeNumber()
     WindowTest::clickButton(w.pushButton(Button::AddCancel));
     WindowTest::clickButton(w.pushButton(Button::AddCancel));
     fillNewEmployee(w, {QStringLiteral("33-0000112-1"), QStringLiteral("PH-112"), QStringLiteral("PG-112")});
-    typeIn(w.txtFileValue[0], QStringLiteral("00012"));
+    typeIn(w.form().txtFileValue[0], QStringLiteral("00012"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     // The press on Save All takes the focus from the number box: the box's check warns,
     // empties it and keeps the focus there, and the press saves nothing.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[0]));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[0]));
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{
             message(QStringLiteral("WARNING! The employee number number you entered is already in use by ABAD, ZENY."),
                 Ui::Msg::OkOnly, QStringLiteral("Mirrane"))});
     QCOMPARE(box(w, 0), QString());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[0]));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[0]));
     QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00012")), QStringLiteral("ABAD"));
     QCOMPARE(historyLines(QStringLiteral("00012")), 0);
 }
@@ -518,7 +518,7 @@ void tst_frmEmployeeFile::numberChangeStillChecks()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
     settle();
-    WindowTest::typeInto(w.txtFileValue[0], QStringLiteral("00920"));
+    WindowTest::typeInto(w.form().txtFileValue[0], QStringLiteral("00920"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
@@ -543,10 +543,10 @@ void tst_frmEmployeeFile::failedSaveWritesNothing()
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     const int before = historyLines(QStringLiteral("00017"));
     settle();
-    ClerkInput::clickTabOf(w.txtFileValue[1]);
-    WindowTest::typeInto(w.txtFileValue[1], QStringLiteral("SANTOS-LUNA"));
-    ClerkInput::clickTabOf(w.txtFileValue[40]);
-    WindowTest::typeInto(w.txtFileValue[40], QStringLiteral("NEW STREET"));
+    ClerkInput::clickTabOf(w.form().txtFileValue[1]);
+    WindowTest::typeInto(w.form().txtFileValue[1], QStringLiteral("SANTOS-LUNA"));
+    ClerkInput::clickTabOf(w.form().txtFileValue[40]);
+    WindowTest::typeInto(w.form().txtFileValue[40], QStringLiteral("NEW STREET"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the error
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
@@ -582,7 +582,7 @@ QWidget *focusTarget(frmEmployeeFile &w, int n)
 {
     if (n >= 100)
         return w.form().dtpFileValue[std::size_t(n - 100)];
-    return w.txtFileValue[std::size_t(n)];
+    return w.form().txtFileValue[std::size_t(n)];
 }
 
 } // namespace
@@ -742,13 +742,13 @@ void tst_frmEmployeeFile::addRefusesANumberTakenMeanwhile()
 {
     gClientEdition = QStringLiteral("HOSPITAL");
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    WindowTest::focusOn(w.txtFileValue[1]);
-    QTest::keyClick(w.txtFileValue[1], Qt::Key_F5); // Cancel
-    QTest::keyClick(w.txtFileValue[1], Qt::Key_F5); // Add
+    WindowTest::focusOn(w.form().txtFileValue[1]);
+    QTest::keyClick(w.form().txtFileValue[1], Qt::Key_F5); // Cancel
+    QTest::keyClick(w.form().txtFileValue[1], Qt::Key_F5); // Add
     QCOMPARE(int(w.state().FileMode), int(State::Add));
     fillNewEmployee(w, {QStringLiteral("33-0000130-1"), QStringLiteral("PH-130"), QStringLiteral("PG-130")});
-    typeIn(w.txtFileValue[0], QStringLiteral("00130"));
-    typeIn(w.txtFileValue[5], QStringLiteral("777-000-130"));
+    typeIn(w.form().txtFileValue[0], QStringLiteral("00130"));
+    typeIn(w.form().txtFileValue[5], QStringLiteral("777-000-130"));
 
     // The other clerk's Save All has added the row and commits a moment after this one
     // has checked the number.
@@ -807,9 +807,9 @@ void tst_frmEmployeeFile::numberChangeTakesTheEmployeeAlong()
             Db::Value::text(QStringLiteral("1"))}));
 
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00031"));
-    WindowTest::focusOn(w.txtFileValue[0]);
-    w.txtFileValue[0]->selectAll();
-    QTest::keyClicks(w.txtFileValue[0], QStringLiteral("00931"));
+    WindowTest::focusOn(w.form().txtFileValue[0]);
+    w.form().txtFileValue[0]->selectAll();
+    QTest::keyClicks(w.form().txtFileValue[0], QStringLiteral("00931"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -863,14 +863,14 @@ void tst_frmEmployeeFile::walksADepartment()
                 QStringLiteral("You are at the FIRST Employee of this Department."), Ui::Msg::Information, kTitle)}));
     // Esc outside view mode asks; No keeps the window.
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    WindowTest::focusOn(w.txtFileValue[1]);
-    QTest::keyClick(w.txtFileValue[1], Qt::Key_Escape);
+    WindowTest::focusOn(w.form().txtFileValue[1]);
+    QTest::keyClick(w.form().txtFileValue[1], Qt::Key_Escape);
     QVERIFY(w.isLoaded());
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
     // PgDn walks the tabs from wherever the focus goes; on Dependents the Save frame hides.
     settle();
-    WindowTest::focusOn(w.txtFileValue[1]);
+    WindowTest::focusOn(w.form().txtFileValue[1]);
     for (int i = 0; i < 5; ++i)
         ClerkInput::key(Qt::Key_PageDown);
     QCOMPARE(w.tabs()->currentIndex(), 5);
@@ -900,22 +900,22 @@ void tst_frmEmployeeFile::ratesAndPicks()
     QCoreApplication::processEvents();
     WindowTest::activateMain();
     // The lecture calculator: two-decimal texts, no grouping.
-    ClerkInput::clickTabOf(w.txtFileValue[77]);
-    WindowTest::typeInto(w.txtFileValue[77], QStringLiteral("250"));
+    ClerkInput::clickTabOf(w.form().txtFileValue[77]);
+    WindowTest::typeInto(w.form().txtFileValue[77], QStringLiteral("250"));
     WindowTest::clickButton(computeButton(w, 77));
     QCOMPARE((QStringList{box(w, 75), box(w, 76), box(w, 77), box(w, 78)}),
         (QStringList{"43500.00", "2000.00", "250.00", "4.17"}));
     // The basic calculator ends with thousands separators.
-    ClerkInput::clickTabOf(w.txtFileValue[34]);
-    WindowTest::typeInto(w.txtFileValue[34], QStringLiteral("1,000"));
+    ClerkInput::clickTabOf(w.form().txtFileValue[34]);
+    WindowTest::typeInto(w.form().txtFileValue[34], QStringLiteral("1,000"));
     WindowTest::clickButton(computeButton(w, 34));
     QCOMPARE((QStringList{box(w, 35), box(w, 34), box(w, 33), box(w, 32)}),
         (QStringList{"21,750.00", "1,000.00", "125.00", "2.08"}));
     // The masteral tick raises the monthly rate and the next rate; a masteral start date
     // makes it available when the clerk leaves the date.
     typeIn(w.form().dtpFileValue[8], QStringLiteral("06/01/2020"));
-    ClerkInput::clickTabOf(w.txtFileValue[35]);
-    WindowTest::typeInto(w.txtFileValue[35], QStringLiteral("20000"));
+    ClerkInput::clickTabOf(w.form().txtFileValue[35]);
+    WindowTest::typeInto(w.form().txtFileValue[35], QStringLiteral("20000"));
     ClerkInput::clickTabOf(w.form().chkFileValue[1]);
     WindowTest::clickButton(w.form().chkFileValue[1]);
     QCOMPARE(box(w, 35), QStringLiteral("22,000.00"));
@@ -927,7 +927,7 @@ void tst_frmEmployeeFile::ratesAndPicks()
     // Without the company's days and hours the rates stay and a message says why.
     gCompanySetup().setDayHours(QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::clickTabOf(w.txtFileValue[77]);
+    ClerkInput::clickTabOf(w.form().txtFileValue[77]);
     WindowTest::clickButton(computeButton(w, 77));
     QCOMPARE(box(w, 76), QStringLiteral("2000.00"));
     QCOMPARE(t.dialogs().records().size(), 1);
@@ -935,7 +935,7 @@ void tst_frmEmployeeFile::ratesAndPicks()
     // The client edition locks the basic rates and their calculators.
     gClientEdition = QLatin1String(kClientEditionDavim);
     open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    QVERIFY(w.txtFileValue[34]->isReadOnly());
+    QVERIFY(w.form().txtFileValue[34]->isReadOnly());
     QVERIFY(!computeButton(w, 34)->isEnabled());
     // A cancelled Next Rate pick leaves the box as it was.
     const QString next = box(w, 72);
@@ -943,8 +943,8 @@ void tst_frmEmployeeFile::ratesAndPicks()
     ClerkInput::clickOnItsTab(w.form().cmdShowList[72]);
     QCOMPARE(Core::toNumber(box(w, 72)).value_or(-1), Core::toNumber(next).value_or(-2));
     // In the client edition F3 in the monthly rate opens nothing.
-    WindowTest::focusOn(w.txtFileValue[35]);
-    QTest::keyClick(w.txtFileValue[35], Qt::Key_F3);
+    WindowTest::focusOn(w.form().txtFileValue[35]);
+    QTest::keyClick(w.form().txtFileValue[35], Qt::Key_F3);
     QCOMPARE(t.dialogs().records().size(), 2);
 
     // A code pick writes the code and the table's description; a closed list changes nothing.
@@ -1007,7 +1007,7 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     settle();
     ClerkInput::clickTabOf(w.pushButton(Button::AddDependent));
     WindowTest::clickButton(w.pushButton(Button::AddDependent));
-    WindowTest::typeInto(w.txtFileValue[36], QStringLiteral("ABAD, LUIS"));
+    WindowTest::typeInto(w.form().txtFileValue[36], QStringLiteral("ABAD, LUIS"));
     WindowTest::typeInto(w.form().dtpFileValue[4], QStringLiteral("04052015"));
     QVERIFY(!box(w, 64).isEmpty());
     QVERIFY(w.pushButton(Button::SaveDependent)->isEnabled());
@@ -1026,7 +1026,7 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     // The next employee (leaving the typed entry unsaved, as asked): nothing of the
     // first one's entry is left to save.
     settle();
-    WindowTest::typeInto(w.txtFileValue[36], QStringLiteral("ABAD, LUIS"));
+    WindowTest::typeInto(w.form().txtFileValue[36], QStringLiteral("ABAD, LUIS"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     WindowTest::clickButton(w.walkButton(0));
     QCOMPARE(t.dialogs().records().last(),
@@ -1064,8 +1064,8 @@ void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
     ClerkInput::clickTab(w.tabs(), 5);
     QTest::mouseClick(w.pushButton(Button::AddDependent), Qt::LeftButton);
-    WindowTest::focusOn(w.txtFileValue[36]);
-    QTest::keyClicks(w.txtFileValue[36], QStringLiteral("cruz, ben"));
+    WindowTest::focusOn(w.form().txtFileValue[36]);
+    QTest::keyClicks(w.form().txtFileValue[36], QStringLiteral("cruz, ben"));
     w.form().dtpFileValue[4]->setCursorPosition(0);
     QTest::keyClicks(w.form().dtpFileValue[4], QStringLiteral("04052015"));
     QVERIFY(w.pushButton(Button::SaveDependent)->isEnabled());
@@ -1182,7 +1182,7 @@ void tst_frmEmployeeFile::enterKey()
     settle();
     // The leave's remark is a box of several lines.
     QWidget *b = n == 88 ? static_cast<QWidget *>(w.form().memoFileValue[88])
-                         : static_cast<QWidget *>(w.txtFileValue[std::size_t(n)]);
+                         : static_cast<QWidget *>(w.form().txtFileValue[std::size_t(n)]);
     // A sub-list's Save is on while a line is being added: Add, then the typing.
     const std::pair<int, Button> adds[]
         = {{64, Button::AddDependent}, {66, Button::AddSkill}, {67, Button::AddOffense}, {88, Button::AddLeave}};
@@ -1243,7 +1243,7 @@ void tst_frmEmployeeFile::leaveRemarkKeys()
     settle();
     Ui::MemoBox *memo = w.form().memoFileValue[88];
     ClerkInput::clickTabOf(memo);
-    WindowTest::typeInto(w.txtFileValue[87], QStringLiteral("800"));
+    WindowTest::typeInto(w.form().txtFileValue[87], QStringLiteral("800"));
     WindowTest::focusOn(memo);
     ClerkInput::type(QStringLiteral("Flu"));
     QVERIFY(w.pushButton(Button::SaveLeave)->isEnabled());

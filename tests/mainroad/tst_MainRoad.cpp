@@ -357,10 +357,10 @@ void tst_MainRoad::opensTheFirstEmployeeOfANewDatabase()
     frmEmployeeFile &w = employeeFile();
     verifyActiveWithFocus(w);
     QCOMPARE(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::Add));
-    QCOMPARE(w.txtFileValue[83]->text(), w.txtFileValue[0]->text());
-    clickInto(w.txtFileValue[1]);
+    QCOMPARE(w.form().txtFileValue[83]->text(), w.form().txtFileValue[0]->text());
+    clickInto(w.form().txtFileValue[1]);
     type(QStringLiteral("DELA CRUZ"));
-    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("DELA CRUZ"));
+    QCOMPARE(w.form().txtFileValue[1]->text(), QStringLiteral("DELA CRUZ"));
     QVERIFY2(t.dialogs().records().isEmpty(), qPrintable(asked(t)));
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -374,17 +374,17 @@ void tst_MainRoad::picksEditsAndSavesAnEmployee()
 {
     frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
     verifyFits(w);
-    QCOMPARE(w.txtFileValue[0]->text(), kEmployee);
+    QCOMPARE(w.form().txtFileValue[0]->text(), kEmployee);
 
     clickTab(w.tabs(), QStringLiteral("Contacts"));
-    clickInto(w.txtFileValue[40]);
+    clickInto(w.form().txtFileValue[40]);
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("mabini's st"));
-    QCOMPARE(w.txtFileValue[40]->text(), QStringLiteral("MABINI`S ST"));
+    QCOMPARE(w.form().txtFileValue[40]->text(), QStringLiteral("MABINI`S ST"));
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QVERIFY2(holdsFocus(w.txtFileValue[40]), qPrintable(focused()->objectName()));
+    QVERIFY2(holdsFocus(w.form().txtFileValue[40]), qPrintable(focused()->objectName()));
     QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
     key(Qt::Key_F2);
     QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
@@ -430,7 +430,7 @@ void tst_MainRoad::recordButtonsOpenOnTheFirstClick()
     for (int index = 0; index < 10; ++index) {
         const QString name = QLatin1String(windows[index]);
         // A box of the employee file has the focus, as after reading the record.
-        clickInto(w.txtFileValue[1]);
+        clickInto(w.form().txtFileValue[1]);
         click(w.recordButton(index));
         auto *opened = Shell::WindowRegistry::instance().existing(name);
         QVERIFY2(opened, qPrintable(name));
@@ -507,7 +507,7 @@ void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
 {
     for (int load = 0; load < 2; ++load) {
         frmEmployeeFile &w = openEmployeeFile(t, load == 0 ? QStringLiteral("00015") : kEmployee);
-        QCOMPARE(w.txtFileValue[0]->text(), load == 0 ? QStringLiteral("00015") : kEmployee);
+        QCOMPARE(w.form().txtFileValue[0]->text(), load == 0 ? QStringLiteral("00015") : kEmployee);
     }
     frmEmployeeFile &w = employeeFile();
     click(w.pushButton(frmEmployeeFile::Button::AddCancel)); // Cancel: view mode
@@ -521,10 +521,10 @@ void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
     key(Qt::Key_F2);
     QCOMPARE(messages(t),
         (QList<Record>{{Kind::Message, QStringLiteral("Lastname is empty. Please check"), Ui::Msg::OkOnly, kTitle}}));
-    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[1]));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.form().txtFileValue[1]));
     type(QStringLiteral("LIM"));
     key(Qt::Key_Return);
-    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[2]));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.form().txtFileValue[2]));
     type(QStringLiteral("ROSA"));
     key(Qt::Key_Return);
     type(QStringLiteral("TAN"));
@@ -534,9 +534,9 @@ void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
     key(Qt::Key_F2);
     QCOMPARE(messages(t).size(), 2);
     QCOMPARE(messages(t).last().prompt, QStringLiteral("Department is empty. Please check"));
-    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.txtFileValue[24]));
+    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.form().txtFileValue[24]));
     QCOMPARE(w.tabs()->currentIndex(), 2);
-    QVERIFY(w.txtFileValue[24]->isVisible());
+    QVERIFY(w.form().txtFileValue[24]->isVisible());
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
@@ -797,7 +797,7 @@ void tst_MainRoad::walksADepartment()
     QVERIFY(w.walkButton(0)->isVisible());
 
     for (const char *expected : {"2 of 3", "3 of 3"}) {
-        clickInto(w.txtFileValue[2]);
+        clickInto(w.form().txtFileValue[2]);
         click(w.walkButton(0));
         QTRY_COMPARE(w.pointerBox()->text(), QLatin1String(expected));
     }

@@ -103,7 +103,7 @@ private:
     {
         return static_cast<tstEditedTraining &>(Shell::Window<RecordFrame>(QStringLiteral("frmTraining")));
     }
-    static QString header(RecordFrame &w, int box) { return w.txtFileValue[std::size_t(box)]->text(); }
+    static QString header(RecordFrame &w, int box) { return w.form().txtFileValue[std::size_t(box)]->text(); }
     static Record message(const QString &prompt, int style, const QString &title)
     {
         return {Kind::Message, prompt, style, title};

@@ -114,7 +114,7 @@ void tst_RecordWindowDetails::serviceRecordListOfOneEmployeeWalks()
         (QList<Record>{
             message(QStringLiteral("You are at the FIRST Employee of this Department."), Ui::Msg::Information, title),
             message(QStringLiteral("You are at the LAST Employee of this Department."), Ui::Msg::Information, title)}));
-    QCOMPARE(w.txtFileValue[0]->text(), kNumber);
+    QCOMPARE(w.form().txtFileValue[0]->text(), kNumber);
     w.Unload();
 }
 
@@ -130,10 +130,10 @@ void tst_RecordWindowDetails::medicalRecordSaveFollowsTheCode()
     WindowTest::focusOn(f.memoFileValue[8]);
     QTest::keyClicks(f.memoFileValue[8], QStringLiteral("x-ray"));
     QVERIFY(!w.saveButton()->isEnabled());
-    type(w.txtFileValue[7], QStringLiteral("CXR"));
+    type(w.form().txtFileValue[7], QStringLiteral("CXR"));
     QVERIFY(w.saveButton()->isEnabled());
     // Emptying the code again leaves the change to be saved.
-    type(w.txtFileValue[7], QString());
+    type(w.form().txtFileValue[7], QString());
     QVERIFY(w.saveButton()->isEnabled());
 
     // Removing the last record leaves the cleared dates to be saved.
@@ -160,7 +160,7 @@ void tst_RecordWindowDetails::medicalRecordKeepsLineBreaks()
     frmMedicalRecord &w = Shell::Form<frmMedicalRecord>();
     Ui::FieldForm &f = w.form();
     QTest::mouseClick(w.addButton(), Qt::LeftButton);
-    type(w.txtFileValue[7], QStringLiteral("APE"));
+    type(w.form().txtFileValue[7], QStringLiteral("APE"));
     WindowTest::activateMain();
     WindowTest::focusOn(f.memoFileValue[8]);
     QTest::keyClicks(f.memoFileValue[8], QStringLiteral("Chest X-ray"));

@@ -65,10 +65,10 @@ void tst_frmAccomp::accompSavesAndDeletes()
     QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Accomplishments "));
     press(w.closeButton(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(w.form().dtpFileValue[0]->value(), Core::formatDate(Core::Clock::today()));
-    type(w.txtFileValue[7], QStringLiteral("AC1"));
+    type(w.form().txtFileValue[7], QStringLiteral("AC1"));
     type(w.form().dtpFileValue[0], QStringLiteral("03012019"));
     // F2 does nothing here; the button saves.
-    press(w.txtFileValue[7], Qt::Key_F2);
+    press(w.form().txtFileValue[7], Qt::Key_F2);
     QVERIFY(t.dialogs().records().isEmpty());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
@@ -77,7 +77,7 @@ void tst_frmAccomp::accompSavesAndDeletes()
     QCOMPARE(w.list()->TextMatrix(1, 1), QStringLiteral("03/01/2019"));
 
     clickRow(w.list(), 1);
-    type(w.txtFileValue[7], QStringLiteral("AC9"));
+    type(w.form().txtFileValue[7], QStringLiteral("AC9"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     press(w.list(), Qt::Key_D, Qt::ControlModifier);
@@ -111,7 +111,7 @@ void tst_frmAccomp::accompDates()
     open(QStringLiteral("frmAccomp"), QStringLiteral("00012"));
     auto &w = Shell::Form<frmAccomp>();
     WindowTest::clickButton(w.addButton());
-    type(w.txtFileValue[7], code);
+    type(w.form().txtFileValue[7], code);
     type(w.form().dtpFileValue[0], typed);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
@@ -140,7 +140,7 @@ void tst_frmAccomp::accompAddNeverReplacesAndCorrectionReplaces()
     };
 
     WindowTest::clickButton(w.addButton());
-    type(w.txtFileValue[7], QStringLiteral("AC1"));
+    type(w.form().txtFileValue[7], QStringLiteral("AC1"));
     type(w.form().dtpFileValue[0], QStringLiteral("05012020"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
@@ -154,7 +154,7 @@ void tst_frmAccomp::accompAddNeverReplacesAndCorrectionReplaces()
 
     // The entry opened, saved under another code and date: it is replaced.
     clickRow(w.list(), 1);
-    type(w.txtFileValue[7], QStringLiteral("AC2"));
+    type(w.form().txtFileValue[7], QStringLiteral("AC2"));
     type(w.form().dtpFileValue[0], QStringLiteral("06012019"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
@@ -177,8 +177,8 @@ void tst_frmAccomp::membershipSavesAndRemoves()
     auto &w = Shell::Form<frmMembership>();
     QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Mem (0)"));
     WindowTest::clickButton(w.addButton());
-    type(w.txtFileValue[7], QStringLiteral("A1"));
-    type(w.txtFileValue[8], QStringLiteral("PRESIDENT"));
+    type(w.form().txtFileValue[7], QStringLiteral("A1"));
+    type(w.form().txtFileValue[8], QStringLiteral("PRESIDENT"));
     type(w.form().dtpFileValue[0], QStringLiteral("01152020"));
     type(w.form().dtpFileValue[1], QStringLiteral("12312021"));
     type(w.form().memoFileValue[10], QStringLiteral("X"));
@@ -195,9 +195,9 @@ void tst_frmAccomp::membershipSavesAndRemoves()
 
     // The clicked row fills every box from its column, the description from the list's.
     clickRow(w.list(), 1);
-    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("A1"));
+    QCOMPARE(w.form().txtFileValue[7]->text(), QStringLiteral("A1"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Nurses Association"));
-    QCOMPARE(w.txtFileValue[8]->text(), QStringLiteral("PRESIDENT"));
+    QCOMPARE(w.form().txtFileValue[8]->text(), QStringLiteral("PRESIDENT"));
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("01/15/2020"));
     QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("12/31/2021"));
     QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("X"));
@@ -217,7 +217,7 @@ void tst_frmAccomp::membershipRefusesAnImpossibleDate()
     open(QStringLiteral("frmMembership"), QStringLiteral("00012"));
     auto &w = Shell::Form<frmMembership>();
     WindowTest::clickButton(w.addButton());
-    type(w.txtFileValue[7], QStringLiteral("A1"));
+    type(w.form().txtFileValue[7], QStringLiteral("A1"));
     type(w.form().dtpFileValue[1], QStringLiteral("02302019"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());

@@ -86,9 +86,9 @@ void tst_frmEducation::savesANewEntry()
     QCOMPARE(w.yearBox(1)->text(), year);
     QVERIFY(w.saveButton()->isEnabled());
 
-    type(w.txtFileValue[7], QStringLiteral("01"));
-    type(w.txtFileValue[9], QStringLiteral("S1"));
-    type(w.txtFileValue[8], QStringLiteral("C1"));
+    type(w.form().txtFileValue[7], QStringLiteral("01"));
+    type(w.form().txtFileValue[9], QStringLiteral("S1"));
+    type(w.form().txtFileValue[8], QStringLiteral("C1"));
     type(w.yearBox(0), QStringLiteral("1990"));
     type(w.yearBox(1), QStringLiteral("1994"));
     type(w.form().memoFileValue[10], QStringLiteral("X"));
@@ -138,7 +138,7 @@ void tst_frmEducation::emptyLevelIsRefused()
     QCOMPARE(entries(QStringLiteral("00012")), 0);
 
     // A year half typed is not stored as typed.
-    type(w.txtFileValue[7], QStringLiteral("01"));
+    type(w.form().txtFileValue[7], QStringLiteral("01"));
     type(w.yearBox(0), QStringLiteral("19"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
@@ -164,7 +164,7 @@ void tst_frmEducation::removesTheLoadedRow()
     QVERIFY(t.dialogs().records().isEmpty());
 
     clickRow(w.list(), 2);
-    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
+    QCOMPARE(w.form().txtFileValue[7]->text(), QStringLiteral("01"));
     QCOMPARE(w.yearBox(0)->text(), QStringLiteral("1990"));
     QVERIFY(w.removeButton()->isEnabled());
     QVERIFY(!w.saveButton()->isEnabled());
@@ -190,7 +190,7 @@ void tst_frmEducation::removesTheLoadedRow()
     QTest::mouseClick(w.removeButton(), Qt::LeftButton);
     QCOMPARE(w.SqlText, QStringLiteral("sp_DeleteEmployeeEducation '00012','02','1986'"));
     QVERIFY(!w.list()->isEnabled());
-    QCOMPARE(w.txtFileValue[7]->text(), QString());
+    QCOMPARE(w.form().txtFileValue[7]->text(), QString());
     QCOMPARE(w.yearBox(0)->text(), QString::number(Core::Clock::today().year()));
     QVERIFY(!w.removeButton()->isEnabled());
     QVERIFY(w.SelectedCode.isEmpty());
@@ -203,18 +203,18 @@ void tst_frmEducation::addingNewIgnoresClicks()
     frmEducation &w = open(QStringLiteral("00012"));
     WindowTest::clickButton(w.addButton());
     clickRow(w.list(), 1);
-    QCOMPARE(w.txtFileValue[7]->text(), QString());
+    QCOMPARE(w.form().txtFileValue[7]->text(), QString());
     QVERIFY(!w.removeButton()->isEnabled());
     // Closing and opening again does not end the adding.
     WindowTest::clickButton(w.closeButton());
     open(QStringLiteral("00012"));
     clickRow(w.list(), 1);
-    QCOMPARE(w.txtFileValue[7]->text(), QString());
-    type(w.txtFileValue[7], QStringLiteral("02"));
+    QCOMPARE(w.form().txtFileValue[7]->text(), QString());
+    type(w.form().txtFileValue[7], QStringLiteral("02"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
     clickRow(w.list(), 2);
-    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
+    QCOMPARE(w.form().txtFileValue[7]->text(), QStringLiteral("01"));
 }
 
 void tst_frmEducation::walkForgetsTheLoadedRow()
@@ -229,15 +229,15 @@ void tst_frmEducation::walkForgetsTheLoadedRow()
     w.setModeKey(QStringLiteral("NUR"));
     w.Show();
     WindowTest::activateMain();
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00012"));
     clickRow(w.list(), 1);
     QVERIFY(w.removeButton()->isEnabled());
 
     press(w.list(), Qt::Key_PageDown, Qt::ControlModifier);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00017"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00017"));
     // The entry stays in the editor and may be saved for this employee, but the row
     // loaded for the first employee is not removed for this one.
-    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("01"));
+    QCOMPARE(w.form().txtFileValue[7]->text(), QStringLiteral("01"));
     QVERIFY(w.saveButton()->isEnabled());
     QVERIFY(!w.removeButton()->isEnabled());
     QVERIFY(w.SelectedCode.isEmpty());

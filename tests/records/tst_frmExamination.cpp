@@ -238,15 +238,15 @@ void tst_frmExamination::walkAndRepick()
     w.setModeKey(QStringLiteral("NUR"));
     w.Show();
     WindowTest::activateMain();
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00012"));
     WindowTest::focusOn(w.closeButton());
     QTest::keyClick(w.closeButton(), Qt::Key_PageDown, Qt::ControlModifier);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00017"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00017"));
 
     t.pick(QStringLiteral("00020"));
     QTest::keyClick(w.closeButton(), Qt::Key_M, Qt::ControlModifier);
     QVERIFY(w.isShown());
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00020"));
 }
 
 // An examination opened with View/Edit and saved under another date and examination

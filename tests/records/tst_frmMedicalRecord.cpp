@@ -139,7 +139,7 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     QVERIFY(w.saveButton()->isEnabled());
     t.pick(QStringLiteral("AP"));
     WindowTest::clickButton(w.form().cmdShowList[7]);
-    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
+    QCOMPARE(w.form().txtFileValue[7]->text(), QStringLiteral("AP"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Annual Physical"));
     type(w.form().memoFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
     WindowTest::typeOver(w.form().dtpFileValue[1], QString());
@@ -158,7 +158,7 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     addRecord(QStringLiteral("DT"), QStringLiteral("Cleaning"), QStringLiteral("02/01/2024"));
     QCOMPARE(records(QStringLiteral("00017")).size(), 2);
     WindowTest::clickCell(w.list(), 0, 0);
-    const QString first = w.txtFileValue[7]->text();
+    const QString first = w.form().txtFileValue[7]->text();
     QVERIFY(w.removeButton()->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -167,7 +167,7 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     QVERIFY(!records(QStringLiteral("00017")).first().startsWith(first));
     // The remaining record is in the editor.
     QVERIFY(w.removeButton()->isEnabled());
-    QCOMPARE(w.txtFileValue[7]->text() + QLatin1Char('|') + w.form().memoFileValue[8]->text() + QLatin1Char('|')
+    QCOMPARE(w.form().txtFileValue[7]->text() + QLatin1Char('|') + w.form().memoFileValue[8]->text() + QLatin1Char('|')
             + w.form().dtpFileValue[0]->value(),
         records(QStringLiteral("00017")).first());
 
@@ -181,7 +181,7 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     QVERIFY(!w.list()->isEnabled());
     QCOMPARE(w.list()->TextMatrix(0, 0), QStringLiteral("There are no items in this view."));
     QVERIFY(!w.removeButton()->isEnabled());
-    QCOMPARE(w.txtFileValue[7]->text(), QString());
+    QCOMPARE(w.form().txtFileValue[7]->text(), QString());
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("05/06/2024"));
 
     // Nothing loaded: Ctrl+D asks nothing and removes nothing.
@@ -234,7 +234,7 @@ void tst_frmMedicalRecord::saveRefusals()
     open(QStringLiteral("00017"));
     frmMedicalRecord &w = window();
     WindowTest::clickButton(w.addButton());
-    WindowTest::typeOver(w.txtFileValue[7], code);
+    WindowTest::typeOver(w.form().txtFileValue[7], code);
     for (int i : {0, 1})
         WindowTest::typeOver(w.form().dtpFileValue[std::size_t(i)], i == 0 ? from : to);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -247,7 +247,7 @@ void tst_frmMedicalRecord::saveRefusals()
     QVERIFY(w.saveButton()->isEnabled());
 
     // Put right, the record saves; a blank date is saved as none.
-    WindowTest::typeOver(w.txtFileValue[7], QStringLiteral("AP"));
+    WindowTest::typeOver(w.form().txtFileValue[7], QStringLiteral("AP"));
     WindowTest::typeOver(w.form().dtpFileValue[0], QStringLiteral("01/02/2024"));
     WindowTest::typeOver(w.form().dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -266,7 +266,7 @@ void tst_frmMedicalRecord::removeTakesTheLoadedKey()
     WindowTest::clickCell(w.list(), 0, 0);
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("01/15/2024"));
     WindowTest::typeOver(w.form().dtpFileValue[0], QStringLiteral("03/15/2024"));
-    WindowTest::typeOver(w.txtFileValue[7], QStringLiteral("DT"));
+    WindowTest::typeOver(w.form().txtFileValue[7], QStringLiteral("DT"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.removeButton());
@@ -286,20 +286,20 @@ void tst_frmMedicalRecord::walkClearsTheEditor()
     w.setModeKey(QStringLiteral("NUR"));
     w.Show();
     WindowTest::activateMain();
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00012"));
     QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of MedRec (1)"));
     WindowTest::clickCell(w.list(), 0, 0);
-    QCOMPARE(w.txtFileValue[7]->text(), QStringLiteral("AP"));
+    QCOMPARE(w.form().txtFileValue[7]->text(), QStringLiteral("AP"));
     WindowTest::typeOverMemo(w.form().memoFileValue[8], QStringLiteral("edited"));
     QVERIFY(w.saveButton()->isEnabled());
 
     WindowTest::activateMain();
     WindowTest::focusOn(w.closeButton());
     QTest::keyClick(w.closeButton(), Qt::Key_PageDown, Qt::ControlModifier);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00017"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00017"));
     QCOMPARE(w.pointerBox()->text(), QStringLiteral("2 of 2"));
     QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of MedRec (0)"));
-    QCOMPARE(w.txtFileValue[7]->text(), QString());
+    QCOMPARE(w.form().txtFileValue[7]->text(), QString());
     QCOMPARE(w.form().memoFileValue[8]->text(), QString());
     QVERIFY(w.LoadedCode.isEmpty());
     QVERIFY(!w.saveButton()->isEnabled());
@@ -311,7 +311,7 @@ void tst_frmMedicalRecord::walkClearsTheEditor()
 
     // Back, and past the first: the FIRST message.
     QTest::keyClick(w.closeButton(), Qt::Key_PageUp, Qt::ControlModifier);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00012"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::keyClick(w.closeButton(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(messages().last(),
@@ -326,8 +326,8 @@ void tst_frmMedicalRecord::repickOpensAnotherEmployee()
     t.pick(QStringLiteral("00020"));
     WindowTest::clickButton(w.repickButtons()[3]);
     QVERIFY(w.isShown());
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
-    QCOMPARE(w.txtFileValue[3]->text(), QStringLiteral("Lim, Paolo ."));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00020"));
+    QCOMPARE(w.form().txtFileValue[3]->text(), QStringLiteral("Lim, Paolo ."));
 }
 
 // A record loaded from the list and saved under another From date replaces that record:
@@ -359,7 +359,7 @@ void tst_frmMedicalRecord::correctionReplacesTheLoadedRecord()
     QCOMPARE(w.list()->Rows(), 3);
 
     // Onto the dental record's code and date: refused, nothing written.
-    type(w.txtFileValue[7], QStringLiteral("DT"));
+    type(w.form().txtFileValue[7], QStringLiteral("DT"));
     type(w.form().dtpFileValue[0], QStringLiteral("03152024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);

@@ -372,18 +372,18 @@ void tst_frmTraining::walkAndRepick()
     w.setModeKey(QStringLiteral("NUR"));
     w.Show();
     WindowTest::activateMain();
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00012"));
     key(w.closeButton(), Qt::Key_F4);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00030"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00030"));
     QCOMPARE(w.pointerBox()->text(), QStringLiteral("2 of 3"));
     key(w.closeButton(), Qt::Key_F3);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00012"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00012"));
 
     t.pick(QStringLiteral("00020"));
     key(w.closeButton(), Qt::Key_F9);
     QVERIFY(w.isShown());
     QCOMPARE(w.ViewMode(), Shell::EmployeeWindow::kOneEmployee);
-    QCOMPARE(w.txtFileValue[0]->text(), QStringLiteral("00020"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00020"));
 }
 
 // A training opened with View/Edit and saved (F2) under another start date and title

@@ -43,20 +43,20 @@ const QList<int> kNumberBoxes{14, 15, 36, 37, 45, 46, 47};
 QMap<QString, QString> shown(const frmCompanySetup &w)
 {
     QMap<QString, QString> values;
-    for (std::size_t i = 0; i < w.txtFileValue.size(); ++i) {
-        if (const Ui::EntryBox *box = w.txtFileValue[i]) {
+    for (std::size_t i = 0; i < w.form().txtFileValue.size(); ++i) {
+        if (const Ui::EntryBox *box = w.form().txtFileValue[i]) {
             const QString text = box->text();
             values[box->objectName()]
                 = kNumberBoxes.contains(int(i)) ? Core::numberToText(Core::toNumber(text).value_or(-1)) : text;
         }
     }
-    for (const Ui::DateBox *box : w.dtpFileValue)
+    for (const Ui::DateBox *box : w.form().dtpFileValue)
         values[box->objectName()] = box->value();
-    for (const QCheckBox *check : w.chkFileValue)
+    for (const QCheckBox *check : w.form().chkFileValue)
         values[check->objectName()] = QString::number(int(check->checkState()));
-    for (const QRadioButton *option : w.optFileValue)
+    for (const QRadioButton *option : w.form().optFileValue)
         values[option->objectName()] = option->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-    for (const QLabel *label : w.lblDescription) {
+    for (const QLabel *label : w.form().lblDescription) {
         if (label)
             values[label->objectName()] = label->text();
     }
@@ -203,10 +203,10 @@ void tst_frmCompanySetup::opensUnchanged()
     QCOMPARE(w.tabs()->count(), 6);
     QCOMPARE(w.tabs()->currentIndex(), 0);
     QCOMPARE(w.tabs()->tabText(4), QStringLiteral("Miscs "));
-    QTRY_COMPARE(QApplication::focusWidget(), w.txtFileValue[1]);
+    QTRY_COMPARE(QApplication::focusWidget(), w.form().txtFileValue[1]);
     QVERIFY(!w.saveButton()->isEnabled());
     // "Fetch From Exported Data" can be shown but never chosen.
-    QVERIFY(!w.optFileValue[4]->isEnabled());
+    QVERIFY(!w.form().optFileValue[4]->isEnabled());
     QVERIFY(m_dialogs->records().isEmpty());
 }
 
@@ -249,23 +249,23 @@ void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
         {12, QStringLiteral("W")},
         {13, QStringLiteral("XYZ")},
     };
-    for (std::size_t i = 0; i < w.txtFileValue.size(); ++i) {
-        if (Ui::EntryBox *box = w.txtFileValue[i])
+    for (std::size_t i = 0; i < w.form().txtFileValue.size(); ++i) {
+        if (Ui::EntryBox *box = w.form().txtFileValue[i])
             typeIn(box, special.value(int(i), QStringLiteral("VALUE OF BOX %1").arg(i)));
     }
     // Dates: each its own, one left blank.
-    for (std::size_t i = 0; i < w.dtpFileValue.size(); ++i)
-        typeIn(w.dtpFileValue[i], QDate(2024, int(i) + 1, int(i) + 10).toString(QStringLiteral("MMddyyyy")));
-    typeIn(w.dtpFileValue[4], QString());
+    for (std::size_t i = 0; i < w.form().dtpFileValue.size(); ++i)
+        typeIn(w.form().dtpFileValue[i], QDate(2024, int(i) + 1, int(i) + 10).toString(QStringLiteral("MMddyyyy")));
+    typeIn(w.form().dtpFileValue[4], QString());
     // Checks and option pairs: every one turned from how the new profile has it.
-    for (QCheckBox *check : w.chkFileValue)
+    for (QCheckBox *check : w.form().chkFileValue)
         ClerkInput::clickOnItsTab(check);
-    ClerkInput::clickOnItsTab(w.chkFileValue[5]);
+    ClerkInput::clickOnItsTab(w.form().chkFileValue[5]);
     for (int option : {7, 0, 3, 9})
-        ClerkInput::clickOnItsTab(w.optFileValue[option]);
+        ClerkInput::clickOnItsTab(w.form().optFileValue[option]);
     // "Fetch From Exported Data" cannot be chosen (it only shows a stored status); set
     // here to show that the window saves what it shows.
-    w.optFileValue[4]->setChecked(true);
+    w.form().optFileValue[4]->setChecked(true);
     QVERIFY(w.saveButton()->isEnabled());
 
     QMap<QString, QString> expected = shown(w);
@@ -282,7 +282,7 @@ void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
     m_dialogs->answerMessage(Ui::Msg::AnswerYes);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     showTab(w, 5);
-    focusOn(w.txtFileValue[32]);
+    focusOn(w.form().txtFileValue[32]);
     ClerkInput::key(Qt::Key_F2);
     QCOMPARE(m_dialogs->records(),
         (QList<Record>{message(kAskSave, Ui::Msg::YesNo), message(kSaved, Ui::Msg::Information)}));
@@ -321,15 +321,15 @@ void tst_frmCompanySetup::loadShowsStoredStatesAndUnknownCodes()
     profile.SaveCompanyProfile();
 
     auto &w = open();
-    QCOMPARE(w.chkFileValue[1]->checkState(), Qt::PartiallyChecked);
-    QVERIFY(w.optFileValue[4]->isChecked());
-    QCOMPARE(w.lblDescription[42]->text(), QStringLiteral("UNKNOWN"));
-    QCOMPARE(w.lblDescription[0]->text(), QStringLiteral("UNKNOWN"));
-    QCOMPARE(w.lblDescription[10]->text(), QString());
+    QCOMPARE(w.form().chkFileValue[1]->checkState(), Qt::PartiallyChecked);
+    QVERIFY(w.form().optFileValue[4]->isChecked());
+    QCOMPARE(w.form().lblDescription[42]->text(), QStringLiteral("UNKNOWN"));
+    QCOMPARE(w.form().lblDescription[0]->text(), QStringLiteral("UNKNOWN"));
+    QCOMPARE(w.form().lblDescription[10]->text(), QString());
 
     // An untouched greyed status goes back as it came; the user can move the tax report
     // base to "Real-Time Data".
-    ClerkInput::clickOnItsTab(w.optFileValue[5]);
+    ClerkInput::clickOnItsTab(w.form().optFileValue[5]);
     QVERIFY(w.saveButton()->isEnabled());
     m_dialogs->answerMessage(Ui::Msg::AnswerYes);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
@@ -338,22 +338,22 @@ void tst_frmCompanySetup::loadShowsStoredStatesAndUnknownCodes()
     QCOMPARE(profile.IsTaxDueActual(), QStringLiteral("True"));
 
     // Once clicked, a greyed box is an ordinary tick box.
-    ClerkInput::clickOnItsTab(w.chkFileValue[1]);
-    QCOMPARE(w.chkFileValue[1]->checkState(), Qt::Checked);
-    ClerkInput::clickOnItsTab(w.chkFileValue[1]);
-    QCOMPARE(w.chkFileValue[1]->checkState(), Qt::Unchecked);
+    ClerkInput::clickOnItsTab(w.form().chkFileValue[1]);
+    QCOMPARE(w.form().chkFileValue[1]->checkState(), Qt::Checked);
+    ClerkInput::clickOnItsTab(w.form().chkFileValue[1]);
+    QCOMPARE(w.form().chkFileValue[1]->checkState(), Qt::Unchecked);
 }
 
 void tst_frmCompanySetup::saveAnsweredNoChangesNothing()
 {
     auto &w = open();
     const QString before = gCompanySetup().CompanyName();
-    typeIn(w.txtFileValue[1], QStringLiteral("NOT TO BE SAVED"));
+    typeIn(w.form().txtFileValue[1], QStringLiteral("NOT TO BE SAVED"));
     m_dialogs->answerMessage(Ui::Msg::AnswerNo);
     ClerkInput::clickOnItsTab(w.saveButton());
     QCOMPARE(m_dialogs->records(), QList<Record>{message(kAskSave, Ui::Msg::YesNo)});
     QCOMPARE(gCompanySetup().CompanyName(), before);
-    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("NOT TO BE SAVED"));
+    QCOMPARE(w.form().txtFileValue[1]->text(), QStringLiteral("NOT TO BE SAVED"));
     QVERIFY(w.saveButton()->isEnabled());
 }
 
@@ -378,14 +378,14 @@ void tst_frmCompanySetup::refusesAnIncompleteDate()
     auto &w = open();
     gCompanySetup().RefreshCompany();
     const QString storedName = gCompanySetup().CompanyName();
-    Ui::DateBox *date = w.dtpFileValue[box];
+    Ui::DateBox *date = w.form().dtpFileValue[box];
     showTab(w, tab);
     typeIn(date, typed);
     QVERIFY(!date->date());
 
     // Saved from another tab: the window shows the date and puts the focus on it.
     showTab(w, 0);
-    typeIn(w.txtFileValue[1], QStringLiteral("CHANGED WITH THE DATE"));
+    typeIn(w.form().txtFileValue[1], QStringLiteral("CHANGED WITH THE DATE"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::key(Qt::Key_F2);
 
@@ -424,7 +424,7 @@ void tst_frmCompanySetup::closing()
     QFETCH(bool, staysOpen);
 
     auto &w = open();
-    focusOn(w.txtFileValue[1]);
+    focusOn(w.form().txtFileValue[1]);
     if (edit)
         ClerkInput::type(QStringLiteral("x"));
     if (answer)
@@ -440,7 +440,7 @@ void tst_frmCompanySetup::closing()
     QCOMPARE(w.isLoaded(), staysOpen);
     if (staysOpen) {
         QVERIFY(w.saveButton()->isEnabled());
-        QCOMPARE(w.txtFileValue[1]->text().right(1), QStringLiteral("X"));
+        QCOMPARE(w.form().txtFileValue[1]->text().right(1), QStringLiteral("X"));
     }
 }
 
@@ -463,7 +463,7 @@ void tst_frmCompanySetup::closeBoxAsksLikeClose()
 
     auto &w = open();
     if (edit)
-        typeIn(w.txtFileValue[40], QStringLiteral("RIZAL AVENUE"));
+        typeIn(w.form().txtFileValue[40], QStringLiteral("RIZAL AVENUE"));
     if (answer)
         m_dialogs->answerMessage(answer);
     w.frame()->close();
@@ -472,7 +472,7 @@ void tst_frmCompanySetup::closeBoxAsksLikeClose()
     QCOMPARE(m_dialogs->records(), asked);
     QCOMPARE(w.isLoaded(), staysOpen);
     if (staysOpen)
-        QCOMPARE(w.txtFileValue[40]->text(), QStringLiteral("RIZAL AVENUE"));
+        QCOMPARE(w.form().txtFileValue[40]->text(), QStringLiteral("RIZAL AVENUE"));
 }
 
 void tst_frmCompanySetup::refusesATextThatIsNoNumber_data()
@@ -498,11 +498,11 @@ void tst_frmCompanySetup::refusesATextThatIsNoNumber()
     auto &w = open();
     gCompanySetup().RefreshCompany();
     const QString stored = gCompanySetup().YearDays();
-    ClerkInput::clickTabOf(w.txtFileValue[box]);
-    ClerkInput::typeInto(w.txtFileValue[box], typed);
-    focusOn(w.txtFileValue[1]);
+    ClerkInput::clickTabOf(w.form().txtFileValue[box]);
+    ClerkInput::typeInto(w.form().txtFileValue[box], typed);
+    focusOn(w.form().txtFileValue[1]);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(w.txtFileValue[1], Qt::Key_F2);
+    QTest::keyClick(w.form().txtFileValue[1], Qt::Key_F2);
 
     QCOMPARE(m_dialogs->records().size(), 1);
     const Record refused = m_dialogs->records().first();
@@ -510,7 +510,7 @@ void tst_frmCompanySetup::refusesATextThatIsNoNumber()
     QCOMPARE(refused.title, kTitle);
     QVERIFY2(refused.prompt.contains(QLatin1Char('"') + caption + QLatin1Char('"')), qPrintable(refused.prompt));
     QCOMPARE(w.tabs()->currentIndex(), tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtFileValue[box]));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[box]));
     QVERIFY(w.saveButton()->isEnabled());
     gCompanySetup().RefreshCompany();
     QCOMPARE(gCompanySetup().YearDays(), stored);
@@ -520,7 +520,7 @@ void tst_frmCompanySetup::refusesATextThatIsNoNumber()
 void tst_frmCompanySetup::focusOrderCrossesTheTabs()
 {
     auto &w = open();
-    focusOn(w.txtFileValue[1]);
+    focusOn(w.form().txtFileValue[1]);
     const struct {
         int key;
         const char *to;
@@ -541,7 +541,7 @@ void tst_frmCompanySetup::focusOrderCrossesTheTabs()
     // What is typed lands in the box on screen, replacing its selected content.
     QCoreApplication::processEvents();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dela cruz"));
-    QCOMPARE(w.txtFileValue[9]->text(), QStringLiteral("DELA CRUZ"));
+    QCOMPARE(w.form().txtFileValue[9]->text(), QStringLiteral("DELA CRUZ"));
 }
 
 void tst_frmCompanySetup::keysMoveWithinTheirLimits_data()
@@ -590,9 +590,9 @@ void tst_frmCompanySetup::typingIsUpperCasedWithoutQuotes()
 {
     auto &w = open();
     showTab(w, 5);
-    focusOn(w.txtFileValue[23]);
+    focusOn(w.form().txtFileValue[23]);
     ClerkInput::type(QStringLiteral("o'neil"));
-    QCOMPARE(w.txtFileValue[23]->text(), QStringLiteral("O`NEIL"));
+    QCOMPARE(w.form().txtFileValue[23]->text(), QStringLiteral("O`NEIL"));
     QVERIFY(w.saveButton()->isEnabled());
 }
 
@@ -624,35 +624,35 @@ void tst_frmCompanySetup::pickFillsCodeAndDescription()
 
     auto &w = open();
     showTab(w, tab);
-    const QString codeBefore = w.txtFileValue[box]->text();
-    const QString descriptionBefore = w.lblDescription[label]->text();
+    const QString codeBefore = w.form().txtFileValue[box]->text();
+    const QString descriptionBefore = w.form().lblDescription[label]->text();
     if (code.isEmpty())
         m_dialogs->cancelModal();
     else
         m_dialogs->answerPick(code);
 
     if (byButton) {
-        ClerkInput::clickOnItsTab(w.cmdShowList[label]);
+        ClerkInput::clickOnItsTab(w.form().cmdShowList[label]);
     } else {
-        focusOn(w.txtFileValue[box]);
+        focusOn(w.form().txtFileValue[box]);
         ClerkInput::key(Qt::Key_F3);
     }
 
     QCOMPARE(m_dialogs->records().size(), 1);
     QCOMPARE(m_dialogs->records().first().kind, ScriptedDialogs::Kind::Modal);
     if (code.isEmpty()) {
-        QCOMPARE(w.txtFileValue[box]->text(), codeBefore);
-        QCOMPARE(w.lblDescription[label]->text(), descriptionBefore);
+        QCOMPARE(w.form().txtFileValue[box]->text(), codeBefore);
+        QCOMPARE(w.form().lblDescription[label]->text(), descriptionBefore);
         QVERIFY(!w.saveButton()->isEnabled());
     } else {
-        QCOMPARE(w.txtFileValue[box]->text(), code);
-        QCOMPARE(w.lblDescription[label]->text(), description);
+        QCOMPARE(w.form().txtFileValue[box]->text(), code);
+        QCOMPARE(w.form().lblDescription[label]->text(), description);
         QVERIFY(w.saveButton()->isEnabled());
     }
 
     // F3 in a box without a list does nothing.
     showTab(w, 0);
-    focusOn(w.txtFileValue[0]);
+    focusOn(w.form().txtFileValue[0]);
     ClerkInput::key(Qt::Key_F3);
     QCOMPARE(m_dialogs->records().size(), 1);
 }
@@ -701,7 +701,7 @@ void tst_frmCompanySetup::customCalendarStatusHidesTheWindowMeanwhile()
 {
     gPayrollSetup().setWithCustomCalendarStatus(QStringLiteral("1"));
     auto &w = open();
-    typeIn(w.txtFileValue[1], QStringLiteral("EDITED BEFORE"));
+    typeIn(w.form().txtFileValue[1], QStringLiteral("EDITED BEFORE"));
     bool hiddenMeanwhile = false;
     m_dialogs->answerModal([&](QDialog &) {
         hiddenMeanwhile = !w.isShown() && w.isLoaded();
@@ -714,10 +714,10 @@ void tst_frmCompanySetup::customCalendarStatusHidesTheWindowMeanwhile()
     QCOMPARE(m_dialogs->records().first().prompt, QStringLiteral("frmCustomCalendarStatus"));
     QVERIFY(hiddenMeanwhile);
     QVERIFY(w.isShown());
-    QCOMPARE(w.txtFileValue[1]->text(), QStringLiteral("EDITED BEFORE"));
+    QCOMPARE(w.form().txtFileValue[1]->text(), QStringLiteral("EDITED BEFORE"));
     QVERIFY(w.saveButton()->isEnabled());
     activateMain();
-    QTRY_COMPARE(QApplication::focusWidget(), w.txtFileValue[1]);
+    QTRY_COMPARE(QApplication::focusWidget(), w.form().txtFileValue[1]);
 }
 
 QTEST_MAIN(tst_frmCompanySetup)
