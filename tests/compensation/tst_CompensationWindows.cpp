@@ -310,8 +310,10 @@ void tst_CompensationWindows::reopenedAllowanceKeepsWhatIsNotChanged()
 
 void tst_CompensationWindows::longPositionShowsItsStart()
 {
-    // The read-only boxes of the header show the start of a text too long for them.
-    const QString position = QStringLiteral("Administrative Officer III of the Medical Records Section");
+    // The read-only boxes of the header show the start of a text too long for them (the
+    // header makes room for about 66 characters).
+    const QString position
+        = QStringLiteral("Administrative Officer III of the Medical Records Section, Department of Internal Medicine");
     db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('AO3', ?)"), {position});
     db().exec(QStringLiteral("UPDATE tbcMaster SET PositionCode = 'AO3' WHERE EmpNum = ?"), {kEmployee});
     auto &w = open<frmAllowance>(kEmployee);
