@@ -173,14 +173,7 @@ void tst_PositionProcedures::declarationMatchesTheSchema()
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
     const bool sqlite = db.engine() == QLatin1String("sqlite");
-    const Db::Recordset schema = sqlite
-        ? c.select(QStringLiteral("SELECT name, type, 0 FROM pragma_table_info('tbcPosition')"))
-        : c.select(QStringLiteral("SELECT column_name, data_type, COALESCE(character_maximum_length, 0)"
-                                  " FROM information_schema.columns"
-                                  " WHERE table_schema = current_schema() AND table_name = 'tbcposition'"));
-    QHash<QString, QStringList> columns;
-    for (const QStringList &row : TestDatabase::rows(schema))
-        columns.insert(row.at(0).toLower(), row.mid(1));
+    const QHash<QString, QStringList> columns = TestDatabase::tableColumns(c, QStringLiteral("tbcPosition"));
     const Server::TableDeclaration positions = Server::positionTable();
     for (const Server::Column &column : positions.columns) {
         const QStringList found = columns.value(column.name.toLower());

@@ -338,14 +338,8 @@ void tst_SalaryTaxProcedures::customCalendarDeclaration()
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
     const bool sqlite = db.engine() == QLatin1String("sqlite");
-    const Db::Recordset schema = sqlite
-        ? c.select(QStringLiteral("SELECT name, type, 0 FROM pragma_table_info('tbpCustomCalendarStatus')"))
-        : c.select(QStringLiteral("SELECT column_name, data_type, COALESCE(character_maximum_length, 0)"
-                                  " FROM information_schema.columns"
-                                  " WHERE table_schema = current_schema() AND table_name = 'tbpcustomcalendarstatus'"));
-    QHash<QString, QStringList> columns;
-    for (const QStringList &row : TestDatabase::rows(schema))
-        columns.insert(row.at(0).toLower(), row.mid(1));
+    const QHash<QString, QStringList> columns
+        = TestDatabase::tableColumns(c, QStringLiteral("tbpCustomCalendarStatus"));
     const Server::TableDeclaration calendars = Server::customCalendarStatusTable();
     QCOMPARE(calendars.columns.size(), columns.size());
     for (const Server::Column &column : calendars.columns) {

@@ -92,20 +92,12 @@ QString text(const ColumnType &t)
 QStringList masterMismatches(Db::Connection &c, const QList<Server::MasterColumn> &declared)
 {
     QHash<QString, ColumnType> schema;
-    if (c.engine() == Db::Engine::Postgres) {
-        const auto rows = TestDatabase::rows(
-            c.select(QStringLiteral("SELECT column_name, data_type, COALESCE(character_maximum_length, 0)"
-                                    " FROM information_schema.columns"
-                                    " WHERE table_schema = current_schema() AND table_name = 'tbcmaster'")));
-        for (const QStringList &row : rows) {
-            const bool text = row.at(1) == QLatin1String("character varying");
-            schema.insert(row.at(0).toLower(), {row.at(1), text ? row.at(2).toInt() : 0});
-        }
-    } else {
-        const auto rows
-            = TestDatabase::rows(c.select(QStringLiteral("SELECT name, type FROM pragma_table_info('tbcMaster')")));
-        for (const QStringList &row : rows)
-            schema.insert(row.at(0).toLower(), typeOf(row.at(1)));
+    const bool postgres = c.engine() == Db::Engine::Postgres;
+    const QHash<QString, QStringList> columns = TestDatabase::tableColumns(c, QStringLiteral("tbcMaster"));
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        const QString &type = it.value().at(0);
+        const bool text = type == QLatin1String("character varying");
+        schema.insert(it.key(), postgres ? ColumnType{type, text ? it.value().at(1).toInt() : 0} : typeOf(type));
     }
 
     QStringList problems;

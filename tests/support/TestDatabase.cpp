@@ -136,6 +136,20 @@ TestDatabase::~TestDatabase()
     }
 }
 
+QHash<QString, QStringList> TestDatabase::tableColumns(Db::Connection &c, const QString &table)
+{
+    const Db::Recordset schema = c.engine() == Db::Engine::Postgres
+        ? c.select(QStringLiteral("SELECT column_name, data_type, COALESCE(character_maximum_length, 0)"
+                                  " FROM information_schema.columns"
+                                  " WHERE table_schema = current_schema() AND table_name = ?"),
+            {table.toLower()})
+        : c.select(QStringLiteral("SELECT name, type, 0 FROM pragma_table_info(?)"), {table});
+    QHash<QString, QStringList> columns;
+    for (const QStringList &row : rows(schema))
+        columns.insert(row.at(0).toLower(), row.mid(1));
+    return columns;
+}
+
 QList<QStringList> TestDatabase::rows(const Db::Recordset &set)
 {
     QList<QStringList> out;

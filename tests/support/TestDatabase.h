@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,10 @@ public:
 
     // Every row of a result as text (the layer's text of each field), for QCOMPARE.
     static QList<QStringList> rows(const Db::Recordset &set);
+
+    // The columns of `table` as the engine has them, by lower-case name: the engine's
+    // type and the declared text length (0 where the engine keeps none: SQLite, numbers).
+    static QHash<QString, QStringList> tableColumns(Db::Connection &c, const QString &table);
 
     // The grants of the clerks' role on a database (README), in order.
     static QStringList clerkGrants(const QString &database);
