@@ -1,6 +1,7 @@
 #include "bindora/clsBindora.h"
 
 #include "platform/db/ConnectionString.h"
+#include "platform/db/DatabaseName.h"
 #include "platform/db/Error.h"
 
 namespace Bindora {
@@ -61,8 +62,9 @@ void clsBindora::InitConnection(QString &connectionString)
     endpoint.database = Db::ConnectionString::value(*pairs, QStringLiteral("Database"));
     endpoint.user = Db::ConnectionString::value(*pairs, QStringLiteral("UID"));
     endpoint.password = Db::ConnectionString::value(*pairs, QStringLiteral("PWD"));
+    Db::checkDatabaseName(endpoint.database);
     m_connection.reset();
-    m_connection = Db::Connection::connect(endpoint);
+    m_endpoint = std::move(endpoint);
     // Rows looked up before came from another database.
     for (PickList *pickList : lists())
         pickList->Refresh();
@@ -77,8 +79,15 @@ void clsBindora::SetOptions(qint16 option1, qint16 option2, qint16 option3)
 
 Db::Connection &clsBindora::connection()
 {
-    if (!m_connection)
+    if (m_connection)
+        return *m_connection;
+    if (!m_endpoint)
         throw Db::Error(QStringLiteral("The lookup component has no connection yet."));
+    try {
+        m_connection = Db::Connection::connect(*m_endpoint);
+    } catch (const Db::Error &e) {
+        throw Db::Error(QStringLiteral("The lookup lists cannot be read.\n\n%1").arg(e.message()), e.kind());
+    }
     return *m_connection;
 }
 

@@ -147,9 +147,12 @@ void tst_Startup::firstStartCreatesAccountAndOpensSession()
     QCOMPARE(gDatabaseName, QStringLiteral("PAYROLL_HOSPITAL"));
     QCOMPARE(gLogin->sqlconnection().defaultDatabase(), QStringLiteral("PAYROLL_HOSPITAL"));
 
-    // The lookup component has its own connection to the same database, and its options.
-    QVERIFY(gBuild && gBuild->isConnected());
+    // The lookup component has its own connection to the same database, made when a list
+    // first reads its rows, and its options.
+    QVERIFY(gBuild && gBuild->hasDatabase());
+    QVERIFY(!gBuild->isConnected());
     QCOMPARE(gBuild->connection().defaultDatabase(), QStringLiteral("PAYROLL_HOSPITAL"));
+    QVERIFY(gBuild->isConnected());
     QCOMPARE(gBuild->option(0), qint16(0));
     QCOMPARE(gBuild->option(1), qint16(0));
     QCOMPARE(gBuild->option(2), qint16(1));

@@ -226,6 +226,7 @@ private Q_SLOTS:
 
     void initConnectionOpensTheNamedDatabase_data() { engineRows(); }
     void initConnectionOpensTheNamedDatabase();
+    void unreachableDatabaseIsToldAtTheFirstList();
     void initConnectionRefusesBadText_data();
     void initConnectionRefusesBadText();
 
@@ -279,13 +280,37 @@ void tst_clsBindora::initConnectionOpensTheNamedDatabase()
 {
     QFETCH(QString, engine);
     Session s(engine);
+    // The text is taken; the connection waits for the first list that reads rows.
+    QVERIFY(s.build.hasDatabase());
+    QVERIFY(!s.build.isConnected());
+    s.addRows(QStringLiteral("objDepartment"), kDepartments);
+    QCOMPARE(s.build.objDepartment.GetItem(QStringLiteral("D02")), QStringLiteral("Pharmacy"));
     QVERIFY(s.build.isConnected());
     if (engine == QLatin1String("postgres")) {
         // The account of the text logged in: its password's ';' did not cut the text short.
         QCOMPARE(s.build.connection().scalar(QStringLiteral("SELECT CAST(current_user AS text)")).toString(), s.role());
     }
-    s.addRows(QStringLiteral("objDepartment"), kDepartments);
-    QCOMPARE(s.build.objDepartment.GetItem(QStringLiteral("D02")), QStringLiteral("Pharmacy"));
+}
+
+void tst_clsBindora::unreachableDatabaseIsToldAtTheFirstList()
+{
+    // Nothing listens on port 1: the text is taken, the first list read says why it failed,
+    // and a later read tries again.
+    QString text = QStringLiteral("provider=sqlOLEdb;Server=127.0.0.1:1;Database=PAYROLL;UID=sa;PWD=x;");
+    clsBindora build;
+    build.InitConnection(text);
+    QVERIFY(build.hasDatabase());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            build.objDepartment.GetItem(QStringLiteral("D01"));
+            QFAIL("the list read rows from an unreachable server");
+        } catch (const Db::Error &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("The lookup lists cannot be read.\n\n")),
+                qPrintable(e.message()));
+            QCOMPARE(e.kind(), Db::Error::Kind::Unreachable);
+        }
+        QVERIFY(!build.isConnected());
+    }
 }
 
 void tst_clsBindora::initConnectionRefusesBadText_data()
@@ -302,6 +327,7 @@ void tst_clsBindora::initConnectionRefusesBadText()
     QFETCH(QString, text);
     clsBindora build;
     QVERIFY_THROWS_EXCEPTION(Db::Error, build.InitConnection(text));
+    QVERIFY(!build.hasDatabase());
     QVERIFY(!build.isConnected());
     QVERIFY_THROWS_EXCEPTION(Db::Error, build.objDepartment.GetItem(QStringLiteral("D01")));
 }

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/DatabaseName.h"
 #include "platform/db/Error.h"
 
 #include <QAtomicInt>
@@ -27,14 +28,6 @@ bool isEmbeddedServer(const QString &server)
 {
     const QString s = server.trimmed();
     return s.isEmpty() || s.compare(QLatin1String("(local)"), Qt::CaseInsensitive) == 0;
-}
-
-// A database name becomes a file name (embedded) or a server-side name: keep it plain.
-void checkDatabaseName(const QString &database)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_-]{0,62}$"));
-    if (!plain.match(database).hasMatch())
-        throw Error(QStringLiteral("\"%1\" is not a valid database name.").arg(database));
 }
 
 QString nextConnectionName()
@@ -259,6 +252,13 @@ Connection::~Connection()
 void Connection::setProcedureHost(ProcedureHost *host)
 {
     g_host = host;
+}
+
+void checkDatabaseName(const QString &database)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_-]{0,62}$"));
+    if (!plain.match(database).hasMatch())
+        throw Error(QStringLiteral("\"%1\" is not a valid database name.").arg(database));
 }
 
 QString Connection::embeddedFile(const QString &database)
