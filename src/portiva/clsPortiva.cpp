@@ -163,12 +163,14 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
     std::unique_ptr<Db::Connection> connection;
     try {
         connection = Db::Connection::connect(endpoint);
-        if (connection->open(Call(QStringLiteral("sp_Portiva_CountUsers"))).integer(QStringLiteral("UserCount")) == 0) {
+        // The account first: only a name without one asks whether there are accounts at all.
+        const Db::Recordset row = connection->open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(user)}));
+        if (row.eof()
+            && connection->open(Call(QStringLiteral("sp_Portiva_CountUsers"))).integer(QStringLiteral("UserCount"))
+                == 0) {
             showAttempt();
             return createFirstAccount(connection, server, user, password);
         }
-
-        const Db::Recordset row = connection->open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(user)}));
         if (embedded) {
             // A missing account costs the same check as a wrong password and reads the same.
             const QString stored = row.eof() ? QString() : row.text(QStringLiteral("PasswordHash"));

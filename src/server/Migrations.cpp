@@ -302,11 +302,11 @@ constexpr qint64 kUpgradeLock = 0x4D495252;
 
 bool hasVersionTable(Db::Connection &connection)
 {
-    const QString sql = connection.engine() == Db::Engine::Postgres
-        ? QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_tables"
-                         " WHERE schemaname = current_schema() AND tablename = 'schema_version'")
-        : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'");
-    return connection.scalar(sql).toLongLong() > 0;
+    return connection
+               .scalar(QStringLiteral(
+                   "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'"))
+               .toLongLong()
+        > 0;
 }
 
 int latestVersion()
@@ -358,6 +358,20 @@ const QHash<QString, QHash<QString, int>> &declaredColumnLengths()
 
 int schemaVersion(Db::Connection &connection)
 {
+    if (connection.engine() == Db::Engine::Postgres) {
+        // One round trip to the server: the table is read only where it exists, by a
+        // statement that query_to_xml runs then (a statement naming a missing table
+        // would fail as a whole), and the number is taken out of the XML row.
+        return int(connection
+                       .scalar(QStringLiteral(
+                           "SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_catalog.pg_tables"
+                           " WHERE schemaname = current_schema() AND tablename = 'schema_version')"
+                           " THEN substring(CAST(query_to_xml(format("
+                           "'SELECT COALESCE(MAX(version), 0) AS v FROM %I.schema_version', current_schema()),"
+                           " false, true, '') AS text) FROM '<v>([0-9]+)</v>')"
+                           " ELSE '0' END"))
+                       .toLongLong());
+    }
     if (!hasVersionTable(connection))
         return 0;
     return int(connection.scalar(QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM schema_version")).toLongLong());

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void callErrors();
     void migrationsAreIdempotent_data() { TestDatabase::addEngineColumn(); }
     void migrationsAreIdempotent();
+    void serverSessionSettings();
     void wideRowNamesFindTheirColumns();
 };
 
@@ -317,6 +318,25 @@ void tst_Database::migrationsAreIdempotent()
     // A second connection to the same database finds it current.
     auto again = Db::Connection::connect(db.endpoint());
     QCOMPARE(Server::schemaVersion(*again), latest);
+
+    // A version table without rows, and none at all, read as a database of no schema.
+    c.exec(QStringLiteral("DELETE FROM schema_version"));
+    QCOMPARE(Server::schemaVersion(c), 0);
+    c.exec(QStringLiteral("DROP TABLE schema_version"));
+    QCOMPARE(Server::schemaVersion(c), 0);
+}
+
+void tst_Database::serverSessionSettings()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("no PostgreSQL server configured");
+    TestDatabase db(QStringLiteral("postgres"));
+    // The log-on brings the session's settings: a lock is waited for ten seconds, and
+    // notices below warnings stay on the server.
+    auto &c = db.connection();
+    QCOMPARE(c.scalar(QStringLiteral("SELECT current_setting('lock_timeout')")).toString(), QStringLiteral("10s"));
+    QCOMPARE(c.scalar(QStringLiteral("SELECT current_setting('client_min_messages')")).toString(),
+        QStringLiteral("warning"));
 }
 
 QTEST_GUILESS_MAIN(tst_Database)

@@ -308,7 +308,12 @@ void Connection::openDatabase(bool reopening)
         m_db.setDatabaseName(m_endpoint.database);
         m_db.setUserName(m_endpoint.user);
         m_db.setPassword(m_endpoint.password);
-        m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        // The session's settings travel with the log-on, which saves a round trip each:
+        // notices below warnings are not sent, and a statement waits for another user's
+        // lock as long as the embedded database waits (its busy timeout, 10 s), then tells
+        // the user instead of hanging.
+        m_db.setConnectOptions(
+            QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning -c lock_timeout=10s'"));
     }
     if (!m_db.isValid())
         fail(QStringLiteral("Cannot load the database driver"), QString());
@@ -326,13 +331,6 @@ void Connection::openDatabase(bool reopening)
         if (engine() == Engine::Sqlite)
             throw Error(unusableFileText(m_file), Error::Kind::Unusable);
         throw;
-    }
-    if (engine() == Engine::Postgres) {
-        // Wait for another user's lock as long as the embedded database waits (its busy
-        // timeout), then tell the user instead of hanging.
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("SET lock_timeout = '10s'")))
-            fail(QStringLiteral("Cannot prepare the database session"), q.lastError());
     }
     g_host->prepare(*this);
     // The upgrade may have changed columns that the statements' checks read.

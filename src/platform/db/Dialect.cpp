@@ -139,10 +139,8 @@ QStringList Dialect::columnNames(const QString &sql, const QSqlRecord &record) c
 void Dialect::initialise(QSqlDatabase &db) const
 {
     db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (m_engine == Engine::Postgres) {
-        exec(db, QStringLiteral("SET client_min_messages TO WARNING"));
-        return;
-    }
+    if (m_engine == Engine::Postgres)
+        return; // the session's settings come with the log-on (Connection)
     exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     exec(db, QStringLiteral("PRAGMA journal_mode = WAL"));
     exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
