@@ -1,13 +1,18 @@
 // The program's start on the embedded database of 10,000 employees (BENCH_EMPLOYEES
-// sets another number for --prepare), as a whole process: log-in (the password check
-// included), session, company profile and the main window shown. Compare it with
-// bench_minimal_window, a Qt Widgets program that shows one window, by timing both
-// processes in turn (bench/startup.sh). The start prints how long its own password
-// check took and how much of that time the main thread worked (it shows the log-in
-// window again and builds the main window while the hash is checked on a thread of its
-// own), then the moment its main window has painted. So the start is timed to the main
-// window, apart from closing down, as the clerk waits for it; and the part of the check
-// the main thread only waited through can be taken away run by run.
+// sets another number for --prepare), as a whole process, as a clerk meets it: the
+// log-in window shows, the clerk types the password (a fast typist, a key every 40 ms)
+// and presses Enter, then the log-in (the password check included), the session, the
+// company profile and the main window follow. Compare it with bench_minimal_window, a Qt
+// Widgets program that shows one window, by timing both processes in turn
+// (bench/startup.sh). The start prints:
+//   - how long its own password check took and how much of that time the main thread
+//     worked (it shows the log-in window again meanwhile);
+//   - the moment the log-in window had painted, the moment Enter was pressed, and the
+//     longest a key waited for the program while the clerk typed (the main window is
+//     built then, while the program is otherwise idle);
+//   - the moment its main window has painted.
+// So what the clerk waits for is the launch to the painted log-in window plus Enter to
+// the painted main window; the typing is the clerk's own time.
 // --password-check times the check alone on the same account, in a warm process.
 // --server does the same on the PostgreSQL server that MIRRANE_PG_TEST names (as its
 // user, whose password the server checks): --prepare --server makes the database
@@ -26,14 +31,16 @@
 #include "app/MirraneApplication.h"
 #include "app/Startup.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/Dialogs.h"
 #include "portiva/PasswordHash.h"
 #include "server/Registry.h"
 #include "server/SampleData.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -164,11 +171,105 @@ qint64 mainThreadTime()
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-void fill(QDialog &dialog, const char *name, const QString &text)
+qint64 wallClock()
 {
-    if (auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name)))
-        edit->setText(text);
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
+
+// A key pressed and let go in the widget that has the focus.
+void press(int key, const QString &text = QString())
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(focus, &down);
+    QCoreApplication::sendEvent(focus, &up);
+}
+
+// The clerk at the log-in window: server and user name are there already, the password
+// is typed a key every kKeyInterval from the moment the window has painted, then Enter.
+// Anything else the program asks is a failure of the start.
+class Clerk : public QObject, public Ui::Dialogs {
+public:
+    explicit Clerk(ServerLogin login)
+        : m_login(std::move(login))
+    {
+    }
+
+    int message(const QString &prompt, int, const QString &) override
+    {
+        unexpected << prompt;
+        return Ui::Msg::AnswerOk;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return QString(); }
+    int execModal(QDialog &dialog) override
+    {
+        auto *server = dialog.findChild<QLineEdit *>(QStringLiteral("txtServer"));
+        auto *user = dialog.findChild<QLineEdit *>(QStringLiteral("txtUser"));
+        if (m_loggedIn || !server || !user) {
+            unexpected << QString::fromLatin1(dialog.metaObject()->className());
+            return QDialog::Rejected;
+        }
+        m_loggedIn = true;
+        server->setText(m_login.address);
+        user->setText(m_login.user);
+        dialog.installEventFilter(this);
+        return dialog.exec();
+    }
+
+    QStringList unexpected;
+    qint64 dialogPainted = 0; // wall clock, ns
+    qint64 enterPressed = 0;
+    qint64 longestKeyWait = 0; // ns
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Painted once the paint has been handled: from the next turn of the loop on.
+            QTimer::singleShot(0, this, [this] {
+                dialogPainted = wallClock();
+                m_typing.start();
+                typeNext();
+            });
+        }
+        return false;
+    }
+
+private:
+    static constexpr qint64 kKeyInterval = 40'000'000;
+
+    // The next key, when its time has come: how late it is handled is how long the
+    // clerk's key waited for the program.
+    void typeNext()
+    {
+        const qint64 due = qint64(m_typed + 1) * kKeyInterval;
+        const qint64 now = m_typing.nsecsElapsed();
+        if (now < due) {
+            QTimer::singleShot(int((due - now + 999'999) / 1'000'000), Qt::PreciseTimer, this, [this] { typeNext(); });
+            return;
+        }
+        longestKeyWait = std::max(longestKeyWait, now - due);
+        if (m_typed < m_login.password.size()) {
+            const QChar c = m_login.password.at(m_typed++);
+            press(c.unicode() < 128 && c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - u'A') : Qt::Key_unknown,
+                QString(c));
+            typeNext();
+            return;
+        }
+        enterPressed = wallClock();
+        press(Qt::Key_Return);
+    }
+
+    ServerLogin m_login;
+    bool m_loggedIn = false;
+    QElapsedTimer m_typing;
+    qsizetype m_typed = 0;
+};
 
 } // namespace
 
@@ -200,26 +301,22 @@ int main(int argc, char *argv[])
     if (app.arguments().contains(QStringLiteral("--password-check")))
         return passwordCheck();
 
-    Ui::ScriptedDialogs dialogs;
-    Ui::ScriptedDialogs::Install installed(dialogs);
-    const ServerLogin server = onServer ? serverOf() : ServerLogin{QString(), kUser, kPassword};
-    dialogs.answerModal([server](QDialog &dialog) {
-        fill(dialog, "txtServer", server.address);
-        fill(dialog, "txtUser", server.user);
-        fill(dialog, "txtPassword", server.password);
-        return int(QDialog::Accepted);
-    });
-
-    if (App::Main() != App::StartupResult::Running || !dialogs.unexpected().isEmpty()) {
+    Clerk clerk(onServer ? serverOf() : ServerLogin{QString(), kUser, kPassword});
+    Ui::Dialogs::install(&clerk);
+    const auto started = App::Main();
+    Ui::Dialogs::install(nullptr);
+    if (started != App::StartupResult::Running || !clerk.unexpected.isEmpty()) {
         std::fprintf(stderr, "The start failed; run with --prepare first.\n%s\n",
-            qPrintable(dialogs.unexpected().join(QLatin1Char('\n'))));
+            qPrintable(clerk.unexpected.join(QLatin1Char('\n'))));
         App::Shutdown();
         return 1;
     }
     // The main window is shown; let it paint once, say when, then end (exit, not quit:
     // quit would close the main window, which asks first).
-    QTimer::singleShot(0, &app, [] {
+    QTimer::singleShot(0, &app, [&clerk] {
         std::printf("%.1f %.1f\n", double(g_checking) / 1e6, double(g_mainWorking) / 1e6);
+        std::printf("%lld %lld %.1f\n", static_cast<long long>(clerk.dialogPainted),
+            static_cast<long long>(clerk.enterPressed), double(clerk.longestKeyWait) / 1e6);
         printShownAt();
         QCoreApplication::exit(0);
     });

@@ -50,7 +50,7 @@ void registerWindows()
 }
 
 // The log-in checks the password's hash on a worker thread that fills tens of megabytes
-// of fresh memory, while this thread builds the main window. Each growth of the heap
+// of fresh memory, while this thread may build the main window. Each growth of the heap
 // meanwhile waits on that thread's page faults (both need the address space), which
 // made the window's building several times slower; a heap that grows in steps of a few
 // megabytes seldom needs to grow then.
@@ -101,8 +101,9 @@ StartupResult Main()
     gClientEdition = QLatin1String(kClientEditionDavim);
     gLogin = new Portiva::clsPortiva;
     gLogin->setPasswordDeptCode(QStringLiteral("HR"));
-    // The main window is built, without its load, while the password is checked; the
-    // font of the alert badges that open with it is loaded then too.
+    // The main window is built, without its load, while the clerk types in the log-in
+    // window (failing that, while the password is checked); the font of the alert badges
+    // that open with it is loaded then too.
     gLogin->setOnFirstAttempt([] {
         frmMainMDIMirrane::prepare();
         AlertBadge::loadFont();

@@ -7,7 +7,9 @@
 #include "portiva/LoginDialog.h"
 #include "portiva/PasswordHash.h"
 
+#include <QEvent>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <future>
 #include <utility>
@@ -57,6 +59,30 @@ void upgradeHash(Db::Connection &connection, const QString &user, const QString 
     }
 }
 
+// Calls `then` once, at the first idle moment after `window` has painted: the user
+// reads it and types meanwhile.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget &window, std::function<void()> then)
+        : m_then(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { std::exchange(m_then, {})(); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 } // namespace
 
 clsPortiva::clsPortiva()
@@ -105,6 +131,9 @@ void clsPortiva::ShowMain()
 {
     logOut();
     LoginDialog dialog;
+    // The first attempt's work starts as soon as the dialog shows and the user types,
+    // unless an attempt comes first.
+    const AfterFirstPaint whileTyping(dialog, [this] { startFirstAttemptWorkEarly(); });
     for (;;) {
         if (Ui::Dialogs::instance().execModal(dialog) != QDialog::Accepted) {
             dialog.clearPassword();
@@ -138,6 +167,20 @@ void clsPortiva::startFirstAttemptWork()
 {
     if (m_onFirstAttempt)
         std::exchange(m_onFirstAttempt, {})();
+}
+
+void clsPortiva::startFirstAttemptWorkEarly()
+{
+    if (!m_onFirstAttempt)
+        return;
+    try {
+        // Kept until it has run through: a failure is left to the first attempt, which
+        // runs the work again and tells the user.
+        const std::function<void()> work = m_onFirstAttempt;
+        work();
+        m_onFirstAttempt = {};
+    } catch (...) {
+    }
 }
 
 clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user, const QString &password)

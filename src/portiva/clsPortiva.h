@@ -33,10 +33,12 @@ public:
     // Shows the log-in window until the user has logged in or cancelled. A failed
     // attempt is explained and the window shown again with server and user kept.
     void ShowMain();
-    // Work that ShowMain runs once, on the first attempt that is checked, before it is
-    // known whether the log-in succeeds: on the embedded database while the password's
-    // hash is checked on a worker thread, on a server before connecting. Start-up
-    // builds the main window meanwhile. It must reach no data: nobody has logged in.
+    // Work that ShowMain runs once, before it is known whether the log-in succeeds: at
+    // the first idle moment after the log-in window has painted, while the user types;
+    // failing that (no idle moment, or the work failed then), on the first attempt that
+    // is checked: on the embedded database while the password's hash is checked on a
+    // worker thread, on a server before connecting. Start-up builds the main window
+    // meanwhile. It must reach no data: nobody has logged in.
     void setOnFirstAttempt(std::function<void()> start);
     // True after a successful log-in, with the connection open.
     bool Connected() const;
@@ -71,6 +73,9 @@ private:
     void showAttempt();
     // Runs the first attempt's work, once.
     void startFirstAttemptWork();
+    // Runs it while the log-in window waits for the user; a failure leaves it to the
+    // first attempt.
+    void startFirstAttemptWorkEarly();
 
     QString m_loginDatabase;
     std::function<void()> m_onFirstAttempt;

@@ -11,6 +11,7 @@
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void firstStartCreatesAccountAndOpensSession();
     void departmentTest_data();
     void departmentTest();
+    void mainWindowIsBuiltWhileTheClerkTypes_data();
+    void mainWindowIsBuiltWhileTheClerkTypes();
     void commandFailureIsShownAndSessionGoesOn();
     void dataFilesArePrivate();
     void readOnlyDataFileIsRefusedWithItsName_data();
@@ -162,6 +165,67 @@ void tst_Startup::firstStartCreatesAccountAndOpensSession()
     QVERIFY(frmMainMDIMirrane::instance().isVisible());
     QCOMPARE(frmMainMDIMirrane::instance().windowTitle(), QStringLiteral("Calvor Mirrane"));
     QCOMPARE(frmMainMDIMirrane::instance().statusPanelText(1), QStringLiteral("Current User: Maria Santos"));
+}
+
+void tst_Startup::mainWindowIsBuiltWhileTheClerkTypes_data()
+{
+    QTest::addColumn<bool>("logsIn");
+    QTest::newRow("logs in") << true;
+    QTest::newRow("cancels") << false;
+}
+
+// The log-in window waits for the clerk: the main window is built meanwhile, hidden and
+// without its load, and shown only after the log-in; a cancelled log-in never shows it.
+void tst_Startup::mainWindowIsBuiltWhileTheClerkTypes()
+{
+    QFETCH(bool, logsIn);
+    setDepartment(kUser, QStringLiteral("HR"));
+    const auto mainWindows = [] {
+        QList<QWidget *> found;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMainMDIMirrane *>(window))
+                found << window;
+        return found;
+    };
+    QVERIFY(mainWindows().isEmpty());
+
+    ScriptedDialogs dialogs;
+    ScriptedDialogs::Install installed(dialogs);
+    bool exposed = false;
+    QList<QWidget *> builtWhileTyping;
+    bool shownOrLoaded = true;
+    dialogs.answerModal([&](QDialog &d) {
+        exposed = QTest::qWaitForWindowExposed(&d);
+        QTest::qWait(50);
+        builtWhileTyping = mainWindows();
+        shownOrLoaded
+            = frmMainMDIMirrane::exists() || (!builtWhileTyping.isEmpty() && builtWhileTyping[0]->isVisible());
+        if (!logsIn)
+            return int(QDialog::Rejected);
+        fill(d, "txtServer", QString());
+        fill(d, "txtUser", kUser);
+        fill(d, "txtPassword", kPassword);
+        return int(QDialog::Accepted);
+    });
+    if (!logsIn)
+        dialogs.answerMessage(Ui::Msg::AnswerOk);
+
+    const App::StartupResult result = App::Main();
+    QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join('\n')));
+    QVERIFY(exposed);
+    QCOMPARE(builtWhileTyping.size(), 1);
+    QVERIFY(!shownOrLoaded);
+    if (logsIn) {
+        QCOMPARE(result, App::StartupResult::Running);
+        // The same window, now loaded and shown.
+        QCOMPARE(mainWindows(), builtWhileTyping);
+        QVERIFY(frmMainMDIMirrane::exists());
+        QVERIFY(frmMainMDIMirrane::instance().isVisible());
+    } else {
+        QCOMPARE(result, App::StartupResult::Cancelled);
+        QVERIFY(!frmMainMDIMirrane::exists());
+        QVERIFY(!builtWhileTyping[0]->isVisible());
+    }
 }
 
 void tst_Startup::departmentTest_data()

@@ -53,10 +53,18 @@ public:
     {
     }
 
-    void fill(const QHash<QString, QString> &values)
+    // `reading`: the user looks at the dialog a moment before typing, so that it paints
+    // and the program idles.
+    void fill(const QHash<QString, QString> &values, bool reading = false)
     {
-        m_dialogs.answerModal([this, values](QDialog &dialog) {
+        m_dialogs.answerModal([this, values, reading](QDialog &dialog) {
             see(dialog);
+            if (reading) {
+                if (!QTest::qWaitForWindowExposed(&dialog))
+                    problems << QStringLiteral("%1 was not shown").arg(dialog.metaObject()->className());
+                QTest::qWait(50);
+            }
+            ++answered;
             for (auto it = values.begin(); it != values.end(); ++it) {
                 auto *edit = dialog.findChild<QLineEdit *>(it.key());
                 if (!edit) {
@@ -70,9 +78,9 @@ public:
         });
     }
 
-    void logIn(const QString &server, const QString &user, const QString &password)
+    void logIn(const QString &server, const QString &user, const QString &password, bool reading = false)
     {
-        fill({{"txtServer", server}, {"txtUser", user}, {"txtPassword", password}});
+        fill({{"txtServer", server}, {"txtUser", user}, {"txtPassword", password}}, reading);
     }
 
     void firstAccount(const QString &userName, const QString &code, const QString &name, const QString &password,
@@ -125,6 +133,7 @@ public:
 
     QList<Shown> shown;
     QStringList problems;
+    int answered = 0; // dialogs filled in so far
 
 private:
     void see(QDialog &dialog)
@@ -176,6 +185,8 @@ private Q_SLOTS:
     void cancellingTheFirstAccountCancelsTheLogIn();
     void accountLogsInWithItsPassword();
     void firstAttemptStartsItsWorkOnce();
+    void firstAttemptWorkRunsWhileTheUserTypes_data();
+    void firstAttemptWorkRunsWhileTheUserTypes();
     void refusedAttemptIsExplainedAndAskedAgain_data();
     void refusedAttemptIsExplainedAndAskedAgain();
     void olderHashIsReplacedAfterTheRightPassword_data();
@@ -493,6 +504,41 @@ void tst_clsPortiva::firstAttemptStartsItsWorkOnce()
     QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
     QCOMPARE(started, 1);
     QCOMPARE(trailAtStart, (QStringList{kLogin, kLogin}));
+    QVERIFY(!connectedAtStart);
+    QVERIFY(login.Connected());
+}
+
+void tst_clsPortiva::firstAttemptWorkRunsWhileTheUserTypes_data()
+{
+    QTest::addColumn<bool>("failsAtFirst");
+    QTest::addColumn<QList<int>>("answeredAtEachStart");
+    // Run while the dialog waits for the user, and never again.
+    QTest::newRow("runs") << false << QList<int>{0};
+    // A failure then is not lost: the attempt runs the work again.
+    QTest::newRow("fails at first") << true << QList<int>{0, 1};
+}
+
+void tst_clsPortiva::firstAttemptWorkRunsWhileTheUserTypes()
+{
+    QFETCH(bool, failsAtFirst);
+    QFETCH(QList<int>, answeredAtEachStart);
+    addAccount(QStringLiteral("maria"), QStringLiteral("HR"));
+    clsPortiva login;
+    login.setLoginDatabase(m_database);
+    Script script;
+    QList<int> answered;
+    bool connectedAtStart = false;
+    login.setOnFirstAttempt([&] {
+        answered << script.answered;
+        connectedAtStart = connectedAtStart || login.Connected();
+        if (failsAtFirst && answered.size() == 1)
+            throw Db::Error(QStringLiteral("The first try fails."));
+    });
+
+    script.logIn(QString(), QStringLiteral("maria"), kPassword, true);
+    login.ShowMain();
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(answered, answeredAtEachStart);
     QVERIFY(!connectedAtStart);
     QVERIFY(login.Connected());
 }
