@@ -7,6 +7,7 @@
 #include "employee/EmployeeProfileWindows.h"
 #include "employee/clsEmployeeProfile.h"
 #include "employee_file/EmployeeFileWindows.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "portiva/clsPortiva.h"
@@ -103,10 +104,11 @@ StartupResult Main()
     gLogin->setPasswordDeptCode(QStringLiteral("HR"));
     // The main window is built, without its load, while the clerk types in the log-in
     // window (failing that, while the password is checked); the font of the alert badges
-    // that open with it is loaded then too.
+    // that open with it and the database drivers are loaded then too.
     gLogin->setOnFirstAttempt([] {
         frmMainMDIMirrane::prepare();
         AlertBadge::loadFont();
+        Db::Connection::loadDrivers();
     });
     gLogin->ShowMain();
 

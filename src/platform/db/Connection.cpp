@@ -279,6 +279,18 @@ std::unique_ptr<Connection> Connection::connect(const Endpoint &endpoint)
     return connection;
 }
 
+void Connection::loadDrivers()
+{
+    // A driver's library stays loaded once a connection has been made with it.
+    for (const QString &driver : {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL")}) {
+        if (!QSqlDatabase::isDriverAvailable(driver))
+            continue;
+        const QString name = nextConnectionName();
+        QSqlDatabase::addDatabase(driver, name);
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
 void Connection::openDatabase(bool reopening)
 {
     if (!g_host)

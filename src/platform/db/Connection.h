@@ -54,6 +54,9 @@ public:
 
     // Opens the database and brings its schema up to date. Throws Db::Error.
     static std::unique_ptr<Connection> connect(const Endpoint &endpoint);
+    // Loads the drivers of both engines, whose libraries take a while to load, ahead of
+    // the first connection (a start-up does it while the user types). Opens nothing.
+    static void loadDrivers();
     static void setProcedureHost(ProcedureHost *host);
     // The embedded database file of a database name (created folders included).
     static QString embeddedFile(const QString &database);
