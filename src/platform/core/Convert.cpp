@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace Core {
@@ -162,6 +163,28 @@ QString numberToText(double value)
 {
     if (!std::isfinite(value))
         return QString::number(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    // The shortest text that reads back as the value, when it has at most 15 significant
+    // digits, is the value rounded to 15 digits: a double is closer to it than to any other
+    // 15-digit decimal. Most amounts take this way, without the decimal arithmetic.
+    if (std::fabs(value) < 1e15 && std::fabs(value) >= 1e-5) {
+        char buffer[48];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        if (result.ec == std::errc()) {
+            const char *first = buffer;
+            while (first < result.ptr && (*first < '1' || *first > '9'))
+                ++first; // sign, zeros and point before the first significant digit
+            const char *last = result.ptr;
+            while (last > first && (last[-1] < '1' || last[-1] > '9'))
+                --last; // zeros and point after the last one
+            int digits = 0;
+            for (const char *at = first; at < last; ++at)
+                digits += *at != '.';
+            if (digits <= 15)
+                return QString::fromLatin1(buffer, result.ptr - buffer);
+        }
+    }
     return DecimalText::fromDouble(value).toPlainString();
 }
 

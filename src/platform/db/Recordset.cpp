@@ -10,7 +10,9 @@
 #include <QIODevice>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -67,6 +69,27 @@ namespace {
 // How many memo entries a look-up tries before it gives up and takes the first.
 constexpr size_t kMemoProbes = 4;
 
+// Whether a remembered column name is still the name asked for; byte for byte when both
+// are UTF-16, as the names of the callers mostly are.
+bool sameName(const QString &column, QAnyStringView name)
+{
+    return name.visit([&column](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            // Names are short: a plain loop, no call.
+            if (column.size() != view.size())
+                return false;
+            const QChar *a = column.constData();
+            const QChar *b = view.data();
+            for (qsizetype i = 0, n = view.size(); i < n; ++i) {
+                if (a[i] != b[i])
+                    return false;
+            }
+            return true;
+        } else
+            return QAnyStringView::equal(column, view);
+    });
+}
+
 } // namespace
 
 int Columns::indexOf(QAnyStringView name) const
@@ -83,7 +106,7 @@ int Columns::indexOf(QAnyStringView name) const
     for (size_t probe = 0; probe < kMemoProbes; ++probe) {
         const Memo &entry = memo[(home + probe) & mask];
         if (entry.data == name.data()) {
-            if (entry.bytes == name.size_bytes() && QAnyStringView::equal(m_names.at(entry.column), name))
+            if (entry.bytes == name.size_bytes() && sameName(m_names.at(entry.column), name))
                 return entry.column;
             break; // the same place now holds another name: look it up afresh
         }
@@ -265,21 +288,71 @@ QString RowView::origin() const
 //   Other   count = bytes                                the value through QDataStream
 // Text of Latin-1 characters, nearly all of it, takes one byte a character.
 
-// Rows are written into blocks of about kBlockBytes, a row never split, so that a large
-// result grows without copying what it holds.
+// Rows are written into blocks of at most about kBlockBytes, a row never split, so that a
+// large result grows without copying what it holds. The first block starts small and
+// each next one is as large as all before it, so that a result of a row or two costs no
+// large allocation.
 constexpr qsizetype kBlockBytes = 64 * 1024;
-// The first block starts small and grows with the rows, so that a result of a row or two
-// costs no large allocation.
 constexpr qsizetype kFirstBlockBytes = 1024;
+// The most bytes a value's header takes.
+constexpr qsizetype kMaxHeader = 11;
 
 struct Recordset::Rows {
-    QList<QByteArray> blocks;
+    struct Block {
+        char *data = nullptr;
+        qsizetype size = 0;
+        qsizetype capacity = 0;
+    };
+    QList<Block> blocks;
     QList<quint64> starts; // where each row begins: block << 32 | offset
+    qsizetype held = 0; // the bytes of every row
+
+    Rows() = default;
+    Rows(const Rows &) = delete;
+    Rows &operator=(const Rows &) = delete;
+    ~Rows()
+    {
+        for (const Block &block : std::as_const(blocks))
+            std::free(block.data);
+    }
 
     const char *row(qsizetype r) const
     {
         const quint64 at = starts.at(r);
-        return blocks.at(qsizetype(at >> 32)).constData() + (at & 0xffffffffu);
+        return blocks.at(qsizetype(at >> 32)).data + (at & 0xffffffffu);
+    }
+
+    // Appends one encoded row, in a new block when the last one has no room for it.
+    void append(const char *row, qsizetype bytes)
+    {
+        if (blocks.isEmpty() || blocks.constLast().capacity - blocks.constLast().size < bytes) {
+            const qsizetype capacity = std::max(std::clamp(held, kFirstBlockBytes, kBlockBytes), bytes);
+            if (!blocks.isEmpty())
+                shrinkLast();
+            Block block;
+            block.data = static_cast<char *>(std::malloc(size_t(capacity)));
+            if (!block.data)
+                qBadAlloc();
+            block.capacity = capacity;
+            blocks.append(block);
+        }
+        Block &last = blocks.last();
+        starts.append((quint64(blocks.size() - 1) << 32) | quint64(last.size));
+        std::memcpy(last.data + last.size, row, size_t(bytes));
+        last.size += bytes;
+        held += bytes;
+    }
+
+    // Gives the last block's unused room back.
+    void shrinkLast()
+    {
+        Block &last = blocks.last();
+        if (last.size == last.capacity || last.size == 0)
+            return;
+        if (void *smaller = std::realloc(last.data, size_t(last.size))) {
+            last.data = static_cast<char *>(smaller);
+            last.capacity = last.size;
+        }
     }
 };
 
@@ -287,107 +360,27 @@ namespace {
 
 enum Tag : quint8 { Null, Latin1, Utf16, Int32, Int64, Double, Date, Bool, Bytes, Other };
 
-// Writes a header into `at` (room for 11 bytes); returns its length.
-int header(char *at, Tag tag, quint64 count)
+// Writes a header into `at` (room for kMaxHeader bytes); returns where its payload goes.
+char *header(char *at, Tag tag, quint64 count)
 {
     if (count < 15) {
-        at[0] = char((tag << 4) | count);
-        return 1;
+        *at++ = char((tag << 4) | count);
+        return at;
     }
-    int n = 0;
-    at[n++] = char((tag << 4) | 15);
+    *at++ = char((tag << 4) | 15);
     count -= 15;
     while (count >= 0x80) {
-        at[n++] = char(0x80 | (count & 0x7f));
+        *at++ = char(0x80 | (count & 0x7f));
         count >>= 7;
     }
-    at[n++] = char(count);
-    return n;
+    *at++ = char(count);
+    return at;
 }
 
-// Room for a header and `payload` bytes at the end of `out`; returns where the payload goes.
-char *put(QByteArray &out, Tag tag, quint64 count, qsizetype payload)
+template <typename T> char *putRaw(char *at, T value)
 {
-    char head[11];
-    const int n = header(head, tag, count);
-    const qsizetype at = out.size();
-    out.resize(at + n + payload);
-    char *dst = out.data() + at;
-    std::memcpy(dst, head, size_t(n));
-    return dst + n;
-}
-
-void putHeader(QByteArray &out, Tag tag, quint64 count)
-{
-    put(out, tag, count, 0);
-}
-
-template <typename T> void putRaw(QByteArray &out, T value)
-{
-    out.append(reinterpret_cast<const char *>(&value), sizeof value);
-}
-
-void putText(QByteArray &out, const QString &text)
-{
-    const qsizetype n = text.size();
-    const auto *units = text.utf16();
-    bool latin1 = true;
-    for (qsizetype i = 0; i < n && latin1; ++i)
-        latin1 = units[i] < 0x100;
-    if (latin1) {
-        char *dst = put(out, Latin1, quint64(n), n);
-        for (qsizetype i = 0; i < n; ++i)
-            dst[i] = char(units[i]);
-    } else {
-        std::memcpy(put(out, Utf16, quint64(n), n * 2), units, size_t(n) * 2);
-    }
-}
-
-void putValue(QByteArray &out, const QVariant &value)
-{
-    const int type = value.typeId();
-    if (value.isNull()) {
-        putHeader(out, Null, quint64(std::max(type, 0)));
-        return;
-    }
-    switch (type) {
-    case QMetaType::QString:
-        putText(out, *static_cast<const QString *>(value.constData()));
-        return;
-    case QMetaType::Int:
-        putHeader(out, Int32, 0);
-        putRaw(out, qint32(value.toInt()));
-        return;
-    case QMetaType::LongLong:
-        putHeader(out, Int64, 0);
-        putRaw(out, qint64(value.toLongLong()));
-        return;
-    case QMetaType::Double:
-        putHeader(out, Double, 0);
-        putRaw(out, value.toDouble());
-        return;
-    case QMetaType::QDate:
-        putHeader(out, Date, 0);
-        putRaw(out, qint64(value.toDate().toJulianDay()));
-        return;
-    case QMetaType::Bool:
-        putHeader(out, Bool, value.toBool() ? 1 : 0);
-        return;
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        putHeader(out, Bytes, quint64(bytes.size()));
-        out.append(bytes);
-        return;
-    }
-    default: {
-        QByteArray blob;
-        QDataStream stream(&blob, QIODevice::WriteOnly);
-        stream << value;
-        putHeader(out, Other, quint64(blob.size()));
-        out.append(blob);
-        return;
-    }
-    }
+    std::memcpy(at, &value, sizeof value);
+    return at + sizeof value;
 }
 
 struct Header {
@@ -396,11 +389,11 @@ struct Header {
     const char *payload;
 };
 
-Header readHeader(const char *p)
+inline Header readHeader(const char *p)
 {
     const auto byte = quint8(*p++);
-    Header h{Tag(byte >> 4), quint64(byte & 15), nullptr};
-    if (h.count == 15) {
+    Header h{Tag(byte >> 4), quint64(byte & 15), p};
+    if (h.count == 15) [[unlikely]] {
         quint64 extra = 0;
         int shift = 0;
         quint8 b;
@@ -410,12 +403,12 @@ Header readHeader(const char *p)
             shift += 7;
         } while (b & 0x80);
         h.count += extra;
+        h.payload = p;
     }
-    h.payload = p;
     return h;
 }
 
-qsizetype payloadSize(const Header &h)
+inline qsizetype payloadSize(const Header &h)
 {
     switch (h.tag) {
     case Latin1:
@@ -489,21 +482,82 @@ Recordset::Builder::Builder(std::shared_ptr<const Columns> columns)
 
 Recordset::Builder::~Builder() = default;
 
+char *Recordset::Builder::room(qsizetype bytes)
+{
+    if (m_row.size() - m_used < bytes) [[unlikely]]
+        m_row.resize(std::max(m_row.size() * 2, m_used + bytes + 1024));
+    return m_row.data() + m_used;
+}
+
 void Recordset::Builder::add(const QVariant &value)
 {
-    QList<QByteArray> &blocks = m_rows->blocks;
-    if (m_column == 0) {
-        if (blocks.isEmpty() || blocks.constLast().size() >= kBlockBytes) {
-            if (!blocks.isEmpty())
-                blocks.last().squeeze();
-            blocks.append(QByteArray());
-            blocks.last().reserve(blocks.size() == 1 ? kFirstBlockBytes : kBlockBytes + kBlockBytes / 4);
+    char *at = nullptr;
+    const int type = value.typeId();
+    // A text's nullness is the variant's own flag (what isNull() reads for a text), read
+    // here without a call.
+    if (type == QMetaType::QString && !value.data_ptr().is_null) {
+        // Text of Latin-1 characters, nearly all of it, goes in a byte a character: narrowed
+        // on the way in, and written again as UTF-16 when a character does not fit.
+        const QString &text = *static_cast<const QString *>(value.constData());
+        const qsizetype n = text.size();
+        const auto *units = reinterpret_cast<const char16_t *>(text.constData());
+        char *head = room(kMaxHeader + 2 * n);
+        char *dst = header(head, Latin1, quint64(n));
+        char16_t all = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            all |= units[i];
+            dst[i] = char(units[i]);
         }
-        m_rows->starts.append((quint64(blocks.size() - 1) << 32) | quint64(blocks.constLast().size()));
+        if (all < 0x100) {
+            at = dst + n;
+        } else {
+            dst = header(head, Utf16, quint64(n));
+            std::memcpy(dst, units, size_t(n) * 2);
+            at = dst + 2 * n;
+        }
+    } else if (value.isNull()) {
+        at = header(room(kMaxHeader), Null, quint64(std::max(type, 0)));
+    } else {
+        switch (type) {
+        case QMetaType::Int:
+            at = putRaw(header(room(kMaxHeader + 4), Int32, 0), qint32(value.toInt()));
+            break;
+        case QMetaType::LongLong:
+            at = putRaw(header(room(kMaxHeader + 8), Int64, 0), qint64(value.toLongLong()));
+            break;
+        case QMetaType::Double:
+            at = putRaw(header(room(kMaxHeader + 8), Double, 0), value.toDouble());
+            break;
+        case QMetaType::QDate:
+            at = putRaw(header(room(kMaxHeader + 8), Date, 0), qint64(value.toDate().toJulianDay()));
+            break;
+        case QMetaType::Bool:
+            at = header(room(kMaxHeader), Bool, value.toBool() ? 1 : 0);
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray &bytes = *static_cast<const QByteArray *>(value.constData());
+            at = header(room(kMaxHeader + bytes.size()), Bytes, quint64(bytes.size()));
+            std::memcpy(at, bytes.constData(), size_t(bytes.size()));
+            at += bytes.size();
+            break;
+        }
+        default: {
+            QByteArray blob;
+            QDataStream stream(&blob, QIODevice::WriteOnly);
+            stream << value;
+            at = header(room(kMaxHeader + blob.size()), Other, quint64(blob.size()));
+            std::memcpy(at, blob.constData(), size_t(blob.size()));
+            at += blob.size();
+            break;
+        }
+        }
     }
-    putValue(blocks.last(), value);
-    if (++m_column >= m_columns->size())
+    m_used = at - m_row.data();
+    if (++m_column >= m_columns->size()) {
+        m_rows->append(m_row.constData(), m_used);
+        m_used = 0;
         m_column = 0;
+    }
 }
 
 Recordset Recordset::Builder::finish()
@@ -511,8 +565,8 @@ Recordset Recordset::Builder::finish()
     // A row cut short reads its missing values as NULL.
     while (m_column != 0)
         add(QVariant());
-    if (!m_rows->blocks.isEmpty() && m_rows->blocks.constLast().capacity() > kFirstBlockBytes)
-        m_rows->blocks.last().squeeze();
+    if (!m_rows->blocks.isEmpty())
+        m_rows->shrinkLast();
     m_rows->starts.squeeze();
     Recordset set;
     set.m_columns = m_columns;
@@ -600,9 +654,10 @@ const char *Recordset::cellAt(int row, int column) const
     if (m_decodedRow != row) {
         const int width = fieldCount();
         m_cellOffsets.resize(width);
+        quint32 *offsets = m_cellOffsets.data();
         const char *at = start;
         for (int c = 0; c < width; ++c) {
-            m_cellOffsets[c] = quint32(at - start);
+            offsets[c] = quint32(at - start);
             const Header h = readHeader(at);
             at = h.payload + payloadSize(h);
         }
@@ -622,10 +677,18 @@ QString Recordset::textAt(int row, int column) const
     const char *cell = cellAt(row, column);
     if (!cell)
         return {};
+    // Text, most cells, straight from its bytes into the one string returned.
     const Header h = readHeader(cell);
-    if (h.tag == Latin1) // most cells: straight to text
+    switch (h.tag) {
+    case Latin1:
         return QString::fromLatin1(h.payload, qsizetype(h.count));
-    return toText(decode(cell));
+    case Utf16:
+        return QString(reinterpret_cast<const QChar *>(h.payload), qsizetype(h.count));
+    case Null:
+        return {};
+    default:
+        return toText(decode(cell));
+    }
 }
 
 QList<QVariantList> Recordset::rows() const

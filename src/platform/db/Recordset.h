@@ -4,6 +4,7 @@
 #include "platform/db/Call.h"
 
 #include <QAnyStringView>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -146,9 +147,14 @@ public:
         Recordset finish();
 
     private:
+        // Room for `bytes` more at the end of the row being written.
+        char *room(qsizetype bytes);
+
         std::shared_ptr<const Columns> m_columns;
         std::shared_ptr<Rows> m_rows;
         int m_column = 0;
+        QByteArray m_row; // the row being written, moved into the rows when it is whole
+        qsizetype m_used = 0;
     };
 
 protected:

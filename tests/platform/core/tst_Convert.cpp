@@ -1,5 +1,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
+#include "platform/core/DecimalText.h"
 
 #include <QTest>
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void formatDate();
     void numberToText_data();
     void numberToText();
+    void numberToTextAsDecimalRounding();
     void clock();
 };
 
@@ -290,6 +292,30 @@ void tst_Convert::numberToText()
     QFETCH(QString, expected);
 
     QCOMPARE(Core::numberToText(value), expected);
+}
+
+void tst_Convert::numberToTextAsDecimalRounding()
+{
+    // Every way to the text gives what rounding the value to 15 digits gives.
+    QList<double> values{0.1, 0.7, 1.005, 2.675, 1e-5, 9.99999999999999e-6, 1.00000000000001e-5, 999999999999999.0,
+        1e15, 123456789012345.6, 0.000123456789012345, 4503599627370497.0, 1.0 / 3.0, 2.0 / 3.0};
+    quint64 seed = 20240601;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return seed >> 11;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        // Amounts of a few decimals, and values of any digits at any scale in between.
+        values << double(qint64(next() % 2000000000) - 1000000000) / 100.0;
+        values << double(next()) / double(1ull << 53) * std::pow(10.0, int(next() % 22) - 6);
+    }
+    for (const double v : std::as_const(values)) {
+        for (const double value : {v, -v}) {
+            const QString want = Core::DecimalText::fromDouble(value).toPlainString();
+            QVERIFY2(Core::numberToText(value) == want,
+                qPrintable(QString::number(value, 'g', 17) + QLatin1String(" -> ") + want));
+        }
+    }
 }
 
 void tst_Convert::clock()
