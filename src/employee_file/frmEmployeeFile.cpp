@@ -584,7 +584,13 @@ void frmEmployeeFile::showWhole(const Ui::Field &field, const QString &value)
     const int declared = field.length > 0 ? field.length : masterLength(field);
     constexpr int kNoLimit = 32767; // QLineEdit's own
     const int limit = declared > 0 ? declared : kNoLimit;
-    b->setMaxLength(std::max(limit, int(value.size())));
+    const int wanted = std::max(limit, int(value.size()));
+    // Setting the limit sets the box's text again (the cursor to its end, no selection,
+    // no undo): a box that holds its limit and shows nothing of that kind is left alone.
+    const bool asSet = b->maxLength() == wanted && b->cursorPosition() == b->text().size() && !b->hasSelectedText()
+        && !b->isModified() && !b->isUndoAvailable() && !b->isRedoAvailable();
+    if (!asSet)
+        b->setMaxLength(wanted);
 }
 
 void frmEmployeeFile::fillSubLists(const QString &number)
