@@ -616,16 +616,21 @@ void frmEmployeeFile::Refresh_LeaveList()
 
 void frmEmployeeFile::showAge(Ui::DateBox *date, QLineEdit *years, QLineEdit *months, QLineEdit *days)
 {
+    // A box that the clerk cannot reach and that shows the text already is left as it is.
+    const auto show = [](QLineEdit *b, const QString &text) {
+        if (b->focusPolicy() != Qt::NoFocus || b->text() != text)
+            b->setText(text);
+    };
     if (!date->date()) {
         for (QLineEdit *b : {years, months, days})
-            b->setText(QStringLiteral("NA"));
+            show(b, QStringLiteral("NA"));
         return;
     }
     QString current;
     gAge().ComputeAge(date->value(), current);
-    years->setText(QString::number(gAge().Years()));
-    months->setText(QString::number(gAge().Months()));
-    days->setText(QString::number(gAge().Days()));
+    show(years, QString::number(gAge().Years()));
+    show(months, QString::number(gAge().Months()));
+    show(days, QString::number(gAge().Days()));
 }
 
 void frmEmployeeFile::FormatNumerics()
