@@ -81,9 +81,9 @@ Value switchValue(const QString &flag)
     return Value::integer(flag == QLatin1String("1") ? 1 : 0);
 }
 
-qint16 toInt16(const Db::Recordset &rs, const QString &column)
+qint16 toInt16(const Db::Recordset &rs, const QString &column, int place)
 {
-    const double value = Core::roundTo(rs.number(column), 0, Core::Rounding::HalfEven);
+    const double value = Core::roundTo(Db::Fields::toNumber(rs.value(place)), 0, Core::Rounding::HalfEven);
     if (value < -32768.0 || value > 32767.0) {
         throw Db::Error(QStringLiteral("The result of %1 has a %2 outside the range of a small whole number.")
                             .arg(rs.call().procedure(), column));
@@ -147,16 +147,29 @@ bool clsEmployeeProfile::GetEmployeeProfile(const QString &number)
     const bool found = !m_records.eof();
     Loaded loaded;
     if (found) {
-        for (const Server::MasterColumn &c : Server::masterColumns()) {
-            const QString &name = c.column.name;
+        const QList<Server::MasterColumn> &columns = Server::masterColumns();
+        // The places of the columns, found by name once for the result's columns.
+        if (m_loadPlaces.size() != std::size_t(columns.size()) || m_records.columns() != m_loadColumns) {
+            m_loadColumns = m_records.columns();
+            m_loadPlaces.clear();
+            for (const Server::MasterColumn &c : columns)
+                m_loadPlaces.push_back(c.loaded() ? m_records.indexOf(c.column.name) : -1);
+        }
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const Server::MasterColumn &c = columns.at(i);
+            if (!c.loaded())
+                continue;
+            const int place = m_loadPlaces[std::size_t(i)];
+            if (place < 0) // a column the result lacks: refused by name
+                m_records.value(c.column.name);
             if (c.text)
-                loaded.*c.text = m_records.text(name);
+                loaded.*c.text = m_records.text(place);
             else if (c.amount)
-                loaded.*c.amount = m_records.money(name);
+                loaded.*c.amount = Db::Fields::toMoney(m_records.value(place));
             else if (c.flag)
-                loaded.*c.flag = m_records.number(name) != 0.0;
+                loaded.*c.flag = Db::Fields::toNumber(m_records.value(place)) != 0.0;
             else if (c.count)
-                loaded.*c.count = toInt16(m_records, name);
+                loaded.*c.count = toInt16(m_records, c.column.name, place);
         }
     }
     // A load that fails part-way changes nothing; one that finds nobody empties all.

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -309,6 +310,10 @@ private:
     Allowances m_allowances;
     Db::Call m_statement;
     Db::Recordset m_records;
+    // Where each master column stands in the load's result (-1: not there), for the
+    // result's column names as they were last seen: the load reads by position.
+    QStringList m_loadColumns;
+    std::vector<int> m_loadPlaces;
 };
 
 // The program's one employee record, created on first use.

@@ -7,6 +7,7 @@
 #include "shell/WindowKit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace EmployeeFile {
@@ -216,14 +217,65 @@ const Row kRows[] = {
 // The most children the record takes.
 constexpr int kMostChildren = 99;
 
+// The rows by kind and box, and each text or code box's declared length, built once:
+// the load, the leave handling and Save All ask for them box by box.
+struct RowIndex {
+    static constexpr int kKinds = 5; // text (and memo), code, date, check, option
+    static constexpr int kBoxes = 128;
+    std::array<const Row *, kKinds * kBoxes> rows{};
+    // The declared length of the master column of text box n (kBoxes + n: code box n);
+    // 0 for none.
+    std::array<int, 2 * kBoxes> lengths{};
+
+    static int kindOf(Kind kind)
+    {
+        switch (kind) {
+        case Kind::Text:
+        case Kind::Memo:
+            return 0;
+        case Kind::Code:
+            return 1;
+        case Kind::Date:
+            return 2;
+        case Kind::Check:
+            return 3;
+        case Kind::Option:
+            break;
+        }
+        return 4;
+    }
+    static int slot(Kind kind, int box) { return kindOf(kind) * kBoxes + box; }
+    static bool fits(int box) { return box >= 0 && box < kBoxes; }
+
+    RowIndex()
+    {
+        for (const Row &row : kRows) {
+            Q_ASSERT(fits(row.box));
+            const Row *&at = rows[std::size_t(slot(row.kind, row.box))];
+            if (!at) // the first row of a box wins
+                at = &row;
+        }
+        for (int box = 0; box < kBoxes; ++box) {
+            for (const Kind kind : {Kind::Text, Kind::Code}) {
+                const Row *row = rows[std::size_t(slot(kind, box))];
+                const Server::MasterColumn *column
+                    = row && *row->column ? Server::masterColumn(QLatin1String(row->column)) : nullptr;
+                lengths[std::size_t((kind == Kind::Code ? kBoxes : 0) + box)]
+                    = column && column->column.type == Server::Column::Type::Text ? column->column.length : 0;
+            }
+        }
+    }
+};
+
+const RowIndex &rowIndex()
+{
+    static const RowIndex index;
+    return index;
+}
+
 const Row *rowOf(Kind kind, int box)
 {
-    const auto text = [](Kind k) { return k == Kind::Memo ? Kind::Text : k; };
-    for (const Row &row : kRows) {
-        if (row.box == box && text(row.kind) == text(kind))
-            return &row;
-    }
-    return nullptr;
+    return RowIndex::fits(box) ? rowIndex().rows[std::size_t(RowIndex::slot(kind, box))] : nullptr;
 }
 
 // The next and previous rates as loaded: "0.00" form, empty stays empty.
@@ -380,8 +432,13 @@ int masterLength(const Ui::Field &field)
 {
     if (field.kind != Kind::Text && field.kind != Kind::Code)
         return 0;
-    const Server::MasterColumn *column = Server::masterColumn(masterColumn(field.index));
-    return column && column->column.type == Server::Column::Type::Text ? column->column.length : 0;
+    if (!RowIndex::fits(field.index))
+        return 0;
+    // The box's column as masterColumn(box) names it: a text box's, else a code box's.
+    const RowIndex &index = rowIndex();
+    const int box = field.index;
+    const bool text = index.rows[std::size_t(RowIndex::slot(Kind::Text, box))] != nullptr;
+    return index.lengths[std::size_t((text ? 0 : RowIndex::kBoxes) + box)];
 }
 
 bool isRightAligned(int box)

@@ -62,7 +62,8 @@ void frmEmployeeFile::cleanSavedBoxes()
 // focus. A box the clerk cannot change is written back as it was loaded.
 bool frmEmployeeFile::refuseUnsavable(bool numberOnly)
 {
-    const QDate today = Core::Clock::today();
+    // The employee number alone asks nothing of the date.
+    const QDate today = numberOnly ? QDate() : Core::Clock::today();
     for (const Ui::Field &field : form().fields()) {
         if (!field.set || (numberOnly && (field.kind != Kind::Text || field.index != EmpNumBox)))
             continue;

@@ -225,9 +225,10 @@ QStringList showLine(Ui::FieldForm &f, const Entry &entry, int row)
     return key;
 }
 
-void clearEntry(Ui::FieldForm &f, const Entry &entry)
+// `today` is the date the entries that start at today's date take.
+void clearEntry(Ui::FieldForm &f, const Entry &entry, const QString &today)
 {
-    const QString date = entry.datesToday ? Core::formatDate(Core::Clock::today()) : QString();
+    const QString date = entry.datesToday ? today : QString();
     for (const Entry::Field &field : entry.fields) {
         switch (field.kind) {
         case Kind::Text:
@@ -521,8 +522,10 @@ void SubLists::EmployeeLoaded()
 {
     Ui::FieldForm &f = *m_c.form;
     quietly([&] {
+        // The clock is read once for the four entries.
+        const QString today = Core::formatDate(Core::Clock::today());
         for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()})
-            clearEntry(f, *e);
+            clearEntry(f, *e, today);
         // A new employee's dependent entry starts unticked, without the age's parts.
         f.chkFileValue.at(QualifiedDependentCheck)->setChecked(false);
         clearBox(f.txtFileValue.at(DependentAgeDaysBox));
@@ -577,7 +580,7 @@ void SubLists::add(Entry &entry)
 {
     entry.adding = true;
     entry.loaded.reset();
-    quietly([&] { clearEntry(*m_c.form, entry); });
+    quietly([&] { clearEntry(*m_c.form, entry, Core::formatDate(Core::Clock::today())); });
     entry.save->setEnabled(true);
     entry.remove->setEnabled(false);
     entry.keyBox->setFocus();
@@ -652,7 +655,7 @@ void SubLists::remove(Entry &entry)
     refill(entry);
     load(entry);
     if (!entry.loaded) {
-        quietly([&] { clearEntry(*m_c.form, entry); });
+        quietly([&] { clearEntry(*m_c.form, entry, Core::formatDate(Core::Clock::today())); });
         entry.save->setEnabled(false);
         entry.remove->setEnabled(false);
     }

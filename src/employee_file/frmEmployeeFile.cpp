@@ -584,7 +584,13 @@ void frmEmployeeFile::showWhole(const Ui::Field &field, const QString &value)
     const int declared = field.length > 0 ? field.length : masterLength(field);
     constexpr int kNoLimit = 32767; // QLineEdit's own
     const int limit = declared > 0 ? declared : kNoLimit;
-    b->setMaxLength(std::max(limit, int(value.size())));
+    const int wanted = std::max(limit, int(value.size()));
+    // Setting the limit sets the box's text again (the cursor to its end, no selection,
+    // no undo): a box that holds its limit and shows nothing of that kind is left alone.
+    const bool asSet = b->maxLength() == wanted && b->cursorPosition() == b->text().size() && !b->hasSelectedText()
+        && !b->isModified() && !b->isUndoAvailable() && !b->isRedoAvailable();
+    if (!asSet)
+        b->setMaxLength(wanted);
 }
 
 void frmEmployeeFile::fillSubLists(const QString &number)
@@ -610,16 +616,21 @@ void frmEmployeeFile::Refresh_LeaveList()
 
 void frmEmployeeFile::showAge(Ui::DateBox *date, QLineEdit *years, QLineEdit *months, QLineEdit *days)
 {
+    // A box that the clerk cannot reach and that shows the text already is left as it is.
+    const auto show = [](QLineEdit *b, const QString &text) {
+        if (b->focusPolicy() != Qt::NoFocus || b->text() != text)
+            b->setText(text);
+    };
     if (!date->date()) {
         for (QLineEdit *b : {years, months, days})
-            b->setText(QStringLiteral("NA"));
+            show(b, QStringLiteral("NA"));
         return;
     }
     QString current;
     gAge().ComputeAge(date->value(), current);
-    years->setText(QString::number(gAge().Years()));
-    months->setText(QString::number(gAge().Months()));
-    days->setText(QString::number(gAge().Days()));
+    show(years, QString::number(gAge().Years()));
+    show(months, QString::number(gAge().Months()));
+    show(days, QString::number(gAge().Days()));
 }
 
 void frmEmployeeFile::FormatNumerics()

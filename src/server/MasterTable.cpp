@@ -572,13 +572,24 @@ const MasterSaveProcedure &masterSave(MasterSave save)
 
 QList<const MasterColumn *> masterArguments(MasterSave save)
 {
-    QList<const MasterColumn *> arguments(masterSave(save).arguments, nullptr);
-    arguments[0] = masterColumn(kMasterKey);
-    for (const MasterColumn &c : masterColumns()) {
-        if (c.save == save && c.argument > 0)
-            arguments[c.argument] = &c;
-    }
-    return arguments;
+    // Each save's list is made once: every save of the record asks for it.
+    static const QHash<int, QList<const MasterColumn *>> bySave = [] {
+        QHash<int, QList<const MasterColumn *>> lists;
+        for (const MasterSaveProcedure &procedure : masterSaves()) {
+            QList<const MasterColumn *> arguments(procedure.arguments, nullptr);
+            arguments[0] = masterColumn(kMasterKey);
+            for (const MasterColumn &c : masterColumns()) {
+                if (c.save == procedure.save && c.argument > 0)
+                    arguments[c.argument] = &c;
+            }
+            lists.insert(int(procedure.save), arguments);
+        }
+        return lists;
+    }();
+    const auto found = bySave.constFind(int(save));
+    if (found == bySave.constEnd())
+        return QList<const MasterColumn *>(masterSave(save).arguments, nullptr); // refuses a save it lacks
+    return found.value();
 }
 
 } // namespace Server

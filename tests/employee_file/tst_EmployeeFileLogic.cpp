@@ -30,6 +30,8 @@ private Q_SLOTS:
     void storedValuesOnEachEngine_data();
     void storedValuesOnEachEngine();
     void boxesNameDeclaredColumns();
+    void boxLookUps_data();
+    void boxLookUps();
 };
 
 namespace {
@@ -295,6 +297,64 @@ void tst_EmployeeFileLogic::boxesNameDeclaredColumns()
         QCOMPARE(bool(f.set), !declared->count);
     }
     QVERIFY(named > 70);
+}
+
+// What the field table tells of a box by its number: its master column, the length that
+// column declares, whether it stands on the right and whether it is an amount. Text and
+// code boxes, the sub-lists' boxes without a column, the leave's memo, and numbers no
+// box has.
+void tst_EmployeeFileLogic::boxLookUps_data()
+{
+    using K = Ui::Field::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("amount");
+    const auto row = [](const char *name, K kind, int box, const char *column, int length, bool right, bool amount) {
+        QTest::newRow(name) << int(kind) << box << QString::fromLatin1(column) << length << right << amount;
+    };
+    row("number", K::Text, EmployeeFile::EmpNumBox, "EmpNum", 20, false, false);
+    row("last name", K::Text, EmployeeFile::LastnameBox, "Lastname", 50, false, false);
+    // The box takes 30 characters from the clerk; the column declares 60.
+    row("title", K::Text, EmployeeFile::PositionTitleBox, "PositionTitle", 60, false, false);
+    row("TIN", K::Text, EmployeeFile::TinBox, "TIN", 30, true, false);
+    row("monthly rate", K::Text, EmployeeFile::MonthRateBox, "MonthRate", 0, true, true);
+    row("next rate", K::Text, EmployeeFile::NextRateBox, "NextRate", 0, true, true);
+    row("locked lab rate", K::Text, EmployeeFile::LabMonthlyBox, "MonthRate3", 0, true, true);
+    row("children", K::Text, EmployeeFile::ChildrenBox, "Children", 0, false, false);
+    row("department code", K::Code, EmployeeFile::DepartmentBox, "DepartmentCode", 20, false, false);
+    row("ZIP code", K::Code, EmployeeFile::ZipCodeBox, "ZIPCode", 20, false, false);
+    row("dependent's name", K::Text, EmployeeFile::DependentNameBox, "", 0, false, false);
+    row("skill code", K::Code, EmployeeFile::SkillCodeBox, "", 0, false, false);
+    row("leave code", K::Text, EmployeeFile::LeaveCodeBox, "", 0, true, false);
+    row("leave remark", K::Memo, EmployeeFile::LeaveRemarkBox, "", 0, false, false);
+    row("birth date", K::Date, EmployeeFile::BirthDate, "", 0, false, false);
+    row("past the boxes", K::Text, EmployeeFile::BoxCount, "", 0, false, false);
+    row("far past the boxes", K::Text, 1000, "", 0, false, false);
+    row("below the boxes", K::Text, -1, "", 0, false, false);
+}
+
+void tst_EmployeeFileLogic::boxLookUps()
+{
+    QFETCH(int, kind);
+    QFETCH(int, box);
+    QFETCH(QString, column);
+    QFETCH(int, length);
+    QFETCH(bool, right);
+    QFETCH(bool, amount);
+    Ui::Field field;
+    field.kind = Ui::Field::Kind(kind);
+    field.index = box;
+    const bool textOrCode = field.kind == Ui::Field::Kind::Text || field.kind == Ui::Field::Kind::Code;
+    if (textOrCode)
+        QCOMPARE(EmployeeFile::masterColumn(box), column);
+    QCOMPARE(EmployeeFile::masterLength(field), length);
+    if (textOrCode) {
+        QCOMPARE(EmployeeFile::isRightAligned(box), right);
+        QCOMPARE(EmployeeFile::isAmount(box), amount);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_EmployeeFileLogic)

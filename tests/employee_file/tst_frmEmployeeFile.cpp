@@ -67,6 +67,7 @@ private Q_SLOTS:
     void addRefusesANumberTakenMeanwhile();
     void numberChangeTakesTheEmployeeAlong();
     void walksADepartment();
+    void walkKeepsEachBoxLimit();
     void emptyDepartmentLeavesNoWindow();
     void ratesAndPicks();
     void photo();
@@ -833,6 +834,34 @@ void tst_frmEmployeeFile::numberChangeTakesTheEmployeeAlong()
     QCOMPARE(w.state().CurrentEmpnum, QStringLiteral("00931"));
     db.exec(QStringLiteral("DELETE FROM tbcEmployeeHistory WHERE EmpNum = '00931'"));
     db.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00931'"));
+}
+
+// A walk shows a text that other software stored longer than its column whole, and the
+// next employee's box takes no more than its column again; walking back shows it whole
+// once more.
+void tst_frmEmployeeFile::walkKeepsEachBoxLimit()
+{
+    const QString longStreet(120, QLatin1Char('A'));
+    const QString before = stored(QStringLiteral("Street"), QStringLiteral("00012"));
+    const auto restored = qScopeGuard([&] {
+        TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Street = ? WHERE EmpNum = '00012'"), {before});
+    });
+    // Written as other software would, past the checks of the program's own statements.
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Street = '%1' WHERE EmpNum = '00012'").arg(longStreet));
+
+    frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
+    QLineEdit *street = w.form().txtFileValue[EmployeeFile::StreetBox];
+    QCOMPARE(box(w, 0), QStringLiteral("00012"));
+    QCOMPARE(street->text(), longStreet);
+    QCOMPARE(street->maxLength(), 120);
+    WindowTest::clickButton(w.walkButton(0));
+    QCOMPARE(box(w, 0), QStringLiteral("00015"));
+    QCOMPARE(street->maxLength(), 100);
+    WindowTest::clickButton(w.walkButton(1));
+    QCOMPARE(box(w, 0), QStringLiteral("00012"));
+    QCOMPARE(street->text(), longStreet);
+    QCOMPARE(street->maxLength(), 120);
+    QVERIFY(t.dialogs().records().isEmpty());
 }
 
 void tst_frmEmployeeFile::walksADepartment()

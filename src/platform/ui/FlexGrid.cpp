@@ -684,10 +684,9 @@ int FlexGrid::HeadingWidth(int col) const
     const QString text = m_model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
     if (text.trimmed().isEmpty())
         return 0;
-    const QFontMetrics metrics(horizontalHeader()->font(), horizontalHeader());
     int widest = 0;
     for (const QString &line : text.split(u'\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+        widest = std::max(widest, headerTextPixels(line.trimmed()));
     return qRound((widest + 2 * HeaderPaddingPixels) * TwipsPerPixelX());
 }
 
@@ -797,6 +796,18 @@ void FlexGrid::setFormatString(const QString &format)
     m_formatString = format;
     const QStringList headers = format.section(u';', 0, 0).split(u'|');
     setCols(int(headers.size()));
+    for (int c = 0; c < int(headers.size()); ++c) {
+        const QString text = withoutAlignmentMark(headers.at(c));
+        setTextMatrix(0, c, text);
+        const int pixels = headerTextPixels(text) + 2 * HeaderPaddingPixels;
+        setColWidth(c, qRound(pixels * TwipsPerPixelX()));
+    }
+}
+
+int FlexGrid::headerTextPixels(const QString &text) const
+{
+    // A grid shows the same few headings again and again (its lists' headings, its empty
+    // view's line): each is measured once in the header's font.
     const QFont font = horizontalHeader()->font();
     const int dpi = horizontalHeader()->logicalDpiX();
     if (font != m_headerFont || dpi != m_headerDpi || m_headerWidths.size() > 64) {
@@ -804,17 +815,10 @@ void FlexGrid::setFormatString(const QString &format)
         m_headerDpi = dpi;
         m_headerWidths.clear();
     }
-    for (int c = 0; c < int(headers.size()); ++c) {
-        const QString text = withoutAlignmentMark(headers.at(c));
-        setTextMatrix(0, c, text);
-        // A grid shows the same few headings again and again (its empty view's line):
-        // each is measured once in the header's font.
-        auto width = m_headerWidths.constFind(text);
-        if (width == m_headerWidths.constEnd())
-            width = m_headerWidths.insert(text, QFontMetrics(font, horizontalHeader()).horizontalAdvance(text));
-        const int pixels = *width + 2 * HeaderPaddingPixels;
-        setColWidth(c, qRound(pixels * TwipsPerPixelX()));
-    }
+    auto width = m_headerWidths.constFind(text);
+    if (width == m_headerWidths.constEnd())
+        width = m_headerWidths.insert(text, QFontMetrics(font, horizontalHeader()).horizontalAdvance(text));
+    return *width;
 }
 
 void FlexGrid::Clear()

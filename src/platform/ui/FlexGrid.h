@@ -169,9 +169,11 @@ private:
     // The empty view was shown on an enabled grid; it lasts while the grid keeps its
     // empty-view shape.
     bool m_enabledEmptyView = false;
-    QFont m_headerFont; // the font and resolution of the header texts measured
-    int m_headerDpi = 0;
-    QHash<QString, int> m_headerWidths; // their widths in pixels
+    // A header text's width in pixels in the header's font, measured once.
+    int headerTextPixels(const QString &text) const;
+    mutable QFont m_headerFont; // the font and resolution of the header texts measured
+    mutable int m_headerDpi = 0;
+    mutable QHash<QString, int> m_headerWidths; // their widths in pixels
 };
 
 } // namespace Ui
