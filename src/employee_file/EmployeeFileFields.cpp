@@ -382,17 +382,8 @@ Field fieldOf(const Row &row, MasterRecord &saving)
 // by number.
 int rank(Kind kind)
 {
-    switch (kind) {
-    case Kind::Text:
-    case Kind::Memo:
-        return 0;
-    case Kind::Code:
-        return 1;
-    case Kind::Date:
-        return 2;
-    default:
-        return 3;
-    }
+    // The checks and the options share the last place.
+    return std::min(RowIndex::kindOf(kind), 3);
 }
 
 } // namespace
