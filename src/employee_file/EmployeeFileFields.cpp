@@ -217,6 +217,12 @@ const Row kRows[] = {
 // The most children the record takes.
 constexpr int kMostChildren = 99;
 
+// The declared master column of a box; nullptr for a box of the sub-lists.
+const Server::MasterColumn *declared(const Row &row)
+{
+    return *row.column ? Server::masterColumn(QLatin1String(row.column)) : nullptr;
+}
+
 // The rows by kind and box, and each text or code box's declared length, built once:
 // the load, the leave handling and Save All ask for them box by box.
 struct RowIndex {
@@ -258,8 +264,7 @@ struct RowIndex {
         for (int box = 0; box < kBoxes; ++box) {
             for (const Kind kind : {Kind::Text, Kind::Code}) {
                 const Row *row = rows[std::size_t(slot(kind, box))];
-                const Server::MasterColumn *column
-                    = row && *row->column ? Server::masterColumn(QLatin1String(row->column)) : nullptr;
+                const Server::MasterColumn *column = row ? declared(*row) : nullptr;
                 lengths[std::size_t((kind == Kind::Code ? kBoxes : 0) + box)]
                     = column && column->column.type == Server::Column::Type::Text ? column->column.length : 0;
             }
@@ -285,12 +290,6 @@ QString rateAsLoaded(const QString &text)
         return text;
     const auto n = Core::toNumber(text);
     return n ? Core::formatAmount(*n) : text;
-}
-
-// The declared master column of a box; nullptr for a box of the sub-lists.
-const Server::MasterColumn *declared(const Row &row)
-{
-    return *row.column ? Server::masterColumn(QLatin1String(row.column)) : nullptr;
 }
 
 Field::Getter getter(const Row &row)

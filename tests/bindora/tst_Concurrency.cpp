@@ -88,38 +88,19 @@ private:
     Db::Error::Kind m_kind = Db::Error::Kind::Other;
 };
 
-// Returns once the clerk waits for a lock of the observer's transaction, or has finished
-// (which the check after it then catches). SQLite does not show its waiters: a writer
-// that starts while another holds the file waits by construction, so a moment suffices.
-void waitUntilBlocked(Db::Connection &observer, const Clerk &clerk)
+// Returns once `count` sessions wait for a lock of another transaction, or `clerk` has
+// finished (which the check after it then catches), or `patienceMs` has passed. SQLite
+// does not show its waiters: a writer that starts while another holds the file waits by
+// construction, so `momentMs` suffices there.
+void waitForWaiters(Db::Connection &observer, int count, const Clerk &clerk, int momentMs = 200, int patienceMs = 5000)
 {
     if (observer.engine() == Db::Engine::Sqlite) {
-        QThread::msleep(100);
+        QThread::msleep(momentMs);
         return;
     }
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(patienceMs);
     while (!clerk.done() && !deadline.hasExpired()) {
         // The statistics views keep one snapshot per transaction; take a fresh one.
-        observer.scalar(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
-        const auto waiting = observer.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity"
-                                                            " WHERE datname = current_database()"
-                                                            " AND wait_event_type = 'Lock'"));
-        if (waiting.toInt() > 0)
-            return;
-        QThread::msleep(10);
-    }
-}
-
-// Returns once `count` sessions wait for a lock, or `clerk` has finished (PostgreSQL); a
-// moment on SQLite, as above.
-void waitForWaiters(Db::Connection &observer, int count, const Clerk &clerk)
-{
-    if (observer.engine() == Db::Engine::Sqlite) {
-        QThread::msleep(200);
-        return;
-    }
-    const QDeadlineTimer deadline(5000);
-    while (!clerk.done() && !deadline.hasExpired()) {
         observer.scalar(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
         const auto waiting = observer.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity"
                                                             " WHERE datname = current_database()"
@@ -128,6 +109,12 @@ void waitForWaiters(Db::Connection &observer, int count, const Clerk &clerk)
             return;
         QThread::msleep(10);
     }
+}
+
+// Returns once the clerk waits for a lock of the observer's transaction, or has finished.
+void waitUntilBlocked(Db::Connection &observer, const Clerk &clerk)
+{
+    waitForWaiters(observer, 1, clerk, 100, 10000);
 }
 
 Call saveCalendar(const QString &number)
