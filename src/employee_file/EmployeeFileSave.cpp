@@ -154,6 +154,15 @@ bool frmEmployeeFile::ValidateProfile()
     }
 
     const auto empty = [this](int n) { return box(n).trimmed().isEmpty(); };
+    // A new employee's monthly rate stands at the window's 0 until one is given (F3 in the
+    // box picks it from the salary table): 0 is no rate then. An employee saved before
+    // keeps the rate stored, 0 included. A text that is no number is refused by name below.
+    const auto noMonthRate = [&] {
+        if (empty(MonthRateBox))
+            return true;
+        const auto rate = Core::toNumber(box(MonthRateBox));
+        return State.IsNewEmployee && rate && *rate <= 0;
+    };
     // The mandatory boxes (kBirthDate and kDateHired: the two dates) and the name the
     // message gives them; the focus goes to the box.
     constexpr int kBirthDate = -1;
@@ -176,6 +185,8 @@ bool frmEmployeeFile::ValidateProfile()
         else if (m.box == kDateHired)
             fails = dtpFileValue[DateHired]->value() == QLatin1String("01/01/1900")
                 || dtpFileValue[DateHired]->value().trimmed().isEmpty();
+        else if (m.box == MonthRateBox)
+            fails = noMonthRate();
         else
             fails = empty(m.box);
         if (fails)
@@ -272,20 +283,32 @@ void frmEmployeeFile::SaveAll()
         const Db::Call line = serviceRecordLine();
         const bool written
             = Shell::RunCommand(QStringLiteral("The service record line"), [&] { SessionConnection().execute(line); });
-        State.saved(number, written);
+        if (!body())
+            return;
         if (written) {
             ShowMessage(QStringLiteral("Service Record File has been updated. Please enter additional details on the "
                                        "Service Record."),
                 Ui::Msg::OkOnly + Ui::Msg::Information, kTitle);
-            Shell::OpenForEmployee(QStringLiteral("frmServiceRecord"), number);
+            if (!body())
+                return;
         }
+        // The employee is saved: shown as saved, reloaded in view mode with the record
+        // buttons on, a new employee as well. A line that was not written stays due.
+        State.saved(number, written);
+        SetFileMode(EmployeeFileState::View);
+        if (!written) {
+            State.ServiceRecordChanged = true;
+            return;
+        }
+        Shell::OpenForEmployee(QStringLiteral("frmServiceRecord"), number);
         return;
     }
     if (frmMainMDIMirrane::exists()) {
         frmMainMDIMirrane::instance().tmrEvaluation().start();
         frmMainMDIMirrane::instance().tmrExpiringContract().start();
     }
-    State.saved(number, false);
+    // The line was declined, or none was due.
+    State.saved(number, true);
     SetFileMode(EmployeeFileState::View);
 }
 

@@ -50,7 +50,8 @@ bool EmployeeFileState::textChanged(int box)
     Edited = true;
     if (FileMode == Add)
         return false;
-    ServiceRecordChanged = isServiceRecordBox(box);
+    if (isServiceRecordBox(box))
+        ServiceRecordChanged = true;
     if (isSubListEntryBox(box))
         return false;
     const bool switched = FileMode != Edit;
@@ -93,12 +94,12 @@ bool EmployeeFileState::loaded(int lastChangedBox)
     return switched;
 }
 
-void EmployeeFileState::saved(const QString &number, bool serviceRecordWritten)
+void EmployeeFileState::saved(const QString &number, bool serviceRecordSettled)
 {
     CurrentEmpnum = number;
     IsNewEmployee = false;
     Edited = false;
-    if (serviceRecordWritten)
+    if (serviceRecordSettled)
         ServiceRecordChanged = false;
 }
 

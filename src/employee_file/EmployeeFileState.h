@@ -24,7 +24,9 @@ public:
     Mode FileMode = View;
     // A box was edited since the window last entered edit mode (add mode: since add).
     bool IsChanged = false;
-    // The last text-box edit outside add mode was in a service-record box.
+    // A service-record box was edited outside add mode since the load: the service-record
+    // question stays due, whatever is edited after it, until the line is written or the
+    // clerk declines it.
     bool ServiceRecordChanged = false;
     // The record on screen is a new employee (add mode was started and not left).
     bool IsNewEmployee = false;
@@ -49,8 +51,9 @@ public:
     bool loaded(int lastChangedBox);
     // Save All asks about the service record.
     bool asksServiceRecord() const { return ServiceRecordChanged || IsNewEmployee; }
-    // The saves landed under `number`; `serviceRecordWritten` when the line was written.
-    void saved(const QString &number, bool serviceRecordWritten);
+    // The saves landed under `number`; `serviceRecordSettled` when the line was written
+    // or the clerk declined it.
+    void saved(const QString &number, bool serviceRecordSettled);
     // Closing asks first outside view mode.
     bool asksOnExit() const { return FileMode != View; }
 };

@@ -207,7 +207,9 @@ void frmEmployeeFile::setupControls(QWidget *body)
     keys->setEntryOrder(order);
     connect(keys, &Ui::KeyboardMovement::addPressed, this, &frmEmployeeFile::AddCancel);
     connect(keys, &Ui::KeyboardMovement::pickPressed, this, [this](QWidget *focused) {
-        if (focused == txtFileValue[MonthRateBox] && gClientEdition != QLatin1String("DAVIM"))
+        // The monthly rate's pick from the salary table, also where the client edition
+        // locks the box and its button: F3 is then the one way to give a rate.
+        if (focused == txtFileValue[MonthRateBox])
             ShowListClick(MonthRateBox);
         else if (focused == txtFileValue[LinkNumberBox])
             ShowListClick(LinkNumberBox);

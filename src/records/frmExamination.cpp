@@ -27,7 +27,7 @@ const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(1
 Shell::RecordFrameSettings declared()
 {
     Shell::RecordFrameSettings s;
-    s.caption = QStringLiteral("");
+    s.caption = QStringLiteral("Employee Examinations");
     s.title = kTitle;
     s.emptyMessage = QStringLiteral("There are no registered employees for this department.");
     s.topDivisor = 3;

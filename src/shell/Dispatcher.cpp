@@ -32,10 +32,13 @@ Bindora::clsBindora &lookup()
     return *gBuild;
 }
 
-// A readable name of a command for a failure message: "keyEmployeesTrainingIndividual"
-// -> "Employees Training Individual".
+// The name of a command in a failure message: the menu's words for it ("Employees
+// File"); a key outside the menu by its own words ("keyEmployeesTrainingIndividual" ->
+// "Employees Training Individual").
 QString commandName(const QString &key)
 {
+    if (const QString words = MenuWords(key); !words.isEmpty())
+        return words;
     const QString stem = key.startsWith(QLatin1String("key")) ? key.mid(3) : key;
     QString name;
     for (qsizetype i = 0; i < stem.size(); ++i) {

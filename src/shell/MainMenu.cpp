@@ -222,11 +222,47 @@ QString text(const char *value)
     return value ? QString::fromUtf8(value) : QString();
 }
 
+const MainMenuItem *itemOf(const QString &key)
+{
+    if (key.isEmpty())
+        return nullptr;
+    for (const MainMenuItem &item : kMainMenu) {
+        if (key == QLatin1String(item.key))
+            return &item;
+    }
+    return nullptr;
+}
+
+// A caption as the menu shows it: "&&" is one '&', another '&' marks the access letter.
+QString shownCaption(const char *caption)
+{
+    QString shown = text(caption)
+                        .replace(QLatin1String("&&"), QStringLiteral("\u0001"))
+                        .remove(QLatin1Char('&'))
+                        .replace(QChar(1), QLatin1Char('&'))
+                        .trimmed();
+    if (shown.endsWith(QLatin1String("...")))
+        shown.chop(3);
+    return shown.trimmed();
+}
+
 } // namespace
 
 std::span<const MainMenuItem> MainMenuItems()
 {
     return kMainMenu;
+}
+
+QString MenuWords(const QString &key)
+{
+    const MainMenuItem *item = itemOf(key);
+    if (!item)
+        return QString();
+    QString words = shownCaption(item->caption);
+    // Up through the submenus; a menu of the menu bar has no parent.
+    for (const MainMenuItem *menu = itemOf(text(item->parent)); menu && menu->parent; menu = itemOf(text(menu->parent)))
+        words = shownCaption(menu->caption) + QStringLiteral(" > ") + words;
+    return words;
 }
 
 void BuildMainMenu(MenuBarControl &menu)

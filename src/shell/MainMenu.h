@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <span>
@@ -23,6 +24,12 @@ struct MainMenuItem {
 // The main menu, in the order its items are added: a root, then its items; an item
 // that opens a submenu is followed at once by its own items.
 std::span<const MainMenuItem> MainMenuItems();
+
+// The words the menu shows for the item of `key` ("Employees File"): its caption without
+// the access-letter marks, the blanks around it and a closing "...", after the captions
+// of the submenus that hold it, joined by " > " ("Trainings > Per Individual"; the menu
+// bar's own menus are left out). Empty for a key that no item has.
+QString MenuWords(const QString &key);
 
 // Fills the main window's menu bar with the main menu: clears it, adds every item of
 // MainMenuItems() and sets the menu font.

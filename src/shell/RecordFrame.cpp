@@ -81,7 +81,9 @@ RecordFrame::RecordFrame(RecordFrameSettings settings, std::vector<Ui::Field> fi
     , m_settings(std::move(settings))
     , m_form(withHeader(std::move(fields), m_settings.profileHeader))
 {
-    setWindowTitle(m_settings.caption);
+    // The title as the clerk reads it, without the blanks of a caption laid out beside
+    // an icon.
+    setWindowTitle(m_settings.caption.trimmed());
     // A fixed border: no minimise or maximise box.
     setFrameFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }

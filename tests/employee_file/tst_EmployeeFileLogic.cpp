@@ -98,8 +98,12 @@ void tst_EmployeeFileLogic::events_data()
     QTest::newRow("a master edit after it does not")
         << "view edit text:36 text:1" << 2 << false << false << false << "cancel";
     QTest::newRow("monthly rate marks the service record") << "edit text:35" << 2 << false << true << false << "cancel";
-    QTest::newRow("then the street clears it") << "edit text:35 text:40" << 2 << false << false << false << "cancel";
-    QTest::newRow("a sub-list box after a rate") << "edit text:35 text:66" << 2 << true << false << false << "ask";
+    // A service-record box edited since the load keeps the question due, whatever follows.
+    QTest::newRow("then the street keeps it") << "edit text:35 text:40" << 2 << false << true << false << "cancel";
+    QTest::newRow("a sub-list box after a rate") << "edit text:35 text:66" << 2 << true << true << false << "ask";
+    QTest::newRow("a grade, then a phone") << "edit text:52 text:53" << 2 << false << true << false << "cancel";
+    QTest::newRow("declined, then a phone")
+        << "edit text:52 saveLine text:53" << 2 << false << false << false << "cancel";
     QTest::newRow("each service-record box") << "edit text:3 text:32 text:33 text:34 text:50 text:51 text:52 text:63"
                                              << 2 << false << true << false << "cancel";
     QTest::newRow("leave entry switches the mode") << "view text:87" << 2 << false << false << false << "cancel";

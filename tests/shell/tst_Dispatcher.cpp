@@ -8,7 +8,10 @@
 #include "shell/WindowRegistry.h"
 #include "shell/frmMainMDIMirrane.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <utility>
 
 using Shell::Command;
 using Shell::CommandKind;
@@ -42,6 +45,8 @@ private Q_SLOTS:
     void tableCounts();
     void everyCommandDispatches();
     void menuClickAndReentry();
+    void failureNamesTheMenuItem_data();
+    void failureNamesTheMenuItem();
 
 private:
     // Scripts a pick of `code` that first runs `during` while the pick list is open.
@@ -514,6 +519,34 @@ void tst_Dispatcher::menuClickAndReentry()
     xpMirraneMenu_Click(0);
     xpMirraneMenu_Click(-12345);
     QCOMPARE(m_dialogs->records().size(), 1);
+}
+
+void tst_Dispatcher::failureNamesTheMenuItem_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("employee file") << "keyEmployeesIndividual"
+                                   << "Employees File";
+    QTest::newRow("a record window") << "keyEmployeesTrainingIndividual"
+                                     << "Trainings";
+    QTest::newRow("a list in a submenu") << "keyDepartmentFile"
+                                         << "Main Build Files > Departments List";
+}
+
+// A command that fails is named in the failure message as the menu names it, without
+// its access letter and its "...".
+void tst_Dispatcher::failureNamesTheMenuItem()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, command);
+    // The lookup component away: every one of these commands fails at its first use.
+    Bindora::clsBindora *lookup = std::exchange(gBuild, nullptr);
+    const auto back = qScopeGuard([lookup] { gBuild = lookup; });
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    DispatchKey(key);
+    QCOMPARE(m_dialogs->records().size(), 1);
+    QCOMPARE(m_dialogs->records().constFirst().prompt,
+        command + QStringLiteral(" could not be completed.\n\nThe lookup component is not ready."));
 }
 
 QTEST_MAIN(tst_Dispatcher)

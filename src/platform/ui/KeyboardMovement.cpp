@@ -42,14 +42,15 @@ bool popupOpen(QWidget *field)
 }
 
 // Whether `widget` is hidden within `window` only because it stands on tab pages that
-// are not current.
+// are not current (a page whose tab the window hides does not count: it is switched off).
 bool hiddenOnlyByTabs(QWidget *widget, const QWidget *window)
 {
     for (QWidget *w = widget; w && w != window; w = w->parentWidget()) {
         if (!w->isHidden())
             continue;
         auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
-        if (!stack || !qobject_cast<QTabWidget *>(stack->parentWidget()))
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (!tabs || !tabs->isTabVisible(tabs->indexOf(w)))
             return false;
     }
     return true;
@@ -63,8 +64,13 @@ void showTabsOf(QWidget *widget)
         auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
         if (!stack)
             continue;
-        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget())) {
+            // A hidden tab is shown with its page, so that the page never stands under
+            // another tab's caption.
+            if (const int index = tabs->indexOf(w); index >= 0 && !tabs->isTabVisible(index))
+                tabs->setTabVisible(index, true);
             tabs->setCurrentWidget(w);
+        }
     }
 }
 

@@ -11,7 +11,7 @@ class QWidget;
 namespace Ui {
 
 // Makes the tabs that hold `widget` current (also tab sets inside tabs), so that it can
-// be seen.
+// be seen; a tab that was hidden is shown again for it.
 void showTabsOf(QWidget *widget);
 
 // The keyboard of a data-entry window. Enter/Return and Down move the focus to the
