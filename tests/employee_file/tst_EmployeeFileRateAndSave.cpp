@@ -2,6 +2,7 @@
 
 #include "employee_file/frmEmployeeFile.h"
 #include "platform/core/Convert.h"
+#include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QToolButton>
 
 using Shell::EmployeeWindow;
 using Record = Ui::ScriptedDialogs::Record;
@@ -356,7 +358,7 @@ void tst_EmployeeFileRateAndSave::savedNewEmployeeShowsAsSaved()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::key(Qt::Key_F2);
     QCOMPARE(prompts(t).size(), 4);
-    QCOMPARE(prompts(t).at(3).left(35), QStringLiteral("Service Record File has been updated"));
+    QVERIFY(prompts(t).at(3).startsWith(QLatin1String("Service Record File has been updated.")));
     QCOMPARE(serviceRecordLines(number), 1);
     QVERIFY(Shell::Window<EmployeeWindow>(QStringLiteral("frmServiceRecord")).isShown());
 

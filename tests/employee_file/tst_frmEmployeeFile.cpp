@@ -236,7 +236,7 @@ void tst_frmEmployeeFile::loadsEveryTab()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     QVERIFY(w.isShown());
-    QCOMPARE(w.windowTitle(), QStringLiteral(" Employee File"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Employee File"));
     QCOMPARE(box(w, 0), QStringLiteral("00017"));
     QCOMPARE(box(w, 1), QStringLiteral("SANTOS"));
     QCOMPARE(box(w, 3), QStringLiteral("DELA"));
@@ -389,7 +389,8 @@ void tst_frmEmployeeFile::serviceRecordLine()
 }
 
 // A rate edit, F2, Yes to the service-record question: the line lands with the
-// employee file's values, the service record opens, and the window keeps what it shows.
+// employee file's values, the service record opens, and the window shows the saved
+// employee.
 void tst_frmEmployeeFile::serviceRecordLineLands()
 {
     // An edition that leaves the monthly rate open to the clerk.
@@ -428,7 +429,9 @@ void tst_frmEmployeeFile::serviceRecordLineLands()
     QCOMPARE(line.text(5), gEmployeeCode);
     QVERIFY(!w.state().ServiceRecordChanged);
     QVERIFY(!w.pushButton(Button::SaveAll)->isEnabled());
-    QCOMPARE(int(w.state().FileMode), int(State::Edit));
+    // The employee is shown as saved: view mode, the record buttons on.
+    QCOMPARE(int(w.state().FileMode), int(State::View));
+    QVERIFY(w.recordButton(0)->isEnabled());
     auto &record = Shell::Window<EmployeeWindow>(QStringLiteral("frmServiceRecord"));
     QVERIFY(record.isShown());
     QCOMPARE(record.ModeKey(), QStringLiteral("00015"));
@@ -971,10 +974,15 @@ void tst_frmEmployeeFile::ratesAndPicks()
     t.closePick();
     ClerkInput::clickOnItsTab(w.form().cmdShowList[72]);
     QCOMPARE(Core::toNumber(box(w, 72)).value_or(-1), Core::toNumber(next).value_or(-2));
-    // In the client edition F3 in the monthly rate opens nothing.
+    // In the client edition F3 in the locked monthly rate still opens the salary table;
+    // closed without a pick, it changes nothing.
+    const QString rate = box(w, 35);
+    t.closePick();
     WindowTest::focusOn(w.form().txtFileValue[35]);
     QTest::keyClick(w.form().txtFileValue[35], Qt::Key_F3);
-    QCOMPARE(t.dialogs().records().size(), 2);
+    QCOMPARE(t.dialogs().records().size(), 3);
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("frmSalaryTable"));
+    QCOMPARE(box(w, 35), rate);
 
     // A code pick writes the code and the table's description; a closed list changes nothing.
     t.pick(QStringLiteral("ER"));

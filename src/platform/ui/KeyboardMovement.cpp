@@ -42,15 +42,14 @@ bool popupOpen(QWidget *field)
 }
 
 // Whether `widget` is hidden within `window` only because it stands on tab pages that
-// are not current (a page whose tab the window hides does not count: it is switched off).
+// are not current.
 bool hiddenOnlyByTabs(QWidget *widget, const QWidget *window)
 {
     for (QWidget *w = widget; w && w != window; w = w->parentWidget()) {
         if (!w->isHidden())
             continue;
         auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
-        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
-        if (!tabs || !tabs->isTabVisible(tabs->indexOf(w)))
+        if (!stack || !qobject_cast<QTabWidget *>(stack->parentWidget()))
             return false;
     }
     return true;
