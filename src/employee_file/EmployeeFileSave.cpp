@@ -224,6 +224,7 @@ void frmEmployeeFile::SaveAll()
     const QString previous = State.CurrentEmpnum;
     const bool renaming = !adding && !previous.isEmpty() && previous != number;
     bool taken = false;
+    qint64 version = 0;
     // The history line, the five saves and the photo land together or not at all.
     const bool saved = Shell::RunCommand(QStringLiteral("Save All"), [&] {
         clsEmployeeProfile &p = gEmployeeProfile();
@@ -240,6 +241,12 @@ void frmEmployeeFile::SaveAll()
             taken = e.kind() == Db::Error::Kind::Duplicate;
             throw;
         }
+        // The record as the window loaded it (a new one as just added): refused when
+        // another clerk saved it since, so that no value of theirs is written over.
+        const Db::Recordset claimed
+            = SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
+                {Db::Value::text(number), Db::Value::integer(adding ? 0 : m_loadedVersion)}));
+        version = claimed.integer("RowVersion");
         SessionConnection().execute(Db::Call(QStringLiteral("sp_SaveEmployeeHistory"),
             {Db::Value::text(number), Db::Value::text(gUserCode), Db::Value::text(QString()),
                 Db::Value::text(QStringLiteral("1"))}));
@@ -261,6 +268,7 @@ void frmEmployeeFile::SaveAll()
             txtFileValue[EmpNumBox]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    m_loadedVersion = version;
     PhotoFileName.clear();
     ShowMessage(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly, kTitle);
 

@@ -323,6 +323,10 @@ void tst_DataSafety::savesAfterANumberChangeAreRefused()
 
     QStringList serviceLine{"00017", "01/01/2020", "", "P1", "120000", "A", "0", "M", "01", "001", "", "0", "0", "0",
         "0", "0", "0", "0", "0", "E", "U01", "NUR"};
+    QStringList appraisal{"1", "00017", "01/01/2025", "12/31/2025", "SANTOS, ANA", "Staff Nurse", "Ward 3", "Ana Cruz",
+        "Chief Nurse", "Nursing Service", "Patient care", "Cruz", "Peer Appraisal"};
+    while (appraisal.size() < 33)
+        appraisal << QString();
     const struct {
         const char *procedure;
         QStringList values;
@@ -352,6 +356,8 @@ void tst_DataSafety::savesAfterANumberChangeAreRefused()
         {"sp_SaveEmployeeServiceRecord", serviceLine, "tbcEmployeeServiceRecord"},
         {"sp_SaveEmployeeServiceRecord", serviceLine + QStringList{"", ""}, "tbcEmployeeServiceRecord"},
         {"sp_SaveEmployeeComputeStatus", {"00017", "1", "1", "1", "1", "1", "1", "1", "1"}, "tbcMaster"},
+        {"sp_SaveEmployeeAuthorization", {"00017", "Re-hired"}, "tbhAuthorization"},
+        {"sp_SaveStaffAppraisal", appraisal, "tbStaffAppraisal"},
     };
     for (const auto &save : saves) {
         Db::Error::Kind kind = Db::Error::Kind::Other;
