@@ -243,10 +243,8 @@ void frmEmployeeFile::SaveAll()
         }
         // The record as the window loaded it (a new one as just added): refused when
         // another clerk saved it since, so that no value of theirs is written over.
-        const Db::Recordset claimed
-            = SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
-                {Db::Value::text(number), Db::Value::integer(adding ? 0 : m_loadedVersion)}));
-        version = claimed.integer("RowVersion");
+        SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
+            {Db::Value::text(number), Db::Value::integer(adding ? 0 : m_loadedVersion)}));
         SessionConnection().execute(Db::Call(QStringLiteral("sp_SaveEmployeeHistory"),
             {Db::Value::text(number), Db::Value::text(gUserCode), Db::Value::text(QString()),
                 Db::Value::text(QStringLiteral("1"))}));
@@ -257,6 +255,10 @@ void frmEmployeeFile::SaveAll()
         p.SaveContacts(record.contacts);
         if (!photo.isEmpty())
             p.SavePhoto(number, photo);
+        // The version the saves left, which the next Save All claims.
+        version = SessionConnection()
+                      .open(Db::Call(QStringLiteral("sp_Mirrane_GetEmployeeVersion"), {Db::Value::text(number)}))
+                      .integer("RowVersion");
         scope.commit();
     });
     if (!body())

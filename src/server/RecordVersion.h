@@ -15,15 +15,17 @@ class Registry;
 //   sp_Mirrane_GetCompanyProfileVersion         -> RowVersion
 //       read by the window before it loads the record (a save that lands in between
 //       then makes the window's version older than its values, never newer);
-//   sp_Mirrane_ClaimEmployeeVersion 'number', v -> RowVersion, the new version
+//   sp_Mirrane_ClaimEmployeeVersion 'number', v -> RowVersion, the raised version
 //   sp_Mirrane_ClaimCompanyProfileVersion v     -> RowVersion
 //       sent first inside the save's transaction, with the version the window loaded:
 //       raises the version when the row still has it (and keeps the row locked until the
 //       transaction ends), else refuses in words (RowGone): the record was changed by
-//       another user after the window loaded it, or the employee is gone. The window
-//       keeps the new version once the transaction has committed.
+//       another user after the window loaded it, or the employee is gone.
 //
-// A save sent without a claim (a tool, another program) does not look at the version.
+// Every save of the record raises the version too (the five group saves, the payroll
+// switches, the company profile's save), claimed or not, so that a change by any
+// caller makes the windows loaded before it refuse. A window reads the version again at
+// the end of its save's transaction and claims that one next time.
 
 // The schema step that adds the version columns.
 QStringList recordVersionStatements();

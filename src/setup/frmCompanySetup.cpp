@@ -604,10 +604,12 @@ void frmCompanySetup::save()
         // so that no value of theirs is written over; the boxes keep what was typed.
         Db::Connection &c = SessionConnection();
         Db::Connection::Transaction scope(c);
-        const Db::Recordset claimed = c.execute(
+        c.execute(
             Db::Call(QStringLiteral("sp_Mirrane_ClaimCompanyProfileVersion"), {Db::Value::integer(m_loadedVersion)}));
-        version = claimed.eof() ? 0 : claimed.integer("RowVersion");
         gCompanySetup().SaveCompanyProfile();
+        // The version the save left, which the next save claims.
+        const Db::Recordset saved = c.open(Db::Call(QStringLiteral("sp_Mirrane_GetCompanyProfileVersion")));
+        version = saved.eof() ? 0 : saved.integer("RowVersion");
         scope.commit();
     });
     if (!saved)
