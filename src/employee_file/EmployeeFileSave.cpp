@@ -235,6 +235,7 @@ void frmEmployeeFile::SaveAll()
     const QString previous = State.CurrentEmpnum;
     const bool renaming = !adding && !previous.isEmpty() && previous != number;
     bool taken = false;
+    qint64 version = 0;
     // The history line, the five saves and the photo land together or not at all.
     const bool saved = Shell::RunCommand(QStringLiteral("Save All"), [&] {
         clsEmployeeProfile &p = gEmployeeProfile();
@@ -251,6 +252,10 @@ void frmEmployeeFile::SaveAll()
             taken = e.kind() == Db::Error::Kind::Duplicate;
             throw;
         }
+        // The record as the window loaded it (a new one as just added): refused when
+        // another clerk saved it since, so that no value of theirs is written over.
+        SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
+            {Db::Value::text(number), Db::Value::integer(adding ? 0 : m_loadedVersion)}));
         SessionConnection().execute(Db::Call(QStringLiteral("sp_SaveEmployeeHistory"),
             {Db::Value::text(number), Db::Value::text(gUserCode), Db::Value::text(QString()),
                 Db::Value::text(QStringLiteral("1"))}));
@@ -261,6 +266,10 @@ void frmEmployeeFile::SaveAll()
         p.SaveContacts(record.contacts);
         if (!photo.isEmpty())
             p.SavePhoto(number, photo);
+        // The version the saves left, which the next Save All claims.
+        version = SessionConnection()
+                      .open(Db::Call(QStringLiteral("sp_Mirrane_GetEmployeeVersion"), {Db::Value::text(number)}))
+                      .integer("RowVersion");
         scope.commit();
     });
     if (!body())
@@ -272,6 +281,7 @@ void frmEmployeeFile::SaveAll()
             txtFileValue[EmpNumBox]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    m_loadedVersion = version;
     PhotoFileName.clear();
     ShowMessage(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly, kTitle);
 

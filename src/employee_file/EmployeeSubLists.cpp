@@ -610,14 +610,18 @@ void SubLists::save(Entry &entry)
     for (const QString &column : table.lineKey())
         key << valueOf(column);
     {
-        // A loaded row whose key was edited is replaced, not kept beside the new one.
+        // A loaded row whose key was edited is replaced, not kept beside the new one. One
+        // saved under its own key is changed only while it is there as loaded: its delete
+        // refuses a line that another clerk renamed or removed meanwhile ("The dependent
+        // was not found; ..."), which the save then never brings back.
         Db::Connection &c = SessionConnection();
         Db::Connection::Transaction transaction(c);
         if (entry.loaded && *entry.loaded != key)
             removeOpenedLine(c, removeCall(entry, number), table.noun);
-        // A line added, or moved to another key, never replaces a line that is there.
-        const bool adds = !entry.loaded || *entry.loaded != key;
-        c.execute(table.call(adds ? entry.addProcedure : table.save.name, table.save.arguments, number, valueOf));
+        else if (entry.loaded)
+            c.execute(removeCall(entry, number));
+        // The line is added: it never replaces a line that is there.
+        c.execute(table.call(entry.addProcedure, table.save.arguments, number, valueOf));
         transaction.commit();
     }
     entry.save->setEnabled(false);

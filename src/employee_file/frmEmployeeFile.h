@@ -238,6 +238,9 @@ private:
     QPointer<EmployeeFile::SubLists> m_subLists;
     // What Save All writes: the field table's setters fill it (form().store()).
     EmployeeFile::MasterRecord m_saving;
+    // The version of the employee's record that the boxes show (sp_Mirrane_GetEmployeeVersion),
+    // which Save All claims, and the version that a Save All left.
+    qint64 m_loadedVersion = 0;
     // The fields a load writes, in the field table's load order.
     std::vector<const Ui::Field *> m_loadOrder;
     bool m_loading = false;

@@ -374,20 +374,24 @@ void frmLeavesAdvance::save()
     const Server::TableDeclaration &table = advanceList().table;
     const QStringList key = entryKey();
     {
-        // A shown line saved with another code or other dates is replaced.
+        // A shown line saved with another code or other dates is replaced. One saved with
+        // its own is changed only while it is there as shown: its delete refuses a line
+        // that another clerk changed or removed meanwhile, which the save then never
+        // brings back.
         Db::Connection &c = SessionConnection();
         Db::Connection::Transaction transaction(c);
-        if (m_loaded && *m_loaded != key) {
+        if (m_loaded) {
             const QStringList loaded = *m_loaded;
             const QStringList columns = table.lineKey();
-            EmployeeFile::removeOpenedLine(c,
-                table.call(table.remove.name, table.remove.arguments, m_empnum,
-                    [&](const QString &column) { return loaded.value(columns.indexOf(column)); }),
-                table.noun);
+            const Db::Call remove = table.call(table.remove.name, table.remove.arguments, m_empnum,
+                [&](const QString &column) { return loaded.value(columns.indexOf(column)); });
+            if (*m_loaded != key)
+                EmployeeFile::removeOpenedLine(c, remove, table.noun);
+            else
+                c.execute(remove);
         }
-        // A line added, or moved to another key, never replaces a line that is there.
-        const bool adds = !m_loaded || *m_loaded != key;
-        c.execute(table.call(adds ? advanceList().add : table.save.name, table.save.arguments, m_empnum,
+        // The line is added: it never replaces a line that is there.
+        c.execute(table.call(advanceList().add, table.save.arguments, m_empnum,
             [this](const QString &column) { return entryValue(column); }));
         transaction.commit();
     }

@@ -185,7 +185,8 @@ void frmExaminationFile::Save()
     // last saved as), named after the six values, rather than being saved beside it.
     const QStringList key = shownKey();
     const bool adds = m_savedKey.isEmpty();
-    const bool corrects = !adds && key != m_savedKey;
+    // One saved under its own key is corrected too: only while it is there as saved.
+    const bool corrects = !adds;
     Db::Call call = saveCall(adds ? QStringLiteral("sp_Mirrane_AddEmployeeExamination")
             : corrects            ? QStringLiteral("sp_Mirrane_CorrectEmployeeExamination")
                                   : table().save.name,

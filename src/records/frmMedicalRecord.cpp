@@ -282,7 +282,8 @@ void frmMedicalRecord::SaveRecord()
     // which the call names after the save's values, rather than being saved beside it.
     const QStringList key = shownKey();
     const bool adds = IsNewEntry || LoadedCode.isEmpty();
-    const bool corrects = !adds && key != loadedKey();
+    // A record saved under its own key is corrected too: only while it is there as loaded.
+    const bool corrects = !adds;
     Db::Call call = table.call(adds ? QStringLiteral("sp_Mirrane_AddEmployeeMedicalRecord")
             : corrects              ? QStringLiteral("sp_Mirrane_CorrectEmployeeMedicalRecord")
                                     : table.save.name,

@@ -290,8 +290,9 @@ Db::Call frmTrainingFile::onScreenCall() const
 {
     // The training shown under another start date or title replaces the one it was
     // opened as (or last saved as), named after the save's values, rather than being
-    // saved beside it.
-    if (m_savedKey.isEmpty() || shownKey() == m_savedKey)
+    // saved beside it; under its own key it is corrected too, only while it is there
+    // as saved.
+    if (m_savedKey.isEmpty())
         return saveCall(table().save.name, text(EmployeeBox));
     Db::Call call = saveCall(QStringLiteral("sp_Mirrane_CorrectEmployeeTraining"), text(EmployeeBox));
     for (const QString &value : m_savedKey)

@@ -1,6 +1,7 @@
 #include "server/AppraisalProcedures.h"
 
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 #include "server/Schema.h"
 #include "server/TableDeclaration.h"
@@ -70,7 +71,8 @@ const QStringList &appraisalSectionColumns(int section)
 void registerAppraisalProcedures(Registry &registry)
 {
     // The section, employee number and evaluator are required; the rest is text but the
-    // two dates of the review period.
+    // two dates of the review period. The employee is held (a number changed meanwhile
+    // is refused).
     const TableDeclaration appraisals = staffAppraisalTable();
     const int saveValues = int(appraisals.save.arguments.size());
     const int evaluator = int(appraisals.save.arguments.indexOf(QStringLiteral("Evaluator")));
@@ -79,6 +81,7 @@ void registerAppraisalProcedures(Registry &registry)
             QVariantList binds{section(a, 0), required(a, 1), a.date(2), a.date(3)};
             for (int i = 4; i < saveValues; ++i)
                 binds << (i == evaluator ? required(a, i) : a.text(i));
+            holdEmployee(c, binds.at(1).toString());
             c.exec(insert, binds);
             return Db::Recordset();
         });

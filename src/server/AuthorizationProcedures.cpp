@@ -1,13 +1,14 @@
 #include "server/AuthorizationProcedures.h"
 
 #include "platform/db/Error.h"
+#include "server/EmployeeTables.h"
 #include "server/Registry.h"
 #include "server/TableDeclaration.h"
 
 namespace Server {
 
 // The remarks of the employment authorization, one row per employee; the number does
-// not refer to tbcMaster.
+// not refer to tbcMaster, but the save holds the employee (holdEmployee).
 TableDeclaration authorizationTable()
 {
     TableDeclaration t;
@@ -44,6 +45,7 @@ void registerAuthorizationProcedures(Registry &registry)
         const QString remarks = a.text(1);
         if (remarks.size() > length)
             throw Db::Error(QStringLiteral("the remarks are longer than %1 characters.").arg(length));
+        holdEmployee(c, number);
         c.exec(table.upsertStatement(), {number, remarks});
         return Db::Recordset();
     });

@@ -127,6 +127,12 @@ void registerCorrection(Registry &registry, const TableDeclaration &table, const
         holdEmployee(c, a.text(0));
         c.lockForReplace(table.table);
         if (!lineExists(c, table, openedKey)) {
+            // A line corrected under its own key is changed only while it is there.
+            if (newKey == openedKey) {
+                throw Db::Error(QStringLiteral("The %1 was not found; another user may have changed or removed it.")
+                                    .arg(correction.what),
+                    Db::Error::Kind::RowGone);
+            }
             throw Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have "
                                            "changed or removed it. Nothing was saved.")
                                 .arg(correction.what),

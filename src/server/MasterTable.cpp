@@ -527,6 +527,8 @@ const QList<MasterColumn> &masterColumns()
             .employment = &E::RegularizationDate},
         {.column = {"SavedBy", T::Text, 20}, .save = S::Identification, .argument = 18},
         {.column = {"SavedOn", T::Timestamp}, .save = S::Identification},
+        // The version a Save All claims (RecordVersion.h).
+        {.column = {"RowVersion", T::Integer, 0, "NOT NULL DEFAULT 0"}},
     };
     return columns;
 }

@@ -12,6 +12,7 @@
 #include "server/HistoryRecordProcedures.h"
 #include "server/HistorySheetProcedures.h"
 #include "server/PositionProcedures.h"
+#include "server/RecordVersion.h"
 #include "server/Schema.h"
 #include "server/ServiceRecordProcedures.h"
 #include "server/StepIncrementProcedures.h"
@@ -214,6 +215,13 @@ const QList<Migration> &migrations()
             24,
             QStringLiteral("The company of the service record lines that the employee file writes: code 2"),
             companyCodeStatements(),
+            {},
+            {},
+        },
+        {
+            25,
+            QStringLiteral("The version of the records that windows save whole: the employee, the company profile"),
+            recordVersionStatements(),
             {},
             {},
         },

@@ -15,6 +15,7 @@
 #include "server/HistorySheetProcedures.h"
 #include "server/Migrations.h"
 #include "server/PositionProcedures.h"
+#include "server/RecordVersion.h"
 #include "server/SalaryTaxProcedures.h"
 #include "server/ServiceRecordProcedures.h"
 #include "server/StepIncrementProcedures.h"
@@ -132,6 +133,7 @@ void install()
         registerHistoryRecordProcedures(registry);
         registerStepIncrementProcedures(registry);
         registerEmployeeFileProcedures(registry);
+        registerRecordVersionProcedures(registry);
         Db::Connection::setProcedureHost(&registry);
         return true;
     }();

@@ -86,4 +86,7 @@ private:
     std::vector<QToolButton *> &cmdShowList;
     std::vector<QLabel *> &lblDescription;
     Ui::FieldForm m_form;
+    // The version of the profile that the boxes show, which a save claims
+    // (sp_Mirrane_ClaimCompanyProfileVersion), and then the version the save left.
+    qint64 m_loadedVersion = 0;
 };

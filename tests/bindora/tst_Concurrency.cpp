@@ -415,6 +415,13 @@ void tst_Concurrency::rowSavedDuringANumberChange_data()
                                              << "tbhTraining";
         QTest::addRow("%s save history", engine)
             << e << "sp_SaveEmployeeHistory" << QStringList{"W0099", "U02", "", "1"} << "tbcEmployeeHistory";
+        QTest::addRow("%s authorization remarks", engine)
+            << e << "sp_SaveEmployeeAuthorization" << QStringList{"W0099", "Re-hired"} << "tbhAuthorization";
+        QStringList appraisal{"1", "W0099", "01/01/2025", "12/31/2025", "SANTOS", "Staff Nurse", "Ward 3", "Ana Cruz",
+            "Chief Nurse", "Nursing Service", "Patient care", "Cruz", "Peer Appraisal"};
+        while (appraisal.size() < 33)
+            appraisal << QString();
+        QTest::addRow("%s appraisal", engine) << e << "sp_SaveStaffAppraisal" << appraisal << "tbStaffAppraisal";
     }
 }
 

@@ -175,6 +175,8 @@ private Q_SLOTS:
     void removeUsesTheLoadedKey();
     void aLineAnotherClerkChangedIsNotCorrectedOrRemoved_data();
     void aLineAnotherClerkChangedIsNotCorrectedOrRemoved();
+    void aLineAnotherClerkChangedIsNotBroughtBack_data();
+    void aLineAnotherClerkChangedIsNotBroughtBack();
     void eachGridLoadsItsOwnEntry();
     void offenseDates();
     void aClickedLineFillsItsEntry_data();
@@ -545,6 +547,98 @@ void tst_SubLists::aLineAnotherClerkChangedIsNotCorrectedOrRemoved()
     QCOMPARE(stored(tableName.constData(), keyName.constData()), (QList<QStringList>{{kept}}));
     // The list shows what is there now; nothing is loaded to remove.
     QVERIFY(!f.remove(list).isEnabled());
+}
+
+void tst_SubLists::aLineAnotherClerkChangedIsNotBroughtBack_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("otherClerk");
+    QTest::addColumn<int>("keyBox");
+    QTest::addColumn<bool>("keyIsDate");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("noun");
+    const QString removed = QStringLiteral("DELETE FROM %1");
+    QTest::newRow("dependent renamed") << int(Dependents) << "sp_SaveEmployeeDependent"
+                                       << QStringList{"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"}
+                                       << "UPDATE tbcEmployeeDependent SET DependentName = 'ANA A'" << 36 << false
+                                       << "ANA"
+                                       << "tbcEmployeeDependent"
+                                       << "DependentName"
+                                       << "ANA A"
+                                       << "dependent";
+    QTest::newRow("dependent removed") << int(Dependents) << "sp_SaveEmployeeDependent"
+                                       << QStringList{"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"}
+                                       << removed.arg(QLatin1String("tbcEmployeeDependent")) << 36 << false << "ANA"
+                                       << "tbcEmployeeDependent"
+                                       << "DependentName"
+                                       << ""
+                                       << "dependent";
+    QTest::newRow("skill") << int(Skills) << "sp_SaveEmployeeSkill" << QStringList{"00017", "CPR"}
+                           << "UPDATE tbcEmployeeSkill SET SkillCode = 'IV'" << 66 << false << "CPR"
+                           << "tbcEmployeeSkill"
+                           << "SkillCode"
+                           << "IV"
+                           << "skill";
+    QTest::newRow("offense") << int(Offenses) << "sp_SaveEmployeeOffense"
+                             << QStringList{"00017", "TAR", "WARNING", "01/02/2020", "01/03/2020"}
+                             << "UPDATE tbcEmployeeOffense SET DateTo = '2020-01-04'" << 6 << true << "01032020"
+                             << "tbcEmployeeOffense"
+                             << "DateTo"
+                             << "2020-01-04"
+                             << "offense";
+    QTest::newRow("leave") << int(Leaves) << "sp_SaveEmployeeLeave"
+                           << QStringList{"00017", "801", "03/10/2024", "03/12/2024", "1", "", "0", "0"}
+                           << "UPDATE tbcEmployeeLeave SET DateFrom = '2024-04-01', DateTo = '2024-04-02', Days = 2"
+                           << 13 << true << "03122024"
+                           << "tbcEmployeeLeave"
+                           << "DateTo"
+                           << "2024-04-02"
+                           << "leave";
+}
+
+// Two clerks open the same line; the first renames it (or removes it). The second
+// clerk's save of the line under the key it was loaded with is refused in the
+// removals' words and does not bring the line back beside the first clerk's.
+void tst_SubLists::aLineAnotherClerkChangedIsNotBroughtBack()
+{
+    QFETCH(int, list);
+    QFETCH(QString, procedure);
+    QFETCH(QStringList, values);
+    QFETCH(QString, otherClerk);
+    QFETCH(int, keyBox);
+    QFETCH(bool, keyIsDate);
+    QFETCH(QString, typed);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QString, kept);
+    QFETCH(QString, noun);
+    exec(procedure.toLatin1().constData(), values);
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(list, 0);
+    TestSession::db().exec(otherClerk);
+
+    // The key typed again as it was loaded: the line is saved under its own key.
+    if (keyIsDate)
+        WindowTest::typeInto(f.date(keyBox), typed);
+    else
+        WindowTest::typeInto(f.box(keyBox), typed);
+    QVERIFY(f.save(list).isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.save(list));
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QVERIFY2(t.dialogs().records().at(0).prompt.contains(
+                 QStringLiteral("The %1 was not found; another user may have changed or removed it.").arg(noun)),
+        qPrintable(t.dialogs().records().at(0).prompt));
+    const QByteArray tableName = table.toLatin1();
+    const QByteArray keyName = key.toLatin1();
+    QCOMPARE(stored(tableName.constData(), keyName.constData()),
+        kept.isEmpty() ? QList<QStringList>() : QList<QStringList>{{kept}});
 }
 
 void tst_SubLists::eachGridLoadsItsOwnEntry()

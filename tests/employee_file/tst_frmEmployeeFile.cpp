@@ -78,6 +78,7 @@ private Q_SLOTS:
     void buttonColours();
     void subListsWriteForTheEmployeeOnScreen();
     void dependentAddedMeanwhileIsNotReplaced();
+    void saveAllRefusesARecordSavedMeanwhile();
 };
 
 namespace {
@@ -1125,6 +1126,64 @@ void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
     QCOMPARE(box(w, 36), QStringLiteral("CRUZ, BEN"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcEmployeeDependent WHERE EmpNum = '00020'"));
     ClerkInput::clickTab(w.tabs(), 0);
+}
+
+// Two clerks on one employee: this window loads the employee, the other clerk's Save All
+// (another program on the same file) changes the father's name, then this clerk's Save All
+// of a new street is refused in words. The row keeps the other clerk's change and none of
+// this one's, and the boxes keep what was typed. Loaded again, the street is saved, and
+// saved again after that from the version the save left.
+void tst_frmEmployeeFile::saveAllRefusesARecordSavedMeanwhile()
+{
+    const QString street = stored(QStringLiteral("Street"), QStringLiteral("00017"));
+    const auto restore = qScopeGuard([&] {
+        TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Street = ?, FatherName = NULL WHERE EmpNum = ?"),
+            {street, QStringLiteral("00017")});
+    });
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    const auto typeStreet = [&](const QString &text) {
+        WindowTest::focusOn(w.form().txtFileValue[40]);
+        w.form().txtFileValue[40]->selectAll();
+        QTest::keyClicks(w.form().txtFileValue[40], text);
+    };
+    typeStreet(QStringLiteral("mabini st"));
+    {
+        auto other = Db::Connection::connect(TestSession::endpoint());
+        Db::Call details(QStringLiteral("sp_SaveEmployeeOtherDetails"));
+        for (int i = 0; i < 13; ++i)
+            details << Db::Value::text(i == 0 ? QStringLiteral("00017") : i == 4 ? QStringLiteral("PEDRO") : QString());
+        other->execute(details);
+    }
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.pushButton(Button::SaveAll), Qt::LeftButton);
+    const QList<Record> &asked = t.dialogs().records();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.at(1).prompt,
+        QStringLiteral("Save All could not be completed.\n\nThe employee's profile was changed by another user after "
+                       "you opened it. Nothing was saved; open it again to see the changes."));
+    QCOMPARE(stored(QStringLiteral("FatherName"), QStringLiteral("00017")), QStringLiteral("PEDRO"));
+    QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")), street);
+    QCOMPARE(box(w, 40), QStringLiteral("MABINI ST"));
+    QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
+
+    // Opened again: the other clerk's change shows, and two saves in a row go through.
+    w.Unload();
+    frmEmployeeFile &again = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    QCOMPARE(box(again, 16), QStringLiteral("PEDRO"));
+    for (const QString &text : {QStringLiteral("mabini st"), QStringLiteral("luna st")}) {
+        settle();
+        WindowTest::focusOn(again.form().txtFileValue[40]);
+        again.form().txtFileValue[40]->selectAll();
+        QTest::keyClicks(again.form().txtFileValue[40], text);
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        QTest::mouseClick(again.pushButton(Button::SaveAll), Qt::LeftButton);
+        QCOMPARE(
+            t.dialogs().records().last().prompt, QStringLiteral("The entire Profile has been successfully saved."));
+        QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")), text.toUpper());
+    }
+    QCOMPARE(stored(QStringLiteral("FatherName"), QStringLiteral("00017")), QStringLiteral("PEDRO"));
 }
 
 // Enter's own work before the move on: an empty Department, Position or Section box opens

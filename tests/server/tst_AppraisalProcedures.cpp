@@ -49,6 +49,12 @@ QList<Value> saveRow(const QString &section, const QString &number, const QStrin
     return args;
 }
 
+// The employees appraised: a save holds the employee's master row.
+void addEmployees(Db::Connection &c)
+{
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum) VALUES ('00017'), ('00018'), ('00019')"));
+}
+
 void save(Db::Connection &c, const QList<Value> &row)
 {
     Call call(QStringLiteral("sp_SaveStaffAppraisal"));
@@ -89,6 +95,7 @@ void tst_AppraisalProcedures::saveAndReadSections()
     QFETCH(QString, engine);
     TestDatabase db(engine);
     auto &c = db.connection();
+    addEmployees(c);
 
     save(c, saveRow("1", "00017", "Cruz", 14, {"1", "Triage", "5", "Exceptional", "Fast"}));
     save(c, saveRow("1", "00017", "Cruz", 14, {"", "OVERALL PERFORMANCE RATING", "4", "Above Standard", "Good"}));
@@ -123,6 +130,7 @@ void tst_AppraisalProcedures::replaceKeepsOtherEvaluators()
     QFETCH(QString, engine);
     TestDatabase db(engine);
     auto &c = db.connection();
+    addEmployees(c);
 
     saveAppraisal(c, "00017", "Cruz", "Triage");
     saveAppraisal(c, "00017", "Reyes", "Rounds");
@@ -143,6 +151,7 @@ void tst_AppraisalProcedures::valuesAreBound()
     QFETCH(QString, engine);
     TestDatabase db(engine);
     auto &c = db.connection();
+    addEmployees(c);
 
     saveAppraisal(c, "00017", "Cruz", "Triage");
     saveAppraisal(c, "00018", "Reyes", "Rounds");
@@ -162,6 +171,7 @@ void tst_AppraisalProcedures::refusals()
     QFETCH(QString, engine);
     TestDatabase db(engine);
     auto &c = db.connection();
+    addEmployees(c);
 
     const QList<QList<Value>> bad{
         saveRow("6", "00017", "Cruz"),

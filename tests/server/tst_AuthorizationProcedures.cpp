@@ -21,6 +21,12 @@ Db::Call save(const QString &number, const QString &remarks)
         QStringLiteral("sp_SaveEmployeeAuthorization"), {Db::Value::text(number), Db::Value::text(remarks)});
 }
 
+// The employees whose remarks are saved: a save holds the employee's master row.
+void addEmployees(Db::Connection &c)
+{
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum) VALUES ('E1'), ('E2')"));
+}
+
 QList<QStringList> get(Db::Connection &c, const QString &number)
 {
     return TestDatabase::rows(
@@ -34,6 +40,7 @@ void tst_AuthorizationProcedures::saveAndGet()
     QFETCH(QString, engine);
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
+    addEmployees(c);
     QCOMPARE(get(c, QStringLiteral("E1")), QList<QStringList>());
 
     QCOMPARE(save(QStringLiteral("E1"), QStringLiteral("Re-hired")).text(),
@@ -54,6 +61,7 @@ void tst_AuthorizationProcedures::refusals()
     QFETCH(QString, engine);
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
+    addEmployees(c);
     QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(save(QString(), QStringLiteral("x"))));
     QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(save(QStringLiteral("  "), QStringLiteral("x"))));
     QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(save(QStringLiteral("E1"), QString(251, QLatin1Char('x')))));

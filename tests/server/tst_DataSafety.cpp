@@ -35,6 +35,10 @@ private Q_SLOTS:
     void savesAfterANumberChangeAreRefused();
     void correctionsNeverLeaveTwoLines_data() { TestDatabase::addEngineColumn(); }
     void correctionsNeverLeaveTwoLines();
+    void wholeRecordSavesRefuseALaterSave_data() { TestDatabase::addEngineColumn(); }
+    void wholeRecordSavesRefuseALaterSave();
+    void loadedLineSavesNeverBringALineBack_data() { TestDatabase::addEngineColumn(); }
+    void loadedLineSavesNeverBringALineBack();
     void declaredLengthsAreTheSameOnBothEngines();
     void overlongAndControlValuesAreRefused_data() { TestDatabase::addEngineColumn(); }
     void overlongAndControlValuesAreRefused();
@@ -323,6 +327,10 @@ void tst_DataSafety::savesAfterANumberChangeAreRefused()
 
     QStringList serviceLine{"00017", "01/01/2020", "", "P1", "120000", "A", "0", "M", "01", "001", "", "0", "0", "0",
         "0", "0", "0", "0", "0", "E", "U01", "NUR"};
+    QStringList appraisal{"1", "00017", "01/01/2025", "12/31/2025", "SANTOS, ANA", "Staff Nurse", "Ward 3", "Ana Cruz",
+        "Chief Nurse", "Nursing Service", "Patient care", "Cruz", "Peer Appraisal"};
+    while (appraisal.size() < 33)
+        appraisal << QString();
     const struct {
         const char *procedure;
         QStringList values;
@@ -352,6 +360,8 @@ void tst_DataSafety::savesAfterANumberChangeAreRefused()
         {"sp_SaveEmployeeServiceRecord", serviceLine, "tbcEmployeeServiceRecord"},
         {"sp_SaveEmployeeServiceRecord", serviceLine + QStringList{"", ""}, "tbcEmployeeServiceRecord"},
         {"sp_SaveEmployeeComputeStatus", {"00017", "1", "1", "1", "1", "1", "1", "1", "1"}, "tbcMaster"},
+        {"sp_SaveEmployeeAuthorization", {"00017", "Re-hired"}, "tbhAuthorization"},
+        {"sp_SaveStaffAppraisal", appraisal, "tbStaffAppraisal"},
     };
     for (const auto &save : saves) {
         Db::Error::Kind kind = Db::Error::Kind::Other;
@@ -465,6 +475,188 @@ void tst_DataSafety::correctionsNeverLeaveTwoLines()
         message.startsWith(QLatin1String("The employee already has the accomplishment Loyalty granted 03/01/2019.")),
         qPrintable(message));
     QCOMPARE(count(*c, QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 2);
+}
+
+// Two clerks load one employee, and the company profile, and change different values.
+// The save of the one whose record was loaded before the other's save is refused in
+// words and writes nothing; loaded again, it goes through, and so does the next save
+// from the version it left. A save sent without a claim makes the loaded versions old
+// too.
+void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto a = clerk(db);
+    auto b = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+
+    struct Record {
+        Call get;
+        std::function<Call(qint64)> claim;
+        QString changed;
+    };
+    const Record employee{call(QStringLiteral("sp_Mirrane_GetEmployeeVersion"), {"00017"}),
+        [](qint64 v) {
+            return Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
+                {Value::text(QStringLiteral("00017")), Value::integer(v)});
+        },
+        QStringLiteral("The employee's profile was changed by another user after you opened it. Nothing was saved; "
+                       "open it again to see the changes.")};
+    const Record company{call(QStringLiteral("sp_Mirrane_GetCompanyProfileVersion"), {}),
+        [](qint64 v) { return Call(QStringLiteral("sp_Mirrane_ClaimCompanyProfileVersion"), {Value::integer(v)}); },
+        QStringLiteral("The company profile was changed by another user after you opened it. Nothing was saved; "
+                       "open it again to see the changes.")};
+    const auto version = [](Db::Connection &c, const Record &r) { return c.open(r.get).integer("RowVersion"); };
+    // A window's save: the claim of the version it loaded, the save, the version it left.
+    const auto saveFrom = [&](Db::Connection &c, const Record &r, qint64 loaded, const Call &save) {
+        Db::Connection::Transaction transaction(c);
+        c.execute(r.claim(loaded));
+        c.execute(save);
+        const qint64 left = version(c, r);
+        transaction.commit();
+        return left;
+    };
+    const auto contacts = [](const QString &street) {
+        QStringList values{QStringLiteral("00017"), street};
+        while (values.size() < 14)
+            values << QString();
+        return call(QStringLiteral("sp_SaveEmployeeContacts"), values);
+    };
+    const auto otherDetails = [](const QString &father) {
+        QStringList values{QStringLiteral("00017"), QString(), QString(), QString(), father};
+        while (values.size() < 13)
+            values << QString();
+        return call(QStringLiteral("sp_SaveEmployeeOtherDetails"), values);
+    };
+    const auto profile = [](const QString &name, const QString &street) {
+        QStringList values{name};
+        while (values.size() < 81)
+            values << QString();
+        values[8] = street;
+        return call(QStringLiteral("sp_SaveCompanyProfile"), values);
+    };
+    const struct {
+        const Record &record;
+        Call first, second, third;
+        const char *check;
+        QString kept;
+    } cases[] = {
+        {employee, contacts(QStringLiteral("MABINI ST")), otherDetails(QStringLiteral("PEDRO")),
+            otherDetails(QStringLiteral("PEDRO II")), "SELECT Street FROM tbcMaster WHERE EmpNum = '00017'",
+            QStringLiteral("MABINI ST")},
+        {company, profile(QStringLiteral("ST. LUKE"), QString()), profile(QString(), QStringLiteral("RIZAL AVE")),
+            profile(QStringLiteral("ST. LUKE"), QStringLiteral("RIZAL AVE")),
+            "SELECT CompanyName FROM tbcCompanyProfile", QStringLiteral("ST. LUKE")},
+    };
+    for (const auto &r : cases) {
+        const qint64 loadedByA = version(*a, r.record);
+        const qint64 loadedByB = version(*b, r.record);
+        saveFrom(*a, r.record, loadedByA, r.first);
+        Db::Error::Kind kind = Db::Error::Kind::Other;
+        QCOMPARE(failure([&] { saveFrom(*b, r.record, loadedByB, r.second); }, &kind), r.record.changed);
+        QCOMPARE(kind, Db::Error::Kind::RowGone);
+        QCOMPARE(text(*b, QLatin1String(r.check)), r.kept);
+        // Loaded again: saved, and saved again from the version the save left.
+        const qint64 left = saveFrom(*b, r.record, version(*b, r.record), r.second);
+        saveFrom(*b, r.record, saveFrom(*b, r.record, left, r.third), r.second);
+        // A save without a claim (another program, say) makes the version B left old.
+        const qint64 loaded = version(*b, r.record);
+        a->execute(r.first);
+        QCOMPARE(failure([&] { saveFrom(*b, r.record, loaded, r.third); }), r.record.changed);
+    }
+    QCOMPARE(
+        text(*a, QStringLiteral("SELECT FatherName FROM tbcMaster WHERE EmpNum = '00017'")), QStringLiteral("PEDRO"));
+
+    // The employee gone (a number changed meanwhile) is said so.
+    const qint64 loaded = version(*b, employee);
+    a->execute(call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00017", "00917"}));
+    const QString gone = failure([&] { saveFrom(*b, employee, loaded, otherDetails(QStringLiteral("X"))); });
+    QVERIFY2(gone.startsWith(QLatin1String("The employee 00017 is not in the file")), qPrintable(gone));
+    QCOMPARE(count(*a, QStringLiteral("tbcMaster"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 0);
+}
+
+// A loaded line saved under its own key changes that line only while it is there as
+// loaded: the windows delete it as loaded and add it again in one transaction (the
+// sub-lists and the advance leaves), or correct it onto its own key (the medical
+// records, trainings and examinations). A line that another clerk renamed or removed
+// meanwhile is refused in the removals' words and never comes back.
+void tst_DataSafety::loadedLineSavesNeverBringALineBack()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto a = clerk(db);
+    auto b = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+
+    const struct {
+        const char *table;
+        QStringList added; // the line both clerks loaded
+        QStringList renamed; // clerk B's correction of it
+        QList<Call> saveA; // clerk A's save of the line as loaded, with another value
+        QString refused;
+    } lines[] = {
+        {"tbcEmployeeDependent",
+            {"sp_Mirrane_AddEmployeeDependent", "00017", "JUAN", "05/02/2010", "S", "SO", "14", "1"},
+            {"sp_Mirrane_AddEmployeeDependent", "00017", "JUANITO", "05/02/2010", "S", "SO", "14", "1"},
+            {call(QStringLiteral("sp_DeleteEmployeeDependent"), {"00017", "JUAN"}),
+                call(QStringLiteral("sp_Mirrane_AddEmployeeDependent"),
+                    {"00017", "JUAN", "05/02/2010", "S", "DA", "14", "1"})},
+            QStringLiteral("The dependent was not found; another user may have changed or removed it.")},
+        {"tbcEmployeeLeave",
+            {"sp_Mirrane_AddEmployeeLeave", "00017", "801", "02/03/2020", "02/04/2020", "1", "", "0", "0"},
+            {"sp_Mirrane_AddEmployeeLeave", "00017", "801", "02/03/2020", "02/05/2020", "1", "", "0", "0"},
+            {call(QStringLiteral("sp_DeleteEmployeeLeave"), {"00017", "801", "02/03/2020", "02/04/2020"}),
+                call(QStringLiteral("sp_Mirrane_AddEmployeeLeave"),
+                    {"00017", "801", "02/03/2020", "02/04/2020", "1", "sick child", "0", "0"})},
+            QStringLiteral("The leave was not found; another user may have changed or removed it.")},
+        {"tbhExamination", {"sp_Mirrane_AddEmployeeExamination", "00017", "NLE", "11/20/2019", "85", "PRC", ""},
+            {"sp_Mirrane_AddEmployeeExamination", "00017", "NLE", "11/21/2019", "85", "PRC", ""},
+            {call(QStringLiteral("sp_Mirrane_CorrectEmployeeExamination"),
+                {"00017", "NLE", "11/20/2019", "90", "PRC", "", "11/20/2019", "NLE"})},
+            QStringLiteral("The examination was not found; another user may have changed or removed it.")},
+        {"tbhMedicalRecord", {"sp_Mirrane_AddEmployeeMedicalRecord", "00017", "AP", "x", "01/02/2020", "", "OK"},
+            {"sp_Mirrane_AddEmployeeMedicalRecord", "00017", "AP", "x", "01/03/2020", "", "OK"},
+            {call(QStringLiteral("sp_Mirrane_CorrectEmployeeMedicalRecord"),
+                {"00017", "AP", "x", "01/02/2020", "", "FIT", "AP", "01/02/2020"})},
+            QStringLiteral("The medical record was not found; another user may have changed or removed it.")},
+    };
+    const auto lineCall = [](const QStringList &values) { return call(values.first(), values.mid(1)); };
+    for (const auto &line : lines) {
+        const QString table = QLatin1String(line.table);
+        for (const bool removes : {false, true}) {
+            a->execute(lineCall(line.added));
+            // Clerk B renames the line (a delete and an add) or removes it.
+            {
+                Db::Connection::Transaction other(*b);
+                b->exec(QStringLiteral("DELETE FROM %1 WHERE EmpNum = '00017'").arg(table));
+                if (!removes)
+                    b->execute(lineCall(line.renamed));
+                other.commit();
+            }
+            Db::Error::Kind kind = Db::Error::Kind::Other;
+            const QString message = failure(
+                [&] {
+                    Db::Connection::Transaction save(*a);
+                    for (const Call &c : line.saveA)
+                        a->execute(c);
+                    save.commit();
+                },
+                &kind);
+            QCOMPARE(message, line.refused);
+            QCOMPARE(kind, Db::Error::Kind::RowGone);
+            QCOMPARE(count(*a, table, QStringLiteral("EmpNum"), QStringLiteral("00017")), removes ? 0 : 1);
+            b->exec(QStringLiteral("DELETE FROM %1 WHERE EmpNum = '00017'").arg(table));
+        }
+        // A line still there as loaded is saved with its new value, once.
+        a->execute(lineCall(line.added));
+        {
+            Db::Connection::Transaction save(*a);
+            for (const Call &c : line.saveA)
+                a->execute(c);
+            save.commit();
+        }
+        QCOMPARE(count(*a, table, QStringLiteral("EmpNum"), QStringLiteral("00017")), 1);
+    }
 }
 
 // One length per column: the PostgreSQL-only widening of the position title counts on

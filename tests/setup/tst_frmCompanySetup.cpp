@@ -82,6 +82,7 @@ private Q_SLOTS:
     void savesAndReopensEveryKindOfField();
     void loadShowsStoredStatesAndUnknownCodes();
     void saveAnsweredNoChangesNothing();
+    void saveRefusesAProfileSavedMeanwhile();
     void refusesAnIncompleteDate_data();
     void refusesAnIncompleteDate();
     void closing_data();
@@ -355,6 +356,59 @@ void tst_frmCompanySetup::saveAnsweredNoChangesNothing()
     QCOMPARE(gCompanySetup().CompanyName(), before);
     QCOMPARE(w.form().txtFileValue[1]->text(), QStringLiteral("NOT TO BE SAVED"));
     QVERIFY(w.saveButton()->isEnabled());
+}
+
+// Two clerks on the profile: this window loads it, another clerk's save (another program
+// on the same file) changes the street, then this clerk's save of a new name is refused
+// in words. The profile keeps the other clerk's street and not this name, and the boxes
+// keep what was typed. Opened again, the name is saved, and saved again after that.
+void tst_frmCompanySetup::saveRefusesAProfileSavedMeanwhile()
+{
+    auto &w = open();
+    const QString name = gCompanySetup().CompanyName();
+    const QString street = gCompanySetup().Street();
+    typeIn(w.form().txtFileValue[1], QStringLiteral("ST. LUKE HOSPITAL"));
+    {
+        auto connection = Db::Connection::connect(TestSession::endpoint());
+        clsCompanySetup other(connection.get());
+        other.RefreshCompany();
+        other.setStreet(QStringLiteral("RIZAL AVE"));
+        other.SaveCompanyProfile();
+    }
+    m_dialogs->answerMessage(Ui::Msg::AnswerYes);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::clickOnItsTab(w.saveButton());
+    QCOMPARE(m_dialogs->records().size(), 2);
+    QCOMPARE(m_dialogs->records().at(1).prompt,
+        QStringLiteral("Saving the company profile could not be completed.\n\nThe company profile was changed by "
+                       "another user after you opened it. Nothing was saved; open it again to see the changes."));
+    const auto storedText = [](const char *column) {
+        return TestSession::db()
+            .scalar(QStringLiteral("SELECT %1 FROM tbcCompanyProfile").arg(QLatin1String(column)))
+            .toString();
+    };
+    QCOMPARE(storedText("Street"), QStringLiteral("RIZAL AVE"));
+    QCOMPARE(storedText("CompanyName"), name);
+    QCOMPARE(w.form().txtFileValue[1]->text(), QStringLiteral("ST. LUKE HOSPITAL"));
+    QVERIFY(w.saveButton()->isEnabled());
+
+    // Opened again: the other clerk's street shows, and two saves in a row go through.
+    w.Unload();
+    auto &again = open();
+    QCOMPARE(gCompanySetup().Street(), QStringLiteral("RIZAL AVE"));
+    for (const QString &typed : {QStringLiteral("ST. LUKE HOSPITAL"), QStringLiteral("ST. LUKE MEDICAL CENTER")}) {
+        typeIn(again.form().txtFileValue[1], typed);
+        m_dialogs->answerMessage(Ui::Msg::AnswerYes);
+        m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+        ClerkInput::clickOnItsTab(again.saveButton());
+        QCOMPARE(m_dialogs->records().last().prompt, kSaved);
+        QCOMPARE(storedText("CompanyName"), typed);
+    }
+    QCOMPARE(storedText("Street"), QStringLiteral("RIZAL AVE"));
+    gCompanySetup().setCompanyName(name);
+    gCompanySetup().setStreet(street);
+    TestSession::db().execute(gCompanySetup().SaveCompanyProfileCall());
+    gCompanySetup().RefreshCompany();
 }
 
 void tst_frmCompanySetup::refusesAnIncompleteDate_data()
