@@ -168,7 +168,7 @@ const QList<DocumentCase> &documentCases()
                 "Enrollment of a child", "Typhoon",
                 "re:Balance of leave credits: vacation leave 12\\.39 day/s, sick leave 16\\.86 day/s\\s+Leave credits "
                 "from January 2025"},
-            {"January 2025", kRemark, "April 2026"}},
+            {"re:January 2025\\s+Leave credits earned", kRemark, "April 2026"}},
         {"leave card without leave", 108, 4, [](ReportFilters &f) { f.code[0] = kLowerRate; }, {}, 1,
             {"VACATION LEAVE LEDGER", "January 2026", "None.",
                 "re:Balance of leave credits: vacation leave 2\\.86 day/s, sick leave 2\\.86 day/s\\s+Leave credits "
