@@ -233,9 +233,15 @@ void fillReportValues(
     } else if (oneOf(code, {106, 107})) {
         listTitle(state, filters);
     } else if (code == 108) {
+        // The date the card credits leave up to; the leave types other than vacation and
+        // sick leave print their own lines instead of the card.
+        v[4] = Core::formatDate(today);
         v[8] = QString::number(state.leaveCode);
         if (const QString title = ledgerTitle(state.leaveCode); !title.isEmpty())
             v[2] = title;
+        const CatalogueRow *row = findCatalogueRow(108);
+        state.file
+            = oneOf(state.leaveCode, {1, 2, 5, 6, 7, 8}) ? QStringLiteral("EmployeeLeaveTypeLedger.rpt") : row->file;
     } else if (code == 120) {
         // The job-level list only while the confidential group is chosen.
         const CatalogueRow *row = findCatalogueRow(120);

@@ -138,21 +138,25 @@ const QList<DocumentCase> &documentCases()
         {"salary adjustments of a department", 70, 0, [](ReportFilters &f) { f.code[2] = QStringLiteral("ER"); }, {}, 0,
             {"NOTICE OF SALARY ADJUSTMENT", "Emergency Room"}, {kLastname}},
         // The leave card: 15 days of vacation leave for 2025, 12.5 for 2026, sick leave
-        // 15 a year; three vacation leaves, one without pay, a sick leave and an
-        // emergency leave. The balances run month by month over both years.
-        {"vacation leave card", 108, 4, one, {}, 2,
+        // 15 a year; three vacation leaves, one without pay, a sick leave, an emergency
+        // leave and a paternity leave. Printed on 03/09/2026, it credits the months to
+        // then, March for 9 of its 31 days; the leaves filed for later months still count.
+        {"vacation leave card", 108, 4, one, {}, 0,
             {"VACATION LEAVE LEDGER", "Name: " + name, "Employee No.: 99001", "VACATION LEAVE", "SICK LEAVE",
-                "Taken with", "January 2025", "December 2026", "Leave credits earned",
+                "Taken with", "January 2025", "December 2025", "Leave credits earned",
                 "re:January 2025\\s+Leave credits earned\\s+1\\.25\\s+1\\.25\\s+1\\.25\\s+1\\.25",
                 "re:04/14/2025 - 04/16/2025\\s+Vacation leave: " + QRegularExpression::escape(kRemark)
                     + "\\s+3\\.00\\s+2\\.00\\s+5\\.00",
-                "re:05/04/2026 - 05/08/2026\\s+Vacation leave: Extended stay\\s+5\\.00\\s+15\\.21\\s+21\\.25",
-                "re:07/01/2026\\s+Sick leave: Fever\\s+17\\.29\\s+1\\.00\\s+22\\.75",
-                "re:Total\\s+27\\.50\\s+5\\.00\\s+5\\.00\\s+30\\.00\\s+1\\.00",
-                "Balance of leave credits: vacation leave 22.50 day/s, sick leave 29.00 day/s", "OTHER LEAVES",
-                "09/10/2026 - 09/11/2026 Emergency Leave, 2.00 day/s with pay: Typhoon", "I hereby certify",
+                "re:March 2026\\s+Leave credits earned \\(9 of 31 days\\)\\s+0\\.30\\s+12\\.39\\s+0\\.36\\s+17\\.86",
+                "re:05/04/2026 - 05/08/2026\\s+Vacation leave: Extended stay\\s+5\\.00\\s+12\\.39\\s+17\\.86",
+                "re:07/01/2026\\s+Sick leave: Fever\\s+12\\.39\\s+1\\.00\\s+16\\.86",
+                "re:Total\\s+17\\.39\\s+5\\.00\\s+5\\.00\\s+17\\.86\\s+1\\.00",
+                "re:Balance of leave credits: vacation leave 12\\.39 day/s, sick leave 16\\.86 day/s\\s+Leave credits "
+                "from January 2025\\n",
+                "OTHER LEAVES", "09/10/2026 - 09/11/2026 Emergency Leave, 2.00 day/s with pay: Typhoon",
+                "06/01/2026 - 06/07/2026 Paternity Leave, 7.00 day/s with pay: Birth of a son", "I hereby certify",
                 "CERTIFIED CORRECT:", "LORNA CRUZ"},
-            {"None.", "Balance brought forward"}},
+            {"None.", "Balance brought forward", "April 2026", "December 2026"}},
         {"leave card of a period", 108, 3,
             [](ReportFilters &f) {
                 one(f);
@@ -162,12 +166,33 @@ const QList<DocumentCase> &documentCases()
             {}, 1,
             {"SICK LEAVE LEDGER", "FROM 01/01/2026 TO 12/31/2026", "re:Balance brought forward\\s+12\\.00\\s+15\\.00",
                 "Enrollment of a child", "Typhoon",
-                "Balance of leave credits: vacation leave 22.50 day/s, sick leave 29.00 day/s"},
-            {"January 2025", kRemark}},
-        {"leave card without leave", 108, 2, [](ReportFilters &f) { f.code[0] = kLowerRate; }, {}, 1,
-            {"MATERNITY LEAVE LEDGER", "January 2026", "December 2026", "None.",
-                "Balance of leave credits: vacation leave 15.00 day/s, sick leave 15.00 day/s"},
-            {"January 2025", "Vacation leave:"}},
+                "re:Balance of leave credits: vacation leave 12\\.39 day/s, sick leave 16\\.86 day/s\\s+Leave credits "
+                "from January 2025"},
+            {"re:January 2025\\s+Leave credits earned", kRemark, "April 2026"}},
+        {"leave card without leave", 108, 4, [](ReportFilters &f) { f.code[0] = kLowerRate; }, {}, 1,
+            {"VACATION LEAVE LEDGER", "January 2026", "None.",
+                "re:Balance of leave credits: vacation leave 2\\.86 day/s, sick leave 2\\.86 day/s\\s+Leave credits "
+                "from January 2026"},
+            {"January 2025", "April 2026", "Vacation leave:"}},
+        // The other leave types list their own lines, of the employees who have one.
+        {"paternity leave ledger", 108, 1, [](ReportFilters &) {}, {}, 1,
+            {"PATERNITY LEAVE LEDGER", "Name: " + name, "Employee No.: 99001", "INCLUSIVE DATES",
+                "re:06/01/2026\\s+06/07/2026\\s+7\\.00\\s+With pay\\s+Birth of a son", "re:Total\\s+7\\.00\\n",
+                "CERTIFIED CORRECT:", "LORNA CRUZ"},
+            {"re:(?s)Name: .*Name: ", "BAUTISTA", "Typhoon", "Balance of leave credits", "VACATION LEAVE",
+                "Leave credits earned", "No record"}},
+        {"emergency leave ledger of a period", 108, 5,
+            [](ReportFilters &f) {
+                f.dateFrom = QDate(2026, 9, 1);
+                f.dateTo = QDate(2026, 9, 30);
+            },
+            {}, 1,
+            {"EMERGENCY LEAVE LEDGER", "FROM 09/01/2026 TO 09/30/2026", "Name: " + name,
+                "re:09/10/2026\\s+09/11/2026\\s+2\\.00\\s+With pay\\s+Typhoon"},
+            {"Birth of a son", "Balance of leave credits"}},
+        {"study leave ledger of an employee without one", 108, 6, one, {}, 1,
+            {"STUDY LEAVE LEDGER", "No record matches the report's filters."},
+            {"Name:", "Balance of leave credits", "Typhoon"}},
         {"tax certificate", 53, 0, one, {}, 1,
             {"CERTIFICATE OF COMPENSATION PAYMENT / TAX WITHHELD", "For the year 2026", "FOR 2026", "111-222-333-000",
                 name, "123-456-789-000", "(032) 255-0000", kPeso + "480,000.00", "(2 payrolls)", kPeso + "40,000.00",
@@ -207,6 +232,8 @@ private Q_SLOTS:
     void cleanup();
     void documents_data();
     void documents();
+    void leaveCardCredits_data();
+    void leaveCardCredits();
     void stepIncrementNotices_data();
     void stepIncrementNotices();
 
@@ -271,7 +298,7 @@ void tst_ReportDocuments::addDocumentData()
     c.exec(line, {QStringLiteral("00002"), QDate(2012, 3, 1), noDate, "NATT", 187032.0, "P", "OR", "to date"});
 
     // His leave: the credits of two years, three vacation leaves, one without pay, a sick
-    // leave and an emergency leave.
+    // leave, an emergency leave and a paternity leave.
     c.exec(
         QStringLiteral("DELETE FROM tbcEmployeeLeave WHERE EmpNum IN (?, ?, ?)"), {kNumber, kLowerRate, kLongNumber});
     const QString leave = QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo,"
@@ -282,6 +309,7 @@ void tst_ReportDocuments::addDocumentData()
     c.exec(leave, {kNumber, "801", QDate(2026, 5, 4), QDate(2026, 5, 8), "Extended stay", 1, 5.0});
     c.exec(leave, {kNumber, "800", QDate(2026, 7, 1), QDate(2026, 7, 1), "Fever", 0, 1.0});
     c.exec(leave, {kNumber, "805", QDate(2026, 9, 10), QDate(2026, 9, 11), "Typhoon", 0, 2.0});
+    c.exec(leave, {kNumber, "803", QDate(2026, 6, 1), QDate(2026, 6, 7), "Birth of a son", 0, 7.0});
     c.exec(QStringLiteral("DELETE FROM tbcEmployeeAllotedLeave WHERE EmpNum IN (?, ?, ?)"),
         {kNumber, kLowerRate, kLongNumber});
     c.exec(QStringLiteral("INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave)"
@@ -368,6 +396,131 @@ void tst_ReportDocuments::documents()
     for (const QString &expected : c.present)
         QVERIFY2(printed(text, expected), qPrintable(expected + QStringLiteral(" not in\n") + text));
     for (const QString &excluded : c.absent)
+        QVERIFY2(!printed(text, excluded), qPrintable(excluded + QStringLiteral(" in\n") + text));
+}
+
+// The leave card credits the service rendered up to the date it is printed for (the
+// print date, or the end of the date range when that is earlier), from the month of
+// employment on: a month served in part earns its twelfth of the year's leave times the
+// days served over the days of the month. The balance line says from when it counts. The
+// employee has 15 days of each a year unless the year has its own allotment.
+void tst_ReportDocuments::leaveCardCredits_data()
+{
+    struct Allotment {
+        int year;
+        double vacation;
+        double sick;
+    };
+    struct Case {
+        const char *tag;
+        QDate hired;
+        QDate printed;
+        QDate rangeFrom;
+        QDate rangeTo;
+        QList<Allotment> allotments;
+        const char *vacation;
+        const char *sick;
+        const char *countsFrom;
+        QStringList present;
+        QStringList absent;
+    };
+    const QDate none;
+    const QList<Case> cases = {
+        {"employed before January, printed mid-month", QDate(2015, 6, 15), QDate(2026, 3, 9), none, none, {}, "2.86",
+            "2.86", "January 2026",
+            {"re:February 2026\\s+Leave credits earned\\s+1\\.25\\s+2\\.50",
+                "re:March 2026\\s+Leave credits earned \\(9 of 31 days\\)\\s+0\\.36\\s+2\\.86"},
+            {"April 2026", "December 2026"}},
+        // 10 days of vacation leave for 2025: 25.00 when every month of 2026 was credited.
+        {"printed on the last day of the month", QDate(2015, 6, 15), QDate(2026, 3, 31), none, none,
+            {{2025, 10, 15}, {2026, 15, 15}}, "13.75", "18.75", "January 2025",
+            {"re:March 2026\\s+Leave credits earned\\s+1\\.25\\s+13\\.75"}, {"April 2026", " of 31 days"}},
+        {"employed mid-month", QDate(2026, 11, 16), QDate(2026, 12, 15), none, none, {}, "1.23", "1.23",
+            "November 2026", {"Leave credits earned (15 of 30 days)", "Leave credits earned (15 of 31 days)"},
+            {"January 2026", "October 2026"}},
+        {"employed in a later year than the card's first", QDate(2026, 2, 10), QDate(2026, 4, 30), none, none,
+            {{2025, 15, 15}}, "3.35", "3.35", "February 2026",
+            {"Leave credits earned (19 of 28 days)", "re:April 2026\\s+Leave credits earned\\s+1\\.25\\s+3\\.35"},
+            {"2025", "January 2026", "May 2026"}},
+        {"employed and printed in one month", QDate(2026, 3, 5), QDate(2026, 3, 20), none, none, {}, "0.65", "0.65",
+            "March 2026", {"Leave credits earned (16 of 31 days)"}, {"February 2026", "April 2026"}},
+        {"employed in February of a leap year", QDate(2028, 2, 15), QDate(2028, 2, 29), none, none, {}, "0.65", "0.65",
+            "February 2028", {"Leave credits earned (15 of 29 days)"}, {"January 2028", "March 2028"}},
+        {"employed after the print date", QDate(2026, 4, 1), QDate(2026, 3, 9), none, none, {}, "0.00", "0.00",
+            "April 2026", {"No leave credits earned"},
+            {"January 2026", "March 2026", "re:April 2026\\s+Leave credits earned"}},
+        {"a date range that ends before the print date", QDate(2015, 6, 15), QDate(2026, 12, 15), QDate(2026, 1, 1),
+            QDate(2026, 6, 10), {}, "6.67", "6.67", "January 2026",
+            {"re:Balance brought forward\\s+0\\.00\\s+0\\.00", "Leave credits earned (10 of 30 days)"},
+            {"July 2026", "December 2026"}},
+    };
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QDate>("hired");
+    QTest::addColumn<QDate>("printDate");
+    QTest::addColumn<QDate>("rangeFrom");
+    QTest::addColumn<QDate>("rangeTo");
+    QTest::addColumn<QVariantList>("allotments");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const Case &c : cases) {
+            QVariantList allotments;
+            for (const Allotment &a : c.allotments)
+                allotments << QVariant(QVariantList{a.year, a.vacation, a.sick});
+            const QString balance = QStringLiteral(
+                "re:Balance of leave credits: vacation leave %1 day/s, sick leave %2 day/s\\s+Leave credits from %3\\n")
+                                        .arg(QRegularExpression::escape(QLatin1String(c.vacation)),
+                                            QRegularExpression::escape(QLatin1String(c.sick)),
+                                            QLatin1String(c.countsFrom));
+            QTest::addRow("%s %s", qPrintable(engine), c.tag)
+                << engine << c.hired << c.printed << c.rangeFrom << c.rangeTo << allotments
+                << (QStringList{balance} + c.present) << c.absent;
+        }
+    }
+}
+
+void tst_ReportDocuments::leaveCardCredits()
+{
+    QFETCH(QDate, hired);
+    QFETCH(QDate, printDate);
+    QFETCH(QDate, rangeFrom);
+    QFETCH(QDate, rangeTo);
+    QFETCH(QVariantList, allotments);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    Db::Connection &c = m_db->connection();
+    const QString number = QStringLiteral("99010");
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, DepartmentCode, PositionCode,"
+                          " EmployeeStatusCode, DateEmployed, VacationLeave, SickLeave)"
+                          " VALUES (?, 'ALCANTARA', 'ROSARIO', 'NUR', 'NURSE1', '1', ?, 15, 15)"),
+        {number, hired});
+    for (const QVariant &a : std::as_const(allotments)) {
+        const QVariantList year = a.toList();
+        c.exec(QStringLiteral("INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave)"
+                              " VALUES (?, ?, ?, ?)"),
+            {number, year.at(0), year.at(1), year.at(2)});
+    }
+
+    ReportFilters filters;
+    filters.code[0] = number;
+    filters.code[1] = QStringLiteral("1");
+    if (rangeFrom.isValid()) {
+        filters.dateFrom = rangeFrom;
+        filters.dateTo = rangeTo;
+    }
+    ReportState state;
+    state.reportCode = 108;
+    state.leaveCode = 4;
+    applyCatalogue(state);
+    fillReportValues(state, filters, company(), printDate);
+    int pages = 0;
+    const QString text = render(state.file, QStringList(state.values.begin(), state.values.end()), &pages);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(pages, 1);
+    for (const QString &expected : std::as_const(present))
+        QVERIFY2(printed(text, expected), qPrintable(expected + QStringLiteral(" not in\n") + text));
+    for (const QString &excluded : std::as_const(absent))
         QVERIFY2(!printed(text, excluded), qPrintable(excluded + QStringLiteral(" in\n") + text));
 }
 

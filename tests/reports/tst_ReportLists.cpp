@@ -417,6 +417,13 @@ void tst_ReportLists::everyMenuReportHasItsFile()
             fillReportValues(state, confidential, company(), QDate(2026, 3, 9));
             files << state.file;
         }
+        // The leave ledgers: the card, and the lines of the other leave types.
+        for (int leave = 1; code == 108 && leave <= 8; ++leave) {
+            state.leaveCode = leave;
+            fillReportValues(state, {}, company(), QDate(2026, 3, 9));
+            if (!files.contains(state.file))
+                files << state.file;
+        }
         for (const QString &file : files) {
             const QString path = Report::resolveReportFile(file);
             QVERIFY2(!path.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(code).arg(file)));

@@ -126,6 +126,12 @@ void addLongEmployee(Db::Connection &c)
             QStringLiteral("Family trip to Bohol and Siquijor with the children during their semestral break"), 0,
             5.0});
     c.exec(leave, {kLong, "800", QDate(2026, 3, 2), QDate(2026, 3, 3), QStringLiteral("Fever"), 1, 2.0});
+    c.exec(leave,
+        {kLong, "805", QDate(2026, 1, 12), QDate(2026, 1, 13),
+            QStringLiteral(
+                "Evacuation of the family from the flooded barangay after the typhoon, with the papers of the"
+                " barangay captain"),
+            0, 2.0});
     c.exec(QStringLiteral("INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave)"
                           " VALUES (?, 2026, 15, 15)"),
         {kLong});

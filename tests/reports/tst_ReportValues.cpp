@@ -298,22 +298,34 @@ void tst_ReportValues::leaveLedgerTitles_data()
 {
     QTest::addColumn<int>("leave");
     QTest::addColumn<QString>("title");
-    QTest::newRow("1") << 1 << "PATERNITY LEAVE LEDGER";
-    QTest::newRow("3") << 3 << "SICK LEAVE LEDGER";
-    QTest::newRow("7") << 7 << "SUSPENSION LEDGER";
-    QTest::newRow("8") << 8 << "OFFICIAL BUSINESS LEDGER";
-    QTest::newRow("9") << 9 << "Employee Leave Ledger";
+    QTest::addColumn<QString>("file");
+    const QString card = QStringLiteral("EmployeeLeaveLedger.rpt");
+    const QString lines = QStringLiteral("EmployeeLeaveTypeLedger.rpt");
+    QTest::newRow("1") << 1 << "PATERNITY LEAVE LEDGER" << lines;
+    QTest::newRow("2") << 2 << "MATERNITY LEAVE LEDGER" << lines;
+    QTest::newRow("3") << 3 << "SICK LEAVE LEDGER" << card;
+    QTest::newRow("4") << 4 << "VACATION LEAVE LEDGER" << card;
+    QTest::newRow("5") << 5 << "EMERGENCY LEAVE LEDGER" << lines;
+    QTest::newRow("6") << 6 << "STUDY LEAVE LEDGER" << lines;
+    QTest::newRow("7") << 7 << "SUSPENSION LEDGER" << lines;
+    QTest::newRow("8") << 8 << "OFFICIAL BUSINESS LEDGER" << lines;
+    QTest::newRow("9") << 9 << "Employee Leave Ledger" << card;
 }
 
+// The vacation and sick leave ledgers print the leave card, which credits leave up to
+// the print date (value 4); the other leave types print their own lines.
 void tst_ReportValues::leaveLedgerTitles()
 {
     QFETCH(int, leave);
     QFETCH(QString, title);
+    QFETCH(QString, file);
     ReportState state;
     state.leaveCode = leave;
     state = print(108, {}, state);
     QCOMPARE(state.values[2], title);
     QCOMPARE(state.values[8], QString::number(leave));
+    QCOMPARE(state.values[4], QStringLiteral("03/09/2026"));
+    QCOMPARE(state.file, file);
     QCOMPARE(state.title, QStringLiteral("Employee Leave Ledger")); // the viewer's caption
 }
 
