@@ -88,9 +88,11 @@ QString ownPeriodLine(int code, const ReportFilters &filters, const CompanyFigur
 void listTitle(ReportState &state, const ReportFilters &filters)
 {
     const QString status = filters.description[1];
+    // The title is in capitals throughout: the status's description too ("LIST OF ALL
+    // ACTIVE EMPLOYEES").
     const QString statusPart = status.trimmed().isEmpty() || status.trimmed() == QLatin1String("UNKNOWN")
         ? QString()
-        : QLatin1Char(' ') + status;
+        : QLatin1Char(' ') + status.toUpper();
     auto &v = state.values;
     v[2] = QStringLiteral("LIST OF ALL") + statusPart + QStringLiteral(" EMPLOYEES");
     v[8] = QStringLiteral("LISTOFALLEMPLOYEE");

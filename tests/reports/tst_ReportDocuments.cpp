@@ -27,6 +27,8 @@ const QString kFirstname = QStringLiteral("NI\u00d1O JOS\u00c9");
 const QString kRemark = QStringLiteral("\u201cFamily trip\u201d \u2013 Bohol");
 // An employee whose rate before the newest salary schedule is above his grade's rate.
 const QString kLowerRate = QStringLiteral("99002");
+// An employee who resigned and still stands as an item's holder until it is re-assigned.
+const QString kResigned = QStringLiteral("99004");
 // An employee with a long name and a long position title, for the letters.
 const QString kLongNumber = QStringLiteral("99003");
 const QString kLongName = QStringLiteral("DE LOS SANTOS-MACAPAGAL, MARIA CONCEPCION ESPERANZA VILLAREAL");
@@ -169,6 +171,11 @@ const QList<DocumentCase> &documentCases()
                 "re:Balance of leave credits: vacation leave 12\\.39 day/s, sick leave 16\\.86 day/s\\s+Leave credits "
                 "from January 2025"},
             {"re:January 2025\\s+Leave credits earned", kRemark, "April 2026"}},
+        // A card of many leaves goes on over pages: each page after the first names him.
+        {"leave card over pages", 108, 4, [](ReportFilters &f) { f.code[0] = kLongNumber; }, {}, 0,
+            {"re:\\f[^\\f]*Name: DE LOS SANTOS-MACAPAGAL, MARIA CONCEPCION ESPERANZA[^\\n]*Employee No\\.: 99003 "
+             "\\(continued\\)"},
+            {"re:^[^\\f]*\\(continued\\)"}},
         {"leave card without leave", 108, 4, [](ReportFilters &f) { f.code[0] = kLowerRate; }, {}, 1,
             {"VACATION LEAVE LEDGER", "January 2026", "None.",
                 "re:Balance of leave credits: vacation leave 2\\.86 day/s, sick leave 2\\.86 day/s\\s+Leave credits "
@@ -200,20 +207,36 @@ const QList<DocumentCase> &documentCases()
             {"12/31/2026", "No payroll of", "(0 payrolls)", kPeso + "59,000.00"}},
         {"tax certificate of a long name", 53, 0, [](ReportFilters &f) { f.code[0] = kLongNumber; }, {}, 1,
             {"For the year 2026", "No payroll of 2026", "whole:" + kLongName}, {noCut}},
+        // Four items: his, two without a holder and one whose holder resigned, which is
+        // listed and counted as vacant whatever the status filter.
         {"plantilla", 93, 0, [](ReportFilters &) {}, {}, 1,
             {"PLANTILLA (By Item Number)", "VACANT", kLastname, "Nurse II", "Medical Technologist I", kPeso + newRate,
-                "Total items: 3, filled: 1, vacant: 2", "PLANTILLA ITEM", "MONTHLY RATE",
-                "re:(?s)\\b9\\s+3\\s+Nurse I\\b.*\\b12\\s+3\\s+Nurse II.*\\b101\\s+7\\s+Medical"},
-            {"Alphabetical"}},
+                "Total items: 4, filled: 1, vacant: 3", "PLANTILLA ITEM", "MONTHLY RATE",
+                "re:(?s)\\b9\\s+3\\s+Nurse I\\b.*\\b12\\s+3\\s+Nurse II.*\\b15\\s+3\\s+Utility Worker I\\s+1\\s+1\\s+"
+                "\u20b1[\\d,.]+\\s+VACANT.*\\b101\\s+7\\s+Medical"},
+            {"Alphabetical", "ABANDO"}},
+        {"plantilla of any status", 93, 0, [](ReportFilters &f) { f.code[1].clear(); }, {}, 1,
+            {"re:15\\s+3\\s+Utility Worker I\\s+1\\s+1\\s+\u20b1[\\d,.]+\\s+VACANT",
+                "Total items: 4, filled: 1, vacant: 3"},
+            {"ABANDO"}},
+        {"plantilla of resigned holders", 93, 0, [](ReportFilters &f) { f.code[1] = QStringLiteral("2"); }, {}, 1,
+            {"Total items: 4, filled: 1, vacant: 3", kLastname}, {"ABANDO"}},
         {"plantilla by department", 94, 0, [](ReportFilters &f) { f.code[2] = QStringLiteral("NUR"); }, {}, 1,
-            {"Nursing Service", kLastname, "VACANT", "Nursing Service: 2 item/s, 1 filled, 1 vacant"},
-            {"Medical Technologist I"}},
+            {"Nursing Service", kLastname, "VACANT", "Nursing Service: 3 item/s, 1 filled, 2 vacant",
+                "Total items: 3, filled: 1, vacant: 2"},
+            {"Medical Technologist I", "ABANDO"}},
         {"plantilla masterlist", 98, 0, [](ReportFilters &) {}, {}, 1,
-            {"Plantilla Masterlist", kLastname, "99001", "VACANT", "Total items: 3, filled: 1, vacant: 2"}, {}},
+            {"Plantilla Masterlist", kLastname, "99001", "VACANT", "Total items: 4, filled: 1, vacant: 3"},
+            {"ABANDO", "99004"}},
         {"plantilla masterlist by position", 97, 0, [](ReportFilters &) {}, {}, 1,
-            {"Nurse II", "1 item/s: 1 filled, 0 vacant", "1 item/s: 0 filled, 1 vacant", "VACANT"}, {"2 item/s"}},
+            {"Nurse II", "1 item/s: 1 filled, 0 vacant", "1 item/s: 0 filled, 1 vacant", "VACANT"},
+            {"2 item/s", "ABANDO"}},
         {"vacant items", 100, 0, [](ReportFilters &) {}, {}, 1,
-            {"Nurse I", "Medical Technologist I", "Total vacant items: 2"}, {kLastname, "Nurse II"}},
+            {"Nurse I", "Medical Technologist I", "Utility Worker I", "Total vacant items: 3",
+                // The department and the rate each stand apart: the rate ends its line.
+                "re:\\b9\\s+3\\s+Nursing Service\\s+15\\s+1\\s+\u20b1[\\d,.]+[ \\t]*\\n",
+                "re:101\\s+7\\s+Clinical Laboratory\\s+11\\s+1\\s+\u20b1[\\d,.]+[ \\t]*\\n"},
+            {kLastname, "Nurse II", "re:\u20b1[\\d,.]+ +\\S"}},
     };
     return cases;
 }
@@ -287,6 +310,10 @@ void tst_ReportDocuments::addDocumentData()
     c.exec(master,
         {kLongNumber, "DE LOS SANTOS-MACAPAGAL", "MARIA CONCEPCION ESPERANZA", "VILLAREAL", "V", QDate(1985, 9, 12),
             "PTSUP", QDate(2021, 7, 1), 42020.0});
+    c.exec(
+        master, {kResigned, "ABANDO", "RESIGNADO", "CRUZ", "C", QDate(1970, 2, 2), "UTIL", QDate(1999, 1, 4), 13000.0});
+    c.exec(QStringLiteral("UPDATE tbcMaster SET EmployeeStatusCode = '2', DateResigned = ? WHERE EmpNum = ?"),
+        {QDate(2025, 11, 30), kResigned});
     c.exec(QStringLiteral("INSERT INTO tbcCompany (Code, Description) VALUES ('SCGH', 'St. Calvor General Hospital')"
                           " ON CONFLICT (Code) DO NOTHING"));
     const QString line = QStringLiteral(
@@ -310,6 +337,11 @@ void tst_ReportDocuments::addDocumentData()
     c.exec(leave, {kNumber, "800", QDate(2026, 7, 1), QDate(2026, 7, 1), "Fever", 0, 1.0});
     c.exec(leave, {kNumber, "805", QDate(2026, 9, 10), QDate(2026, 9, 11), "Typhoon", 0, 2.0});
     c.exec(leave, {kNumber, "803", QDate(2026, 6, 1), QDate(2026, 6, 7), "Birth of a son", 0, 7.0});
+    // Sixty one-day leaves of hers: a card of more than a page.
+    for (int i = 0; i < 60; ++i) {
+        const QDate day = QDate(2025, 1, 6).addDays(i * 5);
+        c.exec(leave, {kLongNumber, i % 2 ? "800" : "801", day, day, QStringLiteral("Leave %1").arg(i + 1), 0, 1.0});
+    }
     c.exec(QStringLiteral("DELETE FROM tbcEmployeeAllotedLeave WHERE EmpNum IN (?, ?, ?)"),
         {kNumber, kLowerRate, kLongNumber});
     c.exec(QStringLiteral("INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave)"
@@ -329,13 +361,14 @@ void tst_ReportDocuments::addDocumentData()
                           " (?, 'R', ?, 19000, 3400, 15600)"),
         {QDate(2026, 1, 15), kNumber, QDate(2026, 1, 31), kNumber, QDate(2025, 12, 31), kNumber});
 
-    // Three plantilla items: his, and two vacant ones.
+    // Four plantilla items: his, two without a holder and one of the employee who resigned.
     const QString item
         = QStringLiteral("INSERT INTO tbcPositionItem (Item, Page, PositionCode, SalaryGrade, SalaryStep,"
                          " DepartmentCode, HolderEmpNum) VALUES (?, ?, ?, ?, ?, ?, ?)");
     c.exec(item, {"12", "3", "NURSE2", "16", "2", "NUR", kNumber});
     c.exec(item, {"9", "3", "NURSE1", "15", "1", "NUR", QVariant(QMetaType::fromType<QString>())});
     c.exec(item, {"101", "7", "MEDTECH1", "11", "1", "LAB", QVariant(QMetaType::fromType<QString>())});
+    c.exec(item, {"15", "3", "UTIL", "1", "1", "NUR", kResigned});
 }
 
 QString tst_ReportDocuments::render(const QString &file, const QStringList &values, int *pages)
@@ -526,30 +559,36 @@ void tst_ReportDocuments::leaveCardCredits()
 
 // The notices of step increment, single and multiple, print one form: dates as
 // "January 1, 2027", the signatory with its comma, a negative amount as "-₱2,450.00",
-// and no merit or service line without a value. The values are laid out as the notice
+// and no merit or service line without a value; the lines of the salary adjustment are
+// lettered from a) whichever of them print. The values are laid out as the notice
 // window and the list of notices pass them.
 void tst_ReportDocuments::stepIncrementNotices_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<bool>("multiple");
+    QTest::addColumn<bool>("merit");
     for (const QString &engine : TestDatabase::engines()) {
-        QTest::addRow("%s single", qPrintable(engine)) << engine << false;
-        QTest::addRow("%s multiple", qPrintable(engine)) << engine << true;
+        QTest::addRow("%s single", qPrintable(engine)) << engine << false << false;
+        QTest::addRow("%s multiple", qPrintable(engine)) << engine << true << false;
+        QTest::addRow("%s single with merit", qPrintable(engine)) << engine << false << true;
+        QTest::addRow("%s multiple with merit", qPrintable(engine)) << engine << true << true;
     }
 }
 
 void tst_ReportDocuments::stepIncrementNotices()
 {
     QFETCH(bool, multiple);
+    QFETCH(bool, merit);
     Db::Connection &c = m_db->connection();
-    // A notice of a lower rate: no merit (the save keeps 0 for it), a negative
-    // length-of-service amount. The save keeps the signatory without its comma.
+    // A notice of a lower rate: no merit (the save keeps 0 for it) or one step of merit,
+    // a negative length-of-service amount. The save keeps the signatory without its comma.
     c.exec(QStringLiteral("INSERT INTO tbhStepIncrement (Effectivity, EmpNum, CurrentDate, Department, Designation,"
                           " MeritSteps, ServiceSteps, MeritAmount, ServiceAmount, Director, SalaryGrade, SalaryStep,"
                           " SalaryGrade_New, SalaryStep_New, CurrentRate, NewRate, Employment)"
-                          " VALUES (?, ?, ?, 'Nursing Service', ?, 0, -1, 0, -2450, 'Ana B. Reyes M.D.', '16',"
+                          " VALUES (?, ?, ?, 'Nursing Service', ?, ?, -1, ?, -2450, 'Ana B. Reyes M.D.', '16',"
                           " '3', '16', '2', 44470, 42020, ?)"),
-        {QDate(2027, 1, 1), kLongNumber, QDate(2026, 12, 1), kLongPosition, QDate(2021, 7, 1)});
+        {QDate(2027, 1, 1), kLongNumber, QDate(2026, 12, 1), kLongPosition, merit ? 1 : 0, merit ? 1200.0 : 0.0,
+            QDate(2021, 7, 1)});
     QStringList values(50);
     values[0] = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
     values[1] = QStringLiteral("Osme\u00f1a Blvd., Cebu City");
@@ -567,6 +606,10 @@ void tst_ReportDocuments::stepIncrementNotices()
         values[38] = kLongPosition;
         values[40] = QStringLiteral("December 01, 2026");
         values[41] = QStringLiteral("44,470.00");
+        if (merit) {
+            values[42] = QStringLiteral("1");
+            values[43] = QStringLiteral("1,200.00");
+        }
         values[44] = QStringLiteral("-1");
         values[45] = QStringLiteral("-2,450.00");
         values[46] = QStringLiteral("Ana B. Reyes, M.D.");
@@ -581,11 +624,14 @@ void tst_ReportDocuments::stepIncrementNotices()
     for (const QString &expected :
         QStringList{QStringLiteral("December 1, 2026"), QStringLiteral("whole:effective January 1, 2027 as follows"),
             QStringLiteral("whole:your salary as ") + kLongPosition, QStringLiteral("Ana B. Reyes, M.D."),
-            QStringLiteral("re:Length of service \\(-1 step/s\\)\\s+-\u20b12,450.00"),
+            QStringLiteral("re:%1\\) Length of service \\(-1 step/s\\)\\s+-\u20b12,450.00").arg(merit ? 'b' : 'a'),
             QStringLiteral("re:Basic monthly salary \\(grade 16, step 3\\)\\s+\u20b144,470.00"),
             QStringLiteral("\u20b142,020.00"), QStringLiteral("July 1, 2021")})
         QVERIFY2(printed(text, expected), qPrintable(expected + QStringLiteral(" not in\n") + text));
-    for (const QString &excluded : QStringList{QStringLiteral("Merit"), QStringLiteral("step/s) \u20b1\n"),
+    if (merit)
+        QVERIFY2(printed(text, QStringLiteral("re:a\\) Merit \\(1 step/s\\)\\s+\u20b11,200.00")), qPrintable(text));
+    for (const QString &excluded : QStringList{merit ? QStringLiteral("a) Length") : QStringLiteral("Merit"),
+             merit ? QStringLiteral("b) Merit") : QStringLiteral("b)"), QStringLiteral("step/s) \u20b1\n"),
              QStringLiteral("\u20b1-"), QStringLiteral("January 01"), QString(QChar(0x2026))})
         QVERIFY2(!printed(text, excluded), qPrintable(excluded + QStringLiteral(" in\n") + text));
 }

@@ -269,10 +269,12 @@ const QList<ListCase> &listCases()
             {"UY, BERNARDO C.", "Total number of new personnel: 1"}, {"QUIMPO"}},
         {89, specialists, {"02/14/1978", "Married", "06/04/2012"}, {"VILLAFLOR"}},
         {90, specialists, {"07/01/1990", "Single", "Employees in Emergency Room: 2"}, {"VILLAFLOR"}},
-        // The dialog puts section "0" into the filter for 91 at each activation; for 92 the
-        // clerk chooses it.
+        // The dialog puts section "0" into the filter for 91 at each activation and leaves
+        // it for 92: both list the medical specialists (section "0") only.
         {91, specialists, {"Medical Specialists", "0456789", "05/31/2027"}, {"VILLAFLOR", "WENCESLAO"}},
-        {92, specialists, {"Medical Specialists", "0123456", "Employees in Emergency Room: 2"}, {"VILLAFLOR"}},
+        {92, [](ReportFilters &) {},
+            {"Medical Specialists", "0123456", "Employees in Emergency Room: 2", "Total number of employees: 2"},
+            {"VILLAFLOR", "ZARATE", "WENCESLAO", "Laboratory"}},
         {103, specialists, {"re:7\\s+2\\s+T0001", "re:12\\s+1\\s+T0002"}, {"T0003"}},
         {104, specialists, {"re:7\\s+2\\s+T0001", "Employees in Emergency Room: 2"}, {"T0003"}},
         {95,

@@ -262,7 +262,9 @@ private:
 void tst_ReportOverlaps::initTestCase()
 {
     m_db = std::make_unique<TestDatabase>();
-    Server::generateSampleEmployees(m_db->connection(), 40, 7);
+    // Enough employees for lists of several pages, whose group headings meet the foot of
+    // a page here and there.
+    Server::generateSampleEmployees(m_db->connection(), 400, 7);
     addLongEmployee(m_db->connection());
 }
 
@@ -296,6 +298,18 @@ void tst_ReportOverlaps::noTextOverText()
         }
         QVERIFY2(faults.isEmpty(),
             qPrintable(QStringLiteral("report %1 (%2) prints text over text:\n%3")
+                           .arg(printed.name, printed.file, faults.mid(0, 20).join(QLatin1Char('\n')))));
+        // No group heading stands alone at the foot of a page: below each heading, on its
+        // page, prints a line of the body (a row, or a letter's text).
+        for (const Report::Document::TreeEntry &entry : document.tree()) {
+            bool below = false;
+            for (const Report::Document::Text &text : document.pages().at(entry.page).texts)
+                below = below || (text.font == 0 && text.baseline.y() > entry.top);
+            if (!below)
+                faults << QStringLiteral("page %1: the heading \"%2\"").arg(entry.page + 1).arg(entry.text);
+        }
+        QVERIFY2(faults.isEmpty(),
+            qPrintable(QStringLiteral("report %1 (%2) ends a page with a heading whose first row is on the next:\n%3")
                            .arg(printed.name, printed.file, faults.mid(0, 20).join(QLatin1Char('\n')))));
     } catch (const Report::ReportError &e) {
         gReport.reset();

@@ -241,7 +241,7 @@ void tst_ReportValues::employeeListTitles_data()
     QTest::newRow("107, Active") << 107 << "Active"
                                  << ""
                                  << ""
-                                 << "LIST OF ALL Active EMPLOYEES"
+                                 << "LIST OF ALL ACTIVE EMPLOYEES"
                                  << "LISTOFALLEMPLOYEE";
     QTest::newRow("107, UNKNOWN and C") << 107 << "UNKNOWN"
                                         << "C"
@@ -251,7 +251,7 @@ void tst_ReportValues::employeeListTitles_data()
     QTest::newRow("107, Active and O") << 107 << "Active"
                                        << "O"
                                        << ""
-                                       << "LIST OF Active CONFIDENTIAL EMPLOYEES"
+                                       << "LIST OF ACTIVE CONFIDENTIAL EMPLOYEES"
                                        << "LISTOFCONFIDENTIALEMPLOYEE";
     QTest::newRow("106, P") << 106 << ""
                             << "P"

@@ -1,12 +1,15 @@
 #include "platform/report/Document.h"
 
+#include "platform/report/PdfFontNames.h"
 #include "platform/report/ReportError.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace Report {
 
@@ -136,7 +139,11 @@ void Document::writePdf(const QString &path, const QString &title) const
     const QFileInfo info(path);
     if (info.exists() && !info.isWritable())
         throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
-    QPdfWriter writer(path);
+    // The writer writes into memory: its file gets the subset tags in its font names
+    // (tagSubsetFontNames) before it goes to the disk.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Calvor Mirrane"));
     writer.setResolution(int(kUnitsPerInch));
@@ -149,6 +156,9 @@ void Document::writePdf(const QString &path, const QString &title) const
         throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
     paintRange(painter, writer, 0, std::max(0, pageCount() - 1));
     if (!painter.end())
+        throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(tagSubsetFontNames(buffer.data())) < 0 || !file.commit())
         throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
 }
 

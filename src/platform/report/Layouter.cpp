@@ -119,7 +119,7 @@ public:
             t.reset(m_layout.columns.size());
         m_groupValues.resize(levels);
 
-        newPage();
+        newPage(false);
         bool any = false;
         while (m_rows.next()) {
             m_source = Source::Current;
@@ -145,15 +145,16 @@ public:
                 for (qsizetype g = changed; g < levels; ++g)
                     document = document || m_layout.groups.at(g).newPage;
                 if (document) {
-                    newPage();
+                    newPage(false);
                     m_documentStarts << m_document.pageCount() - 1;
                 }
             }
             m_source = Source::Current;
-            for (qsizetype g = changed; g < levels; ++g) {
+            for (qsizetype g = changed; g < levels; ++g)
                 m_groupValues[g] = values.at(g);
+            keepHeadingsWithRow(int(changed));
+            for (qsizetype g = changed; g < levels; ++g)
                 openGroup(int(g));
-            }
             detail();
             any = true;
         }
@@ -417,11 +418,14 @@ private:
         return formatValue(fieldValue(name), format.isEmpty() ? QStringLiteral("text") : format);
     }
 
-    bool met(const Condition &condition, const Totals *totals) const
+    bool met(const QList<Condition> &conditions, const Totals *totals) const
     {
-        if (!condition.isSet())
-            return true;
-        return condition.in.contains(resolve(condition.value, totals).trimmed()) != condition.negate;
+        for (const Condition &condition : conditions) {
+            if (condition.isSet()
+                && condition.in.contains(resolve(condition.value, totals).trimmed()) == condition.negate)
+                return false;
+        }
+        return true;
     }
 
     void ensure(double height)
@@ -430,14 +434,18 @@ private:
             newPage();
     }
 
-    void newPage()
+    // Starts a page; `continues` when it goes on from the page before (not the report's
+    // first page nor a document's): only then print the page header's "continued" lines.
+    void newPage(bool continues = true)
     {
         finishPage();
         m_document.pagesForLayout().append(Document::Page());
         m_page = &m_document.pagesForLayout().last();
         m_y = m_top;
-        for (const BandLine &line : m_layout.pageHeader)
-            drawLine(line, nullptr);
+        for (const BandLine &line : m_layout.pageHeader) {
+            if (!line.continued || (continues && m_source != Source::None))
+                drawLine(line, nullptr);
+        }
         if (m_document.pageCount() == 1) {
             for (const BandLine &line : m_layout.reportHeader)
                 drawLine(line, nullptr);
@@ -578,8 +586,9 @@ private:
         int lines = 1;
         titleLines(&headingLines, &lines);
         const double spacing = m_fonts.at(1).lineSpacing();
-        return (headingLines > 0 ? headingLines * spacing + spacing * 0.3 : 0) + lines * spacing + spacing * 0.3
-            + m_rowHeight * 0.2;
+        // The gap above the titles, the titles, and the gap under them (none in a ruled table).
+        return m_rowHeight * 0.2 + (headingLines > 0 ? headingLines * spacing + spacing * 0.3 : 0) + lines * spacing
+            + spacing * 0.3 + (m_layout.grid ? 0 : m_rowHeight * 0.2);
     }
 
     // Column titles, with a rule above and below; a heading spans the columns that share it.
@@ -771,31 +780,50 @@ private:
         place(column, m_fonts.at(font).elided(text, width), font, baseline, m_layout.columns.at(column).align);
     }
 
+    // The current row's cells: each text as formatted, and the lines of the wrapped ones.
+    struct RowCells {
+        QList<QString> texts;
+        QList<QStringList> wrapped;
+        double height = 0; // the row's height with its longest wrapped cell
+    };
+
+    RowCells rowCells() const
+    {
+        const qsizetype count = m_layout.columns.size();
+        const Typeface &face = m_fonts.at(0);
+        RowCells row;
+        row.texts.resize(count);
+        row.wrapped.resize(count);
+        int lines = 1;
+        for (qsizetype c = 0; c < count; ++c) {
+            const Column &column = m_layout.columns.at(c);
+            row.texts[c] = formatValue(m_rows.value(m_fieldOfColumn.at(c)), column.format);
+            if (column.wrap && !row.texts.at(c).isEmpty()) {
+                row.wrapped[c] = face.wrapped(row.texts.at(c), m_cellWidth.at(c) - 2 * kCellPadding);
+                lines = std::max<int>(lines, int(row.wrapped.at(c).size()));
+            }
+        }
+        row.height = m_rowHeight + (lines - 1) * face.lineSpacing();
+        return row;
+    }
+
     void detail()
     {
         const qsizetype count = m_layout.columns.size();
         if (count > 0) {
             const Typeface &face = m_fonts.at(0);
-            QList<QString> texts(count);
-            QList<QStringList> wrapped(count);
-            int lines = 1;
-            for (qsizetype c = 0; c < count; ++c) {
-                const Column &column = m_layout.columns.at(c);
-                texts[c] = formatValue(m_rows.value(m_fieldOfColumn.at(c)), column.format);
-                if (column.wrap && !texts.at(c).isEmpty()) {
-                    wrapped[c] = face.wrapped(texts.at(c), m_cellWidth.at(c) - 2 * kCellPadding);
-                    lines = std::max<int>(lines, int(wrapped.at(c).size()));
-                }
-            }
+            const RowCells row = rowCells();
+            const QList<QString> &texts = row.texts;
+            const QList<QStringList> &wrapped = row.wrapped;
             const double spacing = face.lineSpacing();
-            const double height = m_rowHeight + (lines - 1) * spacing;
+            const double height = row.height;
             ensure(height);
             m_titles.rows = true;
             const double baseline = m_y + (m_rowHeight - face.height()) / 2 + face.ascent();
             for (qsizetype c = 0; c < count; ++c) {
                 if (m_layout.columns.at(c).wrap) {
                     double y = baseline;
-                    for (const QString &line : std::as_const(wrapped[c])) {
+                    for (const QString &line : wrapped.at(c)) {
                         place(c, line, 0, y, m_layout.columns.at(c).align);
                         y += spacing;
                     }
@@ -828,17 +856,36 @@ private:
             m_previous[i] = m_rows.value(i);
     }
 
+    // The height of a group's header, with the column titles under it when they go there.
+    double headerHeight(int level) const
+    {
+        double height = 0;
+        for (const BandLine &line : m_layout.groups.at(level).header)
+            height += measure(line, nullptr);
+        if (level == m_layout.groups.size() - 1 && m_layout.columnTitles == ColumnTitles::Group)
+            height += titlesHeight();
+        return height;
+    }
+
+    // The headers of the groups that open from `level` in, and the first row under them,
+    // go to the next page together unless all of them fit on this one: no heading stays
+    // alone at the foot of a page, neither an outer one above an inner one nor one whose
+    // first row wraps onto more lines than a plain row.
+    void keepHeadingsWithRow(int level)
+    {
+        double height = m_layout.columns.isEmpty() ? m_rowHeight : rowCells().height;
+        for (int g = level; g < m_layout.groups.size(); ++g)
+            height += headerHeight(g);
+        if (height <= m_bodyBottom - m_bodyTop)
+            ensure(height);
+    }
+
     void openGroup(int level)
     {
         const Group &group = m_layout.groups.at(level);
         const bool innermost = level == m_layout.groups.size() - 1;
         const bool titled = innermost && m_layout.columnTitles == ColumnTitles::Group;
-        double height = m_rowHeight;
-        for (const BandLine &line : group.header)
-            height += measure(line, nullptr);
-        if (titled)
-            height += titlesHeight();
-        ensure(height);
+        ensure(headerHeight(level) + m_rowHeight);
         QString tree = resolve(group.tree, nullptr);
         if (group.tree.isEmpty()) {
             for (const BandLine &line : group.header) {

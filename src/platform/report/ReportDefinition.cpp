@@ -118,7 +118,10 @@ public:
                     fail(where, QStringLiteral("has the unknown rule \"%1\"").arg(rule));
                 line.rule = rules.value(rule);
                 line.box = flag(l, "box", where);
-                line.when = condition(l, where);
+                line.when = conditions(l, where);
+                line.continued = flag(l, "continued", where);
+                if (line.continued && qstrcmp(key, "pageHeader") != 0)
+                    fail(where, QStringLiteral("is \"continued\" outside the page header"));
                 if (!line.paragraph.isEmpty() && !QString(line.left + line.center + line.right).isEmpty())
                     fail(where, QStringLiteral("has a paragraph beside left, center or right texts"));
             }
@@ -138,12 +141,23 @@ public:
         fail(where, QStringLiteral("has the unknown alignment \"%1\"").arg(align));
     }
 
-    Condition condition(const QJsonObject &o, const QString &where) const
+    // A line's "when": one condition, or a list of them that must all be met.
+    QList<Condition> conditions(const QJsonObject &o, const QString &where) const
     {
-        Condition c;
         const QJsonValue v = o.value(QLatin1String("when"));
         if (v.isUndefined())
-            return c;
+            return {};
+        if (!v.isArray())
+            return {condition(v, where)};
+        QList<Condition> all;
+        for (const QJsonValue &item : v.toArray())
+            all << condition(item, where);
+        return all;
+    }
+
+    Condition condition(const QJsonValue &v, const QString &where) const
+    {
+        Condition c;
         const QJsonObject w = object(v, where + QStringLiteral(" \"when\""));
         c.value = text(w, "value", where + QStringLiteral(" \"when\""), true);
         const bool in = w.contains(QLatin1String("in"));

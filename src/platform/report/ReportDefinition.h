@@ -43,7 +43,10 @@ struct BandLine {
     double indent = 0; // millimetres
     RuleKind rule = RuleKind::None;
     bool box = false; // a frame around the line
-    Condition when; // the line prints only when it is met
+    QList<Condition> when; // the line prints only when all of them are met
+    // A page-header line that prints only on a page going on from the page before, not on
+    // the first page of the report or of a document: a continued page's "Name: ...".
+    bool continued = false;
 };
 enum class Total { None, Sum, Count };
 

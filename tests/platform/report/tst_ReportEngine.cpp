@@ -18,8 +18,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -155,6 +158,11 @@ private Q_SLOTS:
     void signaturesStayWithTheirNames();
     void documentsCountTheirOwnPages_data();
     void documentsCountTheirOwnPages();
+    void headingsKeepWithTheirFirstRow_data();
+    void headingsKeepWithTheirFirstRow();
+    void continuedPagesNameTheirDocument();
+    void linesWithSeveralConditions();
+    void fontsCarryTheirSubsetTags();
     void viewerGroupTreeAndPageKeys();
 
 private:
@@ -855,6 +863,246 @@ void tst_ReportEngine::documentsCountTheirOwnPages()
                 qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(printedTexts(document, p).join(" | "))));
         }
     }
+}
+
+void tst_ReportEngine::headingsKeepWithTheirFirstRow_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<QString>("titles");
+    QTest::newRow("nested groups") << true << false << "page";
+    QTest::newRow("nested groups, titles under the inner one") << true << false << "group";
+    QTest::newRow("a first row that wraps") << false << true << "page";
+    QTest::newRow("nested groups and a first row that wraps") << true << true << "group";
+}
+
+// Wherever the page ends, a group's heading prints on the page of its first row: an outer
+// heading with the inner ones under it, and a heading whose first row wraps onto several
+// lines, go to the next page with that row rather than stay alone at the foot.
+void tst_ReportEngine::headingsKeepWithTheirFirstRow()
+{
+    QFETCH(bool, nested);
+    QFETCH(bool, wraps);
+    QFETCH(QString, titles);
+    QJsonArray groups{QJsonObject{{"field", "Department"},
+        {"header", QJsonArray{QJsonObject{{"left", "Department {Department}"}, {"style", "heading"}}}},
+        {"footer", QJsonArray{QJsonObject{{"left", "Employees: {#count}"}}}}}};
+    if (nested) {
+        groups.prepend(QJsonObject{{"field", "Month"},
+            {"header", QJsonArray{QJsonObject{{"left", "Month {Month}"}, {"style", "heading"}}, ""}}});
+    }
+    const QJsonObject file{{"format", "mirrane-report 1"}, {"query", "SELECT 1"},
+        {"pageHeader", QJsonArray{QJsonObject{{"center", "LIST"}, {"style", "title"}}}},
+        {"pageFooter", QJsonArray{QJsonObject{{"right", "Page {#page} of {#pages}"}}}}, {"columnTitles", titles},
+        {"columns",
+            QJsonArray{QJsonObject{{"title", "Number"}, {"field", "EmpNum"}},
+                QJsonObject{{"title", "Name"}, {"field", "Name"}, {"wrap", true}},
+                QJsonObject{{"title", "Position"}, {"field", "Position"}, {"wrap", true}}}},
+        {"groups", groups}};
+    const QString longName = QStringLiteral("DE LOS SANTOS-MACAPAGAL, MARIA CONCEPCION ESPERANZA VILLAREAL");
+    const QString longPosition
+        = QStringLiteral("Supervising Physical Therapist and Rehabilitation Coordinator of the Outpatient Clinic");
+    // Rows enough to fill most of a page, then groups of one or two rows each: as the
+    // first count grows, each heading meets the foot of the page at every height.
+    int failures = 0;
+    for (int filler = 30; filler <= 75; ++filler) {
+        QList<QVariantList> rows;
+        int number = 0;
+        const auto add = [&](const QString &month, const QString &department, bool first) {
+            ++number;
+            rows << QVariantList{month, department, QStringLiteral("R%1").arg(number, 4, 10, QLatin1Char('0')),
+                wraps && first ? longName : QStringLiteral("Name %1").arg(number),
+                wraps && first ? longPosition : QStringLiteral("Nurse")};
+        };
+        for (int i = 0; i < filler; ++i)
+            add(QStringLiteral("M0"), QStringLiteral("D0"), false);
+        for (int m = 1; m <= 3; ++m) {
+            for (int d = 1; d <= 3; ++d) {
+                const QString month = QStringLiteral("M%1").arg(nested ? m : 0);
+                const QString department = QStringLiteral("D%1%2").arg(m).arg(d);
+                add(month, department, true);
+                add(month, department, false);
+            }
+        }
+        const Report::Document document
+            = layOutRows(file, {}, {"Month", "Department", "EmpNum", "Name", "Position"}, rows);
+        // Each heading is on the page of the first row under it.
+        for (int r = filler; r < rows.size(); r += 2) {
+            const QVariantList &row = rows.at(r);
+            const int first = pageOf(document, row.at(2).toString());
+            QVERIFY(first >= 0);
+            QStringList headings{QStringLiteral("Department ") + row.at(1).toString()};
+            if (nested && (r == filler || rows.at(r - 1).at(0) != row.at(0)))
+                headings << QStringLiteral("Month ") + row.at(0).toString();
+            for (const QString &heading : std::as_const(headings)) {
+                const int page = pageOf(document, heading);
+                if (page != first && ++failures <= 5)
+                    qWarning("%d rows before: \"%s\" on page %d, its first row %s on page %d", filler,
+                        qPrintable(heading), page + 1, qPrintable(row.at(2).toString()), first + 1);
+            }
+        }
+        for (int p = 0; p < document.pageCount(); ++p)
+            QVERIFY(overlappingTexts(document, p).isEmpty());
+    }
+    QCOMPARE(failures, 0);
+}
+
+// A page-header line marked "continued" prints on each page that goes on with the page
+// before, with the fields of the rows there, and on no first page of the report or of a
+// document: a leave card's second page names its employee.
+void tst_ReportEngine::continuedPagesNameTheirDocument()
+{
+    const QJsonObject file{{"format", "mirrane-report 1"}, {"query", "SELECT 1"},
+        {"pageHeader",
+            QJsonArray{QJsonObject{{"center", "LEAVE CARD"}, {"style", "title"}},
+                QJsonObject{{"left", "Name: {Name}"}, {"right", "(continued)"}, {"continued", true}}}},
+        {"pageFooter", QJsonArray{QJsonObject{{"right", "Page {#page} of {#pages}"}}}},
+        {"columns", QJsonArray{QJsonObject{{"title", "Line"}, {"field", "Line"}}}},
+        {"groups",
+            QJsonArray{QJsonObject{{"field", "EmpNum"}, {"newPage", true},
+                {"header", QJsonArray{QJsonObject{{"left", "Employee {Name}"}}}},
+                {"footer", QJsonArray{QJsonObject{{"left", "End of {Name}"}}}}}}}};
+    // A card of 150 lines, one of 3 and one of 70.
+    QList<QVariantList> rows;
+    const QList<QPair<QString, int>> employees{{"ANA", 150}, {"BEN", 3}, {"CORA", 70}};
+    for (const auto &[name, lines] : employees) {
+        for (int i = 1; i <= lines; ++i)
+            rows << QVariantList{name, name, QStringLiteral("%1-%2").arg(name).arg(i)};
+    }
+    const Report::Document document = layOutRows(file, {}, {"EmpNum", "Name", "Line"}, rows);
+    QList<int> starts;
+    for (const auto &employee : employees)
+        starts << pageOf(document, QStringLiteral("Employee ") + employee.first);
+    starts << document.pageCount();
+    QVERIFY(starts.at(1) - starts.at(0) >= 2);
+    QVERIFY(starts.at(3) - starts.at(2) >= 2);
+    for (int d = 0; d < 3; ++d) {
+        const QString name = employees.at(d).first;
+        for (int p = starts.at(d); p < starts.at(d + 1); ++p) {
+            const QStringList texts = printedTexts(document, p);
+            const bool first = p == starts.at(d);
+            QCOMPARE(texts.contains(QStringLiteral("(continued)")), !first);
+            QCOMPARE(texts.contains(QStringLiteral("Name: ") + name), !first);
+            QCOMPARE(texts.filter(QStringLiteral("Name: ")).size(), first ? 0 : 1);
+            // It prints under the title, above the rows of the page.
+            if (!first)
+                QCOMPARE(texts.indexOf(QStringLiteral("Name: ") + name), 1);
+        }
+    }
+    // Nowhere but in the page header.
+    QJsonObject misplaced = file;
+    misplaced.insert("summary", QJsonArray{QJsonObject{{"left", "Total"}, {"continued", true}}});
+    try {
+        Report::ReportDefinition::parse(QJsonDocument(misplaced).toJson(), QStringLiteral("X.RPT"));
+        QFAIL("a continued line outside the page header was read");
+    } catch (const Report::ReportError &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("continued")), qPrintable(e.message()));
+    }
+}
+
+// A line's "when" may be a list of conditions: it prints only when all are met (the
+// notice's "a) Length of service" when no merit line comes before it, "b)" after one).
+void tst_ReportEngine::linesWithSeveralConditions()
+{
+    const QJsonArray none{"", "0"};
+    const QJsonObject file{{"format", "mirrane-report 1"}, {"parameters", QJsonArray{"Merit", "Service"}},
+        {"query", "SELECT 1"}, {"columnTitles", "none"}, {"columns", QJsonArray()},
+        {"reportHeader",
+            QJsonArray{QJsonObject{{"left", "a) Merit"}, {"when", QJsonObject{{"value", "{?Merit}"}, {"notIn", none}}}},
+                QJsonObject{{"left", "a) Service"},
+                    {"when",
+                        QJsonArray{QJsonObject{{"value", "{?Merit}"}, {"in", none}},
+                            QJsonObject{{"value", "{?Service}"}, {"notIn", none}}}}},
+                QJsonObject{{"left", "b) Service"},
+                    {"when",
+                        QJsonArray{QJsonObject{{"value", "{?Merit}"}, {"notIn", none}},
+                            QJsonObject{{"value", "{?Service}"}, {"notIn", none}}}}}}}};
+    const struct {
+        const char *merit;
+        const char *service;
+        QStringList lines;
+    } cases[] = {
+        {"1", "2", {"a) Merit", "b) Service"}},
+        {"0", "2", {"a) Service"}},
+        {"1", "", {"a) Merit"}},
+        {"", "0", {}},
+    };
+    for (const auto &c : cases) {
+        const Report::Document document
+            = layOutRows(file, {QLatin1String(c.merit), QLatin1String(c.service)}, {"X"}, {{1}});
+        QCOMPARE(printedTexts(document, 0), c.lines);
+    }
+}
+
+// Each font subset of a saved PDF carries its subset tag in its name, the one its font
+// descriptor has, and the file's cross-reference table still points at every object.
+void tst_ReportEngine::fontsCarryTheirSubsetTags()
+{
+    const QJsonObject file{{"format", "mirrane-report 1"}, {"query", "SELECT 1"},
+        {"pageHeader", QJsonArray{QJsonObject{{"center", "PE\u00d1A \u20b1 1,000.00"}, {"style", "title"}}}},
+        {"columns", QJsonArray{QJsonObject{{"title", "Line"}, {"field", "Line"}}}}};
+    QList<QVariantList> rows;
+    for (int i = 1; i <= 120; ++i)
+        rows << QVariantList{QStringLiteral("Line %1 \u2013 NI\u00d1O").arg(i)};
+    const Report::Document document = layOutRows(file, {}, {"Line"}, rows);
+    QVERIFY(document.pageCount() >= 2);
+    const QString path = m_folder->filePath(QStringLiteral("fonts.pdf"));
+    document.writePdf(path, QStringLiteral("Fonts"));
+
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {path});
+    QVERIFY(fonts.waitForFinished(60000));
+    QCOMPARE(fonts.exitCode(), 0);
+    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(fonts.readAllStandardError());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    // name, type, encoding, emb, sub, uni, object, generation
+    static const QRegularExpression line(QStringLiteral("^(\\S+)\\s+CID TrueType\\s+Identity-H\\s+(\\w+)\\s+(\\w+)"));
+    int listedFonts = 0;
+    for (const QString &row : listed.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = line.match(row);
+        if (!m.hasMatch())
+            continue;
+        ++listedFonts;
+        QVERIFY2(m.captured(1).contains(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+"))), qPrintable(row));
+        QCOMPARE(m.captured(2), QStringLiteral("yes"));
+        QCOMPARE(m.captured(3), QStringLiteral("yes"));
+    }
+    QVERIFY2(listedFonts >= 2, qPrintable(listed)); // Liberation Sans and DejaVu Sans at least
+
+    // The tag of each font's name is the tag of its descriptor's FontName; every entry of
+    // the cross-reference table points at its object.
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    static const QRegularExpression fontName(QStringLiteral("/FontName\\s*/([A-Z]{6}\\+[^\\s/]+)"));
+    static const QRegularExpression baseFont(QStringLiteral("/BaseFont\\s*/([^\\s/]+)"));
+    const QString latin = QString::fromLatin1(bytes);
+    QSet<QString> descriptors;
+    for (const QRegularExpressionMatch &m : fontName.globalMatch(latin))
+        descriptors << m.captured(1);
+    int bases = 0;
+    for (const QRegularExpressionMatch &m : baseFont.globalMatch(latin)) {
+        ++bases;
+        QVERIFY2(descriptors.contains(m.captured(1)), qPrintable(m.captured(1)));
+    }
+    QVERIFY(bases >= 4); // a Type0 font and its CID font for each face
+    const qsizetype startxref = bytes.lastIndexOf("startxref");
+    const qsizetype xref = bytes.mid(startxref + 9).trimmed().split('\n').value(0).toLongLong();
+    QCOMPARE(bytes.mid(xref, 4), QByteArray("xref"));
+    const QList<QByteArray> table = bytes.mid(xref).split('\n');
+    const int count = table.value(1).split(' ').value(1).toInt();
+    QVERIFY(count > 10);
+    for (int object = 1; object < count; ++object) {
+        const QByteArray entry = table.value(2 + object);
+        QVERIFY(entry.endsWith(" n "));
+        const qsizetype offset = entry.left(10).toLongLong();
+        QVERIFY2(bytes.mid(offset).startsWith(QByteArray(QByteArray::number(object) + " 0 obj")),
+            qPrintable(QStringLiteral("object %1 at %2").arg(object).arg(offset)));
+    }
+    const QString text = pdfText(path);
+    QVERIFY(text.contains(QStringLiteral("PE\u00d1A \u20b1 1,000.00")));
+    QVERIFY(text.contains(QStringLiteral("Line 120 \u2013 NI\u00d1O")));
 }
 
 // The group tree brings a group's heading to the top of the view; Page Down and Page Up
