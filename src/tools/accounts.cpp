@@ -253,9 +253,9 @@ int main(int argc, char **argv)
         Db::Endpoint endpoint;
         endpoint.database = args.option("--database").value_or(QStringLiteral("PAYROLL_HOSPITAL"));
         endpoint.sqliteFile = args.option("--file").value_or(QString());
+        endpoint.server = server.value_or(QString());
         QString created; // the embedded database file this run makes
-        if (server) {
-            endpoint.server = *server;
+        if (!endpoint.isEmbedded()) {
             endpoint.user = *args.option("--user");
             std::optional<QString> password
                 = readSecret(QStringLiteral("Password of %1 on %2: ").arg(endpoint.user, *server));

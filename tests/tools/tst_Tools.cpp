@@ -189,6 +189,8 @@ void tst_Tools::missingDatabaseIsRefusedNotMade_data()
     QTest::newRow("disable --file typo") << QStringList{"--file", typo, "disable", "ana"} << typo << false;
     QTest::newRow("enable --database typo")
         << QStringList{"--database", "PAYROL", "enable", "ana"} << otherName << false;
+    QTest::newRow("list, server (local)")
+        << QStringList{"--server", "(local)", "--user", "ana", "list"} << data << false;
     QTest::newRow("list, an empty file") << QStringList{"--file", typo, "list"} << typo << true;
 }
 
