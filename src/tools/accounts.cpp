@@ -8,7 +8,9 @@
 // WHERE is nothing (the embedded PAYROLL_HOSPITAL database in the user's data folder),
 // --file PATH (another embedded database file), or --server HOST[:PORT] --user LOGIN
 // (a PostgreSQL server; the log-in's password is asked for). --database NAME names
-// another database than PAYROLL_HOSPITAL.
+// another database than PAYROLL_HOSPITAL. An embedded database file that is not there
+// is made only by `add`, which says so; the other commands refuse it. A PostgreSQL
+// database is never made here.
 //
 // Passwords are read from the terminal without echo, or one per line from standard
 // input when that is not a terminal. On the embedded database they are stored as the
@@ -23,6 +25,8 @@
 #include "server/Registry.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
@@ -38,18 +42,123 @@ using Db::Value;
 
 namespace {
 
-int usage(QTextStream &err)
+const char *const kUsage
+    = "usage: mirrane-accounts [--file PATH | --server HOST[:PORT] --user LOGIN] [--database NAME] COMMAND\n"
+      "commands:\n"
+      "  list                                   the accounts (user, employee, department, rights, state)\n"
+      "  add USER --code CODE --name NAME --department DEPT [--rights RIGHTS]\n"
+      "                                         a new account; on the embedded database its password\n"
+      "                                         is asked for twice\n"
+      "  password USER                          a new password (on a PostgreSQL server: the server\n"
+      "                                         log-in's own)\n"
+      "  disable USER | enable USER             refuse or allow the account's log-in\n"
+      "Only the departments HR and 00 may use the program. Rights that begin with AS open the\n"
+      "company profile. Without --file or --server the tool works on the embedded database in\n"
+      "the data folder; `add` makes a new embedded database file when there is none, and says\n"
+      "so; the other commands refuse a file that does not exist.\n";
+
+// A wrong command line: what was wrong on the first line, then the usage.
+int wrongArguments(QTextStream &err, const QString &problem)
 {
-    err << "usage: mirrane-accounts [--file PATH | --server HOST[:PORT] --user LOGIN] [--database NAME] COMMAND\n"
-           "commands:\n"
-           "  list                                   the accounts (user, employee, department, rights, state)\n"
-           "  add USER --code CODE --name NAME --department DEPT [--rights RIGHTS]\n"
-           "                                         a new account; on the embedded database its password\n"
-           "                                         is asked for twice\n"
-           "  password USER                          a new password (on a PostgreSQL server: the server\n"
-           "                                         log-in's own)\n"
-           "  disable USER | enable USER             refuse or allow the account's log-in\n";
+    err << "mirrane-accounts: " << problem << "\n" << kUsage;
     return 2;
+}
+
+// The command line, taken apart; `problem` says what was wrong with it.
+struct Arguments {
+    bool help = false;
+    QString problem;
+    QHash<QString, QString> options; // by name, "--file" ...
+    QStringList words; // the command and its user name
+
+    std::optional<QString> option(const char *name) const
+    {
+        const auto found = options.constFind(QLatin1String(name));
+        return found == options.constEnd() ? std::nullopt : std::optional<QString>(*found);
+    }
+    bool has(const char *name) const { return options.contains(QLatin1String(name)); }
+};
+
+Arguments parse(const QStringList &args)
+{
+    static const QStringList known{QStringLiteral("--file"), QStringLiteral("--server"), QStringLiteral("--user"),
+        QStringLiteral("--database"), QStringLiteral("--code"), QStringLiteral("--name"),
+        QStringLiteral("--department"), QStringLiteral("--rights")};
+    Arguments a;
+    const auto complain = [&a](const QString &problem) {
+        if (a.problem.isEmpty())
+            a.problem = problem;
+    };
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            a.help = true;
+        } else if (known.contains(arg)) {
+            if (i + 1 >= args.size())
+                complain(QStringLiteral("%1 needs a value.").arg(arg));
+            else if (a.options.contains(arg))
+                complain(QStringLiteral("%1 is given twice.").arg(arg));
+            else
+                a.options.insert(arg, args.at(i + 1));
+            ++i;
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            complain(QStringLiteral("There is no option %1.").arg(arg));
+        } else {
+            a.words << arg;
+        }
+    }
+    if (!a.problem.isEmpty())
+        return a;
+
+    static const QStringList commands{QStringLiteral("list"), QStringLiteral("add"), QStringLiteral("password"),
+        QStringLiteral("disable"), QStringLiteral("enable")};
+    if (a.words.isEmpty()) {
+        complain(QStringLiteral("No command was given."));
+        return a;
+    }
+    const QString command = a.words.first();
+    if (!commands.contains(command)) {
+        complain(QStringLiteral("There is no command \"%1\".").arg(command));
+        return a;
+    }
+    const bool list = command == QLatin1String("list");
+    if (list && a.words.size() > 1)
+        complain(QStringLiteral("list takes no user name (\"%1\" was given).").arg(a.words.at(1)));
+    else if (!list && a.words.size() < 2)
+        complain(QStringLiteral("%1 needs the user name of the account.").arg(command));
+    else if (a.words.size() > 2)
+        complain(QStringLiteral("%1 takes one user name; \"%2\" is one too many.").arg(command, a.words.at(2)));
+
+    if (a.has("--file") && a.has("--server"))
+        complain(QStringLiteral("--file (an embedded database file) and --server (a PostgreSQL server) cannot go "
+                                "together."));
+    else if (a.has("--server") && !a.has("--user"))
+        complain(QStringLiteral("--server needs --user, the log-in on that server."));
+    else if (a.has("--user") && !a.has("--server"))
+        complain(QStringLiteral("--user goes with --server: the embedded database asks for no log-in."));
+
+    if (command == QLatin1String("add")) {
+        QStringList missing;
+        for (const char *name : {"--code", "--name", "--department"}) {
+            if (!a.has(name))
+                missing << QLatin1String(name);
+        }
+        if (!missing.isEmpty())
+            complain(QStringLiteral("add needs --code, --name and --department (missing: %1).")
+                         .arg(missing.join(QStringLiteral(", "))));
+    } else {
+        for (const char *name : {"--code", "--name", "--department", "--rights"}) {
+            if (a.has(name))
+                complain(QStringLiteral("%1 goes only with add.").arg(QLatin1String(name)));
+        }
+    }
+    return a;
+}
+
+// The departments whose users the program lets in (exactly, in capitals).
+bool mayUseTheProgram(const QString &department)
+{
+    return department == QLatin1String("HR") || department == QLatin1String("00");
 }
 
 // One line from standard input; from a terminal without echo.
@@ -109,21 +218,6 @@ QString newPassword(const QString &user, QString (*keep)(const QString &))
     return kept;
 }
 
-// The value after an option, taken out of the arguments; empty when the option is absent.
-std::optional<QString> takeOption(QStringList &args, const QString &name, bool &bad)
-{
-    const qsizetype at = args.indexOf(name);
-    if (at < 0)
-        return std::nullopt;
-    if (at + 1 >= args.size()) {
-        bad = true;
-        return std::nullopt;
-    }
-    const QString value = args.at(at + 1);
-    args.remove(at, 2);
-    return value;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -135,42 +229,61 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QStringList args = QCoreApplication::arguments().mid(1);
-    bool bad = false;
-    const auto file = takeOption(args, QStringLiteral("--file"), bad);
-    const auto server = takeOption(args, QStringLiteral("--server"), bad);
-    const auto login = takeOption(args, QStringLiteral("--user"), bad);
-    const auto database = takeOption(args, QStringLiteral("--database"), bad);
-    const auto code = takeOption(args, QStringLiteral("--code"), bad);
-    const auto name = takeOption(args, QStringLiteral("--name"), bad);
-    const auto department = takeOption(args, QStringLiteral("--department"), bad);
-    const auto rights = takeOption(args, QStringLiteral("--rights"), bad);
-    if (bad || args.isEmpty() || (file && server) || (server.has_value() != login.has_value()))
-        return usage(err);
-    const QString command = args.takeFirst();
-    const bool needsUser = command != QLatin1String("list");
-    if (args.size() != (needsUser ? 1 : 0))
-        return usage(err);
-    const QString user = needsUser ? args.first() : QString();
-    if (command == QLatin1String("add") && (!code || !name || !department))
-        return usage(err);
+    const Arguments args = parse(QCoreApplication::arguments().mid(1));
+    if (args.help) {
+        out << kUsage;
+        return 0;
+    }
+    if (!args.problem.isEmpty())
+        return wrongArguments(err, args.problem);
+    const QString command = args.words.first();
+    const QString user = args.words.value(1);
+    const auto server = args.option("--server");
+    const auto department = args.option("--department");
 
-    Db::Endpoint endpoint;
-    endpoint.database = database.value_or(QStringLiteral("PAYROLL_HOSPITAL"));
-    endpoint.sqliteFile = file.value_or(QString());
     try {
-        if (server) {
-            endpoint.server = *server;
-            endpoint.user = *login;
-            std::optional<QString> password = readSecret(QStringLiteral("Password of %1 on %2: ").arg(*login, *server));
+        // An account of another department could not log in: refused before anything is asked.
+        if (command == QLatin1String("add") && !mayUseTheProgram(*department)) {
+            throw Db::Error(QStringLiteral("The department must be HR or 00: only users of the HR department (HR) "
+                                           "or of department 00 may use the program, so an account of department "
+                                           "\"%1\" could not log in.")
+                                .arg(*department));
+        }
+
+        Db::Endpoint endpoint;
+        endpoint.database = args.option("--database").value_or(QStringLiteral("PAYROLL_HOSPITAL"));
+        endpoint.sqliteFile = args.option("--file").value_or(QString());
+        endpoint.server = server.value_or(QString());
+        QString created; // the embedded database file this run makes
+        if (!endpoint.isEmbedded()) {
+            endpoint.user = *args.option("--user");
+            std::optional<QString> password
+                = readSecret(QStringLiteral("Password of %1 on %2: ").arg(endpoint.user, *server));
             if (!password)
                 throw Db::Error(QStringLiteral("No password was given."));
             endpoint.password = *password;
             forget(*password);
+        } else {
+            // A mistyped path or database name must not become a new database: only
+            // `add` makes one, and says so.
+            const QFileInfo file(
+                endpoint.sqliteFile.isEmpty() ? Db::Connection::embeddedFile(endpoint.database) : endpoint.sqliteFile);
+            if (!file.exists() || file.size() == 0) {
+                if (command != QLatin1String("add")) {
+                    throw Db::Error(
+                        QStringLiteral("There is no database in \"%1\": the file %2. Check the path "
+                                       "(--file) or the database name (--database).")
+                            .arg(file.absoluteFilePath(),
+                                file.exists() ? QStringLiteral("is empty") : QStringLiteral("does not exist")));
+                }
+                created = file.absoluteFilePath();
+            }
         }
         Server::install();
         auto connection = Db::Connection::connect(endpoint);
         forget(endpoint.password);
+        if (!created.isEmpty())
+            out << "Created the new database file " << created << ".\n";
         const bool embedded = endpoint.isEmbedded();
 
         if (command == QLatin1String("list")) {
@@ -181,10 +294,14 @@ int main(int argc, char **argv)
                     << (rs.integer(QStringLiteral("Disabled")) != 0 ? "disabled" : "enabled") << '\n';
             }
         } else if (command == QLatin1String("add")) {
+            // A name that has an account is said so before the password is asked for.
+            if (!connection->open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(user)})).eof())
+                throw Db::Error(QStringLiteral("The user \"%1\" already has an account.").arg(user));
             const QString hash = embedded ? newPassword(user, &Portiva::PasswordHash::create) : QString();
             connection->execute(Call(QStringLiteral("sp_Portiva_AddUser"),
-                {Value::text(user), Value::text(*code), Value::text(*name), Value::text(*department),
-                    Value::text(rights.value_or(QString())), embedded ? Value::text(hash) : Value::null()}));
+                {Value::text(user), Value::text(*args.option("--code")), Value::text(*args.option("--name")),
+                    Value::text(*department), Value::text(args.option("--rights").value_or(QString())),
+                    embedded ? Value::text(hash) : Value::null()}));
             out << "Added the account " << user << ".\n";
         } else if (command == QLatin1String("password")) {
             if (embedded) {
@@ -196,15 +313,14 @@ int main(int argc, char **argv)
                     {Value::text(user), Value::text(newPassword(user, &Portiva::ServerPassword::verifier))}));
             }
             out << "Changed the password of " << user << ".\n";
-        } else if (command == QLatin1String("disable") || command == QLatin1String("enable")) {
+        } else {
             const bool disable = command == QLatin1String("disable");
             connection->execute(
                 Call(QStringLiteral("sp_Portiva_SetDisabled"), {Value::text(user), Value::text(disable ? "1" : "0")}));
             out << (disable ? "Disabled" : "Enabled") << " the account " << user << ".\n";
-        } else {
-            return usage(err);
         }
     } catch (const Db::Error &e) {
+        out.flush();
         QString text = e.message();
         static const QRegularExpression procedurePrefix(QStringLiteral("^sp_\\w+: "));
         text.remove(procedurePrefix);

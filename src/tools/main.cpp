@@ -2,8 +2,10 @@
 // out.
 //
 //   mirrane-sampledata COUNT              the embedded PAYROLL_HOSPITAL database in the
-//                                         user's data folder (created when missing)
+//                                         user's data folder
 //   mirrane-sampledata COUNT --file PATH  an embedded database file of your choice
+//
+// A database file that is not there yet is made, and the tool says so.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -12,16 +14,21 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
 namespace {
 
-int usage(QTextStream &err)
+const char *const kUsage = "usage: mirrane-sampledata COUNT [--file PATH]\n"
+                           "Adds COUNT fictional employees to the embedded database PAYROLL_HOSPITAL in the\n"
+                           "user's data folder, or to the database file PATH. A database file that is not\n"
+                           "there yet is made, and the tool says so.\n";
+
+// A wrong command line: what was wrong on the first line, then the usage.
+int wrongArguments(QTextStream &err, const QString &problem)
 {
-    err << "usage: mirrane-sampledata COUNT [--file PATH]\n"
-           "Adds COUNT fictional employees to the embedded database PAYROLL_HOSPITAL in the\n"
-           "user's data folder, or to the database file PATH.\n";
+    err << "mirrane-sampledata: " << problem << "\n" << kUsage;
     return 2;
 }
 
@@ -36,29 +43,51 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QStringList args = QCoreApplication::arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        out << kUsage;
+        return 0;
+    }
     Db::Endpoint endpoint;
     endpoint.database = QStringLiteral("PAYROLL_HOSPITAL");
-    const qsizetype file = args.indexOf(QStringLiteral("--file"));
-    if (file >= 0) {
-        if (file + 1 >= args.size())
-            return usage(err);
-        endpoint.sqliteFile = args.at(file + 1);
-        args.remove(file, 2);
+    QStringList counts;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--file")) {
+            if (i + 1 >= args.size())
+                return wrongArguments(err, QStringLiteral("--file needs a value."));
+            if (!endpoint.sqliteFile.isEmpty())
+                return wrongArguments(err, QStringLiteral("--file is given twice."));
+            endpoint.sqliteFile = args.at(++i);
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            return wrongArguments(err, QStringLiteral("There is no option %1.").arg(arg));
+        } else {
+            counts << arg;
+        }
     }
+    if (counts.isEmpty())
+        return wrongArguments(err, QStringLiteral("The number of employees to add was not given."));
+    if (counts.size() > 1)
+        return wrongArguments(
+            err, QStringLiteral("One number of employees, not %1.").arg(counts.join(QLatin1Char(' '))));
     bool ok = false;
-    const int count = args.size() == 1 ? args.first().toInt(&ok) : 0;
+    const int count = counts.first().toInt(&ok);
     if (!ok || count < 1)
-        return usage(err);
+        return wrongArguments(
+            err, QStringLiteral("\"%1\" is not a number of employees (a whole number from 1).").arg(counts.first()));
 
     try {
+        const QFileInfo file(
+            endpoint.sqliteFile.isEmpty() ? Db::Connection::embeddedFile(endpoint.database) : endpoint.sqliteFile);
+        const bool creating = !file.exists() || file.size() == 0;
         Server::install();
         auto connection = Db::Connection::connect(endpoint);
-        const QString where
-            = endpoint.sqliteFile.isEmpty() ? Db::Connection::embeddedFile(endpoint.database) : endpoint.sqliteFile;
+        if (creating)
+            out << "Created the new database file " << file.absoluteFilePath() << ".\n";
         Server::generateSampleEmployees(*connection, count, quint32(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF));
-        out << "Added " << count << " fictional employees to " << where << ".\n";
+        out << "Added " << count << " fictional employees to " << file.absoluteFilePath() << ".\n";
     } catch (const Db::Error &e) {
+        out.flush();
         err << "mirrane-sampledata: " << e.message() << "\n";
         return 1;
     }

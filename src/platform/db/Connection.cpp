@@ -400,6 +400,7 @@ void Connection::openEmbeddedFile(const QString &file, bool reopening)
 
 void Connection::closeDatabase(bool optimize)
 {
+    m_spentStatements.clear();
     m_statements.clear();
     m_columnNames.clear();
     m_depth = 0;
@@ -583,6 +584,10 @@ QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQu
                 return oneOff;
             error = oneOff.lastError();
             oneOff.finish();
+            if (m_depth > 0 && !binds.isEmpty()) {
+                m_spentStatements.push_back(oneOff);
+                oneOff = QSqlQuery();
+            }
         } else {
             auto it = m_statements.find(sql);
             if (it == m_statements.end()) {
@@ -602,6 +607,11 @@ QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQu
                 error = query.lastError();
                 query.finish();
                 // A failed statement can leave a prepared query unusable; prepare it anew next time.
+                // Inside a transaction the server now refuses every command until the
+                // rollback, the query's own deallocation too: it is let go after the
+                // transaction ends.
+                if (m_depth > 0)
+                    m_spentStatements.push_back(query);
                 m_statements.remove(sql);
             } else {
                 what = QStringLiteral("A database statement could not be prepared");
@@ -886,8 +896,10 @@ void Connection::finish(bool commit)
                 throw Error(lostText(), Error::Kind::ConnectionLost);
             }
             m_db.rollback();
+            m_spentStatements.clear();
             fail(QStringLiteral("Cannot save the changes"), error);
         }
+        m_spentStatements.clear();
         return;
     }
     if (!commit)

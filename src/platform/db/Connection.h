@@ -155,6 +155,8 @@ private:
     QString m_name;
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_statements;
+    // Prepared queries that failed inside the transaction, let go when it ends.
+    QList<QSqlQuery> m_spentStatements;
     QHash<QString, std::shared_ptr<const Columns>> m_columnNames;
     QHash<QString, Targets> m_limits; // by statement
     QHash<QString, QHash<QString, int>> m_tableLengths; // by table

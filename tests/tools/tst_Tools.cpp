@@ -1,0 +1,348 @@
+#include "TestDatabase.h"
+
+#include "platform/db/Connection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The command-line tools as a user runs them: their exit codes and their words on the
+// terminal.
+class tst_Tools : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void wrongArgumentsSayWhatWasWrong_data();
+    void wrongArgumentsSayWhatWasWrong();
+    void helpIsTheUsageOnStandardOutput_data();
+    void helpIsTheUsageOnStandardOutput();
+    void missingDatabaseIsRefusedNotMade_data();
+    void missingDatabaseIsRefusedNotMade();
+    void newDatabaseFileIsMadeOnlyWithWords();
+    void departmentThatCannotLogInIsRefused_data();
+    void departmentThatCannotLogInIsRefused();
+    void takenNameIsRefusedBeforeThePassword();
+    void missingServerDatabaseIsRefusedNotMade();
+    void serverRefusalIsInTheToolsOwnWords();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs a tool with the lines given on its standard input.
+Run run(const char *tool, const QStringList &arguments, const QString &input = QString())
+{
+    QProcess process;
+    process.start(QString::fromUtf8(tool), arguments);
+    process.write(input.toUtf8());
+    process.closeWriteChannel();
+    Run result;
+    if (!process.waitForFinished(60000)) {
+        result.err = QStringLiteral("the tool did not finish");
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+Run accounts(const QStringList &arguments, const QString &input = QString())
+{
+    return run(MIRRANE_ACCOUNTS_TOOL, arguments, input);
+}
+
+QString firstLine(const QString &text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
+const QString kPassword = QStringLiteral("Ward 3 horse!");
+
+} // namespace
+
+void tst_Tools::initTestCase()
+{
+    TestDatabase::useFreshDataFolder();
+    // The tools' names, so that the data folder is theirs.
+    QCoreApplication::setOrganizationName(QStringLiteral("Calvor"));
+    QCoreApplication::setApplicationName(QStringLiteral("Mirrane"));
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_Tools::init()
+{
+    // Each test starts without the embedded database of the data folder.
+    QFile::remove(Db::Connection::embeddedFile(QStringLiteral("PAYROLL_HOSPITAL")));
+}
+
+void tst_Tools::wrongArgumentsSayWhatWasWrong_data()
+{
+    QTest::addColumn<QByteArray>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+    const QByteArray a = MIRRANE_ACCOUNTS_TOOL;
+    const QByteArray s = MIRRANE_SAMPLEDATA_TOOL;
+    const QString acc = QStringLiteral("mirrane-accounts: ");
+    const QString sam = QStringLiteral("mirrane-sampledata: ");
+    QTest::newRow("no command") << a << QStringList{} << acc + "No command was given.";
+    QTest::newRow("unknown command") << a << QStringList{"lsit"} << acc + "There is no command \"lsit\".";
+    QTest::newRow("unknown option") << a << QStringList{"--databse", "X", "list"}
+                                    << acc + "There is no option --databse.";
+    QTest::newRow("option without value") << a << QStringList{"list", "--file"} << acc + "--file needs a value.";
+    QTest::newRow("option twice") << a << QStringList{"--file", "a.db", "--file", "b.db", "list"}
+                                  << acc + "--file is given twice.";
+    QTest::newRow("list with a user") << a << QStringList{"list", "ana"}
+                                      << acc + "list takes no user name (\"ana\" was given).";
+    QTest::newRow("disable without user")
+        << a << QStringList{"disable"} << acc + "disable needs the user name of the account.";
+    QTest::newRow("two users") << a << QStringList{"enable", "ana", "jose"}
+                               << acc + "enable takes one user name; \"jose\" is one too many.";
+    QTest::newRow("add without code and name")
+        << a << QStringList{"add", "ana", "--department", "HR"}
+        << acc + "add needs --code, --name and --department (missing: --code, --name).";
+    QTest::newRow("server without user") << a << QStringList{"--server", "db:5432", "list"}
+                                         << acc + "--server needs --user, the log-in on that server.";
+    QTest::newRow("user without server") << a << QStringList{"--user", "ana", "list"}
+                                         << acc
+            + "--user goes with --server: the embedded database asks for no log-in.";
+    QTest::newRow("file and server") << a << QStringList{"--file", "a.db", "--server", "db", "--user", "ana", "list"}
+                                     << acc
+            + "--file (an embedded database file) and --server (a PostgreSQL server) cannot go together.";
+    QTest::newRow("account option on list")
+        << a << QStringList{"list", "--rights", "AS"} << acc + "--rights goes only with add.";
+    QTest::newRow("sample: no count") << s << QStringList{} << sam + "The number of employees to add was not given.";
+    QTest::newRow("sample: not a count") << s << QStringList{"ten"}
+                                         << sam + "\"ten\" is not a number of employees (a whole number from 1).";
+    QTest::newRow("sample: zero") << s << QStringList{"0"}
+                                  << sam + "\"0\" is not a number of employees (a whole number from 1).";
+    QTest::newRow("sample: unknown option")
+        << s << QStringList{"5", "--fiel", "x.db"} << sam + "There is no option --fiel.";
+    QTest::newRow("sample: file without value") << s << QStringList{"5", "--file"} << sam + "--file needs a value.";
+}
+
+void tst_Tools::wrongArgumentsSayWhatWasWrong()
+{
+    QFETCH(QByteArray, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+    const Run r = run(tool.constData(), arguments);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(firstLine(r.err), problem);
+    // The usage follows, on the error stream; nothing on the output.
+    QVERIFY2(r.err.section(QLatin1Char('\n'), 1, 1).startsWith(QLatin1String("usage: ")), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    // Nothing was made.
+    QVERIFY(!QFileInfo::exists(Db::Connection::embeddedFile(QStringLiteral("PAYROLL_HOSPITAL"))));
+}
+
+void tst_Tools::helpIsTheUsageOnStandardOutput_data()
+{
+    QTest::addColumn<QByteArray>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("accounts --help") << QByteArray(MIRRANE_ACCOUNTS_TOOL) << QStringList{"--help"};
+    QTest::newRow("accounts list --help") << QByteArray(MIRRANE_ACCOUNTS_TOOL) << QStringList{"list", "--help"};
+    QTest::newRow("accounts -h") << QByteArray(MIRRANE_ACCOUNTS_TOOL) << QStringList{"-h"};
+    QTest::newRow("sampledata --help") << QByteArray(MIRRANE_SAMPLEDATA_TOOL) << QStringList{"--help"};
+}
+
+void tst_Tools::helpIsTheUsageOnStandardOutput()
+{
+    QFETCH(QByteArray, tool);
+    QFETCH(QStringList, arguments);
+    const Run r = run(tool.constData(), arguments);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.startsWith(QLatin1String("usage: ")), qPrintable(r.out));
+    QCOMPARE(r.err, QString());
+    QVERIFY(!QFileInfo::exists(Db::Connection::embeddedFile(QStringLiteral("PAYROLL_HOSPITAL"))));
+}
+
+void tst_Tools::missingDatabaseIsRefusedNotMade_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file"); // the file the arguments name
+    QTest::addColumn<bool>("empty"); // the file is there, empty
+    const QString typo = QDir(m_dir.path()).filePath(QStringLiteral("PAYROL_HOSPITAL.db"));
+    const QString data = Db::Connection::embeddedFile(QStringLiteral("PAYROLL_HOSPITAL"));
+    const QString otherName = Db::Connection::embeddedFile(QStringLiteral("PAYROL"));
+    QTest::newRow("list, the data folder's") << QStringList{"list"} << data << false;
+    QTest::newRow("list --file typo") << QStringList{"--file", typo, "list"} << typo << false;
+    QTest::newRow("list --database typo") << QStringList{"--database", "PAYROL", "list"} << otherName << false;
+    QTest::newRow("password --file typo") << QStringList{"--file", typo, "password", "ana"} << typo << false;
+    QTest::newRow("disable --file typo") << QStringList{"--file", typo, "disable", "ana"} << typo << false;
+    QTest::newRow("enable --database typo")
+        << QStringList{"--database", "PAYROL", "enable", "ana"} << otherName << false;
+    QTest::newRow("list, server (local)")
+        << QStringList{"--server", "(local)", "--user", "ana", "list"} << data << false;
+    QTest::newRow("list, an empty file") << QStringList{"--file", typo, "list"} << typo << true;
+}
+
+void tst_Tools::missingDatabaseIsRefusedNotMade()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(bool, empty);
+    QFile::remove(file);
+    if (empty) {
+        QFile created(file);
+        QVERIFY(created.open(QIODevice::WriteOnly));
+    }
+    const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
+
+    const Run r = accounts(arguments, kPassword + "\n" + kPassword + "\n");
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err,
+        QStringLiteral("mirrane-accounts: There is no database in \"%1\": the file %2. Check the path (--file) or the "
+                       "database name (--database).\n")
+            .arg(file, empty ? QStringLiteral("is empty") : QStringLiteral("does not exist")));
+    QCOMPARE(QFileInfo::exists(file), empty);
+    if (empty)
+        QCOMPARE(QFileInfo(file).size(), 0);
+}
+
+void tst_Tools::newDatabaseFileIsMadeOnlyWithWords()
+{
+    // `add` and the sample data make a new file, and say so; the next run finds it.
+    const QString file = QDir(m_dir.path()).filePath(QStringLiteral("new-office.db"));
+    const QStringList add{"--file", file, "add", "ana", "--code", "00031", "--name", "Ana Cruz", "--department", "HR"};
+    Run r = accounts(add, kPassword + "\n" + kPassword + "\n");
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("Created the new database file %1.\nAdded the account ana.\n").arg(file));
+    QCOMPARE(r.err, QString());
+    r = accounts({"--file", file, "list"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("ana\t00031\tAna Cruz\tHR\t\tenabled\n"));
+
+    const QString samples = QDir(m_dir.path()).filePath(QStringLiteral("samples.db"));
+    r = run(MIRRANE_SAMPLEDATA_TOOL, {"3", "--file", samples});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(
+        r.out, QStringLiteral("Created the new database file %1.\nAdded 3 fictional employees to %1.\n").arg(samples));
+    r = run(MIRRANE_SAMPLEDATA_TOOL, {"2", "--file", samples});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("Added 2 fictional employees to %1.\n").arg(samples));
+    QCOMPARE(r.err, QString());
+}
+
+void tst_Tools::departmentThatCannotLogInIsRefused_data()
+{
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("HR") << "HR" << true;
+    QTest::newRow("00") << "00" << true;
+    QTest::newRow("hr in lower case") << "hr" << false;
+    QTest::newRow("HR with a blank") << "HR " << false;
+    QTest::newRow("another department") << "IT" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_Tools::departmentThatCannotLogInIsRefused()
+{
+    QFETCH(QString, department);
+    QFETCH(bool, accepted);
+    const QString file = QDir(m_dir.path()).filePath(QStringLiteral("departments.db"));
+    QFile::remove(file);
+    const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
+
+    const Run r = accounts({"--file", file, "add", "ana", "--code", "1", "--name", "Ana", "--department", department},
+        kPassword + "\n" + kPassword + "\n");
+    if (accepted) {
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.endsWith(QLatin1String("Added the account ana.\n")), qPrintable(r.out));
+        return;
+    }
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err,
+        QStringLiteral("mirrane-accounts: The department must be HR or 00: only users of the HR department (HR) or of "
+                       "department 00 may use the program, so an account of department \"%1\" could not log in.\n")
+            .arg(department));
+    // Refused before anything was made.
+    QCOMPARE(r.out, QString());
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+void tst_Tools::takenNameIsRefusedBeforeThePassword()
+{
+    const QString file = QDir(m_dir.path()).filePath(QStringLiteral("taken.db"));
+    QFile::remove(file);
+    const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
+    QCOMPARE(accounts({"--file", file, "add", "ana", "--code", "1", "--name", "Ana", "--department", "HR"},
+                 kPassword + "\n" + kPassword + "\n")
+                 .exitCode,
+        0);
+    // No password on the input: the name is refused before one is asked for, in any case.
+    for (const QString &name : {QStringLiteral("ana"), QStringLiteral("ANA")}) {
+        const Run r = accounts({"--file", file, "add", name, "--code", "2", "--name", "Ana", "--department", "00"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QStringLiteral("mirrane-accounts: The user \"%1\" already has an account.\n").arg(name));
+        QCOMPARE(r.out, QString());
+    }
+}
+
+void tst_Tools::missingServerDatabaseIsRefusedNotMade()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL tests of the tools.");
+    TestDatabase db(QStringLiteral("postgres"));
+    const Db::Endpoint &owner = db.endpoint();
+    const QString missing = QStringLiteral("payroll_typo_%1").arg(QRandomGenerator::global()->generate(), 0, 36);
+    for (const QString &command : {QStringLiteral("list"), QStringLiteral("add")}) {
+        QStringList arguments{"--server", owner.server, "--user", owner.user, "--database", missing, command};
+        if (command == QLatin1String("add"))
+            arguments << QStringList{"ana", "--code", "1", "--name", "Ana", "--department", "HR"};
+        const Run r = accounts(arguments, owner.password + "\n");
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err,
+            QStringLiteral("mirrane-accounts: The database server \"%1\" has no database \"%2\". Check the server's "
+                           "name, or ask the person who manages the database.\n")
+                .arg(owner.server, missing));
+        QCOMPARE(r.out, QString());
+    }
+    QCOMPARE(db.connection()
+                 .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE LOWER(datname) = LOWER(?)"), {missing})
+                 .toInt(),
+        0);
+}
+
+void tst_Tools::serverRefusalIsInTheToolsOwnWords()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL tests of the tools.");
+    TestDatabase db(QStringLiteral("postgres"));
+    const auto clerk = db.clerkEndpoint();
+    if (!clerk)
+        QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+    // A clerk may not keep the accounts: the server refuses the write inside the
+    // procedure's transaction, and the terminal shows the tool's sentence alone.
+    const QStringList where{"--server", clerk->server, "--user", clerk->user, "--database", clerk->database};
+    const QString refused = QStringLiteral("mirrane-accounts: Your log-in has no right to make this change. Ask the "
+                                           "person who manages the database.\n");
+    for (const QStringList &command : {QStringList{"add", "bob", "--code", "3", "--name", "Bob", "--department", "HR"},
+             QStringList{"disable", "bob"}}) {
+        const Run r = accounts(where + command, clerk->password + "\n");
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, refused);
+        QCOMPARE(r.out, QString());
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Tools)
+#include "tst_Tools.moc"
