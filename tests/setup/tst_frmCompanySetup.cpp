@@ -82,6 +82,7 @@ private Q_SLOTS:
     void savesAndReopensEveryKindOfField();
     void loadShowsStoredStatesAndUnknownCodes();
     void saveAnsweredNoChangesNothing();
+    void nameTakesNoMoreThanItsColumn();
     void refusesAnIncompleteDate_data();
     void refusesAnIncompleteDate();
     void closing_data();
@@ -355,6 +356,26 @@ void tst_frmCompanySetup::saveAnsweredNoChangesNothing()
     QCOMPARE(gCompanySetup().CompanyName(), before);
     QCOMPARE(w.form().txtFileValue[1]->text(), QStringLiteral("NOT TO BE SAVED"));
     QVERIFY(w.saveButton()->isEnabled());
+}
+
+// The name box takes no more characters than its column holds, so that no save is refused
+// for a length in the column's name instead of the label the clerk sees.
+void tst_frmCompanySetup::nameTakesNoMoreThanItsColumn()
+{
+    auto &w = open();
+    const QString before = gCompanySetup().CompanyName();
+    typeIn(w.form().txtFileValue[1], QString(260, QLatin1Char('N')));
+    QCOMPARE(w.form().txtFileValue[1]->text(), QString(250, QLatin1Char('N')));
+    m_dialogs->answerMessage(Ui::Msg::AnswerYes);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::clickOnItsTab(w.saveButton());
+    QCOMPARE(m_dialogs->records().size(), 2);
+    QCOMPARE(m_dialogs->records().constLast().prompt, kSaved);
+    gCompanySetup().RefreshCompany();
+    QCOMPARE(gCompanySetup().CompanyName(), QString(250, QLatin1Char('N')));
+    // The name as it was, for the tests that follow.
+    gCompanySetup().setCompanyName(before);
+    gCompanySetup().SaveCompanyProfile();
 }
 
 void tst_frmCompanySetup::refusesAnIncompleteDate_data()
