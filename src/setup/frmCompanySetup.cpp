@@ -58,23 +58,29 @@ std::vector<Field> fields()
         Field::text(40, QStringLiteral("Street "), PROFILE(Street)).column(QStringLiteral("Street")),
         Field::text(41, QStringLiteral("Barangay "), PROFILE(Barangay)).column(QStringLiteral("Barangay")),
         Field::code(42, 42, QStringLiteral("ZIP Code && Address "),
-            list(&Bindora::clsBindora::objZIPCode, Shell::Unknown::Shown), PROFILE(ZIPCode)).column(QStringLiteral("ZIPCode")),
+            list(&Bindora::clsBindora::objZIPCode, Shell::Unknown::Shown), PROFILE(ZIPCode))
+                .column(QStringLiteral("ZIPCode")),
         Field::text(0, QStringLiteral("Country "), PROFILE(Country)).column(QStringLiteral("Country")),
         Field::code(19, 0, QStringLiteral("Bank Code && Name "),
-            list(&Bindora::clsBindora::objbank, Shell::Unknown::Shown), PROFILE(BankCode)).column(QStringLiteral("BankCode")),
+            list(&Bindora::clsBindora::objbank, Shell::Unknown::Shown), PROFILE(BankCode))
+                .column(QStringLiteral("BankCode")),
         Field::text(18, QStringLiteral("Address"), PROFILE(BankAddress)).column(QStringLiteral("BankAddress")),
         // Payroll Profile
-        Field::text(2, QStringLiteral("Administrator "), PROFILE(Administrator)).column(QStringLiteral("Administrator")),
+        Field::text(2, QStringLiteral("Administrator "), PROFILE(Administrator))
+            .column(QStringLiteral("Administrator")),
         Field::text(9, QStringLiteral("OIC Personnel "), PROFILE(OICPersonnel)).column(QStringLiteral("OICPersonnel")),
-        Field::text(8, QStringLiteral("Payroll Master "), PROFILE(PayrollMaster)).column(QStringLiteral("PayrollMaster")),
+        Field::text(8, QStringLiteral("Payroll Master "), PROFILE(PayrollMaster))
+            .column(QStringLiteral("PayrollMaster")),
         Field::text(3, QStringLiteral("T.I.N. "), PROFILE(TIN)).column(QStringLiteral("TIN")),
         Field::text(4, QStringLiteral("GSIS/SSS # "), PROFILE(GSIS)).column(QStringLiteral("GSIS")),
         Field::text(5, QStringLiteral("Pag-ibig # "), PROFILE(Pagibig)).column(QStringLiteral("Pagibig")),
         Field::text(6, QStringLiteral("Bank Account # "), PROFILE(BankAccount)).column(QStringLiteral("BankAccount")),
         Field::text(35, QStringLiteral("PHIC # "), PROFILE(PHIC)).column(QStringLiteral("PHIC")),
         Field::text(7, QStringLiteral("Others "), PROFILE(Others)).column(QStringLiteral("Others")),
-        Field::text(33, QStringLiteral("Contact Number 1"), PROFILE(ContactNumber1)).column(QStringLiteral("ContactNumber1")),
-        Field::text(34, QStringLiteral("Contact Number 2"), PROFILE(ContactNumber2)).column(QStringLiteral("ContactNumber2")),
+        Field::text(33, QStringLiteral("Contact Number 1"), PROFILE(ContactNumber1))
+            .column(QStringLiteral("ContactNumber1")),
+        Field::text(34, QStringLiteral("Contact Number 2"), PROFILE(ContactNumber2))
+            .column(QStringLiteral("ContactNumber2")),
         // Payroll Setup
         Field::date(3, QStringLiteral("First Half "), PROFILE(PayrollDate)),
         Field::date(2, QStringLiteral("Second Half "), PROFILE(PayrollDate2)),
@@ -97,9 +103,12 @@ std::vector<Field> fields()
             PROFILE(IsTaxDueActual)),
         // Payment Transitions
         Field::code(10, 10, QStringLiteral("Tax "), payCycle(), PROFILE(TaxCycle)).column(QStringLiteral("TaxCycle")),
-        Field::code(11, 11, QStringLiteral("GSIS/SSS "), payCycle(), PROFILE(GSISCycle)).column(QStringLiteral("GSISCycle")),
-        Field::code(12, 12, QStringLiteral("Pag-ibig "), payCycle(), PROFILE(PagibigCycle)).column(QStringLiteral("PagibigCycle")),
-        Field::code(13, 13, QStringLiteral("13th Month  "), payCycle(), PROFILE(BonusCycle)).column(QStringLiteral("BonusCycle")),
+        Field::code(11, 11, QStringLiteral("GSIS/SSS "), payCycle(), PROFILE(GSISCycle))
+            .column(QStringLiteral("GSISCycle")),
+        Field::code(12, 12, QStringLiteral("Pag-ibig "), payCycle(), PROFILE(PagibigCycle))
+            .column(QStringLiteral("PagibigCycle")),
+        Field::code(13, 13, QStringLiteral("13th Month  "), payCycle(), PROFILE(BonusCycle))
+            .column(QStringLiteral("BonusCycle")),
         Field::date(8, QStringLiteral("Salary Table "), PROFILE(SalTableDate)),
         Field::date(7, QStringLiteral("Tax Table "), PROFILE(TaxTableDate)),
         Field::date(1, QStringLiteral("Report Date "), PROFILE(AnnualYear)),
@@ -115,25 +124,38 @@ std::vector<Field> fields()
         // Miscs
         Field::text(16, QStringLiteral("ATM Disk (Bank) "), PROFILE(ATMDiskPath)).column(QStringLiteral("ATMDiskPath")),
         Field::text(17, QStringLiteral("SSS R-3 Disk "), PROFILE(R3DiskPath)).column(QStringLiteral("R3DiskPath")),
-        Field::text(20, QStringLiteral("Pag-big Disk "), PROFILE(PagibigDiskPath)).column(QStringLiteral("PagibigDiskPath")),
-        Field::text(21, QStringLiteral("SSS Salary Loan Disk "), PROFILE(SSSLoanDiskPath)).column(QStringLiteral("SSSLoanDiskPath")),
-        Field::text(22, QStringLiteral("Alphalist Disk "), PROFILE(AlphalistDiskPath)).column(QStringLiteral("AlphalistDiskPath")),
+        Field::text(20, QStringLiteral("Pag-big Disk "), PROFILE(PagibigDiskPath))
+            .column(QStringLiteral("PagibigDiskPath")),
+        Field::text(21, QStringLiteral("SSS Salary Loan Disk "), PROFILE(SSSLoanDiskPath))
+            .column(QStringLiteral("SSSLoanDiskPath")),
+        Field::text(22, QStringLiteral("Alphalist Disk "), PROFILE(AlphalistDiskPath))
+            .column(QStringLiteral("AlphalistDiskPath")),
         Field::date(6, QStringLiteral("Start Date "), PROFILE(BonusFirstDate)),
         Field::date(5, QStringLiteral("End Date "), PROFILE(BonusSecondDate)),
         Field::text(37, QStringLiteral("# of Months "), PROFILE(BonusMonths)).amount(),
         Field::option(8, QStringLiteral("Computed"), 9, QStringLiteral("Mandatory"), PROFILE(IsPagComputed)),
         Field::check(4, QStringLiteral("Enable 13th Month Processing"), PROFILE(ProcessBonus)),
         // Reports
-        Field::text(23, QStringLiteral("Report Signatory  #1 "), PROFILE(ReportSignatory1)).column(QStringLiteral("ReportSignatory1")),
-        Field::text(26, QStringLiteral("Report Signatory  #2 "), PROFILE(ReportSignatory2)).column(QStringLiteral("ReportSignatory2")),
-        Field::text(24, QStringLiteral("Report Signatory  #3 "), PROFILE(ReportSignatory3)).column(QStringLiteral("ReportSignatory3")),
-        Field::text(25, QStringLiteral("Report Signatory  #4 "), PROFILE(ReportSignatory4)).column(QStringLiteral("ReportSignatory4")),
-        Field::text(27, QStringLiteral("Report Signatory  #5 "), PROFILE(ReportSignatory5)).column(QStringLiteral("ReportSignatory5")),
-        Field::text(28, QStringLiteral("Report Signatory  #6 "), PROFILE(ReportSignatory6)).column(QStringLiteral("ReportSignatory6")),
-        Field::text(29, QStringLiteral("Report Signatory  #7 "), PROFILE(ReportSignatory7)).column(QStringLiteral("ReportSignatory7")),
-        Field::text(30, QStringLiteral("Position of Tax OIC"), PROFILE(ReportSignatory8)).column(QStringLiteral("ReportSignatory8")),
-        Field::text(31, QStringLiteral("Administrator's Gender "), PROFILE(ReportSignatory9)).column(QStringLiteral("ReportSignatory9")),
-        Field::text(32, QStringLiteral("Administrator's C. Status "), PROFILE(ReportSignatory10)).column(QStringLiteral("ReportSignatory10")),
+        Field::text(23, QStringLiteral("Report Signatory  #1 "), PROFILE(ReportSignatory1))
+            .column(QStringLiteral("ReportSignatory1")),
+        Field::text(26, QStringLiteral("Report Signatory  #2 "), PROFILE(ReportSignatory2))
+            .column(QStringLiteral("ReportSignatory2")),
+        Field::text(24, QStringLiteral("Report Signatory  #3 "), PROFILE(ReportSignatory3))
+            .column(QStringLiteral("ReportSignatory3")),
+        Field::text(25, QStringLiteral("Report Signatory  #4 "), PROFILE(ReportSignatory4))
+            .column(QStringLiteral("ReportSignatory4")),
+        Field::text(27, QStringLiteral("Report Signatory  #5 "), PROFILE(ReportSignatory5))
+            .column(QStringLiteral("ReportSignatory5")),
+        Field::text(28, QStringLiteral("Report Signatory  #6 "), PROFILE(ReportSignatory6))
+            .column(QStringLiteral("ReportSignatory6")),
+        Field::text(29, QStringLiteral("Report Signatory  #7 "), PROFILE(ReportSignatory7))
+            .column(QStringLiteral("ReportSignatory7")),
+        Field::text(30, QStringLiteral("Position of Tax OIC"), PROFILE(ReportSignatory8))
+            .column(QStringLiteral("ReportSignatory8")),
+        Field::text(31, QStringLiteral("Administrator's Gender "), PROFILE(ReportSignatory9))
+            .column(QStringLiteral("ReportSignatory9")),
+        Field::text(32, QStringLiteral("Administrator's C. Status "), PROFILE(ReportSignatory10))
+            .column(QStringLiteral("ReportSignatory10")),
     };
     // clang-format on
 }
