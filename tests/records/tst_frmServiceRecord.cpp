@@ -350,7 +350,9 @@ void tst_frmServiceRecord::amountsThatCannotBeStoredAreRefused()
     for (const auto &[number, text] : {std::pair(1, "P1"), std::pair(2, "C1"), std::pair(3, "T1"), std::pair(4, "1500"),
              std::pair(5, "A"), std::pair(7, "M"), std::pair(8, "R1")})
         type(e.box(number), QLatin1String(text));
-    QTest::keyClick(e.box(8), Qt::Key_F6);
+    auto *details = e.findChild<QPushButton *>(QStringLiteral("cmdShowDetails"));
+    QVERIFY(details);
+    QTest::mouseClick(details, Qt::LeftButton);
     QVERIFY(e.DetailsShown);
     type(e.box(box), typed);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
