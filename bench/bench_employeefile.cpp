@@ -1,6 +1,8 @@
 // The employee file window on 10,000 generated employees (BENCH_EMPLOYEES sets another
-// number), each case beside its bare floor in the same run, on SQLite and, when
-// MIRRANE_PG_TEST names a server, on PostgreSQL (a session logged in to that server).
+// number), each case beside its bare floor in the same run, on SQLite and, when the
+// PostgreSQL server programs are installed, on PostgreSQL: a session logged in to a
+// throwaway cluster that the benchmark starts for itself (scripts/pg-throwaway.sh) and
+// stops at its end, never to a server of other data.
 // The floor: the same SQL through bare prepared QSqlQuery statements, the descriptions
 // from lists read once (as the pick lists cache them), and the same texts set into plain
 // widgets (a text box a field, a plain table a grid, the photo into a label).
@@ -16,10 +18,11 @@
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_employeefile
-//   build-bench/bench/bench_employeefile      (MIRRANE_PG_TEST=postgresql://... for both)
+//   build-bench/bench/bench_employeefile
 
 #include "BenchSize.h"
 #include "PlainFloor.h"
+#include "PrivateCluster.h"
 #include "TestSession.h"
 
 #include "employee_file/frmEmployeeFile.h"
@@ -333,26 +336,21 @@ bool startSession(const QString &server, const QString &user, const QString &pas
     return running;
 }
 
-// A fresh database of the session's name on the server of MIRRANE_PG_TEST.
-void freshServerDatabase(const QUrl &url)
+// The PostgreSQL cluster of this benchmark alone, started on first use and thrown away at
+// the end: the session logs in to the program's own database name, which on a shared
+// server could be an office's data, so it is made only in a cluster made for it.
+std::unique_ptr<PrivateCluster> g_cluster;
+
+const PrivateCluster &cluster()
 {
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-admin"));
-        admin.setHostName(url.host());
-        admin.setPort(url.port(5432));
-        admin.setUserName(url.userName());
-        admin.setPassword(url.password());
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        if (!admin.open())
-            qFatal("%s", qPrintable(admin.lastError().text()));
-        const QString name = TestSession::endpoint().database;
-        QSqlQuery q(admin);
-        q.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
-        if (!q.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(name)))
-            qFatal("%s", qPrintable(q.lastError().text()));
-        admin.close();
+    if (!g_cluster) {
+        g_cluster = std::make_unique<PrivateCluster>();
+        if (!g_cluster->isRunning())
+            qFatal("The benchmark's own PostgreSQL cluster does not start (scripts/pg-throwaway.sh).");
+        if (!g_cluster->createDatabase(TestSession::endpoint().database))
+            qFatal("The session's database cannot be made in the benchmark's cluster.");
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
+    return *g_cluster;
 }
 
 struct Fixture {
@@ -369,10 +367,8 @@ struct Fixture {
         TestSession::prepare(pg ? "MirraneEmployeeFileBenchPg" : "MirraneEmployeeFileBench");
         bool started = false;
         if (pg) {
-            const QUrl url(qEnvironmentVariable("MIRRANE_PG_TEST"));
-            freshServerDatabase(url);
-            started = startSession(
-                url.host() + QLatin1Char(':') + QString::number(url.port(5432)), url.userName(), url.password());
+            const PrivateCluster &server = cluster();
+            started = startSession(server.server(), server.url().userName(), server.url().password());
         } else {
             started = startSession(QString(), TestSession::kUser, TestSession::kPassword);
         }
@@ -606,11 +602,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registerEngine(false);
-    if (!qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST"))
+    if (PrivateCluster::serverProgramsInstalled())
         registerEngine(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_fixture.reset();
+    g_cluster.reset();
     return 0;
 }

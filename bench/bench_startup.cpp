@@ -16,7 +16,10 @@
 // --password-check times the check alone on the same account, in a warm process.
 // --server does the same on the PostgreSQL server that MIRRANE_PG_TEST names (as its
 // user, whose password the server checks): --prepare --server makes the database
-// "PAYROLL_HOSPITAL" there afresh, and a start with --server logs in to it.
+// "PAYROLL_HOSPITAL" there, and a start with --server logs in to it. That is the
+// program's own database name, so --prepare --server makes it only on a server that
+// has none, and never drops one: SERVER=1 bash bench/startup.sh starts a throwaway
+// cluster for the purpose, prepares it and throws it away at the end.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_startup bench_minimal_window bench_text_window
@@ -94,11 +97,15 @@ int prepareServer()
         if (!admin.open())
             qFatal("Cannot reach the server: %s", qPrintable(admin.lastError().text()));
         QSqlQuery q(admin);
-        for (const char *sql :
-            {"DROP DATABASE IF EXISTS \"PAYROLL_HOSPITAL\"", "CREATE DATABASE \"PAYROLL_HOSPITAL\""}) {
-            if (!q.exec(QLatin1String(sql)))
-                qFatal("%s: %s", sql, qPrintable(q.lastError().text()));
-        }
+        // A database of that name on the server may hold an office's data: it is never
+        // dropped or written into.
+        if (!q.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = 'PAYROLL_HOSPITAL'")))
+            qFatal("%s", qPrintable(q.lastError().text()));
+        if (q.next())
+            qFatal("The server has a database \"PAYROLL_HOSPITAL\" already; the benchmark makes its own only on a "
+                   "server without one (SERVER=1 bash bench/startup.sh starts a throwaway cluster for it).");
+        if (!q.exec(QStringLiteral("CREATE DATABASE \"PAYROLL_HOSPITAL\"")))
+            qFatal("CREATE DATABASE: %s", qPrintable(q.lastError().text()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
     Db::Endpoint endpoint;

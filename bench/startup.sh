@@ -16,13 +16,21 @@
 # with the main window's texts in plain widgets (bench_text_window), for what fonts
 # cost any program that draws text.
 #   bash bench/startup.sh <folder of the bench programs>
-# SERVER=1 starts on the PostgreSQL server of MIRRANE_PG_TEST instead (made by
-# `bench_startup --prepare --server`).
+# SERVER=1 starts on PostgreSQL instead: on a throwaway cluster that this script starts
+# (scripts/pg-throwaway.sh), prepares with `bench_startup --prepare --server` and stops at
+# its end, so that the program's own database name is never made on a server of other data.
 set -euo pipefail
 bench=${1:-build-rel/bench}
 runs=${RUNS:-9}
 server=()
-[ -n "${SERVER:-}" ] && server=(--server)
+if [ -n "${SERVER:-}" ]; then
+  server=(--server)
+  # shellcheck source=../scripts/pg-throwaway.sh
+  source "$(dirname "$0")/../scripts/pg-throwaway.sh"
+  pg_throwaway_start >/dev/null
+  trap pg_throwaway_stop EXIT
+  "$bench/bench_startup" --prepare --server
+fi
 waits=()
 dialogs=()
 afters=()

@@ -2,6 +2,7 @@
 
 #include "compensation/CompensationKit.h"
 #include "platform/core/Convert.h"
+#include "platform/core/Currency.h"
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DateBox.h"
@@ -39,7 +40,7 @@ frmAllowanceFile::frmAllowanceFile()
     , m_form({
           Ui::Field::text(TitleBox, QStringLiteral("Title "), {}, {}).readOnly().column(QStringLiteral("Title")),
           Ui::Field::check(ActiveCheck, QStringLiteral(" Active"), {}, {}).column(QStringLiteral("Active")),
-          Ui::Field::text(AmountBox, QStringLiteral("Amount "), {}, {}).column(QStringLiteral("Amount")),
+          Ui::Field::text(AmountBox, QStringLiteral("Amount "), {}, {}).amount().column(QStringLiteral("Amount")),
           Ui::Field::option(ThisEmployeeOption, QStringLiteral("Apply changes to this employee only"),
               AllEmployeesOption, QStringLiteral("Apply changes to all mployees"), {}, {})
               .column(QStringLiteral("ThisEmployeeOnly")),
@@ -89,8 +90,7 @@ void frmAllowanceFile::setupControls(QWidget *body)
         lblPercentage->setVisible(index == 1);
         m_form.setChanged(true);
     });
-    connect(txtFileValue[AmountBox], &QLineEdit::editingFinished, this,
-        [this] { txtFileValue[AmountBox]->setText(Compensation::Grouped(txtFileValue[AmountBox]->text())); });
+    connect(txtFileValue[AmountBox], &QLineEdit::editingFinished, this, &frmAllowanceFile::tidyAmount);
     connect(cmdOK, &QPushButton::clicked, this, &frmAllowanceFile::Save);
     connect(cmdExit, &QPushButton::clicked, this, &frmAllowanceFile::reject);
     connect(&m_form, &Ui::FieldForm::closeRequested, body, [this] { reject(); });
@@ -137,11 +137,23 @@ QString frmAllowanceFile::valueAt(const QString &column) const
     return field ? m_form.value(*field) : QString();
 }
 
+void frmAllowanceFile::tidyAmount()
+{
+    // An amount shows grouped with two decimals, and nothing as 0.00; a text that does
+    // not read as an amount stays as typed, for the save to name it.
+    Ui::EntryBox *box = txtFileValue[AmountBox];
+    const QString text = box->text();
+    if (text.trimmed().isEmpty() || Core::Currency::parse(text))
+        box->setText(Compensation::Grouped(text));
+}
+
 void frmAllowanceFile::Save()
 {
     if (!isLoaded())
         return;
-    txtFileValue[AmountBox]->setText(Compensation::Grouped(txtFileValue[AmountBox]->text()));
+    tidyAmount();
+    // Text that is no amount, or one below zero or beyond the column, is refused by name
+    // before anything is written, for this employee or for all.
     if (!m_form.checkFields(kTitle))
         return;
     const bool onlyThis = valueAt(QStringLiteral("ThisEmployeeOnly")) == QLatin1String("True");

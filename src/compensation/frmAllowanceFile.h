@@ -69,6 +69,8 @@ private:
 
     // The value of the field that names `column`.
     QString valueAt(const QString &column) const;
+    // The amount box's text as an amount shows ("#,##0.00") when it reads as one.
+    void tidyAmount();
 
     // The field form's controls by number.
     std::vector<Ui::EntryBox *> &txtFileValue;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include <algorithm>
 #include <memory>
 
 using Db::Call;
@@ -138,6 +139,15 @@ void clsEmployeeProfile::execute(const Call &call)
 
 bool clsEmployeeProfile::GetEmployeeProfile(const QString &number)
 {
+    // A number that other software stored with a control character cannot be asked for:
+    // the clerk is told what is wrong with it and who can mend it, not to remove it.
+    const bool control = std::any_of(number.cbegin(), number.cend(), [](QChar c) {
+        return c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QLatin1Char('\t');
+    });
+    if (control)
+        throw Db::Error(QStringLiteral("The stored number of this employee holds a control character (such as NUL), "
+                                       "so the employee cannot be opened. Ask the person who manages the database "
+                                       "(its owner) to correct the stored number."));
     m_statement
         = Call(QStringLiteral("sp_GetEmployeeAllFields"), {Value::text(number), Value::text(QStringLiteral("1"))});
     m_statement.blankAfterSeparator(0);

@@ -180,8 +180,9 @@ bool frmEmployeeFile::ValidateProfile()
         {PagIbigNumberBox, "Pag-Ibig #"}};
     for (const auto &m : mandatory) {
         bool fails = false;
-        if (m.box == kBirthDate)
-            fails = dtpFileValue[BirthDate]->value() == Core::BlankDate;
+        if (m.box == kBirthDate) // a stored date the program cannot read is a date there
+            fails = dtpFileValue[BirthDate]->value() == Core::BlankDate
+                && dtpFileValue[BirthDate]->unreadable().isEmpty();
         else if (m.box == kDateHired)
             fails = dtpFileValue[DateHired]->value() == QLatin1String("01/01/1900")
                 || dtpFileValue[DateHired]->value().trimmed().isEmpty();
@@ -204,6 +205,23 @@ bool frmEmployeeFile::ValidateProfile()
             taken->selectAll();
             return false;
         }
+    }
+    // A stored date the program cannot read shows empty; the save keeps it as stored,
+    // and the clerk is told which boxes hold one.
+    QStringList unreadable;
+    for (const Ui::Field &field : form().fields()) {
+        if (field.kind != Kind::Date || !field.set)
+            continue;
+        const QString stored = dtpFileValue[std::size_t(field.index)]->unreadable();
+        if (!stored.isEmpty())
+            unreadable << QStringLiteral("%1: \"%2\"").arg(fieldName(field), stored.left(40));
+    }
+    if (!unreadable.isEmpty()) {
+        ShowMessage(QStringLiteral("These boxes show empty because the date stored in them cannot be read:\n%1\n\n"
+                                   "Save All keeps each such date as it is stored. To replace one, type the date "
+                                   "(mm/dd/yyyy) into its box.")
+                        .arg(unreadable.join(QLatin1Char('\n'))),
+            Ui::Msg::OkOnly + Ui::Msg::Information, kTitle);
     }
     return true;
 }

@@ -320,17 +320,22 @@ void frmBuildPosition::ClearPositionFields()
         m_form.setValue(field, QString());
 }
 
-qint64 frmBuildPosition::NextPositionCode()
+qint64 frmBuildPosition::NextPositionCode(bool *failed)
 {
     qint64 code = 0;
     bool read = false;
-    Shell::RunCommand(QStringLiteral("Reading the next position code"), [&] {
+    const bool ran = Shell::RunCommand(QStringLiteral("Reading the next position code"), [&] {
         Db::Recordset next = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_NextPositionCode")));
         if (!next.eof()) {
             code = next.integer("NewCode");
             read = true;
         }
     });
+    if (failed)
+        *failed = !ran;
+    // A read that failed has been told; the warning is for a read without a row.
+    if (!ran)
+        return 0;
     if (!read) {
         ShowMessage(QStringLiteral("WARNING! Can't add new position."), Ui::Msg::OkOnly, kTitle);
         return 0;

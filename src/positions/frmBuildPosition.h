@@ -41,8 +41,10 @@ public:
     Db::Recordset GetPositionEmployees(const QString &code);
     Db::Recordset GetPositionEmployeesPerItem(const QString &item);
     // One more than the largest numeric position code (the codes of other forms aside);
-    // 0, after the message, when it cannot be read. Needs only the session.
-    static qint64 NextPositionCode();
+    // 0, after the message, when it cannot be read: a failed read is told by the command
+    // guard alone (and sets `failed`), a read without a row by a warning. Needs only the
+    // session.
+    static qint64 NextPositionCode(bool *failed = nullptr);
 
     // What the window's tests reach, by name: the controls a clerk presses or reads.
     enum class Button { Add, SaveAll, PerItemList };

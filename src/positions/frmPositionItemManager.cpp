@@ -665,7 +665,10 @@ void frmPositionItemManager::editClicked()
 
 void frmPositionItemManager::saveItem()
 {
-    const qint64 code = frmBuildPosition::NextPositionCode();
+    bool failed = false;
+    const qint64 code = frmBuildPosition::NextPositionCode(&failed);
+    if (failed)
+        return; // told; the frame stays open as typed
     const QStringList newKey{txtItem->text(), txtSlot->text(), txtAddItemType->text(), txtAddDupCount->text()};
     Db::Call call(QStringLiteral("sp_SaveBuildPosition_Individual"));
     call << Db::Value::text(code == 0 ? QString() : QString::number(code)) << Db::Value::text(txtDescription->text())

@@ -87,7 +87,7 @@ frmServiceRecordFile::frmServiceRecordFile()
             return Field::text(index, caption, {}, {}).column(column);
         };
         const auto amount = [&text](int index, const QString &caption, const QString &column) {
-            return text(index, caption, column).numeric();
+            return text(index, caption, column).amount();
         };
         const auto code = [&picker](
                               int index, const QString &caption, const QString &column, const QString &description) {

@@ -102,6 +102,37 @@ As storedAs(const MasterColumn &c)
     return As::Text;
 }
 
+// A blank date never replaces a stored one in a form the program cannot read (other
+// software's, on SQLite, where a date column holds any text): the window showed it
+// empty, so the save writes it back as it is. binds[0] is the employee number and
+// columns[k] the column of binds[k].
+void keepUnreadableDates(
+    Db::Connection &c, const QStringList &columns, const QList<qsizetype> &dates, QVariantList &binds)
+{
+    if (c.engine() != Db::Engine::Sqlite)
+        return;
+    QStringList blank;
+    QList<qsizetype> places;
+    for (qsizetype k : dates) {
+        if (binds.at(k).isNull()) {
+            blank << columns.at(k);
+            places << k;
+        }
+    }
+    if (blank.isEmpty())
+        return;
+    const Db::Recordset stored = c.select(QStringLiteral("SELECT ") + blank.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM tbcMaster WHERE EmpNum = ?"),
+        {binds.at(0)});
+    if (stored.eof())
+        return;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const QString text = stored.text(int(i));
+        if (!text.trimmed().isEmpty() && !Core::storedDate(text))
+            binds[places.at(i)] = text;
+    }
+}
+
 // One group of master-record fields: inserts the employee's row when the number is
 // new, else updates the group's columns. The first value is the employee number; the
 // group's columns follow at their arguments, with the mode (accepted, not stored)
@@ -138,14 +169,19 @@ void addMasterSave(Registry &registry, const MasterSaveProcedure &save)
         + QStringLiteral(") ON CONFLICT (EmpNum) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
 
     const qsizetype stamps = stamped.size();
-    registry.addWrite(save.name, int(fields.size()), [sql, fields, stamps](Db::Connection &c, const Args &a) {
+    registry.addWrite(save.name, int(fields.size()), [sql, fields, stamps, columns](Db::Connection &c, const Args &a) {
         QVariantList binds;
+        QList<qsizetype> dates; // the places of the date values among the binds
         for (int i = 0; i < fields.size(); ++i) {
-            if (fields.at(i) != As::Ignored)
-                binds << bind(a, i, fields.at(i));
+            if (fields.at(i) == As::Ignored)
+                continue;
+            if (fields.at(i) == As::Date)
+                dates << binds.size();
+            binds << bind(a, i, fields.at(i));
         }
         for (qsizetype i = 0; i < stamps; ++i)
             binds << Core::Clock::now().toString(Qt::ISODate);
+        keepUnreadableDates(c, columns, dates, binds);
         c.exec(sql, binds);
         return Db::Recordset();
     });

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "server/Migrations.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/CommandGuard.h"
@@ -52,28 +53,34 @@ std::vector<Field> fields()
     const auto payCycle = [] { return list(&Bindora::clsBindora::objPayCycle, Shell::Unknown::Blank); };
     // clang-format off
     return {
-        Field::text(1, QStringLiteral("Name "), PROFILE(CompanyName)),
+        Field::text(1, QStringLiteral("Name "), PROFILE(CompanyName)).column(QStringLiteral("CompanyName")),
         // General
-        Field::text(40, QStringLiteral("Street "), PROFILE(Street)),
-        Field::text(41, QStringLiteral("Barangay "), PROFILE(Barangay)),
+        Field::text(40, QStringLiteral("Street "), PROFILE(Street)).column(QStringLiteral("Street")),
+        Field::text(41, QStringLiteral("Barangay "), PROFILE(Barangay)).column(QStringLiteral("Barangay")),
         Field::code(42, 42, QStringLiteral("ZIP Code && Address "),
-            list(&Bindora::clsBindora::objZIPCode, Shell::Unknown::Shown), PROFILE(ZIPCode)),
-        Field::text(0, QStringLiteral("Country "), PROFILE(Country)),
+            list(&Bindora::clsBindora::objZIPCode, Shell::Unknown::Shown), PROFILE(ZIPCode))
+                .column(QStringLiteral("ZIPCode")),
+        Field::text(0, QStringLiteral("Country "), PROFILE(Country)).column(QStringLiteral("Country")),
         Field::code(19, 0, QStringLiteral("Bank Code && Name "),
-            list(&Bindora::clsBindora::objbank, Shell::Unknown::Shown), PROFILE(BankCode)),
-        Field::text(18, QStringLiteral("Address"), PROFILE(BankAddress)),
+            list(&Bindora::clsBindora::objbank, Shell::Unknown::Shown), PROFILE(BankCode))
+                .column(QStringLiteral("BankCode")),
+        Field::text(18, QStringLiteral("Address"), PROFILE(BankAddress)).column(QStringLiteral("BankAddress")),
         // Payroll Profile
-        Field::text(2, QStringLiteral("Administrator "), PROFILE(Administrator)),
-        Field::text(9, QStringLiteral("OIC Personnel "), PROFILE(OICPersonnel)),
-        Field::text(8, QStringLiteral("Payroll Master "), PROFILE(PayrollMaster)),
-        Field::text(3, QStringLiteral("T.I.N. "), PROFILE(TIN)),
-        Field::text(4, QStringLiteral("GSIS/SSS # "), PROFILE(GSIS)),
-        Field::text(5, QStringLiteral("Pag-ibig # "), PROFILE(Pagibig)),
-        Field::text(6, QStringLiteral("Bank Account # "), PROFILE(BankAccount)),
-        Field::text(35, QStringLiteral("PHIC # "), PROFILE(PHIC)),
-        Field::text(7, QStringLiteral("Others "), PROFILE(Others)),
-        Field::text(33, QStringLiteral("Contact Number 1"), PROFILE(ContactNumber1)),
-        Field::text(34, QStringLiteral("Contact Number 2"), PROFILE(ContactNumber2)),
+        Field::text(2, QStringLiteral("Administrator "), PROFILE(Administrator))
+            .column(QStringLiteral("Administrator")),
+        Field::text(9, QStringLiteral("OIC Personnel "), PROFILE(OICPersonnel)).column(QStringLiteral("OICPersonnel")),
+        Field::text(8, QStringLiteral("Payroll Master "), PROFILE(PayrollMaster))
+            .column(QStringLiteral("PayrollMaster")),
+        Field::text(3, QStringLiteral("T.I.N. "), PROFILE(TIN)).column(QStringLiteral("TIN")),
+        Field::text(4, QStringLiteral("GSIS/SSS # "), PROFILE(GSIS)).column(QStringLiteral("GSIS")),
+        Field::text(5, QStringLiteral("Pag-ibig # "), PROFILE(Pagibig)).column(QStringLiteral("Pagibig")),
+        Field::text(6, QStringLiteral("Bank Account # "), PROFILE(BankAccount)).column(QStringLiteral("BankAccount")),
+        Field::text(35, QStringLiteral("PHIC # "), PROFILE(PHIC)).column(QStringLiteral("PHIC")),
+        Field::text(7, QStringLiteral("Others "), PROFILE(Others)).column(QStringLiteral("Others")),
+        Field::text(33, QStringLiteral("Contact Number 1"), PROFILE(ContactNumber1))
+            .column(QStringLiteral("ContactNumber1")),
+        Field::text(34, QStringLiteral("Contact Number 2"), PROFILE(ContactNumber2))
+            .column(QStringLiteral("ContactNumber2")),
         // Payroll Setup
         Field::date(3, QStringLiteral("First Half "), PROFILE(PayrollDate)),
         Field::date(2, QStringLiteral("Second Half "), PROFILE(PayrollDate2)),
@@ -95,44 +102,60 @@ std::vector<Field> fields()
         Field::option(5, QStringLiteral("Real-Time Data"), 4, QStringLiteral("Fetch From Exported Data"),
             PROFILE(IsTaxDueActual)),
         // Payment Transitions
-        Field::code(10, 10, QStringLiteral("Tax "), payCycle(), PROFILE(TaxCycle)),
-        Field::code(11, 11, QStringLiteral("GSIS/SSS "), payCycle(), PROFILE(GSISCycle)),
-        Field::code(12, 12, QStringLiteral("Pag-ibig "), payCycle(), PROFILE(PagibigCycle)),
-        Field::code(13, 13, QStringLiteral("13th Month  "), payCycle(), PROFILE(BonusCycle)),
+        Field::code(10, 10, QStringLiteral("Tax "), payCycle(), PROFILE(TaxCycle)).column(QStringLiteral("TaxCycle")),
+        Field::code(11, 11, QStringLiteral("GSIS/SSS "), payCycle(), PROFILE(GSISCycle))
+            .column(QStringLiteral("GSISCycle")),
+        Field::code(12, 12, QStringLiteral("Pag-ibig "), payCycle(), PROFILE(PagibigCycle))
+            .column(QStringLiteral("PagibigCycle")),
+        Field::code(13, 13, QStringLiteral("13th Month  "), payCycle(), PROFILE(BonusCycle))
+            .column(QStringLiteral("BonusCycle")),
         Field::date(8, QStringLiteral("Salary Table "), PROFILE(SalTableDate)),
         Field::date(7, QStringLiteral("Tax Table "), PROFILE(TaxTableDate)),
         Field::date(1, QStringLiteral("Report Date "), PROFILE(AnnualYear)),
         Field::date(10, QStringLiteral("Applic. Date "), PROFILE(AttendanceDate)),
-        Field::text(14, QStringLiteral("Days per Year "), PROFILE(YearDays)).numeric(),
-        Field::text(15, QStringLiteral("Hrs per Day "), PROFILE(DayHours)).numeric(),
-        Field::text(36, QStringLiteral("Day per Month "), PROFILE(MonthDays)).numeric(),
+        Field::text(14, QStringLiteral("Days per Year "), PROFILE(YearDays)).amount(),
+        Field::text(15, QStringLiteral("Hrs per Day "), PROFILE(DayHours)).amount(),
+        Field::text(36, QStringLiteral("Day per Month "), PROFILE(MonthDays)).amount(),
         Field::date(11, QStringLiteral("Start Date "), PROFILE(AnnualStart)),
         Field::date(9, QStringLiteral("End Date "), PROFILE(AnnualEnd)),
-        Field::text(45, QStringLiteral("Days per Year "), PROFILE(YearDays2)).numeric(),
-        Field::text(46, QStringLiteral("Hrs Per Day "), PROFILE(DayHours2)).numeric(),
-        Field::text(47, QStringLiteral("Day per Month "), PROFILE(MonthDays2)).numeric(),
+        Field::text(45, QStringLiteral("Days per Year "), PROFILE(YearDays2)).amount(),
+        Field::text(46, QStringLiteral("Hrs Per Day "), PROFILE(DayHours2)).amount(),
+        Field::text(47, QStringLiteral("Day per Month "), PROFILE(MonthDays2)).amount(),
         // Miscs
-        Field::text(16, QStringLiteral("ATM Disk (Bank) "), PROFILE(ATMDiskPath)),
-        Field::text(17, QStringLiteral("SSS R-3 Disk "), PROFILE(R3DiskPath)),
-        Field::text(20, QStringLiteral("Pag-big Disk "), PROFILE(PagibigDiskPath)),
-        Field::text(21, QStringLiteral("SSS Salary Loan Disk "), PROFILE(SSSLoanDiskPath)),
-        Field::text(22, QStringLiteral("Alphalist Disk "), PROFILE(AlphalistDiskPath)),
+        Field::text(16, QStringLiteral("ATM Disk (Bank) "), PROFILE(ATMDiskPath)).column(QStringLiteral("ATMDiskPath")),
+        Field::text(17, QStringLiteral("SSS R-3 Disk "), PROFILE(R3DiskPath)).column(QStringLiteral("R3DiskPath")),
+        Field::text(20, QStringLiteral("Pag-big Disk "), PROFILE(PagibigDiskPath))
+            .column(QStringLiteral("PagibigDiskPath")),
+        Field::text(21, QStringLiteral("SSS Salary Loan Disk "), PROFILE(SSSLoanDiskPath))
+            .column(QStringLiteral("SSSLoanDiskPath")),
+        Field::text(22, QStringLiteral("Alphalist Disk "), PROFILE(AlphalistDiskPath))
+            .column(QStringLiteral("AlphalistDiskPath")),
         Field::date(6, QStringLiteral("Start Date "), PROFILE(BonusFirstDate)),
         Field::date(5, QStringLiteral("End Date "), PROFILE(BonusSecondDate)),
-        Field::text(37, QStringLiteral("# of Months "), PROFILE(BonusMonths)).numeric(),
+        Field::text(37, QStringLiteral("# of Months "), PROFILE(BonusMonths)).amount(),
         Field::option(8, QStringLiteral("Computed"), 9, QStringLiteral("Mandatory"), PROFILE(IsPagComputed)),
         Field::check(4, QStringLiteral("Enable 13th Month Processing"), PROFILE(ProcessBonus)),
         // Reports
-        Field::text(23, QStringLiteral("Report Signatory  #1 "), PROFILE(ReportSignatory1)),
-        Field::text(26, QStringLiteral("Report Signatory  #2 "), PROFILE(ReportSignatory2)),
-        Field::text(24, QStringLiteral("Report Signatory  #3 "), PROFILE(ReportSignatory3)),
-        Field::text(25, QStringLiteral("Report Signatory  #4 "), PROFILE(ReportSignatory4)),
-        Field::text(27, QStringLiteral("Report Signatory  #5 "), PROFILE(ReportSignatory5)),
-        Field::text(28, QStringLiteral("Report Signatory  #6 "), PROFILE(ReportSignatory6)),
-        Field::text(29, QStringLiteral("Report Signatory  #7 "), PROFILE(ReportSignatory7)),
-        Field::text(30, QStringLiteral("Position of Tax OIC"), PROFILE(ReportSignatory8)),
-        Field::text(31, QStringLiteral("Administrator's Gender "), PROFILE(ReportSignatory9)),
-        Field::text(32, QStringLiteral("Administrator's C. Status "), PROFILE(ReportSignatory10)),
+        Field::text(23, QStringLiteral("Report Signatory  #1 "), PROFILE(ReportSignatory1))
+            .column(QStringLiteral("ReportSignatory1")),
+        Field::text(26, QStringLiteral("Report Signatory  #2 "), PROFILE(ReportSignatory2))
+            .column(QStringLiteral("ReportSignatory2")),
+        Field::text(24, QStringLiteral("Report Signatory  #3 "), PROFILE(ReportSignatory3))
+            .column(QStringLiteral("ReportSignatory3")),
+        Field::text(25, QStringLiteral("Report Signatory  #4 "), PROFILE(ReportSignatory4))
+            .column(QStringLiteral("ReportSignatory4")),
+        Field::text(27, QStringLiteral("Report Signatory  #5 "), PROFILE(ReportSignatory5))
+            .column(QStringLiteral("ReportSignatory5")),
+        Field::text(28, QStringLiteral("Report Signatory  #6 "), PROFILE(ReportSignatory6))
+            .column(QStringLiteral("ReportSignatory6")),
+        Field::text(29, QStringLiteral("Report Signatory  #7 "), PROFILE(ReportSignatory7))
+            .column(QStringLiteral("ReportSignatory7")),
+        Field::text(30, QStringLiteral("Position of Tax OIC"), PROFILE(ReportSignatory8))
+            .column(QStringLiteral("ReportSignatory8")),
+        Field::text(31, QStringLiteral("Administrator's Gender "), PROFILE(ReportSignatory9))
+            .column(QStringLiteral("ReportSignatory9")),
+        Field::text(32, QStringLiteral("Administrator's C. Status "), PROFILE(ReportSignatory10))
+            .column(QStringLiteral("ReportSignatory10")),
     };
     // clang-format on
 }
@@ -191,6 +214,13 @@ frmCompanySetup::frmCompanySetup()
     // A fixed dialog border: no minimise or maximise box.
     setFrameFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_form.setUpperCase(true);
+    // Each box the clerk types a word or a code into takes no more than its column holds.
+    m_form.setLengthOf([](const Ui::Field &field) {
+        return field.isNumber ? 0
+                              : Server::declaredColumnLengths()
+                                    .value(QStringLiteral("tbccompanyprofile"))
+                                    .value(field.columnName.toLower());
+    });
     connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmCompanySetup::save);
     connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmCompanySetup::closeWindow);
 }

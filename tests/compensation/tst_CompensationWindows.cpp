@@ -41,6 +41,8 @@ private Q_SLOTS:
     void percentageAllowanceOpensAsPercentage();
     void allowanceForAllEmployees();
     void failedSaveKeepsTheEntry();
+    void amountThatCannotBeStoredIsRefused_data();
+    void amountThatCannotBeStoredIsRefused();
     void reopenedAllowanceKeepsWhatIsNotChanged();
     void longPositionShowsItsStart();
     void nothingToAddWithoutEmployee();
@@ -269,6 +271,73 @@ void tst_CompensationWindows::failedSaveKeepsTheEntry()
     QVERIFY(records[0].prompt.contains(QStringLiteral("no allowance with the code XX")));
     QCOMPARE(records[1].prompt, QStringLiteral("File has not been saved. Do you wish to exit?"));
     QCOMPARE(db().scalar(QStringLiteral("SELECT Amount FROM tbhEmployeeAllowance")).toDouble(), 5.0);
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::amountThatCannotBeStoredIsRefused_data()
+{
+    QTest::addColumn<bool>("everyone");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    const QString noNumber
+        = QStringLiteral("\"Amount\" is not a number. Please type a number (for example 7.5), or clear it.");
+    const QString belowZero = QStringLiteral("Amount cannot be less than zero. Please check");
+    const QString tooLarge = QStringLiteral("Amount is too large. Please check");
+    for (const bool everyone : {false, true}) {
+        const char *scope = everyone ? "all employees: " : "this employee: ";
+        QTest::addRow("%sa word", scope) << everyone << QStringLiteral("abc") << noNumber;
+        QTest::addRow("%stwo points", scope) << everyone << QStringLiteral("12,34.5.6") << noNumber;
+        QTest::addRow("%sbeyond the column", scope) << everyone << QStringLiteral("1e308") << tooLarge;
+        QTest::addRow("%sbelow zero", scope) << everyone << QStringLiteral("-500") << belowZero;
+    }
+}
+
+// An amount that is no number, below zero or beyond the column is refused by name
+// before anything is written, for this employee or for all: no amount changes, and the
+// entry stays open with what was typed.
+void tst_CompensationWindows::amountThatCannotBeStoredIsRefused()
+{
+    QFETCH(bool, everyone);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    for (const QString &number : {kEmployee, QStringLiteral("00018")}) {
+        db().exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active)"
+                                 " VALUES (?, 'RA', 1234.5, 0, 1)"),
+            {number});
+    }
+    auto &w = open<frmAllowance>(kEmployee);
+    QString kept;
+    t.dialogs().answerModal([&](QDialog &d) {
+        using E = frmAllowanceFile;
+        auto &e = static_cast<E &>(d);
+        if (everyone)
+            ClerkInput::clickOnItsTab(e.form().optFileValue[E::AllEmployeesOption]);
+        typeInDialog(e.form().txtFileValue[E::AmountBox], typed);
+        ClerkInput::clickOnItsTab(e.okButton());
+        if (e.isLoaded() && e.okButton()->isEnabled())
+            kept = e.form().txtFileValue[E::AmountBox]->text();
+        ClerkInput::clickOnItsTab(e.closeButton());
+        return int(QDialog::Rejected);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the refusal
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
+    ClerkInput::choosePopup(w.list(), 0, QStringLiteral("keyEdit"));
+    QList<ScriptedDialogs::Record> records;
+    for (const auto &r : t.dialogs().records()) {
+        if (r.kind == ScriptedDialogs::Kind::Message)
+            records << r;
+    }
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0], message(told, Ui::Msg::OkOnly + Ui::Msg::Exclamation, QStringLiteral("Employee Allowance")));
+    QCOMPARE(records[1].prompt, QStringLiteral("File has not been saved. Do you wish to exit?"));
+    QVERIFY2(!kept.isEmpty(), "the entry stays open with the amount typed");
+    QStringList amounts;
+    for (Db::Recordset rs
+         = db().select(QStringLiteral("SELECT EmpNum, Amount FROM tbhEmployeeAllowance ORDER BY EmpNum"));
+         !rs.eof(); rs.moveNext())
+        amounts << rs.text(0) + QLatin1Char(' ') + QString::number(rs.text(1).toDouble());
+    QCOMPARE(amounts, (QStringList{kEmployee + QStringLiteral(" 1234.5"), QStringLiteral("00018 1234.5")}));
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
     w.Unload();
 }

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void failedSaveAllWritesNothing_data();
     void failedSaveAllWritesNothing();
     void loadReplacesAndClears_data() { TestDatabase::addEngineColumn(); }
+    void numberWithAControlCharacterIsExplained_data() { TestDatabase::addEngineColumn(); }
+    void numberWithAControlCharacterIsExplained();
     void loadReplacesAndClears();
     void queryShapes_data() { TestDatabase::addEngineColumn(); }
     void queryShapes();
@@ -423,6 +425,31 @@ void tst_clsEmployeeProfile::loadReplacesAndClears()
     // A person nobody else shares the names of is linked to the number given.
     QCOMPARE(p.GetFirstLinkNum(QStringLiteral("00099"), "Nobody", "Such", "Person"), QStringLiteral("00099"));
     QCOMPARE(p.GetFirstLinkNum(QStringLiteral("00099"), "Santos", "", ""), QStringLiteral("00017"));
+}
+
+// A number that other software stored with a control character: opening the employee
+// tells what is wrong with the stored number and who can mend it, not to remove a
+// character and save again.
+void tst_clsEmployeeProfile::numberWithAControlCharacterIsExplained()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    const QString control = engine == QLatin1String("postgres") ? QStringLiteral("chr(1)") : QStringLiteral("char(1)");
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname) VALUES ('00' || %1 || '41', 'ODD')").arg(control));
+    const QString number = c.scalar(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE Lastname = 'ODD'")).toString();
+    QCOMPARE(number, QStringLiteral("00\u000141"));
+    clsEmployeeProfile p(&c);
+    QString told;
+    try {
+        p.GetEmployeeProfile(number);
+    } catch (const Db::Error &e) {
+        told = e.message();
+    }
+    QCOMPARE(told,
+        QStringLiteral("The stored number of this employee holds a control character (such as NUL), so the employee "
+                       "cannot be opened. Ask the person who manages the database (its owner) to correct the stored "
+                       "number."));
 }
 
 void tst_clsEmployeeProfile::queryShapes()

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void failedSaveWritesNothing();
     void storedValuesNeverStopSaveAll_data();
     void storedValuesNeverStopSaveAll();
+    void storedDatesInOtherFormsSurviveSaveAll();
     void refusesValuesByName_data();
     void refusesValuesByName();
     void addRefusesANumberTakenMeanwhile();
@@ -678,6 +679,49 @@ void tst_frmEmployeeFile::storedValuesNeverStopSaveAll()
     QCOMPARE(historyLines(number), 0);
     QCOMPARE(stored(column, number), before);
     QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
+}
+
+// Dates that other software stored in other forms: those that read as dates show and
+// are saved as dates; one that reads as none shows empty, is named to the clerk at Save
+// All and stays as it is stored, and a birth date so stored does not count as missing.
+void tst_frmEmployeeFile::storedDatesInOtherFormsSurviveSaveAll()
+{
+    const QString number = QStringLiteral("00042");
+    copyOf17(number);
+    const auto removed = qScopeGuard([&] {
+        for (const char *table : {"tbcEmployeeHistory", "tbcMaster"})
+            TestSession::db().exec(
+                QStringLiteral("DELETE FROM %1 WHERE EmpNum = ?").arg(QLatin1String(table)), {number});
+    });
+    TestSession::db().exec(
+        QStringLiteral("UPDATE tbcMaster SET PRCExpiryDate = '01/15/2027', DateResigned = '2027-1-5',"
+                       " ContractEnd = '20270115', SalStepDate = 'N/A', BirthDate = 'UNKNOWN' WHERE EmpNum = ?"),
+        {number});
+
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, number);
+    QCOMPARE(box(w, 0), number);
+    using namespace EmployeeFile;
+    const auto shown = [&w](int date) { return w.form().dtpFileValue[std::size_t(date)]->value(); };
+    QCOMPARE((QStringList{shown(PrcExpiryDate), shown(DateResigned), shown(ContractEndDate), shown(SalaryTableDate),
+                 shown(BirthDate)}),
+        (QStringList{"01/15/2027", "01/05/2027", "01/15/2027", "--/--/----", "--/--/----"}));
+    settle();
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.pushButton(Button::SaveAll));
+    QCOMPARE(t.dialogs().records().size(), 3);
+    QCOMPARE(t.dialogs().records().at(0),
+        message(QStringLiteral("These boxes show empty because the date stored in them cannot be read:\n"
+                               "Birthdate: \"UNKNOWN\"\nSalary Table Date: \"N/A\"\n\n"
+                               "Save All keeps each such date as it is stored. To replace one, type the date "
+                               "(mm/dd/yyyy) into its box."),
+            Ui::Msg::OkOnly + Ui::Msg::Information, kTitle));
+    QCOMPARE(t.dialogs().records().at(2).prompt, QStringLiteral("The entire Profile has been successfully saved."));
+    QStringList saved;
+    for (const char *column : {"PRCExpiryDate", "DateResigned", "ContractEnd", "SalStepDate", "BirthDate"})
+        saved << stored(QLatin1String(column), number);
+    QCOMPARE(saved, (QStringList{"2027-01-15", "2027-01-05", "2027-01-15", "N/A", "UNKNOWN"}));
 }
 
 void tst_frmEmployeeFile::refusesValuesByName_data()

@@ -141,6 +141,7 @@ private Q_SLOTS:
     void holderPick();
     void refusedDateAndFailedSave();
     void quotedKeyAndDeletion();
+    void itemSaveWithTheDatabaseGoneTellsOnce();
 
 private:
     frmPositionItemManager &open()
@@ -299,6 +300,29 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
     QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("no longer in the list")));
     QCOMPARE(w.itemList()->TextMatrix(w.itemList()->Row(), 3), QStringLiteral("1"));
     QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
+}
+
+// The item's Save with the embedded file taken away: one press, one message (the file's
+// failure), nothing saved, and the frame stays as typed.
+void tst_frmPositionItemManager::itemSaveWithTheDatabaseGoneTellsOnce()
+{
+    auto &w = open();
+    select(w, {"20", "1", "C", "2"});
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::AddNew));
+    QVERIFY(w.itemFrame()->isVisible());
+    const QString file = Db::Connection::embeddedFile(TestSession::endpoint().database);
+    const QString aside = file + QStringLiteral(".aside");
+    QFile::remove(aside);
+    QVERIFY(QFile::rename(file, aside));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
+    QVERIFY(QFile::rename(aside, file));
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QVERIFY2(t.dialogs().records().constFirst().prompt.contains(QStringLiteral("The database file")),
+        qPrintable(t.dialogs().records().constFirst().prompt));
+    QVERIFY(w.itemFrame()->isVisible());
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Slot)->text(), QStringLiteral("3"));
+    QCOMPARE(stored().size(), 4);
 }
 
 void tst_frmPositionItemManager::quotedKeyAndDeletion()

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void employeeFileLineSavesAgain();
     void closingAsksWhileUnsaved();
     void correctionReplacesTheLineOpened();
+    void amountsThatCannotBeStoredAreRefused_data();
+    void amountsThatCannotBeStoredAreRefused();
 
 private:
     static frmServiceRecord &list() { return Shell::Form<frmServiceRecord>(); }
@@ -316,6 +318,51 @@ void tst_frmServiceRecord::correctionReplacesTheLineOpened()
     QVERIFY(e.button(frmServiceRecordFile::Button::Save)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
+}
+
+void tst_frmServiceRecord::amountsThatCannotBeStoredAreRefused_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("annual rate below zero") << 4 << "-5000"
+                                            << "Annual Rate cannot be less than zero. Please check";
+    QTest::newRow("monthly rate below zero") << 9 << "-5"
+                                             << "Monthly Rate cannot be less than zero. Please check";
+    QTest::newRow("allowance beyond the column") << 6 << "1e308"
+                                                 << "Total Allowance is too large. Please check";
+    QTest::newRow("hazard pay no number")
+        << 11 << "12,34.5"
+        << "\"Hazard Pay\" is not a number. Please type a number (for example 7.5), or clear it.";
+}
+
+// An amount below zero, beyond its column or no number is refused by its name before the
+// question; nothing is written.
+void tst_frmServiceRecord::amountsThatCannotBeStoredAreRefused()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
+    QTest::mouseClick(list().newButton(), Qt::LeftButton);
+    frmServiceRecordFile &e = entry();
+    type(e.form().dtpFileValue[0], QStringLiteral("03012021"));
+    for (const auto &[number, text] : {std::pair(1, "P1"), std::pair(2, "C1"), std::pair(3, "T1"), std::pair(4, "1500"),
+             std::pair(5, "A"), std::pair(7, "M"), std::pair(8, "R1")})
+        type(e.box(number), QLatin1String(text));
+    auto *details = e.findChild<QPushButton *>(QStringLiteral("cmdShowDetails"));
+    QVERIFY(details);
+    QTest::mouseClick(details, Qt::LeftButton);
+    QVERIFY(e.DetailsShown);
+    type(e.box(box), typed);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Save), Qt::LeftButton);
+    QCOMPARE(t.dialogs().records(), QList<Record>{message(told, Ui::Msg::OkOnly + Ui::Msg::Exclamation, kEntryTitle)});
+    QCOMPARE(lines(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e.box(box)));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
+    QVERIFY(!e.isLoaded());
 }
 
 QTEST_MAIN(tst_frmServiceRecord)

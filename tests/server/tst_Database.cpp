@@ -20,6 +20,8 @@ private Q_SLOTS:
     void callText();
     void conventions_data() { TestDatabase::addEngineColumn(); }
     void conventions();
+    void storedDateForms_data() { TestDatabase::addEngineColumn(); }
+    void storedDateForms();
     void nullsAtTheBoundary_data() { TestDatabase::addEngineColumn(); }
     void nullsAtTheBoundary();
     void quotesAreData_data() { TestDatabase::addEngineColumn(); }
@@ -151,6 +153,33 @@ void tst_Database::conventions()
     // Column names keep the spelling of the statement on every engine; lookups ignore case.
     QCOMPARE(set.columns(), (QStringList{"Code", "Name", "Hired", "Rate", "Days"}));
     QCOMPARE(set.text(QStringLiteral("hIrEd")), QStringLiteral("12/31/2008"));
+}
+
+// Dates stored in the forms other software writes read as dates through mdy(); on
+// SQLite, whose date columns hold any text, one that is no date comes back as stored.
+void tst_Database::storedDateForms()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    createSampleTable(c);
+    const QList<std::pair<const char *, const char *>> forms{
+        {"A", "01/15/2027"}, {"B", "2027-1-5"}, {"C", "20270115"}, {"D", "2027-01-15"}};
+    for (const auto &[code, text] : forms)
+        c.exec(QStringLiteral("INSERT INTO tbcSample (Code, Hired) VALUES ('%1', '%2')")
+                   .arg(QLatin1String(code), QLatin1String(text)));
+    c.exec(QStringLiteral("INSERT INTO tbcSample (Code, Hired) VALUES ('E', NULL)"));
+    QStringList expected{"01/15/2027", "01/05/2027", "01/15/2027", "01/15/2027", ""};
+    if (db.engine() == QLatin1String("sqlite")) {
+        c.exec(QStringLiteral("INSERT INTO tbcSample (Code, Hired) VALUES ('F', 'N/A'), ('G', '')"));
+        expected << "N/A"
+                 << "";
+    }
+    QStringList read;
+    for (Db::Recordset rs = c.select(QStringLiteral("SELECT mdy(Hired) AS Hired FROM tbcSample ORDER BY Code"));
+         !rs.eof(); rs.moveNext())
+        read << rs.text(0);
+    QCOMPARE(read, expected);
 }
 
 void tst_Database::nullsAtTheBoundary()

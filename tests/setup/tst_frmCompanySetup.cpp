@@ -83,14 +83,15 @@ private Q_SLOTS:
     void loadShowsStoredStatesAndUnknownCodes();
     void saveAnsweredNoChangesNothing();
     void saveRefusesAProfileSavedMeanwhile();
+    void nameTakesNoMoreThanItsColumn();
     void refusesAnIncompleteDate_data();
     void refusesAnIncompleteDate();
     void closing_data();
     void closing();
     void closeBoxAsksLikeClose_data();
     void closeBoxAsksLikeClose();
-    void refusesATextThatIsNoNumber_data();
-    void refusesATextThatIsNoNumber();
+    void refusesNumbersThatCannotBeStored_data();
+    void refusesNumbersThatCannotBeStored();
     void focusOrderCrossesTheTabs();
     void keysMoveWithinTheirLimits_data();
     void keysMoveWithinTheirLimits();
@@ -411,6 +412,26 @@ void tst_frmCompanySetup::saveRefusesAProfileSavedMeanwhile()
     gCompanySetup().RefreshCompany();
 }
 
+// The name box takes no more characters than its column holds, so that no save is refused
+// for a length in the column's name instead of the label the clerk sees.
+void tst_frmCompanySetup::nameTakesNoMoreThanItsColumn()
+{
+    auto &w = open();
+    const QString before = gCompanySetup().CompanyName();
+    typeIn(w.form().txtFileValue[1], QString(260, QLatin1Char('N')));
+    QCOMPARE(w.form().txtFileValue[1]->text(), QString(250, QLatin1Char('N')));
+    m_dialogs->answerMessage(Ui::Msg::AnswerYes);
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::clickOnItsTab(w.saveButton());
+    QCOMPARE(m_dialogs->records().size(), 2);
+    QCOMPARE(m_dialogs->records().constLast().prompt, kSaved);
+    gCompanySetup().RefreshCompany();
+    QCOMPARE(gCompanySetup().CompanyName(), QString(250, QLatin1Char('N')));
+    // The name as it was, for the tests that follow.
+    gCompanySetup().setCompanyName(before);
+    gCompanySetup().SaveCompanyProfile();
+}
+
 void tst_frmCompanySetup::refusesAnIncompleteDate_data()
 {
     QTest::addColumn<int>("box");
@@ -529,25 +550,33 @@ void tst_frmCompanySetup::closeBoxAsksLikeClose()
         QCOMPARE(w.form().txtFileValue[40]->text(), QStringLiteral("RIZAL AVENUE"));
 }
 
-void tst_frmCompanySetup::refusesATextThatIsNoNumber_data()
+void tst_frmCompanySetup::refusesNumbersThatCannotBeStored_data()
 {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("tab");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("decimal comma") << 15 << QStringLiteral("7,5") << 3 << QStringLiteral("Hrs per Day");
-    QTest::newRow("with a word") << 14 << QStringLiteral("365 days") << 3 << QStringLiteral("Days per Year");
-    QTest::newRow("months") << 37 << QStringLiteral("TWELVE") << 4 << QStringLiteral("# of Months");
+    QTest::addColumn<QString>("told");
+    const QString noNumber
+        = QStringLiteral("\"%1\" is not a number. Please type a number (for example 7.5), or clear it.");
+    QTest::newRow("decimal comma") << 15 << QStringLiteral("7,5") << 3 << noNumber.arg(QStringLiteral("Hrs per Day"));
+    QTest::newRow("with a word") << 14 << QStringLiteral("365 days") << 3
+                                 << noNumber.arg(QStringLiteral("Days per Year"));
+    QTest::newRow("months") << 37 << QStringLiteral("TWELVE") << 4 << noNumber.arg(QStringLiteral("# of Months"));
+    // Every rate conversion divides by the days of the year.
+    QTest::newRow("days below zero") << 14 << QStringLiteral("-5") << 3
+                                     << QStringLiteral("Days per Year cannot be less than zero. Please check");
+    QTest::newRow("beyond the column") << 15 << QStringLiteral("1e308") << 3
+                                       << QStringLiteral("Hrs per Day is too large. Please check");
 }
 
-// A number box whose text is no number is refused like a bad date: the field is named
-// and gets the focus, and nothing is stored.
-void tst_frmCompanySetup::refusesATextThatIsNoNumber()
+// A number box whose text is no number, or a number below zero or beyond its column, is
+// refused like a bad date: the field is named and gets the focus, and nothing is stored.
+void tst_frmCompanySetup::refusesNumbersThatCannotBeStored()
 {
     QFETCH(int, box);
     QFETCH(QString, typed);
     QFETCH(int, tab);
-    QFETCH(QString, caption);
+    QFETCH(QString, told);
 
     auto &w = open();
     gCompanySetup().RefreshCompany();
@@ -562,7 +591,7 @@ void tst_frmCompanySetup::refusesATextThatIsNoNumber()
     const Record refused = m_dialogs->records().first();
     QCOMPARE(refused.style, Ui::Msg::OkOnly + Ui::Msg::Exclamation);
     QCOMPARE(refused.title, kTitle);
-    QVERIFY2(refused.prompt.contains(QLatin1Char('"') + caption + QLatin1Char('"')), qPrintable(refused.prompt));
+    QCOMPARE(refused.prompt, told);
     QCOMPARE(w.tabs()->currentIndex(), tab);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[box]));
     QVERIFY(w.saveButton()->isEnabled());

@@ -131,6 +131,26 @@ bool isDate(QStringView text)
     return toDate(text).has_value();
 }
 
+std::optional<QDate> storedDate(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (auto date = toDate(trimmed))
+        return date;
+    // yyyy-M-d, yyyy/M/d
+    static const QRegularExpression shortParts(QStringLiteral(R"(^([0-9]{4})([/-])([0-9]{1,2})\2([0-9]{1,2})$)"));
+    // yyyyMMdd
+    static const QRegularExpression compact(QStringLiteral(R"(^([0-9]{4})([0-9]{2})([0-9]{2})$)"));
+    // yyyy-MM-dd, then 'T' or a blank and whatever time follows
+    static const QRegularExpression isoThenTime(QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})[T ])"));
+    if (const auto m = shortParts.match(trimmed); m.hasMatch())
+        return makeDate(m.capturedView(1), m.capturedView(3).toInt(), m.capturedView(4).toInt());
+    if (const auto m = compact.match(trimmed); m.hasMatch())
+        return makeDate(m.capturedView(1), m.capturedView(2).toInt(), m.capturedView(3).toInt());
+    if (const auto m = isoThenTime.match(trimmed); m.hasMatch())
+        return makeDate(m.capturedView(1), m.capturedView(2).toInt(), m.capturedView(3).toInt());
+    return std::nullopt;
+}
+
 double roundTo(double value, int decimals, Rounding mode)
 {
     if (!std::isfinite(value))

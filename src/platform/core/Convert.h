@@ -28,6 +28,12 @@ std::optional<double> toNumber(QStringView text);
 std::optional<QDate> toDate(QStringView text);
 bool isDate(QStringView text);
 
+// A date as a stored column may hold it, written by this program or by other software:
+// every form toDate() reads, and also "yyyy-M-d" / "yyyy/M/d" (one-digit month or day),
+// the compact "yyyyMMdd" and an ISO date followed by 'T' or a blank and a time of any
+// form. Nothing for any other text.
+std::optional<QDate> storedDate(QStringView text);
+
 enum class Rounding { HalfAwayFromZero, HalfEven };
 
 // Rounds to the given number of decimals (0..10). The value is first taken to 15

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace Ui {
 
@@ -12,6 +13,7 @@ DateBox::DateBox(QWidget *parent)
     : QLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999;-"));
+    connect(this, &QLineEdit::textEdited, this, [this] { m_unreadable.clear(); });
 }
 
 QString DateBox::value() const
@@ -21,6 +23,7 @@ QString DateBox::value() const
 
 void DateBox::setValue(const QString &text)
 {
+    m_unreadable.clear();
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed == Core::BlankDate) {
         // Clearing a blank box changes nothing but its undo history.
@@ -34,6 +37,14 @@ void DateBox::setValue(const QString &text)
     if (trimmed == displayText() && holdsAsSet(trimmed, false))
         return;
     const auto parsed = Core::toDate(trimmed);
+    // A text in no form of a date, not even the box's own partial one, is not put
+    // through the mask (which would make digits of it a date it never was).
+    static const QRegularExpression ownForm(QStringLiteral("^[0-9-]{2}/[0-9-]{2}/[0-9-]{4}$"));
+    if (!parsed && !ownForm.match(trimmed).hasMatch()) {
+        setValue(QString());
+        m_unreadable = trimmed;
+        return;
+    }
     const QString shown = parsed ? Core::formatDate(*parsed) : trimmed;
     if (parsed && holdsAsSet(shown, false))
         return;

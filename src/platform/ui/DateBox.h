@@ -24,6 +24,11 @@ public:
     void setValue(const QString &text);
     // The date the box holds; nothing while it is empty, partial or impossible.
     std::optional<QDate> date() const;
+    // A text setValue() was given that is no date and not in the box's own form (a value
+    // stored by other software in a form nobody can read as a date): the box shows empty
+    // and keeps that text here until it is set again or the user edits it. "" when there
+    // is none.
+    QString unreadable() const { return m_unreadable; }
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -40,6 +45,7 @@ private:
     // The press selected the whole text: a small move before the release keeps it.
     bool m_selectedByPress = false;
     QPoint m_pressedAt;
+    QString m_unreadable;
 };
 
 } // namespace Ui

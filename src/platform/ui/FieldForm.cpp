@@ -7,6 +7,7 @@
 #include "KeyboardMovement.h"
 #include "MemoBox.h"
 #include "platform/core/Convert.h"
+#include "platform/core/Currency.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -156,6 +157,13 @@ Field Field::memo(int index, const QString &caption, Getter get, Setter set)
 Field &Field::numeric()
 {
     isNumber = true;
+    return *this;
+}
+
+Field &Field::amount()
+{
+    isNumber = true;
+    isAmount = true;
     return *this;
 }
 
@@ -511,18 +519,39 @@ const Field *FieldForm::fieldAt(const QString &column) const
     return nullptr;
 }
 
+QString FieldForm::refusal(const Field &field) const
+{
+    if (field.kind == Field::Kind::Date) {
+        const DateBox *box = at(dtpFileValue, field.index);
+        if (box && box->value() != Core::BlankDate && !box->date())
+            return QStringLiteral("\"%1\" is not a complete, valid date. Please type it as mm/dd/yyyy, or clear it.")
+                .arg(field.name());
+        return {};
+    }
+    if (!field.isNumber)
+        return {};
+    const EntryBox *box = at(txtFileValue, field.index);
+    const QString text = box ? box->text().trimmed() : QString();
+    if (text.isEmpty())
+        return {};
+    const auto number = Core::toNumber(text);
+    if (!number)
+        return QStringLiteral("\"%1\" is not a number. Please type a number (for example 7.5), or clear it.")
+            .arg(field.name());
+    if (!field.isAmount)
+        return {};
+    if (*number < 0)
+        return QStringLiteral("%1 cannot be less than zero. Please check").arg(field.name());
+    if (!Core::Currency::parse(text))
+        return QStringLiteral("%1 is too large. Please check").arg(field.name());
+    return {};
+}
+
 const Field *FieldForm::invalidField() const
 {
     for (const Field &field : m_fields) {
-        if (field.kind == Field::Kind::Date) {
-            const DateBox *box = at(dtpFileValue, field.index);
-            if (box->value() != Core::BlankDate && !box->date())
-                return &field;
-        } else if (field.isNumber) {
-            const QString text = at(txtFileValue, field.index)->text().trimmed();
-            if (!text.isEmpty() && !Core::isNumeric(text))
-                return &field;
-        }
+        if (!refusal(field).isEmpty())
+            return &field;
     }
     return nullptr;
 }
@@ -532,10 +561,7 @@ bool FieldForm::checkFields(const QString &title)
     const Field *field = invalidField();
     if (!field)
         return true;
-    const QString prompt = field->kind == Field::Kind::Date
-        ? QStringLiteral("\"%1\" is not a complete, valid date. Please type it as mm/dd/yyyy, or clear it.")
-        : QStringLiteral("\"%1\" is not a number. Please type a number (for example 7.5), or clear it.");
-    Dialogs::instance().message(prompt.arg(field->name()), Msg::OkOnly + Msg::Exclamation, title);
+    Dialogs::instance().message(refusal(*field), Msg::OkOnly + Msg::Exclamation, title);
     focusField(control(field->kind, field->index));
     return false;
 }

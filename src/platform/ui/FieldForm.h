@@ -63,6 +63,9 @@ struct Field {
 
     // Rules, chained: Field::text(...).numeric().maxLength(10).
     Field &numeric(); // the text must read as a number, or be empty
+    // The text must read as an amount of zero or more that a money column holds (the
+    // range of Core::Currency), or be empty. Implies numeric().
+    Field &amount();
     Field &maxLength(int length);
     Field &readOnly();
     // Where the value lives in a row read by column name (a list's row, a record read by
@@ -81,6 +84,7 @@ struct Field {
     Setter set;
     Picker picker;
     bool isNumber = false;
+    bool isAmount = false;
     bool isReadOnly = false;
     int length = 0; // 0: no limit
     QString columnName;
@@ -182,9 +186,11 @@ public:
     void setValue(const Field &field, const QString &value);
 
     // The first field whose text cannot be saved: a date box partly typed or holding an
-    // impossible date, a number box that does not read as a number. nullptr when all
-    // can be saved.
+    // impossible date, a number box that does not read as a number, an amount box below
+    // zero or beyond its column. nullptr when all can be saved.
     const Field *invalidField() const;
+    // Why the field's text cannot be saved, in words that name it; "" when it can.
+    QString refusal(const Field &field) const;
     // Checks the fields: on the first that cannot be saved it tells the user (its name,
     // OK button, `title`), shows its tab, puts the focus on it and returns false.
     bool checkFields(const QString &title);

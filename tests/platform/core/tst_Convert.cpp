@@ -16,6 +16,8 @@ private Q_SLOTS:
     void toNumber();
     void toDate_data();
     void toDate();
+    void storedDate_data();
+    void storedDate();
     void roundTo_data();
     void roundTo();
     void formatFixed_data();
@@ -132,6 +134,39 @@ void tst_Convert::toDate()
     const auto date = Core::toDate(text);
     QCOMPARE(date.has_value(), expected.isValid());
     QCOMPARE(Core::isDate(text), expected.isValid());
+    if (date)
+        QCOMPARE(*date, expected);
+}
+
+void tst_Convert::storedDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected"); // invalid: not a date
+    const QDate day(2027, 1, 15);
+    QTest::newRow("ISO") << "2027-01-15" << day;
+    QTest::newRow("month first") << "01/15/2027" << day;
+    QTest::newRow("short month first") << "1/15/2027" << day;
+    QTest::newRow("one-digit month and day") << "2027-1-5" << QDate(2027, 1, 5);
+    QTest::newRow("one-digit, slashes") << "2027/1/5" << QDate(2027, 1, 5);
+    QTest::newRow("compact") << "20270115" << day;
+    QTest::newRow("ISO date-time") << "2027-01-15T08:30:00" << day;
+    QTest::newRow("ISO date-time with zone") << "2027-01-15T08:30:00.123456Z" << day;
+    QTest::newRow("blanks around") << " 20270115 " << day;
+    QTest::newRow("impossible compact") << "20271315" << QDate();
+    QTest::newRow("impossible one-digit") << "2027-2-30" << QDate();
+    QTest::newRow("words") << "N/A" << QDate();
+    QTest::newRow("seven digits") << "2027115" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+// What a stored column may hold: every form toDate() reads and the forms other software
+// writes; nothing else.
+void tst_Convert::storedDate()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    const auto date = Core::storedDate(text);
+    QCOMPARE(date.has_value(), expected.isValid());
     if (date)
         QCOMPARE(*date, expected);
 }
