@@ -141,11 +141,13 @@ void tst_frmMessage::escapeClosesAnUntouchedMemo()
 {
     TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeMemo"));
     frmMessage &w = open(QStringLiteral("00017"));
+    ClerkInput::activateWindowOf(w.messageBox());
     WindowTest::focusOn(w.messageBox());
     ClerkInput::key(Qt::Key_Escape);
     QVERIFY(!w.isLoaded());
 
     open(QStringLiteral("00012"));
+    ClerkInput::activateWindowOf(w.messageBox());
     WindowTest::focusOn(w.messageBox());
     ClerkInput::type(QStringLiteral("Line one"));
     ClerkInput::key(Qt::Key_Return);
@@ -155,6 +157,7 @@ void tst_frmMessage::escapeClosesAnUntouchedMemo()
     QVERIFY(!w.isLoaded());
     open(QStringLiteral("00012"));
     QCOMPARE(w.messageBox()->toPlainText(), QStringLiteral("Line one\nLine two"));
+    ClerkInput::activateWindowOf(w.messageBox());
     WindowTest::focusOn(w.messageBox());
     ClerkInput::key(Qt::Key_Escape);
     QVERIFY(!w.isLoaded());
