@@ -200,6 +200,7 @@ void tst_frmOvertimeFile::stopAndStartAreChecked()
     QFETCH(QString, focused);
     QFETCH(double, saved);
 
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
     auto &w = Shell::Form<frmOvertime>();
     openFor00017(w);
     QString focusAfter;
