@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <vector>
 
@@ -131,6 +132,73 @@ struct Boxes {
             boxes.push_back(new QLineEdit(&owner));
     }
     void set(int i, const QString &text) { boxes.at(std::size_t(i))->setText(text); }
+};
+
+} // namespace BenchFloor
+
+namespace BenchFloor {
+
+// A plain pick window: a search box over a table of rows, each row's texts kept
+// case-folded for the search, the columns sized to their contents and the first row
+// current (as the bench_lists floor of the pick window's opening).
+class SearchRows : public QAbstractTableModel {
+public:
+    void reset(QList<QStringList> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_search.clear();
+        m_search.reserve(m_rows.size());
+        for (const QStringList &row : std::as_const(m_rows))
+            m_search << row.join(QChar(0x1F)).toCaseFolded();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex & = {}) const override { return int(m_rows.size()); }
+    int columnCount(const QModelIndex & = {}) const override { return 4; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(m_rows.at(index.row()).value(index.column())) : QVariant();
+    }
+
+private:
+    QList<QStringList> m_rows;
+    QStringList m_search;
+};
+
+struct SearchWindow {
+    QWidget window;
+    QLineEdit *search = new QLineEdit(&window);
+    QTableView *view = new QTableView(&window);
+    SearchRows model;
+
+    SearchWindow()
+    {
+        view->setModel(&model);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->horizontalHeader()->setStretchLastSection(true);
+        view->horizontalHeader()->setResizeContentsPrecision(200);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(search);
+        layout->addWidget(view);
+    }
+
+    // The rows of a run query, four columns as texts.
+    void load(QSqlQuery &q)
+    {
+        QList<QStringList> rows;
+        while (q.next())
+            rows << QStringList{
+                q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        q.finish();
+        model.reset(std::move(rows));
+        view->resizeColumnsToContents();
+        if (model.rowCount() > 0) {
+            view->setCurrentIndex(model.index(0, 0));
+            view->selectRow(0);
+        }
+    }
 };
 
 } // namespace BenchFloor

@@ -12,8 +12,13 @@
 //   SaveAll    Save All with a service-record change, "No" to the service-record
 //              question: the duplicate-number checks, the history line and the five
 //              saves in one transaction, and the reload in view mode
-// Targets: Open and WalkStep at most 1.5x their floor; SaveAll at most 1.5x; the same
-// time at 1,000 and at 100,000 employees.
+//   MenuPick   File > Employees File through the menu's dispatcher, up to the employee
+//              pick window opened on every active employee (then closed without a
+//              pick): the test that there is an employee at all, the list, the window.
+//              Its floor: the same one-row test and list statement bare, the rows in a
+//              plain search box and table, shown
+// Targets: Open and WalkStep at most 1.5x their floor; SaveAll at most 1.5x; MenuPick at
+// most 1.5x; the same time at 1,000 and at 100,000 employees.
 // Every employee has 3 dependents, 2 skills, 1 offense, its generated leaves and a photo.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
@@ -25,6 +30,9 @@
 #include "PrivateCluster.h"
 #include "TestSession.h"
 
+#include "bindora/ListBrowser.h"
+#include "bindora/ListModel.h"
+#include "bindora/PickWindow.h"
 #include "employee_file/frmEmployeeFile.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/EntryBox.h"
@@ -33,7 +41,10 @@
 #include "server/EmployeeSubListProcedures.h"
 #include "server/ListDefinitions.h"
 #include "server/SampleData.h"
+#include "shell/Dispatcher.h"
 #include "shell/EmployeeWindow.h"
+#include "shell/MenuControl.h"
+#include "shell/frmMainMDIMirrane.h"
 
 #include <QApplication>
 #include <QImage>
@@ -357,6 +368,7 @@ struct Fixture {
     bool postgres = false;
     QStringList numbers; // every employee
     QStringList department; // the walk's employees
+    int active = 0; // the employees the pick window lists (status "1")
     std::unique_ptr<BareStatements> bare;
     std::unique_ptr<Ui::ScriptedDialogs> dialogs;
     std::unique_ptr<Ui::ScriptedDialogs::Install> installed;
@@ -411,6 +423,7 @@ struct Fixture {
         }
         if (pg)
             c.exec(QStringLiteral("ANALYZE"));
+        active = c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmployeeStatusCode = '1'")).toInt();
         bare = std::make_unique<BareStatements>(c.database());
 
         dialogs = std::make_unique<Ui::ScriptedDialogs>();
@@ -577,6 +590,58 @@ void saveBare(benchmark::State &state, bool postgres, bool writesOnly)
     }
 }
 
+// ---- File > Employees File: the pick before the window -----------------------------
+
+// The menu item, the pick window closed without a pick: the employee file stays as it is.
+void menuPickWindow(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    const int id = frmMainMDIMirrane::instance().xpMirraneMenu().IDFromKey(QStringLiteral("keyEmployeesIndividual"));
+    const qsizetype asked = f.dialogs->records().size();
+    int rows = -1;
+    for (auto _ : state) {
+        f.dialogs->answerModal([&rows](QDialog &dialog) {
+            if (auto *pick = qobject_cast<Bindora::PickWindow *>(&dialog))
+                rows = pick->browser().model().rowCount();
+            return int(QDialog::Rejected);
+        });
+        xpMirraneMenu_Click(id);
+    }
+    const QString trouble = f.dialogTrouble();
+    if (!trouble.isEmpty())
+        state.SkipWithError(qPrintable(trouble));
+    else if (f.dialogs->records().size() - asked != qsizetype(state.iterations()) || rows != f.active)
+        state.SkipWithError("the menu did not open the pick window on every active employee");
+}
+
+void menuPickBare(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    const QSqlDatabase db = TestSession::db().database();
+    QSqlQuery any = prepared(db, QStringLiteral("SELECT EmpNum FROM tbcMaster LIMIT 1"));
+    QSqlQuery list = prepared(db,
+        QStringLiteral("SELECT EmpNum AS Code, Lastname AS Name, Firstname, Middlename FROM tbcMaster"
+                       " WHERE EmployeeStatusCode = ? ORDER BY COALESCE(Lastname, ''), COALESCE(Firstname, ''),"
+                       " COALESCE(Middlename, ''), EmpNum"));
+    int rows = -1;
+    for (auto _ : state) {
+        run(any);
+        const bool none = !any.next();
+        any.finish();
+        if (none)
+            continue;
+        BenchFloor::SearchWindow window;
+        list.bindValue(0, QStringLiteral("1"));
+        run(list);
+        window.load(list);
+        window.window.show();
+        window.window.hide();
+        rows = window.model.rowCount();
+    }
+    if (rows != f.active)
+        state.SkipWithError("the floor does not hold every active employee");
+}
+
 void registerEngine(bool postgres)
 {
     const std::string e = postgres ? "Postgres" : "Sqlite";
@@ -592,6 +657,8 @@ void registerEngine(bool postgres)
     add("SaveAll_Window", saveWindow);
     add("SaveAll_Bare", [](benchmark::State &s, bool pg) { saveBare(s, pg, false); });
     add("SaveAll_BareWritesOnly", [](benchmark::State &s, bool pg) { saveBare(s, pg, true); });
+    add("MenuPick_Window", menuPickWindow);
+    add("MenuPick_Bare", menuPickBare);
 }
 
 } // namespace

@@ -27,7 +27,6 @@ Shell::RecordFrameSettings declared()
     s.emptyMessage = QStringLiteral("There are no registered employees for this department.");
     s.topDivisor = 3;
     s.walkKeys = Shell::WalkKeys::None;
-    s.escapeCloses = false;
     s.header = ProfileHeaderOf;
     return s;
 }
@@ -84,8 +83,14 @@ void frmMessage::setupControls(QWidget *body)
         fmeList->hide();
 }
 
+bool frmMessage::hasUnsavedChanges() const
+{
+    return txtMessage && txtMessage->toPlainText() != m_shownMemo;
+}
+
 void frmMessage::onUnload()
 {
+    m_shownMemo.clear();
     txtMessage = nullptr;
     lblPostedby = nullptr;
     cmdFileValue.clear();
@@ -103,12 +108,15 @@ void frmMessage::readMemo(const QString &number)
         return;
     txtMessage->clear();
     lblPostedby->clear();
+    m_shownMemo.clear();
     Shell::RunCommand(QStringLiteral("Reading the memo"), [this, &number] {
         Db::Recordset memo
             = SessionConnection().open(Db::Call(QStringLiteral("MIRRANE_Message_GetMemo"), {Db::Value::text(number)}));
         if (memo.eof())
             return;
         txtMessage->setPlainText(memo.text(QStringLiteral("Remarks")));
+        // As the box gives it back (its line breaks), so that an untouched memo is unchanged.
+        m_shownMemo = txtMessage->toPlainText();
         lblPostedby->setText(QStringLiteral("Posted on : ") + memo.text(QStringLiteral("DatePosted"))
             + QStringLiteral(" by: ") + memo.text(QStringLiteral("PostedBy")));
     });

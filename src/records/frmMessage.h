@@ -16,6 +16,8 @@ public:
 
     // Posts the memo text (blanks around it removed) in the name of the user, then closes.
     void Save();
+    // A memo typed and not posted: Close, Esc and whatever replaces the window ask first.
+    bool hasUnsavedChanges() const override;
 
     // What the window's tests reach, by name: the buttons by number (3 is Save).
     QPlainTextEdit *messageBox() const { return txtMessage; }
@@ -33,6 +35,8 @@ private:
     QPlainTextEdit *txtMessage = nullptr;
     QLabel *lblPostedby = nullptr;
     std::vector<QPushButton *> cmdFileValue;
+    // The memo as read for the employee shown ("" without one).
+    QString m_shownMemo;
 
     void readMemo(const QString &number);
 };

@@ -70,6 +70,10 @@ void registerEmployeeListProcedures(Registry &registry)
         return c.select(QStringLiteral("SELECT COUNT(*) AS ctr FROM tbcMaster WHERE EmpNum = ?"), {a.text(0)});
     });
 
+    registry.addRead(QStringLiteral("sp_Mirrane_AnyEmployee"), 0, [](Db::Connection &c, const Args &) {
+        return c.select(QStringLiteral("SELECT EmpNum FROM tbcMaster LIMIT 1"));
+    });
+
     registry.addRead(QStringLiteral("sp_GetEmployeeForEvaluatonList"), 0, [](Db::Connection &c, const Args &) {
         const QVariantList w = window(kEvaluationDays);
         // Listed by the first of the two dates that falls due.

@@ -11,6 +11,9 @@ class Registry;
 //                                            (every employee of the department, by name)
 //   sp_GetEmployeeByA2Z                   -> the same columns, every employee, by name
 //   sp_Mirrane_EmployeeExists 'number'    -> ctr (1 when tbcMaster holds the number, else 0)
+//   sp_Mirrane_AnyEmployee                -> EmpNum of one employee, any; no row while
+//                                            tbcMaster is empty (one row read, however
+//                                            many employees there are)
 // and the three alert lists, active employees only (status code "1"), from today on:
 //   sp_GetEmployeeForEvaluatonList        -> EmpNum, Lastname, Firstname, Department,
 //                                            ProbationaryDate, RegularizationDate

@@ -53,10 +53,11 @@ QString commandName(const QString &key)
     return name;
 }
 
-// True while the database holds no employee at all (active or not).
+// True while the database holds no employee at all (active or not): one row asked for,
+// not the list.
 bool noEmployeeYet()
 {
-    Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_GetEmployeeSelectionList")));
+    Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_AnyEmployee")));
     const bool none = set.eof();
     set.close();
     return none;

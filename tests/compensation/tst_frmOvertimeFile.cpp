@@ -35,6 +35,8 @@ private Q_SLOTS:
     void unreadableDateIsRefused();
     void blankEntryIsNotSaved_data();
     void blankEntryIsNotSaved();
+    void stopAndStartAreChecked_data();
+    void stopAndStartAreChecked();
     void listsEndWithCloseFocused();
 };
 
@@ -130,6 +132,114 @@ void tst_frmOvertimeFile::blankEntryIsNotSaved()
     QCOMPARE(records.at(2).title, QStringLiteral("Employee Overtime File"));
     QVERIFY(stayed);
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 0);
+    w.Unload();
+}
+
+void tst_frmOvertimeFile::stopAndStartAreChecked_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("hours"); // typed over the computed hours; "" keeps them
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("focused"); // the box that has the focus after a refusal
+    QTest::addColumn<double>("saved"); // the hours saved; -1: nothing saved
+
+    const int yes = Ui::Msg::AnswerYes;
+    const int no = Ui::Msg::AnswerNo;
+    const int ok = Ui::Msg::AnswerOk;
+    const QString sure = QStringLiteral("Are you sure you want to save?");
+    const QString midnight = QStringLiteral("The stop is before the start: does the overtime run past midnight?");
+    const QString done = QStringLiteral("Overtime File(s) has been successfully saved.");
+    const QString leave = QStringLiteral("File has not been saved. Do you wish to exit?");
+    const QString same = QStringLiteral(
+        "The stop is the same as the start: an overtime line cannot be 0 or 24 hours. Please check the stop.");
+    const QString more = QStringLiteral("The hour(s) are more than the time from the start to the stop. Please check.");
+
+    // A stop typed a few minutes before the start: asked, never 24 hours by a slip.
+    QTest::newRow("stop before start, No")
+        << "0830"
+        << "0815" << QString() << QList<int>{yes, no, yes} << QStringList{sure, midnight, leave} << "stop" << -1.0;
+    QTest::newRow("stop before start, Yes")
+        << "0830"
+        << "0815" << QString() << QList<int>{yes, yes, ok} << QStringList{sure, midnight, done} << QString() << 24.0;
+    QTest::newRow("night shift, Yes") << "2200"
+                                      << "0600" << QString() << QList<int>{yes, yes, ok}
+                                      << QStringList{sure, midnight, done} << QString() << 8.0;
+    QTest::newRow("stop equal to start") << "0800"
+                                         << "0800"
+                                         << "8" << QList<int>{yes, ok, yes} << QStringList{sure, same, leave} << "stop"
+                                         << -1.0;
+    QTest::newRow("24 hours typed") << "0800"
+                                    << "1700"
+                                    << "24" << QList<int>{yes, ok, yes} << QStringList{sure, more, leave} << "hours"
+                                    << -1.0;
+    QTest::newRow("more than the times allow")
+        << "0800"
+        << "0930"
+        << "3" << QList<int>{yes, ok, yes} << QStringList{sure, more, leave} << "hours" << -1.0;
+    QTest::newRow("minutes typed as hours")
+        << "0800"
+        << "0930"
+        << "1.5" << QList<int>{yes, ok} << QStringList{sure, done} << QString() << 1.5;
+    QTest::newRow("whole hours past the times")
+        << "0845"
+        << "0915" << QString() << QList<int>{yes, ok} << QStringList{sure, done} << QString() << 1.0;
+}
+
+// The start and the stop of a line, checked after the question: a stop before the start
+// runs past midnight only by the clerk's word, a stop equal to the start and hours beyond
+// the time between them are refused in words; a refused line stays on screen, unsaved.
+void tst_frmOvertimeFile::stopAndStartAreChecked()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, stop);
+    QFETCH(QString, hours);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, focused);
+    QFETCH(double, saved);
+
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
+    auto &w = Shell::Form<frmOvertime>();
+    openFor00017(w);
+    QString focusAfter;
+    t.dialogs().answerModal([&](QDialog &d) {
+        auto &e = static_cast<frmOvertimeFile &>(d);
+        WindowTest::typeInto(e.form().txtFileValue[2], QStringLiteral("OT1"));
+        WindowTest::typeInto(e.form().dtpFileValue[2], QStringLiteral("09022024"));
+        WindowTest::typeInto(e.startBox(), start);
+        WindowTest::typeInto(e.stopBox(), stop);
+        if (!hours.isEmpty())
+            WindowTest::typeInto(e.form().txtFileValue[1], hours);
+        ClerkInput::clickOnItsTab(e.okButton());
+        if (!e.isLoaded())
+            return int(QDialog::Accepted);
+        const QWidget *focus = QApplication::focusWidget();
+        focusAfter = focus == e.stopBox()       ? QStringLiteral("stop")
+            : focus == e.form().txtFileValue[1] ? QStringLiteral("hours")
+                                                : QStringLiteral("elsewhere");
+        if (e.okButton()->isEnabled())
+            ClerkInput::clickOnItsTab(e.closeButton());
+        return int(QDialog::Rejected);
+    });
+    for (int answer : answers)
+        t.dialogs().answerMessage(answer);
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
+
+    QStringList prompts;
+    const auto records = t.dialogs().records();
+    for (qsizetype i = 1; i < records.size(); ++i)
+        prompts << records.at(i).prompt;
+    QCOMPARE(prompts, asked);
+    QCOMPARE(focusAfter, focused);
+    if (saved < 0) {
+        QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 0);
+    } else {
+        QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeOvertime")).toInt(), 1);
+        QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT Hours FROM tbhEmployeeOvertime")).toDouble(), saved);
+    }
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
     w.Unload();
 }
 

@@ -441,11 +441,7 @@ void tst_MainRoad::recordButtonsOpenOnTheFirstClick()
         QVERIFY(w.recordButton(index)->isEnabled());
         QVERIFY2(!static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges(), qPrintable(name));
 
-        // The memo keeps Esc for its text: its Close button.
-        if (name == QLatin1String("frmMessage"))
-            click(opened->findChild<QPushButton *>(QStringLiteral("cmdExit")));
-        else
-            key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
         QTRY_VERIFY2(!opened->isShown(), qPrintable(name + " stays open"));
         verifyActiveWithFocus(w);
     }
@@ -465,6 +461,7 @@ void tst_MainRoad::closingARecordWindowGivesTheKeysBack_data()
     QTest::newRow("education, Esc") << 4 << "Esc";
     QTest::newRow("allowances, Close") << 5 << "cmdExit";
     QTest::newRow("memo, Close") << 8 << "cmdExit";
+    QTest::newRow("memo, Esc") << 8 << "Esc";
     QTest::newRow("overtime, Esc") << 9 << "Esc";
 }
 

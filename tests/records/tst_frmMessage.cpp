@@ -24,7 +24,9 @@ private Q_SLOTS:
 
     void postsAndShowsTheMemo();
     void f2Posts();
-    void closingSavesNothing();
+    void closingAsksForATypedMemo_data();
+    void closingAsksForATypedMemo();
+    void escapeClosesAnUntouchedMemo();
 
 private:
     static frmMessage &open(const QString &number)
@@ -96,15 +98,71 @@ void tst_frmMessage::f2Posts()
     TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeMemo"));
 }
 
-void tst_frmMessage::closingSavesNothing()
+void tst_frmMessage::closingAsksForATypedMemo_data()
 {
+    QTest::addColumn<bool>("escape"); // Esc in the memo, else a click on Close
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Esc, Yes") << true << int(Ui::Msg::AnswerYes);
+    QTest::newRow("Esc, No") << true << int(Ui::Msg::AnswerNo);
+    QTest::newRow("Close, Yes") << false << int(Ui::Msg::AnswerYes);
+    QTest::newRow("Close, No") << false << int(Ui::Msg::AnswerNo);
+}
+
+// A memo typed and not posted is not dropped without the entry windows' question: Yes
+// closes and posts nothing, No keeps the window and the memo as typed.
+void tst_frmMessage::closingAsksForATypedMemo()
+{
+    QFETCH(bool, escape);
+    QFETCH(int, answer);
     frmMessage &w = open(QStringLiteral("00017"));
-    QTest::keyClicks(w.messageBox(), QStringLiteral("not kept"));
-    QTest::mouseClick(w.closeButton(), Qt::LeftButton);
-    QVERIFY(!w.isLoaded());
+    WindowTest::focusOn(w.messageBox());
+    ClerkInput::type(QStringLiteral("Bring the PRC card."));
+    t.dialogs().answerMessage(answer);
+    if (escape)
+        ClerkInput::key(Qt::Key_Escape);
+    else
+        QTest::mouseClick(w.closeButton(), Qt::LeftButton);
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("File has not been saved. Do you wish to exit?"), int(Ui::Msg::YesNo),
+            QStringLiteral("Employee Absences"))});
+    QCOMPARE(w.isLoaded(), answer == Ui::Msg::AnswerNo);
+    if (w.isLoaded()) {
+        QCOMPARE(w.messageBox()->toPlainText(), QStringLiteral("Bring the PRC card."));
+        w.Unload();
+    }
     QCOMPARE(
         TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeMemo WHERE EmpNum = '00017'")).toInt(),
         0);
+}
+
+// Esc does what the button says, at once when nothing was typed: on an employee without
+// a memo, and on one whose memo shows as it was posted.
+void tst_frmMessage::escapeClosesAnUntouchedMemo()
+{
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeMemo"));
+    frmMessage &w = open(QStringLiteral("00017"));
+    ClerkInput::activateWindowOf(w.messageBox());
+    WindowTest::focusOn(w.messageBox());
+    ClerkInput::key(Qt::Key_Escape);
+    QVERIFY(!w.isLoaded());
+
+    open(QStringLiteral("00012"));
+    ClerkInput::activateWindowOf(w.messageBox());
+    WindowTest::focusOn(w.messageBox());
+    ClerkInput::type(QStringLiteral("Line one"));
+    ClerkInput::key(Qt::Key_Return);
+    ClerkInput::type(QStringLiteral("Line two"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::key(Qt::Key_F2);
+    QVERIFY(!w.isLoaded());
+    open(QStringLiteral("00012"));
+    QCOMPARE(w.messageBox()->toPlainText(), QStringLiteral("Line one\nLine two"));
+    ClerkInput::activateWindowOf(w.messageBox());
+    WindowTest::focusOn(w.messageBox());
+    ClerkInput::key(Qt::Key_Escape);
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(t.dialogs().records().size(), 1); // the save's message only
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeMemo"));
 }
 
 QTEST_MAIN(tst_frmMessage)

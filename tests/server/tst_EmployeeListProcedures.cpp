@@ -7,7 +7,7 @@
 using Db::Call;
 using Db::Value;
 
-// The department walk, the list of every employee, the existence test and the three
+// The department walk, the list of every employee, the existence tests and the three
 // alert lists with their date windows.
 class tst_EmployeeListProcedures : public QObject {
     Q_OBJECT
@@ -70,8 +70,13 @@ void tst_EmployeeListProcedures::walkLists()
     TestDatabase db(engine);
     auto &c = db.connection();
 
+    // Whether there is an employee at all: one row at most, none on a new database.
+    const auto anyEmployee = [&] { return c.open(Call("sp_Mirrane_AnyEmployee")).recordCount(); };
+    QCOMPARE(anyEmployee(), 0);
+
     // Stored out of name order, in mixed case, one without a last name.
     insert(c, {"00005", "santos", "Ana"});
+    QCOMPARE(anyEmployee(), 1);
     insert(c, {"00002", "Reyes", "Jose", "ER"});
     insert(c, {"00003", "SANTOS", "Aaron", "NUR", "2"}); // resigned: still in the department
     insert(c, {"00001", "Abad", "Zeny"});
@@ -95,6 +100,7 @@ void tst_EmployeeListProcedures::walkLists()
     QCOMPARE(exists("99999"), 0);
     QCOMPARE(exists("0000"), 0);
     QCOMPARE(exists("00002' OR '1'='1"), 0);
+    QCOMPARE(anyEmployee(), 1);
 }
 
 void tst_EmployeeListProcedures::alertWindows_data()

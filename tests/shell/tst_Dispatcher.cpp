@@ -8,6 +8,8 @@
 #include "shell/WindowRegistry.h"
 #include "shell/frmMainMDIMirrane.h"
 
+#include "server/Registry.h"
+
 #include <QScopeGuard>
 #include <QSignalSpy>
 
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void pickOpensComparesAndReloads();
     void closedPick_data();
     void closedPick();
+    void employeeFileAsksForOneRowBeforeThePick();
     void departmentCodeEqualToEmployeeNumberReloads();
     void emptyDepartmentPicked();
     void companySetupRights_data();
@@ -244,6 +247,49 @@ void tst_Dispatcher::closedPick()
     QCOMPARE(w.ModeKey(), openOn);
     if (!openOn.isEmpty())
         QCOMPARE(loads.count(), 0);
+}
+
+namespace {
+
+// The procedures the program calls, in order, each run by the registry.
+class RecordingHost : public Db::ProcedureHost {
+public:
+    QStringList called;
+
+    void prepare(Db::Connection &connection) override { Server::Registry::instance().prepare(connection); }
+    Db::Recordset run(Db::Connection &connection, const Db::Call &call) override
+    {
+        called << call.procedure();
+        return Server::Registry::instance().run(connection, call);
+    }
+    QHash<QString, int> columnLengths(const QString &table) const override
+    {
+        return Server::Registry::instance().columnLengths(table);
+    }
+};
+
+} // namespace
+
+// File > Employees File learns that there are employees from one row, not from the
+// whole sorted list, before it shows the pick list.
+void tst_Dispatcher::employeeFileAsksForOneRowBeforeThePick()
+{
+    RecordingHost host;
+    Db::Connection::setProcedureHost(&host);
+    bool picking = false;
+    QStringList before;
+    m_dialogs->answerModal([&](QDialog &) {
+        picking = true;
+        before = host.called;
+        return int(QDialog::Rejected);
+    });
+    DispatchKey(QStringLiteral("keyEmployeesIndividual"));
+    Db::Connection::setProcedureHost(&Server::Registry::instance());
+    QVERIFY(picking);
+    QVERIFY2(before.contains(QStringLiteral("sp_Mirrane_AnyEmployee")), qPrintable(before.join(QLatin1Char(' '))));
+    QVERIFY2(
+        !before.contains(QStringLiteral("sp_GetEmployeeSelectionList")), qPrintable(before.join(QLatin1Char(' '))));
+    QVERIFY(!window(QStringLiteral("frmEmployeeFile")).isShown());
 }
 
 void tst_Dispatcher::departmentCodeEqualToEmployeeNumberReloads()
