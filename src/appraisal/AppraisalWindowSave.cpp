@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WaitCursor.h"
 #include "server/Schema.h"
 #include "server/TableDeclaration.h"
 #include "shell/CommandGuard.h"
@@ -48,25 +49,27 @@ void AppraisalWindow::save()
     case SaveCheck::Passed: {
         const PromotionPotential potential{box(PotentialValueBox), box(PotentialNameBox), box(PotentialDefinitionBox)};
         const QList<QStringList> rows = saveRows(header(), m_jobs, m_skills, potential, m_placements, m_training);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool saved = Shell::RunCommand(QStringLiteral("Saving the appraisal"), [&] {
-            Db::Connection &connection = SessionConnection();
-            // The previous appraisal goes and the new rows come in together, or not at all.
-            Db::Connection::Transaction transaction(connection);
-            static const Server::TableDeclaration appraisals = Server::staffAppraisalTable();
-            connection.execute(appraisals.call(
-                appraisals.remove.name, appraisals.remove.arguments, QString(), [this](const QString &column) {
-                    return box(column == QLatin1String("Empnum") ? IdNumberBox : EvaluatorBox);
-                }));
-            for (const QStringList &row : rows) {
-                // A row holds its values in the order of the declared save.
-                qsizetype at = 0;
-                connection.execute(appraisals.call(appraisals.save.name, appraisals.save.arguments, QString(),
-                    [&row, &at](const QString &) { return row.value(at++); }));
-            }
-            transaction.commit();
-        });
-        QApplication::restoreOverrideCursor();
+        bool saved = false;
+        {
+            Ui::WaitCursor wait;
+            saved = Shell::RunCommand(QStringLiteral("Saving the appraisal"), [&] {
+                Db::Connection &connection = SessionConnection();
+                // The previous appraisal goes and the new rows come in together, or not at all.
+                Db::Connection::Transaction transaction(connection);
+                static const Server::TableDeclaration appraisals = Server::staffAppraisalTable();
+                connection.execute(appraisals.call(
+                    appraisals.remove.name, appraisals.remove.arguments, QString(), [this](const QString &column) {
+                        return box(column == QLatin1String("Empnum") ? IdNumberBox : EvaluatorBox);
+                    }));
+                for (const QStringList &row : rows) {
+                    // A row holds its values in the order of the declared save.
+                    qsizetype at = 0;
+                    connection.execute(appraisals.call(appraisals.save.name, appraisals.save.arguments, QString(),
+                        [&row, &at](const QString &) { return row.value(at++); }));
+                }
+                transaction.commit();
+            });
+        }
         if (!saved)
             return; // the failure is shown; Save stays for another try
         message(QStringLiteral("Data files are successfully updated!"), Msg::OkOnly);

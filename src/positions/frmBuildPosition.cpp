@@ -6,6 +6,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "platform/ui/WaitCursor.h"
 #include "server/PositionProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
@@ -421,7 +422,7 @@ void frmBuildPosition::LoadPositionByCode()
 
 void frmBuildPosition::LoadPositionByItem()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Ui::WaitCursor wait;
     Shell::RunCommand(QStringLiteral("Looking the item up"), [this] {
         Db::Recordset record = SessionConnection().open(
             Db::Call(QStringLiteral("sp_GetPositionDetails_ByItem"), {Db::Value::text(txtFileValue[2]->text())}));
@@ -429,7 +430,6 @@ void frmBuildPosition::LoadPositionByItem()
             return;
         showHolders(GetPositionEmployeesPerItem(txtFileValue[2]->text()), true);
     });
-    QApplication::restoreOverrideCursor();
 }
 
 void frmBuildPosition::addClicked()

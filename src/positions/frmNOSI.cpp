@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/VbColor.h"
+#include "platform/ui/WaitCursor.h"
 #include "server/StepIncrementProcedures.h"
 #include "setup/clsCompanySetup.h"
 #include "shell/CommandGuard.h"
@@ -38,13 +39,6 @@ const QString kLoad = QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Empl
 constexpr int kNumberBoxes[] = {42, 0, 43, 44, 45, 46};
 // The boxes that format themselves when they lose the focus.
 constexpr int kAmountBoxes[] = {42, 44, 46};
-
-// The wait cursor of a command.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 // "#,#00.00": grouped, at least two digits before the point (5 is 05.00).
 QString twoDigitAmount(double value)
@@ -627,7 +621,7 @@ void frmNOSI::SaveAndPrint()
         return;
     bool prepared = false;
     {
-        WaitCursor wait;
+        Ui::WaitCursor wait;
         // The notice prints only once it is saved.
         if (!Shell::RunCommand(
                 QStringLiteral("Saving the notice"), [this] { SessionConnection().execute(saveCall()); }))

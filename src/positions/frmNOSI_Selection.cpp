@@ -7,7 +7,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/RedrawOff.h"
 #include "platform/ui/VbColor.h"
+#include "platform/ui/WaitCursor.h"
 #include "positions/frmNOSI.h"
 #include "server/StepIncrementProcedures.h"
 #include "setup/clsCompanySetup.h"
@@ -36,26 +38,6 @@ namespace {
 const QString kTitle = QStringLiteral("Calvor Program");
 // Room left and right of a text in its column, in pixels.
 constexpr int kCellPadding = 16;
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
-// The grid drawing stopped while it fills.
-class RedrawOff {
-public:
-    explicit RedrawOff(Ui::FlexGrid &grid)
-        : m_grid(grid)
-    {
-        m_grid.setRedraw(false);
-    }
-    ~RedrawOff() { m_grid.setRedraw(true); }
-
-private:
-    Ui::FlexGrid &m_grid;
-};
 
 // A "Like" pattern as a regular expression: * any text, ? one character, # one digit,
 // [a-z] and [!a-z] one character of (not of) the list; the rest stands for itself.
@@ -211,8 +193,8 @@ Db::Recordset frmNOSI_Selection::GetListNOSI()
 
 void frmNOSI_Selection::LoadListNOSI()
 {
-    WaitCursor wait;
-    RedrawOff redrawOff(*grdEmployees);
+    Ui::WaitCursor wait;
+    Ui::RedrawOff redrawOff(*grdEmployees);
     const std::optional<QDate> date = dtpEffectivityDate->date();
     Db::Recordset rs = GetListNOSI();
     FillGrid(*grdEmployees, rs,
@@ -302,7 +284,7 @@ void frmNOSI_Selection::RemoveNotice()
         return;
     Shell::RunCommand(QStringLiteral("Removing the notice"), [&] {
         {
-            WaitCursor wait;
+            Ui::WaitCursor wait;
             static const Server::TableDeclaration notices = Server::stepIncrementTable();
             SessionConnection().execute(notices.call(
                 notices.remove.name, notices.remove.arguments, [&date, &number](const Server::Column &column) {

@@ -9,6 +9,8 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "platform/ui/RedrawOff.h"
+#include "platform/ui/WaitCursor.h"
 #include "positions/frmBuildPosition.h"
 #include "setup/frmSalaryTable.h"
 #include "shell/CommandGuard.h"
@@ -499,22 +501,22 @@ Db::Recordset frmPositionItemManager::GetPositionEmployeesList()
 
 void frmPositionItemManager::LoadPositionList()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    grdPositionList->setRedraw(false);
-    m_entering = true; // the fill moves the current cell; the row is entered below
-    Shell::RunCommand(QStringLiteral("Reading the plantilla items"), [this] {
-        Db::Recordset rows = GetPositionEmployeesList();
-        FillGrid(*grdPositionList, rows, kAllColumns, QString());
-    });
-    m_entering = false;
-    if (hasItems()) {
-        const int widths[] = {495, 435, 495, 495, 3810, 975, 0, 0, 0, 0};
-        for (int c = 0; c < 10; ++c)
-            grdPositionList->setColWidth(c, widths[c]);
+    {
+        const Ui::WaitCursor wait;
+        const Ui::RedrawOff redrawOff(*grdPositionList);
+        m_entering = true; // the fill moves the current cell; the row is entered below
+        Shell::RunCommand(QStringLiteral("Reading the plantilla items"), [this] {
+            Db::Recordset rows = GetPositionEmployeesList();
+            FillGrid(*grdPositionList, rows, kAllColumns, QString());
+        });
+        m_entering = false;
+        if (hasItems()) {
+            const int widths[] = {495, 435, 495, 495, 3810, 975, 0, 0, 0, 0};
+            for (int c = 0; c < 10; ++c)
+                grdPositionList->setColWidth(c, widths[c]);
+        }
+        grdPositionList->setScrollBars(2);
     }
-    grdPositionList->setScrollBars(2);
-    grdPositionList->setRedraw(true);
-    QApplication::restoreOverrideCursor();
     if (hasItems())
         enterRow();
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Convert.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/RedrawOff.h"
 
 #include <algorithm>
 
@@ -21,22 +22,6 @@ int roundHalfEven(double value)
 {
     return qRound(Core::roundTo(value, 0, Core::Rounding::HalfEven));
 }
-
-// Keeps a grid from drawing while it is filled, also when the fill fails.
-class RedrawOff {
-public:
-    explicit RedrawOff(Ui::FlexGrid &grid)
-        : m_grid(grid)
-    {
-        m_grid.setRedraw(false);
-    }
-    ~RedrawOff() { m_grid.setRedraw(true); }
-    RedrawOff(const RedrawOff &) = delete;
-    RedrawOff &operator=(const RedrawOff &) = delete;
-
-private:
-    Ui::FlexGrid &m_grid;
-};
 
 // A number as "#,##0.00", else a date as "MM/dd/yyyy", else the text as it is.
 QString formatCell(const QString &text)
@@ -106,7 +91,7 @@ void fillRows(Ui::FlexGrid &grid, std::shared_ptr<RecordsetCells> cells, const Q
     if (cells->rowCount() > 0) {
         {
             // The rows, the list's own texts and the widths reach the view together.
-            RedrawOff redrawOff(grid);
+            Ui::RedrawOff redrawOff(grid);
             grid.setSource(std::move(cells));
             SizeGridColumns(grid, visibleColumns);
         }
@@ -117,7 +102,7 @@ void fillRows(Ui::FlexGrid &grid, std::shared_ptr<RecordsetCells> cells, const Q
         grid.setColSel(grid.Cols() - 1);
     } else {
         // The grid never holds on to the set, so there is no binding to undo.
-        RedrawOff redrawOff(grid);
+        Ui::RedrawOff redrawOff(grid);
         grid.showEmptyView(QStringLiteral("There are no items in this view."));
     }
 }

@@ -837,7 +837,7 @@ void tst_clsBindora::editorFromTheMenuEditsAndNeverSelects()
         click(editor, "cmdClose");
         return editor.result();
     });
-    const auto cancel = [](QDialog &form) { return int(QDialog::Rejected); };
+    const auto cancel = [](QDialog &) { return int(QDialog::Rejected); };
     dialogs.answerModal(cancel); // Enter: the row's form
     dialogs.answerModal(cancel); // double click: the row's form
     dialogs.answerModal(cancel); // F5: a new row's form

@@ -5,6 +5,7 @@
 #include "platform/report/ReportFolder.h"
 #include "platform/report/frmReportViewer.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -31,13 +32,6 @@ void tell(const QString &message)
 {
     Ui::Dialogs::instance().message(message, Ui::Msg::OkOnly | Ui::Msg::Exclamation, QStringLiteral("Report"));
 }
-
-// The wait cursor while a report runs.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -91,7 +85,7 @@ void ShowReport(bool showGroupTree, const QString &caption, bool directPrint, bo
     std::shared_ptr<Report::Report> report = gReport;
     Report::Document document;
     try {
-        Report::WaitCursor wait;
+        Ui::WaitCursor wait;
         document = report->render(Report::sessionConnection()());
     } catch (const Report::ReportError &e) {
         Report::tell(e.message());
