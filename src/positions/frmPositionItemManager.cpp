@@ -32,12 +32,28 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Calvor Program");
 const QString kAllColumns
     = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
 const QString kBlue = QStringLiteral("#37699F");
+
+// An item's key as one text, for the versions read with the list.
+QString versionKey(const QString &item, const QString &page, const QString &type, const QString &pt)
+{
+    return QStringList{item, page, type, pt}.join(QChar(0x1f));
+}
+
+// The item's version as stored; -1 when the item is not there.
+qint64 storedVersion(Db::Connection &c, const std::array<QString, 4> &key)
+{
+    const Db::Recordset version = c.open(Db::Call(QStringLiteral("sp_Mirrane_GetPositionItemVersion"),
+        {Db::Value::text(key[0]), Db::Value::text(key[1]), Db::Value::text(key[2]), Db::Value::text(key[3])}));
+    return version.eof() ? -1 : version.integer("RowVersion");
+}
 
 using Ui::Field;
 
@@ -494,6 +510,15 @@ void frmPositionItemManager::onLoad()
 
 Db::Recordset frmPositionItemManager::GetPositionEmployeesList()
 {
+    // The versions before the list: a save that lands in between leaves a version older
+    // than the values shown, and the item's save refuses instead of writing them over.
+    m_itemVersions.clear();
+    Db::Recordset versions = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_GetPositionItemVersions")));
+    for (; !versions.eof(); versions.moveNext()) {
+        m_itemVersions.insert(versionKey(versions.text("Item"), versions.text("Page"), versions.text("ItemType"),
+                                  versions.text("DupCount")),
+            versions.integer("RowVersion"));
+    }
     Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_Position_EmployeesList")));
     set.closeKeepingRows();
     return set;
@@ -655,6 +680,9 @@ void frmPositionItemManager::editClicked()
         keys[c]->setText(cell(c));
         m_oldKey[c] = cell(c);
     }
+    // An item listed without a version was added after the versions were read: its save
+    // is refused until the list is read again.
+    m_frameVersion = m_itemVersions.value(versionKey(cell(0), cell(1), cell(2), cell(3)), -1);
     txtDescription->setText(cell(4));
     txtPrevItem->setText(cell(6));
     txtPrevSlot->setText(cell(7));
@@ -681,7 +709,20 @@ void frmPositionItemManager::saveItem()
          << Db::Value::text(m_oldKey[2]) << Db::Value::text(m_oldKey[3]);
     for (const QString &part : newKey)
         call << Db::Value::text(part);
-    if (!Shell::RunCommand(QStringLiteral("Saving the item"), [&call] { SessionConnection().execute(call); }))
+    const bool adding = std::all_of(m_oldKey.begin(), m_oldKey.end(), [](const QString &k) { return k.isEmpty(); });
+    if (!Shell::RunCommand(QStringLiteral("Saving the item"), [this, &call, adding] {
+            // The item as the list showed it: refused when another clerk saved it since, so
+            // that no value of theirs is written over; the frame keeps what was typed.
+            Db::Connection &c = SessionConnection();
+            Db::Connection::Transaction scope(c);
+            if (!adding) {
+                c.execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimPositionItemVersion"),
+                    {Db::Value::text(m_oldKey[0]), Db::Value::text(m_oldKey[1]), Db::Value::text(m_oldKey[2]),
+                        Db::Value::text(m_oldKey[3]), Db::Value::integer(m_frameVersion)}));
+            }
+            c.execute(call);
+            scope.commit();
+        }))
         return; // the frame stays open as typed
     gBuild->objPosition.Refresh();
     ShowMessage(QStringLiteral("Item has been successfully saved."), Ui::Msg::OkOnly, kTitle);
@@ -802,8 +843,17 @@ void frmPositionItemManager::saveDetails()
             Db::Value::text(m_oldItemType), Db::Value::text(m_oldDupCount), Db::Value::text(txtItemType->text()),
             Db::Value::text(txtDupCount->text()), Db::Value::number(pageNumber.toDouble()),
             Db::Value::text(txtDeptCode->text()), Db::Value::text(date), Db::Value::text(txtNature->text())});
-    if (!Shell::RunCommand(
-            QStringLiteral("Saving the employee details"), [&call] { SessionConnection().execute(call); })) {
+    const std::array<QString, 4> listed{cell(0), cell(1), m_oldItemType, m_oldDupCount};
+    const std::array<QString, 4> saved{cell(0), cell(1), txtItemType->text().trimmed(), txtDupCount->text().trimmed()};
+    const QString listedKey = versionKey(listed[0], listed[1], listed[2], listed[3]);
+    qint64 left = -1;
+    if (!Shell::RunCommand(QStringLiteral("Saving the employee details"), [&call, &saved, &left] {
+            Db::Connection &c = SessionConnection();
+            Db::Connection::Transaction scope(c);
+            c.execute(call);
+            left = storedVersion(c, saved);
+            scope.commit();
+        })) {
         cmdSave->setEnabled(true); // nothing was saved: the clerk may try again
         return;
     }
@@ -817,6 +867,12 @@ void frmPositionItemManager::saveDetails()
     // The item's key is now the saved one: the next save addresses it.
     m_oldItemType = txtItemType->text();
     m_oldDupCount = txtDupCount->text();
+    // This save raised the item's version by one: the item's save claims the raised one.
+    // A version raised further was raised by another clerk too, whose values the list
+    // does not show: the item's save stays refused until the list is read again.
+    const qint64 listedVersion = m_itemVersions.contains(listedKey) ? m_itemVersions.take(listedKey) : -1;
+    m_itemVersions.insert(versionKey(cell(0), cell(1), txtItemType->text(), txtDupCount->text()),
+        left == listedVersion + 1 ? left : listedVersion);
 }
 
 bool frmPositionItemManager::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,8 @@
 #include "platform/ui/FieldForm.h"
 #include "shell/MirraneWindow.h"
 
+#include <QHash>
+
 #include <array>
 
 class QFrame;
@@ -140,6 +142,11 @@ private:
 
     Ui::FieldForm m_form;
     std::array<QString, 4> m_oldKey;
+    // The version of each listed item as the list was read (sp_Mirrane_GetPositionItemVersions,
+    // read before the list), by its key; and the version of the item in the frame, which
+    // its save claims.
+    QHash<QString, qint64> m_itemVersions;
+    qint64 m_frameVersion = 0;
     QString m_oldItemType;
     QString m_oldDupCount;
     bool m_entering = false;

@@ -2,6 +2,8 @@
 
 #include "shell/RecordFrame.h"
 
+#include <QHash>
+
 class QPushButton;
 
 // The service record lines of one employee, or of a department's employees. Lines are
@@ -38,4 +40,10 @@ private:
     double amountAt(int column) const;
 
     QPushButton *cmdNew = nullptr;
+    // The version of each line as the list was read (sp_Mirrane_GetServiceRecordVersions,
+    // read before the lines), by its start date and annual rate: the entry window's
+    // correction claims it.
+    QHash<QString, qint64> m_lineVersions;
+
+    friend Shell::RecordFrameSettings serviceRecordSettings(frmServiceRecord *window);
 };

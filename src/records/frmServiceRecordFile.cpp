@@ -317,6 +317,7 @@ void frmServiceRecordFile::onLoad()
     endStatusRule();
     m_correcting = ActionMade == 1;
     rememberLine();
+    m_lineVersion = LineVersion;
     txtFileValue[OtherRemarksBox]->setVisible(
         describe(&clsBindora::objSerRemarks, txtFileValue[RemarksCodeBox]->text()) == QLatin1String("OTHERS"));
     ShowDetails(false);
@@ -500,8 +501,28 @@ void frmServiceRecordFile::Save()
         return;
     m_form.setChanged(false);
     const Db::Call call = SaveCall();
-    if (!Shell::RunCommand(
-            QStringLiteral("Saving the service record line"), [&call] { SessionConnection().execute(call); })) {
+    const QString number = txtFileValue[NumberBox]->text();
+    const QString savedStart = m_form.dtpFileValue[StartDate]->value();
+    const QString savedRate = txtFileValue[AnnualRateBox]->text();
+    qint64 left = 0;
+    if (!Shell::RunCommand(QStringLiteral("Saving the service record line"), [&] {
+            // A correction changes the line as the window opened it: refused when another
+            // clerk saved it since, so that no value of theirs is written over; the boxes
+            // keep what was typed.
+            Db::Connection &c = SessionConnection();
+            Db::Connection::Transaction scope(c);
+            if (m_correcting) {
+                c.execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimServiceRecordLineVersion"),
+                    {Db::Value::text(number), Db::Value::date(m_lineStart), Db::Value::money(amountOf(m_lineRate)),
+                        Db::Value::integer(m_lineVersion)}));
+            }
+            c.execute(call);
+            // The version the save left, which the next correction claims.
+            const Db::Recordset saved = c.open(Db::Call(QStringLiteral("sp_Mirrane_GetServiceRecordLineVersion"),
+                {Db::Value::text(number), Db::Value::date(savedStart), Db::Value::money(amountOf(savedRate))}));
+            left = saved.eof() ? 0 : saved.integer("RowVersion");
+            scope.commit();
+        })) {
         if (cmdSave)
             m_form.setChanged(true);
         return;
@@ -510,6 +531,7 @@ void frmServiceRecordFile::Save()
     if (cmdSave) {
         m_correcting = true;
         rememberLine();
+        m_lineVersion = left;
     }
     ShowMessage(QStringLiteral("ServiceRecord File has been successfully saved."), Ui::Msg::Information, kTitle);
 }

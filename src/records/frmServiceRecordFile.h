@@ -90,6 +90,8 @@ public:
     double Masteral = 0;
     QString Department;
     QString Remarks;
+    // The line's version as the list read it (Edit), which the correction claims.
+    qint64 LineVersion = 0;
 
     // Checks the line; on the first fault tells the user, puts the focus there and
     // returns false.
@@ -143,5 +145,6 @@ private:
     bool m_correcting = false;
     QString m_lineStart;
     QString m_lineRate;
+    qint64 m_lineVersion = 0;
     bool m_clearing = false;
 };

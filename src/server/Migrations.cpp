@@ -225,6 +225,13 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            26,
+            QStringLiteral("The version of the plantilla items and the service record lines that windows save whole"),
+            lineVersionStatements(),
+            {},
+            {},
+        },
     };
     return steps;
 }

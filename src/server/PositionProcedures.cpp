@@ -262,7 +262,7 @@ Db::Recordset saveItem(Db::Connection &c, const Args &a)
     }
     c.exec(QStringLiteral("UPDATE tbcPositionItem SET PositionCode = ?, ItemPrev = ?, PagePrev = ?, SalaryGrade = ?,"
                           " SalaryStep = ?, SalaryGradePrev = ?, SalaryStepPrev = ?, Item = ?, Page = ?, ItemType = ?,"
-                          " DupCount = ? WHERE %1")
+                          " DupCount = ?, RowVersion = RowVersion + 1 WHERE %1")
                .arg(QLatin1String(kItemKey)),
         values + oldKey);
     if (!holder.isEmpty()) {
@@ -309,8 +309,8 @@ Db::Recordset saveHolder(Db::Connection &c, const Args &a)
         c.exec(QStringLiteral("UPDATE tbcPositionItem SET HolderEmpNum = NULL WHERE HolderEmpNum = ?"), {employee});
     }
     c.exec(QStringLiteral("UPDATE tbcPositionItem SET ItemType = ?, DupCount = ?, SalaryGrade = ?, SalaryStep = ?,"
-                          " PrintPage = ?, DepartmentCode = ?, EffectivityDate = ?, Nature = ?, HolderEmpNum = ?"
-                          " WHERE %1")
+                          " PrintPage = ?, DepartmentCode = ?, EffectivityDate = ?, Nature = ?, HolderEmpNum = ?,"
+                          " RowVersion = RowVersion + 1 WHERE %1")
                .arg(QLatin1String(kItemKey)),
         QVariantList{newKey.at(2), newKey.at(3), limited(a, 3, kShortLength, QStringLiteral("salary grade")),
             limited(a, 4, kShortLength, QStringLiteral("step")), qint64(std::llround(page)),

@@ -27,8 +27,23 @@ class Registry;
 // caller makes the windows loaded before it refuse. A window reads the version again at
 // the end of its save's transaction and claims that one next time.
 
-// The schema step that adds the version columns.
+// The plantilla item (the item manager's item save) and the service record line (the
+// entry window's save) are kept the same way, the version read with the list that the
+// window opens them from:
+//
+//   sp_Mirrane_GetPositionItemVersions          -> Item, Page, ItemType, DupCount, RowVersion
+//   sp_Mirrane_GetPositionItemVersion item, page, type, PT #
+//   sp_Mirrane_ClaimPositionItemVersion item, page, type, PT #, v
+//   sp_Mirrane_GetServiceRecordVersions 'number' -> StartDate, AnnualRate, RowVersion
+//   sp_Mirrane_GetServiceRecordLineVersion 'number', start, rate
+//   sp_Mirrane_ClaimServiceRecordLineVersion 'number', start, rate, v
+//
+// A claim of an item or line that is not there leaves it to the save, which refuses in
+// its own words. The item's two saves and the line's corrections raise the version.
+
+// The schema steps that add the version columns.
 QStringList recordVersionStatements();
+QStringList lineVersionStatements();
 
 void registerRecordVersionProcedures(Registry &registry);
 

@@ -93,6 +93,8 @@ Db::Recordset save(Db::Connection &c, const Args &a)
         QStringList sets;
         for (int i = 1; i < kLongForm; ++i)
             sets << lines().save.arguments.at(i) + QStringLiteral(" = ?");
+        // Every change of a line raises its version (RecordVersion.h).
+        sets << QStringLiteral("RowVersion = RowVersion + 1");
         QVariantList binds = v.mid(1);
         binds << opened;
         if (c.exec(QStringLiteral("UPDATE tbcEmployeeServiceRecord SET ") + sets.join(QStringLiteral(", "))
@@ -113,6 +115,7 @@ Db::Recordset save(Db::Connection &c, const Args &a)
             sets << lines().save.arguments.at(i) + QStringLiteral(" = ?");
             binds << v.at(i);
         }
+        sets << QStringLiteral("RowVersion = RowVersion + 1");
         binds << lineKey(v.at(0), v.at(1), v.at(4));
         // The short form leaves the free-text remark and the end status of a line it
         // updates as they are.

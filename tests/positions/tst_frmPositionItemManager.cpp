@@ -142,6 +142,7 @@ private Q_SLOTS:
     void refusedDateAndFailedSave();
     void quotedKeyAndDeletion();
     void itemSaveWithTheDatabaseGoneTellsOnce();
+    void itemSaveRefusesAnotherClerksLaterSave();
 
 private:
     frmPositionItemManager &open()
@@ -323,6 +324,46 @@ void tst_frmPositionItemManager::itemSaveWithTheDatabaseGoneTellsOnce()
     QVERIFY(w.itemFrame()->isVisible());
     QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Slot)->text(), QStringLiteral("3"));
     QCOMPARE(stored().size(), 4);
+}
+
+// The item's save after another clerk saved the item since the list was read: refused
+// in words, nothing written, the frame as typed. The window's own details save of an
+// item does not make its later item save refused.
+void tst_frmPositionItemManager::itemSaveRefusesAnotherClerksLaterSave()
+{
+    auto &w = open();
+    select(w, {"12", "1", "P", "1"});
+    scrollTo(w.dupCountBar(), 2);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Edit));
+    typeIn(w.textBox(frmPositionItemManager::TextBox::Description), QStringLiteral("NURSE II"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Item has been successfully saved."));
+
+    // Another clerk changes the previous item of 20/1/C/2 after the list was read.
+    select(w, {"20", "1", "C", "2"});
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Edit));
+    Db::Call other(QStringLiteral("sp_SaveBuildPosition_Individual"));
+    for (const char *v : {"", "CLERK I", "1", "20", "1", "77", "", "", "", "", "", "C", "2", "20", "1", "C", "2"})
+        other << Db::Value::text(QLatin1String(v));
+    TestSession::db().execute(other);
+    typeIn(w.textBox(frmPositionItemManager::TextBox::Description), QStringLiteral("CLERK II"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
+    QCOMPARE(t.dialogs().records().size(), 3);
+    QVERIFY2(t.dialogs().records().constLast().prompt.contains(
+                 QStringLiteral("The position item was changed by another user after you opened it. Nothing was "
+                                "saved; open it again to see the changes.")),
+        qPrintable(t.dialogs().records().constLast().prompt));
+    QVERIFY(w.itemFrame()->isVisible());
+    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Description)->text(), QStringLiteral("CLERK II"));
+    QCOMPARE(TestDatabase::rows(TestSession::db().select(
+                 QStringLiteral("SELECT COALESCE(i.ItemPrev, ''), p.Description FROM tbcPositionItem i"
+                                " JOIN tbcPosition p ON p.Code = i.PositionCode WHERE i.Item = '20'"))),
+        (QList<QStringList>{{"77", "CLERK I"}}));
 }
 
 void tst_frmPositionItemManager::quotedKeyAndDeletion()

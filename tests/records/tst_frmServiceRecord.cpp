@@ -29,6 +29,7 @@ private Q_SLOTS:
     void employeeFileLineSavesAgain();
     void closingAsksWhileUnsaved();
     void correctionReplacesTheLineOpened();
+    void correctionRefusesAnotherClerksLaterSave();
     void amountsThatCannotBeStoredAreRefused_data();
     void amountsThatCannotBeStoredAreRefused();
 
@@ -315,6 +316,39 @@ void tst_frmServiceRecord::correctionReplacesTheLineOpened()
                                "rate. Open that line to change it.")),
         qPrintable(t.dialogs().records().last().prompt));
     QCOMPARE(lines(), 2);
+    QVERIFY(e.button(frmServiceRecordFile::Button::Save)->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
+}
+
+// A correction of a line that another clerk saved after the list was read is refused in
+// words: their values stay, nothing is added, the boxes keep what was typed.
+void tst_frmServiceRecord::correctionRefusesAnotherClerksLaterSave()
+{
+    saveTwoLinesOf00012();
+    open(QStringLiteral("frmServiceRecord"), QStringLiteral("00012"));
+    frmServiceRecord &w = list();
+    w.list()->setRow(1);
+    press(w.list(), Qt::Key_E, Qt::ControlModifier);
+    frmServiceRecordFile &e = entry();
+    QVERIFY(e.isShown());
+    // The employee file saves the line with another allowance meanwhile.
+    saveLine({"00012", "03/01/2021", "", "P1", "1500", "A", "300", "M", "T1", "C1", "R1", "0", "0", "0", "0", "0", "0",
+        "0", "0", "E", gEmployeeCode, "NUR"});
+    type(e.box(4), QStringLiteral("1600"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(e.box(4), Qt::Key_F2);
+    QVERIFY2(t.dialogs().records().last().prompt.contains(
+                 QLatin1String("The service record line was changed by another user after you opened it. Nothing "
+                               "was saved; open it again to see the changes.")),
+        qPrintable(t.dialogs().records().last().prompt));
+    QCOMPARE(lines(), 2);
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT Allowance FROM tbcEmployeeServiceRecord WHERE AnnualRate = 1500"))
+                 .toDouble(),
+        300.0);
+    QVERIFY2(QStringList({"1600", "1,600.00"}).contains(e.box(4)->text()), qPrintable(e.box(4)->text()));
     QVERIFY(e.button(frmServiceRecordFile::Button::Save)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);

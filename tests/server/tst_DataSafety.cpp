@@ -506,6 +506,40 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
         [](qint64 v) { return Call(QStringLiteral("sp_Mirrane_ClaimCompanyProfileVersion"), {Value::integer(v)}); },
         QStringLiteral("The company profile was changed by another user after you opened it. Nothing was saved; "
                        "open it again to see the changes.")};
+    // A plantilla item, and a service record line, both saved whole by their windows.
+    const QStringList item{"12", "1", "P", "1"};
+    const Record positionItem{call(QStringLiteral("sp_Mirrane_GetPositionItemVersion"), item),
+        [&item](qint64 v) {
+            Call claim = call(QStringLiteral("sp_Mirrane_ClaimPositionItemVersion"), item);
+            return claim << Value::integer(v);
+        },
+        QStringLiteral("The position item was changed by another user after you opened it. Nothing was saved; "
+                       "open it again to see the changes.")};
+    const auto itemSave = [&item](const QString &previousItem, const QString &grade, bool adding = false) {
+        const QStringList old = adding ? QStringList{"", "", "", ""} : item;
+        return call(QStringLiteral("sp_SaveBuildPosition_Individual"),
+            QStringList{
+                "", "NURSE I", "1", old.at(0), old.at(1), previousItem, "1", grade, "1", "", "", old.at(2), old.at(3)}
+                + item);
+    };
+    a->execute(itemSave(QString(), QStringLiteral("10"), true));
+    const QStringList lineKey{"00017", "01/02/2020", "120000"};
+    const Record serviceLine{call(QStringLiteral("sp_Mirrane_GetServiceRecordLineVersion"), lineKey),
+        [&lineKey](qint64 v) {
+            Call claim = call(QStringLiteral("sp_Mirrane_ClaimServiceRecordLineVersion"), lineKey);
+            return claim << Value::integer(v);
+        },
+        QStringLiteral("The service record line was changed by another user after you opened it. Nothing was "
+                       "saved; open it again to see the changes.")};
+    const auto lineSave = [](const QString &position, const QString &remarks, bool adding = false) {
+        QStringList values{"00017", "01/02/2020", "", position, "120000", "A", "0", "M", "01", "001", "", "0", "0", "0",
+            "0", "0", "0", "0", "0", "E", "U01", "NUR", remarks, ""};
+        if (!adding)
+            values << QStringList{"01/02/2020", "120000"};
+        return call(QStringLiteral("sp_SaveEmployeeServiceRecord"), values);
+    };
+    a->execute(lineSave(QStringLiteral("P1"), QString(), true));
+
     const auto version = [](Db::Connection &c, const Record &r) { return c.open(r.get).integer("RowVersion"); };
     // A window's save: the claim of the version it loaded, the save, the version it left.
     const auto saveFrom = [&](Db::Connection &c, const Record &r, qint64 loaded, const Call &save) {
@@ -547,6 +581,13 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
         {company, profile(QStringLiteral("ST. LUKE"), QString()), profile(QString(), QStringLiteral("RIZAL AVE")),
             profile(QStringLiteral("ST. LUKE"), QStringLiteral("RIZAL AVE")),
             "SELECT CompanyName FROM tbcCompanyProfile", QStringLiteral("ST. LUKE")},
+        {positionItem, itemSave(QString(), QStringLiteral("11")), itemSave(QStringLiteral("7"), QStringLiteral("10")),
+            itemSave(QStringLiteral("7"), QStringLiteral("11")),
+            "SELECT SalaryGrade FROM tbcPositionItem WHERE Item = '12'", QStringLiteral("11")},
+        {serviceLine, lineSave(QStringLiteral("P2"), QString()),
+            lineSave(QStringLiteral("P1"), QStringLiteral("moved")),
+            lineSave(QStringLiteral("P2"), QStringLiteral("moved")),
+            "SELECT PositionCode FROM tbcEmployeeServiceRecord WHERE EmpNum = '00017'", QStringLiteral("P2")},
     };
     for (const auto &r : cases) {
         const qint64 loadedByA = version(*a, r.record);
