@@ -134,44 +134,58 @@ struct Boxes {
     void set(int i, const QString &text) { boxes.at(std::size_t(i))->setText(text); }
 };
 
-} // namespace BenchFloor
-
-namespace BenchFloor {
-
-// A plain pick window: a search box over a table of rows, each row's texts kept
-// case-folded for the search, the columns sized to their contents and the first row
-// current (as the bench_lists floor of the pick window's opening).
-class SearchRows : public QAbstractTableModel {
+// The floor of the employee pick window: the same texts in a plain model; at each
+// keystroke the rows that hold the typed text are found as the pick window finds them
+// (one substring test of each row's folded texts) and shown afresh by a plain model
+// reset; a table view and a search box.
+class PickRows : public QAbstractTableModel {
 public:
-    void reset(QList<QStringList> rows)
+    QList<QStringList> rows;
+    QStringList searchTexts; // each row's texts, case-folded, as the filter reads them
+    QList<int> shown; // the rows that hold the search, when there is one
+    bool all = true;
+
+    void reset(QList<QStringList> newRows)
     {
         beginResetModel();
-        m_rows = std::move(rows);
-        m_search.clear();
-        m_search.reserve(m_rows.size());
-        for (const QStringList &row : std::as_const(m_rows))
-            m_search << row.join(QChar(0x1F)).toCaseFolded();
+        rows = std::move(newRows);
+        searchTexts.clear();
+        searchTexts.reserve(rows.size());
+        for (const QStringList &row : std::as_const(rows))
+            searchTexts << row.join(QChar(0x1F)).toCaseFolded();
+        all = true;
+        shown.clear();
         endResetModel();
     }
-    int rowCount(const QModelIndex & = {}) const override { return int(m_rows.size()); }
+    void setSearch(const QString &text)
+    {
+        const QString key = text.trimmed().toCaseFolded();
+        beginResetModel();
+        all = key.isEmpty();
+        shown.clear();
+        for (qsizetype r = 0; !all && r < searchTexts.size(); ++r) {
+            if (searchTexts.at(r).contains(key))
+                shown << int(r);
+        }
+        endResetModel();
+    }
+    int rowCount(const QModelIndex & = {}) const override { return int(all ? rows.size() : shown.size()); }
     int columnCount(const QModelIndex & = {}) const override { return 4; }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        return role == Qt::DisplayRole ? QVariant(m_rows.at(index.row()).value(index.column())) : QVariant();
+        if (role != Qt::DisplayRole)
+            return {};
+        return rows.at(all ? index.row() : shown.at(index.row())).at(index.column());
     }
-
-private:
-    QList<QStringList> m_rows;
-    QStringList m_search;
 };
 
-struct SearchWindow {
+struct PickWindow {
     QWidget window;
     QLineEdit *search = new QLineEdit(&window);
     QTableView *view = new QTableView(&window);
-    SearchRows model;
+    PickRows model;
 
-    SearchWindow()
+    PickWindow()
     {
         view->setModel(&model);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -182,9 +196,13 @@ struct SearchWindow {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(search);
         layout->addWidget(view);
+        QObject::connect(search, &QLineEdit::textChanged, search, [this](const QString &text) {
+            model.setSearch(text);
+            selectFirst();
+        });
     }
 
-    // The rows of a run query, four columns as texts.
+    // The rows of an executed query, four columns as texts.
     void load(QSqlQuery &q)
     {
         QList<QStringList> rows;
@@ -194,10 +212,16 @@ struct SearchWindow {
         q.finish();
         model.reset(std::move(rows));
         view->resizeColumnsToContents();
-        if (model.rowCount() > 0) {
-            view->setCurrentIndex(model.index(0, 0));
-            view->selectRow(0);
-        }
+        selectFirst();
+    }
+
+    void selectFirst()
+    {
+        if (model.rowCount() == 0)
+            return;
+        view->setCurrentIndex(model.index(0, 0));
+        view->selectRow(0);
+        view->scrollToTop();
     }
 };
 

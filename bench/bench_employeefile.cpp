@@ -630,7 +630,7 @@ void menuPickBare(benchmark::State &state, bool postgres)
         any.finish();
         if (none)
             continue;
-        BenchFloor::SearchWindow window;
+        BenchFloor::PickWindow window;
         list.bindValue(0, QStringLiteral("1"));
         run(list);
         window.load(list);

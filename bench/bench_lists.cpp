@@ -17,6 +17,7 @@
 //   BENCH_EMPLOYEES=100000 build-rel/bench/bench_lists   (MIRRANE_PG_TEST=postgresql://... for both)
 
 #include "BenchSize.h"
+#include "PlainFloor.h"
 #include "TestDatabase.h"
 #include "bindora/ListBrowser.h"
 #include "bindora/PickWindow.h"
@@ -236,97 +237,6 @@ Db::Recordset employeeRows(Fixture &f)
         QStringLiteral("sp_Bindora_GetList"), {Db::Value::text(QStringLiteral("objEmployee")), Db::Value::text({})}));
 }
 
-// The floor's window: the same texts in a plain model; at each keystroke the rows that
-// hold the typed text are found as the pick window finds them (one substring test of
-// each row's folded texts) and shown afresh by a plain model reset; a table view and a
-// search box.
-class PlainRows : public QAbstractTableModel {
-public:
-    QList<QStringList> rows;
-    QStringList searchTexts; // each row's texts, case-folded, as the filter reads them
-    QList<int> shown; // the rows that hold the search, when there is one
-    bool all = true;
-
-    void reset(QList<QStringList> newRows)
-    {
-        beginResetModel();
-        rows = std::move(newRows);
-        searchTexts.clear();
-        searchTexts.reserve(rows.size());
-        for (const QStringList &row : std::as_const(rows))
-            searchTexts << row.join(QChar(0x1F)).toCaseFolded();
-        all = true;
-        shown.clear();
-        endResetModel();
-    }
-    void setSearch(const QString &text)
-    {
-        const QString key = text.trimmed().toCaseFolded();
-        beginResetModel();
-        all = key.isEmpty();
-        shown.clear();
-        for (qsizetype r = 0; !all && r < searchTexts.size(); ++r) {
-            if (searchTexts.at(r).contains(key))
-                shown << int(r);
-        }
-        endResetModel();
-    }
-    int rowCount(const QModelIndex & = {}) const override { return int(all ? rows.size() : shown.size()); }
-    int columnCount(const QModelIndex & = {}) const override { return 4; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return rows.at(all ? index.row() : shown.at(index.row())).at(index.column());
-    }
-};
-
-struct PlainWindow {
-    QWidget window;
-    QLineEdit *search = new QLineEdit(&window);
-    QTableView *view = new QTableView(&window);
-    PlainRows model;
-
-    PlainWindow()
-    {
-        view->setModel(&model);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view->horizontalHeader()->setStretchLastSection(true);
-        view->horizontalHeader()->setResizeContentsPrecision(200);
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(search);
-        layout->addWidget(view);
-        QObject::connect(search, &QLineEdit::textChanged, search, [this](const QString &text) {
-            model.setSearch(text);
-            selectFirst();
-        });
-    }
-
-    void load(QSqlQuery &q)
-    {
-        q.exec();
-        QList<QStringList> rows;
-        while (q.next())
-            rows << QStringList{
-                q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
-        q.finish();
-        model.reset(std::move(rows));
-        view->resizeColumnsToContents();
-        selectFirst();
-    }
-
-    void selectFirst()
-    {
-        if (model.rowCount() == 0)
-            return;
-        view->setCurrentIndex(model.index(0, 0));
-        view->selectRow(0);
-        view->scrollToTop();
-    }
-};
-
 void pickOpenLayer(benchmark::State &state, bool postgres)
 {
     Fixture &f = fixture(postgres);
@@ -341,7 +251,8 @@ void pickOpenBare(benchmark::State &state, bool postgres)
     Fixture &f = fixture(postgres);
     QSqlQuery q = prepared(f, kEmployees);
     for (auto _ : state) {
-        PlainWindow window;
+        BenchFloor::PickWindow window;
+        q.exec();
         window.load(q);
         benchmark::DoNotOptimize(window.view->currentIndex().row());
     }
@@ -420,7 +331,8 @@ void keystrokeBare(benchmark::State &state, bool postgres, Keystroke k)
 {
     Fixture &f = fixture(postgres);
     QSqlQuery q = prepared(f, kEmployees);
-    PlainWindow window;
+    BenchFloor::PickWindow window;
+    q.exec();
     window.load(q);
     keystroke(state, window.window, window.search, k, [&] { return window.view->currentIndex().row(); });
 }
