@@ -10,7 +10,7 @@ bash scripts/format.sh --check
 
 build=${MIRRANE_BUILD_DIR:-build}
 # The benchmarks are built too (not run), so that they keep compiling as the code moves.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRRANE_BUILD_TESTS=ON -DMIRRANE_BUILD_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_TESTS=ON -DMIRRANE_BUILD_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build"
 
 if [ -z "${MIRRANE_PG_TEST:-}" ]; then
