@@ -24,8 +24,10 @@ class FlexGrid;
 // ("Position Details") with their Save; a frame over the list adds or edits an item;
 // Delete on the list removes one.
 //
-// The boxes are the fields of one field form, each naming the column it shows; the
-// table of fields and the argument lists of the two saves are in the .cpp.
+// The boxes are the fields of one field form, each naming the column it shows.
+// frmPositionItemManager.cpp: the table of fields, the argument lists of the two saves,
+// the loading, the saves and the picks; frmPositionItemManagerLayout.cpp: the layout part
+// by part (setupControls puts the parts together), the connections and the focus chain.
 class frmPositionItemManager : public Shell::MirraneWindow {
     Q_OBJECT
 
