@@ -35,12 +35,8 @@ const QString kAddCaption = QStringLiteral("Add Position");
 const QString kAllColumns
     = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
 
-constexpr int kCodeBox = 0;
-constexpr int kDescriptionBox = 1;
-constexpr int kItemBox = 2;
-constexpr int kStatusCheck = 0;
-
 using Ui::Field;
+using W = frmBuildPosition;
 
 // The fields, loaded from the look-up row of the window: the column each box shows.
 std::vector<Field> fields(Db::Recordset *const &record)
@@ -51,19 +47,19 @@ std::vector<Field> fields(Db::Recordset *const &record)
         return Field::text(index, caption, column(name), nullptr).maxLength(length).column(QLatin1String(name));
     };
     return {
-        box(kCodeBox, QStringLiteral("Code"), "Code", 20),
-        box(kDescriptionBox, QStringLiteral("Description"), "Description", 200),
-        box(kItemBox, QStringLiteral("Item #"), "Item", 20),
-        box(3, QStringLiteral("Salary Grade"), "SalaryGrade", 10),
-        box(4, QStringLiteral("# of Slots"), "ItemCount", 10),
-        box(5, QStringLiteral("Initial Step"), "SalaryStep", 10),
-        box(6, QStringLiteral("Item #"), "ItemPrev", 20),
-        box(7, QStringLiteral("Salary Grade"), "SalaryGradePrev", 10),
-        box(8, QStringLiteral("# of Slots"), "ItemPrevCount", 10),
-        box(9, QStringLiteral("Initial Step"), "SalaryStepPrev", 10),
+        box(W::CodeBox, QStringLiteral("Code"), "Code", 20),
+        box(W::DescriptionBox, QStringLiteral("Description"), "Description", 200),
+        box(W::ItemBox, QStringLiteral("Item #"), "Item", 20),
+        box(W::GradeBox, QStringLiteral("Salary Grade"), "SalaryGrade", 10),
+        box(W::SlotsBox, QStringLiteral("# of Slots"), "ItemCount", 10),
+        box(W::StepBox, QStringLiteral("Initial Step"), "SalaryStep", 10),
+        box(W::PrevItemBox, QStringLiteral("Item #"), "ItemPrev", 20),
+        box(W::PrevGradeBox, QStringLiteral("Salary Grade"), "SalaryGradePrev", 10),
+        box(W::PrevSlotsBox, QStringLiteral("# of Slots"), "ItemPrevCount", 10),
+        box(W::PrevStepBox, QStringLiteral("Initial Step"), "SalaryStepPrev", 10),
         // Any status but 0 is an active position.
         Field::check(
-            kStatusCheck, QStringLiteral("Active Position"),
+            W::StatusCheck, QStringLiteral("Active Position"),
             [&record] {
                 return record && record->text("Status").trimmed().toInt() != 0 ? QStringLiteral("1")
                                                                                : QStringLiteral("0");
@@ -111,13 +107,22 @@ QGridLayout *gridOf(QWidget *widget)
 
 frmBuildPosition::frmBuildPosition()
     : MirraneWindow(Placement::Child)
-    , txtFileValue(m_form.txtFileValue)
     , m_form(fields(m_record))
 {
     setWindowTitle(QStringLiteral("Position Build File"));
 }
 
 frmBuildPosition::~frmBuildPosition() = default;
+
+Ui::EntryBox *frmBuildPosition::box(Box which) const
+{
+    return m_form.txtFileValue[which];
+}
+
+QCheckBox *frmBuildPosition::statusCheck() const
+{
+    return m_form.chkFileValue[StatusCheck];
+}
 
 QAbstractButton *frmBuildPosition::button(Button which) const
 {
@@ -136,9 +141,9 @@ void frmBuildPosition::setupControls(QWidget *body)
 {
     body->setFont(QFont(QStringLiteral("Tahoma"), 8));
     m_form.build(body);
-    for (Ui::EntryBox *box : txtFileValue)
+    for (Ui::EntryBox *box : m_form.txtFileValue)
         connect(box, &QLineEdit::textChanged, this, [this] { cmdSaveAll->setEnabled(true); });
-    chkStatus = m_form.chkFileValue[kStatusCheck];
+    QCheckBox *chkStatus = statusCheck();
     chkStatus->setObjectName(QStringLiteral("chkStatus"));
 
     auto *band = new QLabel(QStringLiteral(" Position Build File Maintenance"), body);
@@ -179,33 +184,33 @@ void frmBuildPosition::setupControls(QWidget *body)
     connect(cmdLookUp, &QToolButton::clicked, this, &frmBuildPosition::lookUpClicked);
     auto *codeRow = new QHBoxLayout;
     codeRow->setSpacing(0);
-    txtFileValue[kCodeBox]->setParent(panel);
-    txtFileValue[kCodeBox]->setFixedWidth(105);
-    codeRow->addWidget(txtFileValue[kCodeBox]);
+    box(CodeBox)->setParent(panel);
+    box(CodeBox)->setFixedWidth(105);
+    codeRow->addWidget(box(CodeBox));
     codeRow->addWidget(cmdLookUp);
     codeRow->addSpacing(40);
     chkStatus->setParent(panel);
     codeRow->addWidget(chkStatus);
     codeRow->addStretch(1);
-    record->addWidget(m_form.caption(Field::Kind::Text, kCodeBox, panel), 0, 0);
+    record->addWidget(m_form.caption(Field::Kind::Text, CodeBox, panel), 0, 0);
     record->addLayout(codeRow, 0, 1);
-    m_form.row(record, 1, Field::Kind::Text, kDescriptionBox);
+    m_form.row(record, 1, Field::Kind::Text, DescriptionBox);
 
     // A settings group: item and grade in the first column, slots and step in the second.
-    const auto settings = [&](const QString &title, const QString &style, int first) {
+    const auto settings = [&](const QString &title, const QString &style, Box item, Box grade, Box slots, Box step) {
         auto *group = new QGroupBox(title, panel);
         group->setStyleSheet(style);
         auto *grid = gridOf(group);
-        const auto cell = [&](int index, int row, int column) {
-            txtFileValue[index]->setParent(group);
-            txtFileValue[index]->setFixedWidth(56);
+        const auto cell = [&](Box index, int row, int column) {
+            box(index)->setParent(group);
+            box(index)->setFixedWidth(56);
             grid->addWidget(m_form.caption(Field::Kind::Text, index, group), row, column);
-            grid->addWidget(txtFileValue[index], row, column + 1);
+            grid->addWidget(box(index), row, column + 1);
         };
-        cell(first, 0, 0);
-        cell(first + 1, 1, 0);
-        cell(first + 2, 0, 3);
-        cell(first + 3, 1, 3);
+        cell(item, 0, 0);
+        cell(grade, 1, 0);
+        cell(slots, 0, 3);
+        cell(step, 1, 3);
         grid->setColumnMinimumWidth(2, 12);
         grid->setColumnStretch(2, 1);
         return std::pair(group, grid);
@@ -213,12 +218,13 @@ void frmBuildPosition::setupControls(QWidget *body)
     auto [current, currentGrid] = settings(QStringLiteral(" Current Settings "),
         QStringLiteral("QGroupBox { font-weight: bold; color: #C04000; }"
                        " QLabel, QLineEdit, QToolButton { font-weight: normal; color: black; }"),
-        kItemBox);
+        ItemBox, GradeBox, SlotsBox, StepBox);
     cmdPerItemList = pictureButton(QStringLiteral("cmdPerItemList"), current);
     connect(cmdPerItemList, &QToolButton::clicked, this, &frmBuildPosition::perItemClicked);
     currentGrid->addWidget(cmdPerItemList, 0, 2, Qt::AlignLeft);
     auto [previous, previousGrid] = settings(QStringLiteral(" Previous Settings "),
-        QStringLiteral("QGroupBox { color: #C04000; } QLabel, QLineEdit { color: black; }"), 6);
+        QStringLiteral("QGroupBox { color: #C04000; } QLabel, QLineEdit { color: black; }"), PrevItemBox, PrevGradeBox,
+        PrevSlotsBox, PrevStepBox);
     Q_UNUSED(previousGrid);
     auto *groups = new QHBoxLayout;
     groups->setSpacing(8);
@@ -281,10 +287,9 @@ void frmBuildPosition::setupControls(QWidget *body)
     connect(keys, &Ui::KeyboardMovement::escapePressed, this, [this] { reject(); });
     m_form.attach(body, keys);
 
-    std::vector<QWidget *> chain{txtFileValue[kCodeBox], txtFileValue[kDescriptionBox], cmdLookUp, chkStatus,
-        txtFileValue[kItemBox], cmdPerItemList};
-    for (int index : {3, 4, 5, 6, 7, 8, 9})
-        chain.push_back(txtFileValue[index]);
+    const std::vector<QWidget *> chain{box(CodeBox), box(DescriptionBox), cmdLookUp, chkStatus, box(ItemBox),
+        cmdPerItemList, box(GradeBox), box(SlotsBox), box(StepBox), box(PrevItemBox), box(PrevGradeBox),
+        box(PrevSlotsBox), box(PrevStepBox)};
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
@@ -351,15 +356,15 @@ void frmBuildPosition::ChangeOperation(int operation)
         ClearPositionFields();
         const qint64 code = NextPositionCode();
         m_proposedCode = QString::number(code);
-        txtFileValue[0]->setText(m_proposedCode);
-        chkStatus->setChecked(true);
-        txtFileValue[0]->setEnabled(false);
+        box(CodeBox)->setText(m_proposedCode);
+        statusCheck()->setChecked(true);
+        box(CodeBox)->setEnabled(false);
         cmdSaveAll->setEnabled(false);
     } else if (operation == View) {
         ClearPositionFields();
         cmdSaveAll->setEnabled(false);
-        txtFileValue[0]->setEnabled(true);
-        txtFileValue[0]->setFocus();
+        box(CodeBox)->setEnabled(true);
+        box(CodeBox)->setFocus();
     }
 }
 
@@ -413,10 +418,10 @@ void frmBuildPosition::LoadPositionByCode()
 {
     Shell::RunCommand(QStringLiteral("Looking the position up"), [this] {
         Db::Recordset record = SessionConnection().open(
-            Db::Call(QStringLiteral("sp_GetPositionDetails"), {Db::Value::text(txtFileValue[0]->text())}));
+            Db::Call(QStringLiteral("sp_GetPositionDetails"), {Db::Value::text(box(CodeBox)->text())}));
         if (!showRecord(record))
             return;
-        showHolders(GetPositionEmployees(txtFileValue[0]->text()), false);
+        showHolders(GetPositionEmployees(box(CodeBox)->text()), false);
     });
 }
 
@@ -425,10 +430,10 @@ void frmBuildPosition::LoadPositionByItem()
     const Ui::WaitCursor wait;
     Shell::RunCommand(QStringLiteral("Looking the item up"), [this] {
         Db::Recordset record = SessionConnection().open(
-            Db::Call(QStringLiteral("sp_GetPositionDetails_ByItem"), {Db::Value::text(txtFileValue[2]->text())}));
+            Db::Call(QStringLiteral("sp_GetPositionDetails_ByItem"), {Db::Value::text(box(ItemBox)->text())}));
         if (!showRecord(record))
             return;
-        showHolders(GetPositionEmployeesPerItem(txtFileValue[2]->text()), true);
+        showHolders(GetPositionEmployeesPerItem(box(ItemBox)->text()), true);
     });
 }
 
@@ -437,11 +442,11 @@ void frmBuildPosition::addClicked()
     if (cmdAdd->text() == kAddCaption) {
         cmdAdd->setText(QStringLiteral("Cancel"));
         ChangeOperation(Add);
-        txtFileValue[1]->setFocus();
+        box(DescriptionBox)->setFocus();
     } else {
         cmdAdd->setText(kAddCaption);
         ChangeOperation(View);
-        txtFileValue[0]->setFocus();
+        box(CodeBox)->setFocus();
     }
 }
 
@@ -452,22 +457,22 @@ void frmBuildPosition::lookUpClicked()
     Shell::RunCommand(QStringLiteral("The position list"), [&] { taken = positions.ShowList(QString(), true); });
     if (!taken)
         return;
-    txtFileValue[0]->setText(positions.Code());
-    txtFileValue[1]->setText(positions.GetItem(positions.Code()));
+    box(CodeBox)->setText(positions.Code());
+    box(DescriptionBox)->setText(positions.GetItem(positions.Code()));
     LoadPositionByCode();
-    if (txtFileValue[0]->isEnabled())
-        txtFileValue[0]->setFocus();
+    if (box(CodeBox)->isEnabled())
+        box(CodeBox)->setFocus();
 }
 
 void frmBuildPosition::perItemClicked()
 {
-    if (txtFileValue[2]->text().isEmpty()) {
+    if (box(ItemBox)->text().isEmpty()) {
         ShowMessage(QStringLiteral("Please enter the item number to view."), Ui::Msg::OkOnly, QString());
         return;
     }
     LoadPositionByItem();
-    if (txtFileValue[2]->isEnabled())
-        txtFileValue[2]->setFocus();
+    if (box(ItemBox)->isEnabled())
+        box(ItemBox)->setFocus();
 }
 
 bool frmBuildPosition::enterPressed(QWidget *target, QKeyEvent *event)
@@ -478,10 +483,10 @@ bool frmBuildPosition::enterPressed(QWidget *target, QKeyEvent *event)
     auto *box = qobject_cast<Ui::EntryBox *>(target);
     if (!box || !m_form.fieldOf(box))
         return false;
-    if (box == txtFileValue[kCodeBox]) {
+    if (box == this->box(CodeBox)) {
         if (gBuild->objPosition.GetItem(box->text()) != QLatin1String("UNKNOWN"))
             LoadPositionByCode();
-    } else if (box == txtFileValue[kItemBox]) {
+    } else if (box == this->box(ItemBox)) {
         perItemClicked();
     }
     // The look-up may have unloaded the window.
@@ -496,7 +501,7 @@ void frmBuildPosition::save()
     static const Server::TableDeclaration positions = Server::positionTable();
     const auto valueOf = [this](const Server::Column &column) {
         if (column.name == QLatin1String("Status"))
-            return Db::Value::text(chkStatus->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            return Db::Value::text(statusCheck()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         const Ui::Field *field = m_form.fieldAt(column.name);
         Q_ASSERT_X(field, "frmBuildPosition::save", "a saved column without a box");
         return Db::Value::text(field ? m_form.value(*field) : QString());
@@ -513,7 +518,7 @@ void frmBuildPosition::save()
     QString savedCode;
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the position"), [&] {
         Db::Recordset result = SessionConnection().execute(call);
-        savedCode = adding ? result.text("Code") : txtFileValue[0]->text();
+        savedCode = adding ? result.text("Code") : box(CodeBox)->text();
     });
     if (!saved)
         return; // the record stays on screen as typed

@@ -27,8 +27,23 @@ class frmBuildPosition : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:
-    // The boxes, by number: 0 code, 1 description, 2 item, 3 grade, 4 slots, 5 step, and
-    // 6 to 9 the previous item, grade, slots and step.
+    // The boxes: txtFileValue numbers of the field form, each naming its column of the
+    // position record; and the status, chkFileValue(StatusCheck).
+    enum Box {
+        CodeBox,
+        DescriptionBox,
+        // Current settings
+        ItemBox,
+        GradeBox,
+        SlotsBox,
+        StepBox,
+        // Previous settings
+        PrevItemBox,
+        PrevGradeBox,
+        PrevSlotsBox,
+        PrevStepBox,
+    };
+    enum Check { StatusCheck = 0 };
     enum Operation { View = 0, Add = 1 };
 
     frmBuildPosition();
@@ -46,12 +61,11 @@ public:
     // session.
     static qint64 NextPositionCode(bool *failed = nullptr);
 
-    // What the window's tests reach, by name: the controls a clerk presses or reads.
+    // What the window's tests reach, by name: the boxes through the field form, and the
+    // controls a clerk presses or reads.
+    Ui::FieldForm &form() { return m_form; }
     enum class Button { Add, SaveAll, PerItemList };
-    // Box `number` of the current load.
-    Ui::EntryBox *box(int number) const { return txtFileValue.at(std::size_t(number)); }
     QAbstractButton *button(Button which) const;
-    QCheckBox *statusCheck() const { return chkStatus; }
     Ui::FlexGrid *holderList() const { return grdMain; }
     QLabel *takenLabel() const { return lblTaken; }
 
@@ -78,9 +92,9 @@ private:
     // selected; the focus stays.
     bool enterPressed(QWidget *target, QKeyEvent *event);
 
-    // The boxes of the current load; empty while the window is unloaded.
-    std::vector<Ui::EntryBox *> &txtFileValue;
-    QCheckBox *chkStatus = nullptr;
+    Ui::EntryBox *box(Box which) const;
+    QCheckBox *statusCheck() const;
+
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdSaveAll = nullptr;
     QPushButton *cmdExit = nullptr;

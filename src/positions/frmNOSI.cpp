@@ -10,8 +10,8 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
-#include "platform/ui/VbColor.h"
 #include "platform/ui/WaitCursor.h"
+#include "positions/PositionsKit.h"
 #include "server/StepIncrementProcedures.h"
 #include "setup/clsCompanySetup.h"
 #include "shell/CommandGuard.h"
@@ -35,10 +35,48 @@ namespace {
 const QString kTitle = QStringLiteral("Calvor Program");
 const QString kLoad = QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Employee_Get");
 
-// The boxes of amounts and steps, which must read as numbers when they are not empty.
-constexpr int kNumberBoxes[] = {42, 0, 43, 44, 45, 46};
+using Ui::Field;
+using W = frmNOSI;
+
+// The boxes: each its caption (its name in a refusal), rules and column of the notice
+// (the declared save's; the load reads the same names). The checks before a save go
+// through them in this order: the dates, then the numbers.
+std::vector<Field> fields()
+{
+    const auto text = [](int box, const char *caption, const char *column) {
+        return Field::text(box, QLatin1String(caption), nullptr, nullptr).column(QLatin1String(column));
+    };
+    const auto date = [](int box, const char *caption, const char *column) {
+        return Field::date(box, QLatin1String(caption), nullptr, nullptr).column(QLatin1String(column));
+    };
+    return {
+        text(W::EmployeeNameBox, "Employee Name", ""),
+        date(W::NoticeDateBox, "Date", "CurrentDate"),
+        date(W::AsOfDateBox, "As of", ""),
+        date(W::PromotionDateBox, "Date of Last Promotion / Entrance to Duty", "Employment"),
+        date(W::EffectivityDateBox, "Effectivity Date", "Effectivity"),
+        // As long as the notice's columns take them.
+        text(W::DepartmentBox, "Department", "Department").maxLength(100),
+        text(W::DesignationBox, "Designation", "Designation").maxLength(100),
+        text(W::SignatoryBox, "Hospital Administrator", "Director").maxLength(100),
+        // The current rate comes from the employee or the grade pick.
+        text(W::CurrentRateBox, "Basic Monthly Salary", "CurrentRate").numeric().readOnly(),
+        text(W::NewRateBox, "New Monthly Salary", "NewRate").numeric(),
+        text(W::MeritStepsBox, "MERIT Step / s", "MeritSteps").numeric(),
+        text(W::MeritAmountBox, "MERIT amount", "MeritAmount").numeric(),
+        text(W::ServiceStepsBox, "LENGTH OF SERVICE Step / s", "ServiceSteps").numeric(),
+        text(W::ServiceAmountBox, "LENGTH OF SERVICE amount", "ServiceAmount").numeric(),
+        text(W::GradeCurrentBox, "Grade", "SalaryGrade").maxLength(10),
+        text(W::StepCurrentBox, "Step", "SalaryStep").maxLength(10),
+        text(W::GradeNewBox, "Grade", "SalaryGrade_New").maxLength(10),
+        text(W::StepNewBox, "Step", "SalaryStep_New").maxLength(10),
+        text(W::ReasonBox, "Reason For Change", "NatureCode").maxLength(20),
+        text(W::EmpnumBox, "Employee", "EmpNum"),
+    };
+}
+
 // The boxes that format themselves when they lose the focus.
-constexpr int kAmountBoxes[] = {42, 44, 46};
+constexpr W::Box kAmountBoxes[] = {W::CurrentRateBox, W::MeritAmountBox, W::ServiceAmountBox};
 
 // "#,#00.00": grouped, at least two digits before the point (5 is 05.00).
 QString twoDigitAmount(double value)
@@ -97,53 +135,48 @@ QLabel *peso(QWidget *parent)
 
 frmNOSI::frmNOSI()
     : MirraneWindow(Placement::TopLevel)
+    , m_form(fields())
 {
     setWindowTitle(QStringLiteral("Mirrane Reports"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
+Ui::EntryBox *frmNOSI::box(Box which) const
+{
+    return m_form.txtFileValue[which];
+}
+
+Ui::DateBox *frmNOSI::date(Date which) const
+{
+    return m_form.dtpFileValue[which];
+}
+
 void frmNOSI::setupControls(QWidget *body)
 {
-    txtField.assign(48, nullptr);
-    dtpField.assign(49, nullptr);
-    txtFileValue.assign(51, nullptr);
     lblDescription.assign(51, nullptr);
     cmdShowList.assign(51, nullptr);
 
-    const auto text = [body](const char *name, Qt::Alignment align = Qt::AlignLeft) {
-        auto *box = new Ui::EntryBox(body);
-        box->setObjectName(QLatin1String(name));
-        box->setAlignment(align | Qt::AlignVCenter);
-        return box;
-    };
-    for (const int i : {0, 37, 38, 39, 42, 43, 44, 45, 46, 47}) {
-        const bool amount = i == 0 || i == 42 || i == 44 || i == 46;
-        const bool centred = i == 39 || i == 43 || i == 45 || i == 47;
-        txtField[i] = text(qPrintable(QStringLiteral("txtField(%1)").arg(i)),
-            amount ? Qt::AlignRight : (centred ? Qt::AlignHCenter : Qt::AlignLeft));
+    // The boxes keep the window's own font and sizes, and the names the window finds
+    // them by (EnableFields); the window has no keys of its own, so the form's keyboard is
+    // not attached.
+    m_form.build(body);
+    for (const Field &field : m_form.fields()) {
+        QWidget *control = m_form.control(field.kind, field.index);
+        control->setFont(body->font());
+        control->setMinimumSize(0, 0);
+        control->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        control->setObjectName(
+            (field.kind == Field::Kind::Date ? QStringLiteral("dtpField(%1)") : QStringLiteral("txtField(%1)"))
+                .arg(field.index));
     }
-    // As long as the notice's columns take them.
-    for (const int i : {38, 39, 47})
-        txtField[i]->setMaxLength(100);
-    txtField[42]->setReadOnly(true); // the current rate comes from the employee or the grade pick
-    for (const int i : {36, 40, 41, 48}) {
-        dtpField[i] = new Ui::DateBox(body);
-        dtpField[i]->setObjectName(QStringLiteral("dtpField(%1)").arg(i));
-    }
-    txtGradeCurrent = text("txtGradeCurrent", Qt::AlignHCenter);
-    txtStepCurrent = text("txtStepCurrent", Qt::AlignHCenter);
-    txtGradeNew = text("txtGradeNew", Qt::AlignHCenter);
-    txtStepNew = text("txtStepNew", Qt::AlignHCenter);
-    for (Ui::EntryBox *box : {txtGradeCurrent, txtStepCurrent, txtGradeNew, txtStepNew})
-        box->setMaxLength(10);
-    txtFileValue[50] = text("txtFileValue(50)");
-    txtFileValue[50]->setMaxLength(20);
+    for (const Box centred : {DesignationBox, MeritStepsBox, ServiceStepsBox, SignatoryBox, GradeCurrentBox,
+             StepCurrentBox, GradeNewBox, StepNewBox})
+        box(centred)->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    box(EmpnumBox)->hide();
     lblDescription[50] = new QLineEdit(body);
     lblDescription[50]->setObjectName(QStringLiteral("lblDescription(50)"));
     lblDescription[50]->setReadOnly(true);
     lblDescription[50]->setFocusPolicy(Qt::NoFocus);
-    txtEmpnum = text("txtEmpnum");
-    txtEmpnum->hide();
 
     const auto button = [body](const QString &caption, const QString &name) {
         auto *b = new QPushButton(caption, body);
@@ -167,106 +200,14 @@ void frmNOSI::setupControls(QWidget *body)
     connect(cmdShowList[50], &QPushButton::clicked, this, &frmNOSI::pickReason);
     connect(cmdOK, &QPushButton::clicked, this, &frmNOSI::SaveAndPrint);
     connect(cmdExit, &QPushButton::clicked, this, &frmNOSI::Unload);
-    for (const int i : kAmountBoxes)
-        txtField[i]->installEventFilter(this);
+    for (const Box amount : kAmountBoxes)
+        box(amount)->installEventFilter(this);
 
-    // The header band.
-    auto *band = new QWidget(body);
+    QWidget *band = Positions::noticeBand(body, QStringLiteral("Notice of Step Increment"),
+        new QLabel(QStringLiteral("Finalize all the fields below and click the print button.")));
     band->setObjectName(QStringLiteral("picHeader"));
-    band->setAutoFillBackground(true);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, Ui::vbColor(0x8F501B));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    band->setPalette(palette);
-    auto *bandLayout = new QVBoxLayout(band);
-    auto *title = new QLabel(QStringLiteral("Notice of Step Increment"), band);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(9.75);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    bandLayout->addWidget(title);
-    bandLayout->addWidget(
-        new QLabel(QStringLiteral("Finalize all the fields below and click the print button."), band));
-
     auto *grid = new QGridLayout;
-    int row = 0;
-    // Caption, box spanning columns 1-4 (or the given span), pick button in column 5.
-    const auto line = [&](const QString &caption, QWidget *box, QPushButton *pick = nullptr) {
-        grid->addWidget(label(caption, body), row, 0);
-        grid->addWidget(box, row, 1, 1, 4);
-        if (pick)
-            grid->addWidget(pick, row, 5);
-        ++row;
-    };
-    line(QStringLiteral("Employee Name"), txtField[37], cmdShowList[0]);
-    line(QStringLiteral("Date"), dtpField[36]);
-    line(QStringLiteral("Department"), txtField[38], cmdShowList[1]);
-    auto *pursuant
-        = label(QStringLiteral("Pursuant to Joint Civil Service Commission ( CSC ) and Department of Budget and "
-                               "Management ( DBM ) Circular  No. 1, s. 1990 implememnting Setion 13 ( c )  of "
-                               "R.A. No. 6758, your salary as"),
-            body, Qt::AlignCenter);
-    pursuant->setWordWrap(true);
-    pursuant->setMinimumHeight(pursuant->fontMetrics().lineSpacing() * 3 + 4);
-    grid->addWidget(pursuant, row++, 0, 1, 6);
-    grid->addWidget(txtField[39], row++, 1, 1, 4);
-
-    auto *salary = label(QStringLiteral("Basic Monthly Salary"), body);
-    grid->addWidget(salary, row++, 0, 1, 6);
-    grid->addWidget(label(QStringLiteral("Grade"), body, Qt::AlignCenter), row, 1);
-    grid->addWidget(label(QStringLiteral("Step"), body, Qt::AlignCenter), row, 2);
-    ++row;
-    grid->addWidget(label(QStringLiteral("As of"), body), row, 0);
-    grid->addWidget(dtpField[41], row, 4);
-    ++row;
-    grid->addWidget(txtGradeCurrent, row, 1);
-    grid->addWidget(txtStepCurrent, row, 2);
-    grid->addWidget(peso(body), row, 3);
-    grid->addWidget(txtField[42], row, 4);
-    grid->addWidget(cmdShowList[2], row, 5);
-    ++row;
-    grid->addWidget(label(QStringLiteral("Effectivity Date"), body), row, 0);
-    grid->addWidget(dtpField[40], row, 4);
-    ++row;
-    grid->addWidget(txtGradeNew, row, 1);
-    grid->addWidget(txtStepNew, row, 2);
-    grid->addWidget(peso(body), row, 3);
-    grid->addWidget(txtField[0], row, 4);
-    grid->addWidget(cmdShowList[3], row, 5);
-    ++row;
-    grid->addWidget(label(QStringLiteral("Salary Adjustment"), body), row++, 0, 1, 6);
-    grid->addWidget(label(QStringLiteral("a) MERIT"), body), row, 0);
-    grid->addWidget(txtField[43], row, 1);
-    grid->addWidget(label(QStringLiteral("Step / s"), body), row, 2);
-    grid->addWidget(peso(body), row, 3);
-    grid->addWidget(txtField[44], row, 4);
-    ++row;
-    grid->addWidget(label(QStringLiteral("b) LENGTH OF SERVICE"), body), row, 0);
-    grid->addWidget(txtField[45], row, 1);
-    grid->addWidget(label(QStringLiteral("Step / s"), body), row, 2);
-    grid->addWidget(peso(body), row, 3);
-    grid->addWidget(txtField[46], row, 4);
-    ++row;
-    grid->addWidget(label(QStringLiteral("Reason For Change"), body), row, 0);
-    grid->addWidget(txtFileValue[50], row, 1, 1, 2);
-    grid->addWidget(lblDescription[50], row, 3, 1, 2);
-    grid->addWidget(cmdShowList[50], row, 5);
-    ++row;
-    auto *subject
-        = label(QStringLiteral("The step increment/s is/are subject to reveq and post-adit by the Department of "
-                               "Budjet and Management  and subject toreadjustment and refund if found not in "
-                               "order."),
-            body, Qt::AlignCenter);
-    subject->setWordWrap(true);
-    subject->setMinimumHeight(subject->fontMetrics().lineSpacing() * 2 + 4);
-    grid->addWidget(subject, row++, 0, 1, 6);
-    grid->addWidget(label(QStringLiteral("Date of Last Promotion / Entrance to Duty:"), body), row, 0, 1, 3);
-    grid->addWidget(dtpField[48], row, 4);
-    ++row;
-    grid->addWidget(txtField[47], row++, 2, 1, 3);
-    grid->addWidget(label(QStringLiteral("Hospital Administrator"), body, Qt::AlignCenter), row++, 2, 1, 3);
-    grid->setColumnStretch(4, 1);
-    grid->setColumnMinimumWidth(4, 160);
+    layoutBoxes(grid, body);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdOK);
@@ -284,15 +225,98 @@ void frmNOSI::setupControls(QWidget *body)
     body->setMinimumWidth(560);
 
     // The focus moves down the window.
-    setTabOrder(txtField[37], cmdShowList[0]);
+    setTabOrder(box(EmployeeNameBox), cmdShowList[0]);
     QWidget *previous = cmdShowList[0];
-    for (QWidget *w : std::initializer_list<QWidget *>{dtpField[36], txtField[38], cmdShowList[1], txtField[39],
-             dtpField[41], txtGradeCurrent, txtStepCurrent, txtField[42], cmdShowList[2], dtpField[40], txtGradeNew,
-             txtStepNew, txtField[0], cmdShowList[3], txtField[43], txtField[44], txtField[45], txtField[46],
-             txtFileValue[50], cmdShowList[50], dtpField[48], txtField[47], cmdOK, cmdExit}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{date(NoticeDateBox), box(DepartmentBox), cmdShowList[1],
+             box(DesignationBox), date(AsOfDateBox), box(GradeCurrentBox), box(StepCurrentBox), box(CurrentRateBox),
+             cmdShowList[2], date(EffectivityDateBox), box(GradeNewBox), box(StepNewBox), box(NewRateBox),
+             cmdShowList[3], box(MeritStepsBox), box(MeritAmountBox), box(ServiceStepsBox), box(ServiceAmountBox),
+             box(ReasonBox), cmdShowList[50], date(PromotionDateBox), box(SignatoryBox), cmdOK, cmdExit}) {
         setTabOrder(previous, w);
         previous = w;
     }
+}
+
+void frmNOSI::layoutBoxes(QGridLayout *grid, QWidget *body)
+{
+    int row = 0;
+    // Caption, box spanning columns 1-4 (or the given span), pick button in column 5.
+    const auto line = [&](const QString &caption, QWidget *box, QPushButton *pick = nullptr) {
+        grid->addWidget(label(caption, body), row, 0);
+        grid->addWidget(box, row, 1, 1, 4);
+        if (pick)
+            grid->addWidget(pick, row, 5);
+        ++row;
+    };
+    line(QStringLiteral("Employee Name"), box(EmployeeNameBox), cmdShowList[0]);
+    line(QStringLiteral("Date"), date(NoticeDateBox));
+    line(QStringLiteral("Department"), box(DepartmentBox), cmdShowList[1]);
+    auto *pursuant
+        = label(QStringLiteral("Pursuant to Joint Civil Service Commission ( CSC ) and Department of Budget and "
+                               "Management ( DBM ) Circular  No. 1, s. 1990 implememnting Setion 13 ( c )  of "
+                               "R.A. No. 6758, your salary as"),
+            body, Qt::AlignCenter);
+    pursuant->setWordWrap(true);
+    pursuant->setMinimumHeight(pursuant->fontMetrics().lineSpacing() * 3 + 4);
+    grid->addWidget(pursuant, row++, 0, 1, 6);
+    grid->addWidget(box(DesignationBox), row++, 1, 1, 4);
+
+    auto *salary = label(QStringLiteral("Basic Monthly Salary"), body);
+    grid->addWidget(salary, row++, 0, 1, 6);
+    grid->addWidget(label(QStringLiteral("Grade"), body, Qt::AlignCenter), row, 1);
+    grid->addWidget(label(QStringLiteral("Step"), body, Qt::AlignCenter), row, 2);
+    ++row;
+    grid->addWidget(label(QStringLiteral("As of"), body), row, 0);
+    grid->addWidget(date(AsOfDateBox), row, 4);
+    ++row;
+    grid->addWidget(box(GradeCurrentBox), row, 1);
+    grid->addWidget(box(StepCurrentBox), row, 2);
+    grid->addWidget(peso(body), row, 3);
+    grid->addWidget(box(CurrentRateBox), row, 4);
+    grid->addWidget(cmdShowList[2], row, 5);
+    ++row;
+    grid->addWidget(label(QStringLiteral("Effectivity Date"), body), row, 0);
+    grid->addWidget(date(EffectivityDateBox), row, 4);
+    ++row;
+    grid->addWidget(box(GradeNewBox), row, 1);
+    grid->addWidget(box(StepNewBox), row, 2);
+    grid->addWidget(peso(body), row, 3);
+    grid->addWidget(box(NewRateBox), row, 4);
+    grid->addWidget(cmdShowList[3], row, 5);
+    ++row;
+    grid->addWidget(label(QStringLiteral("Salary Adjustment"), body), row++, 0, 1, 6);
+    grid->addWidget(label(QStringLiteral("a) MERIT"), body), row, 0);
+    grid->addWidget(box(MeritStepsBox), row, 1);
+    grid->addWidget(label(QStringLiteral("Step / s"), body), row, 2);
+    grid->addWidget(peso(body), row, 3);
+    grid->addWidget(box(MeritAmountBox), row, 4);
+    ++row;
+    grid->addWidget(label(QStringLiteral("b) LENGTH OF SERVICE"), body), row, 0);
+    grid->addWidget(box(ServiceStepsBox), row, 1);
+    grid->addWidget(label(QStringLiteral("Step / s"), body), row, 2);
+    grid->addWidget(peso(body), row, 3);
+    grid->addWidget(box(ServiceAmountBox), row, 4);
+    ++row;
+    grid->addWidget(label(QStringLiteral("Reason For Change"), body), row, 0);
+    grid->addWidget(box(ReasonBox), row, 1, 1, 2);
+    grid->addWidget(lblDescription[50], row, 3, 1, 2);
+    grid->addWidget(cmdShowList[50], row, 5);
+    ++row;
+    auto *subject
+        = label(QStringLiteral("The step increment/s is/are subject to reveq and post-adit by the Department of "
+                               "Budjet and Management  and subject toreadjustment and refund if found not in "
+                               "order."),
+            body, Qt::AlignCenter);
+    subject->setWordWrap(true);
+    subject->setMinimumHeight(subject->fontMetrics().lineSpacing() * 2 + 4);
+    grid->addWidget(subject, row++, 0, 1, 6);
+    grid->addWidget(label(QStringLiteral("Date of Last Promotion / Entrance to Duty:"), body), row, 0, 1, 3);
+    grid->addWidget(date(PromotionDateBox), row, 4);
+    ++row;
+    grid->addWidget(box(SignatoryBox), row++, 2, 1, 3);
+    grid->addWidget(label(QStringLiteral("Hospital Administrator"), body, Qt::AlignCenter), row++, 2, 1, 3);
+    grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(4, 160);
 }
 
 void frmNOSI::place()
@@ -312,11 +336,11 @@ void frmNOSI::onLoad()
     m_dateEmployed.clear();
     if (m_mode == QLatin1String("EDIT")) {
         LoadNotice();
-        txtEmpnum->setText(m_empnum);
+        box(EmpnumBox)->setText(m_empnum);
     } else {
         ClearAllFields();
         EnableFields(false);
-        dtpField[36]->setValue(Core::formatDate(Core::Clock::today()));
+        date(NoticeDateBox)->setValue(Core::formatDate(Core::Clock::today()));
         GetExecutiveDirector();
     }
 }
@@ -324,19 +348,16 @@ void frmNOSI::onLoad()
 void frmNOSI::onUnload()
 {
     m_dateEmployed.clear();
+    m_form.clear();
 }
 
 void frmNOSI::ClearAllFields()
 {
-    for (auto *box : txtField) {
-        if (box)
-            box->clear();
-    }
-    for (auto *box : {txtGradeCurrent, txtStepCurrent, txtGradeNew, txtStepNew, txtEmpnum, txtFileValue[50]})
-        box->clear();
-    for (auto *box : dtpField) {
-        if (box)
-            box->setValue(QString());
+    for (const Field &field : m_form.fields()) {
+        if (field.kind == Field::Kind::Date)
+            date(Date(field.index))->setValue(QString());
+        else
+            box(Box(field.index))->clear();
     }
 }
 
@@ -348,7 +369,7 @@ void frmNOSI::EnableFields(bool state)
             || name.startsWith(QLatin1String("CMD")))
             w->setEnabled(state);
     }
-    txtField[37]->setEnabled(true);
+    box(EmployeeNameBox)->setEnabled(true);
     cmdShowList[0]->setEnabled(true);
     cmdExit->setEnabled(true);
 }
@@ -356,16 +377,16 @@ void frmNOSI::EnableFields(bool state)
 void frmNOSI::LoadDetails()
 {
     clsEmployeeProfile profile;
-    profile.GetEmployeeProfile(txtEmpnum->text());
-    txtField[38]->setText(gBuild->objDepartment.GetItem(profile.DepartmentCode()));
-    txtField[39]->setText(gBuild->objPosition.GetItem(profile.PositionCode()));
-    txtField[42]->setText(Core::amountFromText(profile.MonthRate(), true));
-    txtGradeCurrent->setText(profile.SalaryGrade());
-    txtStepCurrent->setText(profile.SalGradeStep());
-    dtpField[48]->setValue(profile.DateEmployed());
+    profile.GetEmployeeProfile(box(EmpnumBox)->text());
+    box(DepartmentBox)->setText(gBuild->objDepartment.GetItem(profile.DepartmentCode()));
+    box(DesignationBox)->setText(gBuild->objPosition.GetItem(profile.PositionCode()));
+    box(CurrentRateBox)->setText(Core::amountFromText(profile.MonthRate(), true));
+    box(GradeCurrentBox)->setText(profile.SalaryGrade());
+    box(StepCurrentBox)->setText(profile.SalGradeStep());
+    date(PromotionDateBox)->setValue(profile.DateEmployed());
     m_dateEmployed = profile.DateEmployed();
-    dtpField[41]->setValue(profile.DateEmployed());
-    dtpField[40]->setValue(Core::formatDate(Core::Clock::today()));
+    date(AsOfDateBox)->setValue(profile.DateEmployed());
+    date(EffectivityDateBox)->setValue(Core::formatDate(Core::Clock::today()));
 }
 
 void frmNOSI::GetExecutiveDirector()
@@ -373,12 +394,12 @@ void frmNOSI::GetExecutiveDirector()
     Shell::RunCommand(QStringLiteral("Finding the hospital administrator"), [this] {
         const Db::Recordset holder = Server::selectExecutiveDirector(SessionConnection());
         if (holder.eof()) {
-            txtField[47]->setText(gCompanySetup().Administrator().remove(QLatin1Char(',')));
+            box(SignatoryBox)->setText(gCompanySetup().Administrator().remove(QLatin1Char(',')));
             return;
         }
-        txtField[47]->setText(holder.text(QStringLiteral("Firstname")) + QLatin1Char(' ')
-            + holder.text(QStringLiteral("MI")) + QStringLiteral(". ") + holder.text(QStringLiteral("Lastname"))
-            + QStringLiteral(", M.D."));
+        box(SignatoryBox)
+            ->setText(holder.text(QStringLiteral("Firstname")) + QLatin1Char(' ') + holder.text(QStringLiteral("MI"))
+                + QStringLiteral(". ") + holder.text(QStringLiteral("Lastname")) + QStringLiteral(", M.D."));
     });
 }
 
@@ -392,28 +413,28 @@ void frmNOSI::LoadNotice()
             return;
         }
         const auto field = [&rs](const char *name) { return rs.text(QLatin1String(name)); };
-        dtpField[36]->setValue(field("CurrentDate"));
-        txtField[37]->setText(
-            field("Employee Name").chopped(std::min<qsizetype>(10, field("Employee Name").size())).trimmed());
-        txtField[38]->setText(field("Department"));
-        txtField[39]->setText(field("Designation"));
+        date(NoticeDateBox)->setValue(field("CurrentDate"));
+        box(EmployeeNameBox)
+            ->setText(field("Employee Name").chopped(std::min<qsizetype>(10, field("Employee Name").size())).trimmed());
+        box(DepartmentBox)->setText(field("Department"));
+        box(DesignationBox)->setText(field("Designation"));
         const std::optional<QDate> effectivity = Core::toDate(field("Effectivity"));
-        dtpField[40]->setValue(field("Effectivity"));
-        dtpField[41]->setValue(effectivity ? Core::formatDate(effectivity->addDays(-1)) : QString());
-        txtField[42]->setText(Core::amountFromText(field("CurrentRate"), true));
-        txtField[44]->setText(Core::amountFromText(field("MeritAmount"), true));
-        txtField[46]->setText(Core::amountFromText(field("ServiceAmount"), true));
-        txtField[0]->setText(Core::amountFromText(field("NewRate"), true));
+        date(EffectivityDateBox)->setValue(field("Effectivity"));
+        date(AsOfDateBox)->setValue(effectivity ? Core::formatDate(effectivity->addDays(-1)) : QString());
+        box(CurrentRateBox)->setText(Core::amountFromText(field("CurrentRate"), true));
+        box(MeritAmountBox)->setText(Core::amountFromText(field("MeritAmount"), true));
+        box(ServiceAmountBox)->setText(Core::amountFromText(field("ServiceAmount"), true));
+        box(NewRateBox)->setText(Core::amountFromText(field("NewRate"), true));
         // Steps as a clerk typed them: 1, not 1.0000.
-        txtField[43]->setText(Core::numberToText(rs.number(QStringLiteral("MeritSteps"))));
-        txtField[45]->setText(Core::numberToText(rs.number(QStringLiteral("ServiceSteps"))));
-        txtField[47]->setText(field("Director"));
-        dtpField[48]->setValue(field("Employment"));
-        txtGradeCurrent->setText(field("SalaryGrade"));
-        txtStepCurrent->setText(field("SalaryStep"));
-        txtGradeNew->setText(field("SalaryGrade_New"));
-        txtStepNew->setText(field("SalaryStep_New"));
-        txtFileValue[50]->setText(field("NatureCode"));
+        box(MeritStepsBox)->setText(Core::numberToText(rs.number(QStringLiteral("MeritSteps"))));
+        box(ServiceStepsBox)->setText(Core::numberToText(rs.number(QStringLiteral("ServiceSteps"))));
+        box(SignatoryBox)->setText(field("Director"));
+        date(PromotionDateBox)->setValue(field("Employment"));
+        box(GradeCurrentBox)->setText(field("SalaryGrade"));
+        box(StepCurrentBox)->setText(field("SalaryStep"));
+        box(GradeNewBox)->setText(field("SalaryGrade_New"));
+        box(StepNewBox)->setText(field("SalaryStep_New"));
+        box(ReasonBox)->setText(field("NatureCode"));
         lblDescription[50]->setText(gBuild->objSerRemarks.GetItem(field("NatureCode")));
         rs.close();
     });
@@ -425,9 +446,10 @@ void frmNOSI::pickEmployee()
         Bindora::PickList &list = gBuild->objEmployee;
         if (!list.ShowList(QString(), true, QString(), QStringLiteral("1"), gEmployeeCode))
             return;
-        txtField[37]->setText(
-            list.Firstname() + QLatin1Char(' ') + list.Middlename().left(1) + QStringLiteral(". ") + list.Name());
-        txtEmpnum->setText(list.Code());
+        box(EmployeeNameBox)
+            ->setText(
+                list.Firstname() + QLatin1Char(' ') + list.Middlename().left(1) + QStringLiteral(". ") + list.Name());
+        box(EmpnumBox)->setText(list.Code());
         LoadDetails();
         EnableFields(true);
     });
@@ -437,7 +459,7 @@ void frmNOSI::pickDepartment()
 {
     Shell::RunCommand(QStringLiteral("Picking the department"), [this] {
         if (gBuild->objDepartment.ShowList(QString(), true))
-            txtField[38]->setText(gBuild->objDepartment.Name());
+            box(DepartmentBox)->setText(gBuild->objDepartment.Name());
     });
 }
 
@@ -447,7 +469,7 @@ void frmNOSI::pickReason()
         Bindora::PickList &list = gBuild->objSerRemarks;
         if (!list.ShowList(QString(), true))
             return;
-        txtFileValue[50]->setText(list.Code());
+        box(ReasonBox)->setText(list.Code());
         lblDescription[50]->setText(list.GetItem(list.Code()));
     });
 }
@@ -465,29 +487,31 @@ void frmNOSI::pickGrade(bool newSide)
         const double rate
             = Core::toNumber(Core::amountFromText(table.protocolProperty("Value").toString(), false)).value_or(0);
         if (!newSide) {
-            txtGradeCurrent->setText(grade);
-            txtStepCurrent->setText(step);
-            txtField[42]->setText(twoDigitAmount(rate));
+            box(GradeCurrentBox)->setText(grade);
+            box(StepCurrentBox)->setText(step);
+            box(CurrentRateBox)->setText(twoDigitAmount(rate));
             return;
         }
-        txtGradeNew->setText(grade);
-        txtStepNew->setText(step);
-        txtField[0]->setText(twoDigitAmount(rate));
+        box(GradeNewBox)->setText(grade);
+        box(StepNewBox)->setText(step);
+        box(NewRateBox)->setText(twoDigitAmount(rate));
         // The length of service takes the difference by default.
-        const double current = Core::toNumber(Core::amountFromText(txtField[42]->text(), false)).value_or(0);
-        const double fresh = Core::toNumber(Core::amountFromText(txtField[0]->text(), false)).value_or(0);
-        txtField[46]->setText(twoDigitAmount(fresh - current));
-        txtField[45]->setText(
-            QString::number(leadingNumber(txtStepNew->text()) - leadingNumber(txtStepCurrent->text())));
+        const double current = Core::toNumber(Core::amountFromText(box(CurrentRateBox)->text(), false)).value_or(0);
+        const double fresh = Core::toNumber(Core::amountFromText(box(NewRateBox)->text(), false)).value_or(0);
+        box(ServiceAmountBox)->setText(twoDigitAmount(fresh - current));
+        box(ServiceStepsBox)
+            ->setText(
+                QString::number(leadingNumber(box(StepNewBox)->text()) - leadingNumber(box(StepCurrentBox)->text())));
     });
 }
 
 bool frmNOSI::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
-        for (const int i : kAmountBoxes) {
-            if (watched == txtField[i] && Core::isNumeric(txtField[i]->text()))
-                txtField[i]->setText(Core::amountFromText(txtField[i]->text(), true));
+        for (const Box amount : kAmountBoxes) {
+            Ui::EntryBox *typed = box(amount);
+            if (watched == typed && Core::isNumeric(typed->text()))
+                typed->setText(Core::amountFromText(typed->text(), true));
         }
     }
     return MirraneWindow::eventFilter(watched, event);
@@ -500,84 +524,40 @@ bool frmNOSI::checkBeforeSave()
         focus->setFocus();
         return false;
     };
-    if (txtEmpnum->text().trimmed().isEmpty())
+    if (box(EmpnumBox)->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Please pick the employee of the notice."), cmdShowList[0]);
-    if (!dtpField[40]->date())
-        return refuse(QStringLiteral("Please enter a valid effectivity date (mm/dd/yyyy)."), dtpField[40]);
-    const struct {
-        int index;
-        const char *caption;
-    } dates[] = {{36, "Date"}, {41, "As of"}, {48, "Date of Last Promotion / Entrance to Duty"}};
-    for (const auto &d : dates) {
-        Ui::DateBox *box = dtpField[d.index];
-        if (!box->date() && box->value() != Core::BlankDate) {
-            return refuse(
-                QStringLiteral("\"%1\" is not a complete, valid date. Please type it as mm/dd/yyyy, or clear it.")
-                    .arg(QLatin1String(d.caption)),
-                box);
-        }
-    }
-    const QStringList numberCaptions = {QStringLiteral("Basic Monthly Salary"), QStringLiteral("New Monthly Salary"),
-        QStringLiteral("MERIT Step / s"), QStringLiteral("MERIT amount"), QStringLiteral("LENGTH OF SERVICE Step / s"),
-        QStringLiteral("LENGTH OF SERVICE amount")};
-    for (qsizetype i = 0; i < qsizetype(std::size(kNumberBoxes)); ++i) {
-        Ui::EntryBox *box = txtField[kNumberBoxes[i]];
-        if (!box->text().trimmed().isEmpty() && !Core::isNumeric(box->text())) {
-            return refuse(QStringLiteral("\"%1\" is not a number. Please type a number (for example 7.5), or clear it.")
-                              .arg(numberCaptions.at(i)),
-                box);
-        }
+    if (!date(EffectivityDateBox)->date())
+        return refuse(QStringLiteral("Please enter a valid effectivity date (mm/dd/yyyy)."), date(EffectivityDateBox));
+    // A half-typed or impossible date, a text that is no number: named by its caption.
+    for (const Field &field : m_form.fields()) {
+        const QString refusal = m_form.refusal(field);
+        if (!refusal.isEmpty())
+            return refuse(refusal, m_form.control(field.kind, field.index));
     }
     return true;
 }
 
-Ui::EntryBox *frmNOSI::box(Box which) const
-{
-    switch (which) {
-    case Box::GradeCurrent:
-        return txtGradeCurrent;
-    case Box::StepCurrent:
-        return txtStepCurrent;
-    case Box::GradeNew:
-        return txtGradeNew;
-    case Box::StepNew:
-        return txtStepNew;
-    case Box::Empnum:
-        return txtEmpnum;
-    }
-    return nullptr;
-}
-
 Db::Call frmNOSI::saveCall() const
 {
-    const auto text = [](const QLineEdit *box) { return Db::Value::text(box->text()); };
-    QString signatory = txtField[47]->text();
-    signatory.remove(QLatin1Char(','));
-    // Each column's value; the declared save puts them in its order.
-    const QHash<QString, Db::Value> values{
-        {QStringLiteral("EmpNum"), text(txtEmpnum)},
-        {QStringLiteral("CurrentDate"), dateValue(dtpField[36])},
-        {QStringLiteral("Effectivity"), dateValue(dtpField[40])},
-        {QStringLiteral("Department"), text(txtField[38])},
-        {QStringLiteral("Designation"), text(txtField[39])},
-        {QStringLiteral("MeritSteps"), numberValue(txtField[43]->text())},
-        {QStringLiteral("ServiceSteps"), numberValue(txtField[45]->text())},
-        {QStringLiteral("MeritAmount"), numberValue(txtField[44]->text())},
-        {QStringLiteral("ServiceAmount"), numberValue(txtField[46]->text())},
-        {QStringLiteral("Director"), Db::Value::text(signatory)},
-        {QStringLiteral("SalaryGrade"), text(txtGradeCurrent)},
-        {QStringLiteral("SalaryStep"), text(txtStepCurrent)},
-        {QStringLiteral("SalaryGrade_New"), text(txtGradeNew)},
-        {QStringLiteral("SalaryStep_New"), text(txtStepNew)},
-        {QStringLiteral("CurrentRate"), numberValue(txtField[42]->text())},
-        {QStringLiteral("NewRate"), numberValue(txtField[0]->text())},
-        {QStringLiteral("Employment"), dateValue(dtpField[48])},
-        {QStringLiteral("NatureCode"), text(txtFileValue[50])},
-        {QStringLiteral("SavedBy"), Db::Value::text(gEmployeeCode)},
+    // Each column's value from the box that names it: a date as a date, an amount or a
+    // count of steps as a number; the declared save puts them in its order.
+    const auto valueOf = [this](const Server::Column &column) {
+        if (column.name == QLatin1String("SavedBy"))
+            return Db::Value::text(gEmployeeCode);
+        const Field *field = m_form.fieldAt(column.name);
+        Q_ASSERT_X(field, "frmNOSI::saveCall", "a saved column without a box");
+        if (!field)
+            return Db::Value::null();
+        if (field->kind == Field::Kind::Date)
+            return dateValue(date(Date(field->index)));
+        const QString text = m_form.value(*field);
+        if (field->isNumber)
+            return numberValue(text);
+        // The signatory's name goes without commas.
+        return Db::Value::text(field->index == SignatoryBox ? QString(text).remove(QLatin1Char(',')) : text);
     };
     static const Server::TableDeclaration notices = Server::stepIncrementTable();
-    const Db::Call declared = notices.call(notices.save.name, notices.save.arguments,
-        [&values](const Server::Column &column) { return values.value(column.name); });
+    const Db::Call declared = notices.call(notices.save.name, notices.save.arguments, valueOf);
     Db::Call call(notices.save.name);
     for (int i = 0; i < Server::kStepIncrementUnusedValues; ++i)
         call << Db::Value::null();
@@ -593,24 +573,24 @@ QStringList frmNOSI::printValues() const
     values[0] = company.CompanyName();
     values[1] = company.GetCompanyAddress();
     values[2] = QStringLiteral("Notice for Change Of Salary").toUpper();
-    values[4] = longDate(dtpField[40]->date());
-    values[10] = txtEmpnum->text();
+    values[4] = longDate(date(EffectivityDateBox)->date());
+    values[10] = box(EmpnumBox)->text();
     values[11] = company.PayrollMaster();
     values[12] = company.OICPersonnel();
-    values[35] = longDate(dtpField[36]->date());
-    values[36] = txtField[37]->text();
-    values[37] = txtField[38]->text();
-    values[38] = txtField[39]->text();
-    values[39] = longDate(dtpField[40]->date());
-    values[40] = longDate(dtpField[41]->date());
-    values[41] = txtField[42]->text();
-    values[42] = txtField[43]->text();
-    values[43] = txtField[44]->text();
-    values[44] = txtField[45]->text();
-    values[45] = txtField[46]->text();
-    values[46] = txtField[47]->text();
-    values[47] = longDate(dtpField[48]->date());
-    values[48] = txtEmpnum->text();
+    values[35] = longDate(date(NoticeDateBox)->date());
+    values[36] = box(EmployeeNameBox)->text();
+    values[37] = box(DepartmentBox)->text();
+    values[38] = box(DesignationBox)->text();
+    values[39] = longDate(date(EffectivityDateBox)->date());
+    values[40] = longDate(date(AsOfDateBox)->date());
+    values[41] = box(CurrentRateBox)->text();
+    values[42] = box(MeritStepsBox)->text();
+    values[43] = box(MeritAmountBox)->text();
+    values[44] = box(ServiceStepsBox)->text();
+    values[45] = box(ServiceAmountBox)->text();
+    values[46] = box(SignatoryBox)->text();
+    values[47] = longDate(date(PromotionDateBox)->date());
+    values[48] = box(EmpnumBox)->text();
     values[49] = longDate(Core::toDate(m_dateEmployed));
     return values;
 }

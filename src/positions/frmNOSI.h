@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/db/Call.h"
+#include "platform/ui/FieldForm.h"
 #include "shell/MirraneWindow.h"
 
 #include <QStringList>
 
 #include <vector>
 
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 namespace Ui {
@@ -25,6 +27,28 @@ class frmNOSI : public Shell::MirraneWindow {
     Q_PROPERTY(QString Empnum READ Empnum WRITE setEmpnum)
 
 public:
+    // The boxes, by their established numbers: txtFileValue numbers of the field form.
+    enum Box {
+        NewRateBox = 0,
+        EmployeeNameBox = 37,
+        DepartmentBox = 38,
+        DesignationBox = 39,
+        CurrentRateBox = 42,
+        MeritStepsBox = 43,
+        MeritAmountBox = 44,
+        ServiceStepsBox = 45,
+        ServiceAmountBox = 46,
+        SignatoryBox = 47,
+        ReasonBox = 50, // the reason-for-change code
+        GradeCurrentBox,
+        StepCurrentBox,
+        GradeNewBox,
+        StepNewBox,
+        EmpnumBox, // hidden
+    };
+    // The date boxes: dtpFileValue numbers.
+    enum Date { NoticeDateBox = 36, EffectivityDateBox = 40, AsOfDateBox = 41, PromotionDateBox = 48 };
+
     frmNOSI();
 
     QString Mode() const { return m_mode; }
@@ -40,7 +64,7 @@ public:
     // Enables or disables every box and button, except the employee name, its pick
     // button and Close, which stay enabled.
     void EnableFields(bool state);
-    // The employee-derived boxes for the employee number in txtEmpnum.
+    // The employee-derived boxes for the employee number in the hidden box.
     void LoadDetails();
     // The default signatory: the active holder of plantilla item 1, else the company's
     // administrator.
@@ -56,16 +80,12 @@ public:
     // The date of employment kept at the last employee pick ("" when none).
     QString keptDateEmployed() const { return m_dateEmployed; }
 
-    // What the window's tests reach, by name: the controls a clerk presses or reads, by
-    // their established numbers (see the members below).
-    enum class Box { GradeCurrent, StepCurrent, GradeNew, StepNew, Empnum };
+    // What the window's tests reach, by name: the boxes through the field form, and the
+    // controls a clerk presses or reads, by their established numbers.
+    Ui::FieldForm &form() { return m_form; }
     enum class Button { OK, Exit };
-    Ui::EntryBox *field(int number) const { return txtField.at(std::size_t(number)); }
-    Ui::DateBox *dateField(int number) const { return dtpField.at(std::size_t(number)); }
-    Ui::EntryBox *codeBox(int number) const { return txtFileValue.at(std::size_t(number)); }
     QLineEdit *description(int number) const { return lblDescription.at(std::size_t(number)); }
     QPushButton *listButton(int number) const { return cmdShowList.at(std::size_t(number)); }
-    Ui::EntryBox *box(Box which) const;
     QPushButton *button(Button which) const { return which == Button::OK ? cmdOK : cmdExit; }
 
     // The pick buttons.
@@ -88,21 +108,20 @@ private:
     bool checkBeforeSave();
     void place();
 
-    // The controls, by their established names and indexes; numbers without a control
-    // hold nullptr.
-    std::vector<Ui::EntryBox *> txtField; // 0, 37, 38, 39, 42 to 47
-    std::vector<Ui::DateBox *> dtpField; // 36, 40, 41, 48
-    std::vector<Ui::EntryBox *> txtFileValue; // 50: the reason-for-change code
+    Ui::EntryBox *box(Box which) const;
+    Ui::DateBox *date(Date which) const;
+    // The boxes and their captions, labels and pick buttons in the window's grid.
+    void layoutBoxes(QGridLayout *grid, QWidget *body);
+
+    // The controls besides the boxes, by their established names and indexes; numbers
+    // without a control hold nullptr.
     std::vector<QLineEdit *> lblDescription; // 50: the reason's description
     std::vector<QPushButton *> cmdShowList; // 0 employee, 1 department, 2 and 3 grades, 50 reason
-    Ui::EntryBox *txtGradeCurrent = nullptr;
-    Ui::EntryBox *txtStepCurrent = nullptr;
-    Ui::EntryBox *txtGradeNew = nullptr;
-    Ui::EntryBox *txtStepNew = nullptr;
-    Ui::EntryBox *txtEmpnum = nullptr; // hidden
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdExit = nullptr;
 
+    // The boxes: each its caption (its name in messages), rules and column of the notice.
+    Ui::FieldForm m_form;
     QString m_mode;
     QString m_effectivityDate;
     QString m_empnum;

@@ -23,12 +23,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -39,7 +36,6 @@ namespace {
 const QString kTitle = QStringLiteral("Calvor Program");
 const QString kAllColumns
     = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
-const QString kBlue = QStringLiteral("#37699F");
 
 // An item's key as one text, for the versions read with the list.
 QString versionKey(const QString &item, const QString &page, const QString &type, const QString &pt)
@@ -56,109 +52,162 @@ qint64 storedVersion(Db::Connection &c, const std::array<QString, 4> &key)
 }
 
 using Ui::Field;
+using W = frmPositionItemManager;
 
-// The boxes, by their number on the form.
-enum Box {
-    // Employee Details
-    EmpNum,
-    EmpName,
-    Position,
-    DeptCode,
-    DeptName,
-    GradeCurrent,
-    StepCurrent,
-    // Position Details
-    Grade,
-    Step,
-    ItemType,
-    DupCount,
-    Nature,
-    NatureDescription,
-    Page,
-    // The add/edit frame
-    Item,
-    Slot,
-    AddItemType,
-    AddDupCount,
-    Description,
-    PrevItem,
-    PrevSlot,
-    PrevGrade,
-    PrevStep,
+// The list's columns (sp_Position_EmployeesList) the window reads by name.
+const QString kItem = QStringLiteral("Item");
+const QString kPage = QStringLiteral("Page");
+const QString kType = QStringLiteral("Type");
+const QString kPt = QStringLiteral("PT #");
+const QString kTitleColumn = QStringLiteral("Position Title");
+const QString kDept = QStringLiteral("Dept");
+const QStringList kKeyColumns{kItem, kPage, kType, kPt};
+
+// The read that fills a box, by the column the box names.
+enum class Read {
+    Holder, // the item's holder: sp_Position_Get_EmployeeByItemPage
+    Item, // the item's own details: sp_Position_Get_PositionSalaryGrade
+    ListRow, // the list's row, into the add/edit frame
+    Window, // the window's own rules
 };
-constexpr int kEffectivityDate = 0;
 
 struct BoxDesign {
-    Box box;
-    const char *name;
-    const char *caption;
-    int length; // 0: read-only, filled by the window
+    Field field;
+    const char *name; // the control's object name
+    Read read;
 };
 
-const BoxDesign kBoxes[] = {
-    {EmpNum, "txtEmpnum", "Employee ID", 0},
-    {EmpName, "txtEmpName", "Name", 0},
-    {Position, "txtPosition", "Current Position", 0},
-    {DeptCode, "txtDeptCode", "Dept. Code", 0},
-    {DeptName, "txtDeptName", "Department Name", 0},
-    {GradeCurrent, "txtSalaryGradeCurrent", "Salary Grade", 0},
-    {StepCurrent, "txtSalaryStepCurrent", "Step", 0},
-    {Grade, "txtSalaryGrade", "Salary Grade", 0},
-    {Step, "txtSalaryStep", "Step", 0},
-    {ItemType, "txtItemType", "Type", 0},
-    {DupCount, "txtDupCount", "PT #", 0},
-    {Nature, "txtNature", "Nature", 20},
-    {NatureDescription, "lblDescription", "", 0},
-    {Page, "txtPage", "Page", 4},
-    {Item, "txtItem", "Item", 20},
-    {Slot, "txtSlot", "Page", 20},
-    {AddItemType, "txtAddItemType", "Type", 20},
-    {AddDupCount, "txtAddDupCount", "PT #", 20},
-    {Description, "txtDescription", "Position Title", 200},
-    {PrevItem, "txtPrevItem", "Item", 20},
-    {PrevSlot, "txtPrevSlot", "Page", 20},
-    {PrevGrade, "txtPrevSalaryGrade", "Salary Grade", 0},
-    {PrevStep, "txtPrevSalaryStep", "Step", 0},
-};
-
-// The values are copied by the window's loaders and saves, so the fields carry no
-// getter or setter.
-std::vector<Field> fields()
+// The boxes: caption, rules, the column each names and the read that fills it. A box
+// the window fills is read-only; the values are copied by the window's loaders and
+// saves, so the fields carry no getter or setter.
+const std::vector<BoxDesign> &boxes()
 {
-    std::vector<Field> all;
-    for (const BoxDesign &d : kBoxes) {
-        Field field = Field::text(d.box, QLatin1String(d.caption), nullptr, nullptr);
-        if (d.length > 0)
-            field.maxLength(d.length);
-        else
-            field.readOnly();
-        all.push_back(field);
-    }
-    all.push_back(Field::date(kEffectivityDate, QStringLiteral("Effectivity Date"), nullptr, nullptr));
+    const auto shown = [](int box, const char *caption, const char *column) {
+        return Field::text(box, QLatin1String(caption), nullptr, nullptr).readOnly().column(QLatin1String(column));
+    };
+    const auto typed = [](int box, const char *caption, int length, const char *column) {
+        return Field::text(box, QLatin1String(caption), nullptr, nullptr)
+            .maxLength(length)
+            .column(QLatin1String(column));
+    };
+    static const std::vector<BoxDesign> all{
+        {shown(W::EmpNumBox, "Employee ID", "Empnum"), "txtEmpnum", Read::Holder},
+        {shown(W::EmpNameBox, "Name", "EmpName"), "txtEmpName", Read::Holder},
+        {shown(W::PositionBox, "Current Position", "Position"), "txtPosition", Read::Holder},
+        // The list's department with a holder, the item's without (enterRow).
+        {shown(W::DeptCodeBox, "Dept. Code", "DepartmentCode"), "txtDeptCode", Read::Window},
+        {shown(W::DeptNameBox, "Department Name", "Department"), "txtDeptName", Read::Holder},
+        {shown(W::GradeCurrentBox, "Salary Grade", "SalaryGrade"), "txtSalaryGradeCurrent", Read::Holder},
+        {shown(W::StepCurrentBox, "Step", "SalaryStep"), "txtSalaryStepCurrent", Read::Holder},
+        {shown(W::GradeBox, "Salary Grade", "Grade"), "txtSalaryGrade", Read::Item},
+        {shown(W::StepBox, "Step", "Step"), "txtSalaryStep", Read::Item},
+        {shown(W::ItemTypeBox, "Type", "ItemType"), "txtItemType", Read::Item},
+        {shown(W::DupCountBox, "PT #", "DupCount"), "txtDupCount", Read::Item},
+        {typed(W::NatureBox, "Nature", 20, "Nature"), "txtNature", Read::Holder},
+        {shown(W::NatureDescriptionBox, "", ""), "lblDescription", Read::Window},
+        {typed(W::PageBox, "Page", 4, "PrintPage"), "txtPage", Read::Item},
+        {typed(W::ItemBox, "Item", 20, "Item"), "txtItem", Read::ListRow},
+        {typed(W::SlotBox, "Page", 20, "Page"), "txtSlot", Read::ListRow},
+        {typed(W::AddItemTypeBox, "Type", 20, "Type"), "txtAddItemType", Read::ListRow},
+        {typed(W::AddDupCountBox, "PT #", 20, "PT #"), "txtAddDupCount", Read::ListRow},
+        {typed(W::DescriptionBox, "Position Title", 200, "Position Title"), "txtDescription", Read::ListRow},
+        {typed(W::PrevItemBox, "Item", 20, "Prev Item"), "txtPrevItem", Read::ListRow},
+        {typed(W::PrevSlotBox, "Page", 20, "Prev Page"), "txtPrevSlot", Read::ListRow},
+        {shown(W::PrevGradeBox, "Salary Grade", "Prev Grade"), "txtPrevSalaryGrade", Read::ListRow},
+        {shown(W::PrevStepBox, "Step", "Prev Step"), "txtPrevSalaryStep", Read::ListRow},
+        {Field::date(W::EffectivityDate, QStringLiteral("Effectivity Date"), nullptr, nullptr)
+                .column(QStringLiteral("EffectivityDate")),
+            "dtpEffectivityDate", Read::Holder},
+    };
     return all;
 }
 
-QPushButton *commandButton(const QString &name, const QString &text, QWidget *parent, int width = 26, int height = 23)
+std::vector<Field> fields()
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFixedSize(width, height);
-    return b;
+    std::vector<Field> all;
+    for (const BoxDesign &d : boxes())
+        all.push_back(d.field);
+    return all;
 }
 
-QLabel *heading(const QString &text, QWidget *parent)
+// Every box that `read` fills, from `row` by the box's column ("" for each when there is
+// no row). A date goes into its box as read: a stored text that is no date shows as it is.
+void fill(Ui::FieldForm &form, Read read, const Ui::FieldForm::Row &row)
 {
-    auto *l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: %1; }").arg(kBlue));
-    return l;
+    for (const BoxDesign &d : boxes()) {
+        if (d.read != read)
+            continue;
+        const QString value = row ? row(d.field.columnName) : QString();
+        if (d.field.kind == Field::Kind::Date)
+            form.dtpFileValue[d.field.index]->setValue(value);
+        else
+            form.txtFileValue[d.field.index]->setText(value);
+    }
 }
 
-QHBoxLayout *rowLayout()
+// Where an argument of a save call comes from: the box that names the column, the
+// column of the list's current row, or a value the save passes itself.
+enum class From { Box, ListedRow, Given };
+struct Argument {
+    From from;
+    const char *name;
+};
+struct CallDeclaration {
+    const char *procedure;
+    std::vector<Argument> arguments;
+};
+
+// The item's save from the frame: the new position's code, its title and status, the
+// old item and page, the previous item and page, the item's grade and step (the panel's),
+// the previous grade and step, the old type and PT #, and the new key.
+const CallDeclaration kItemSave{"sp_SaveBuildPosition_Individual",
+    {{From::Given, "Code"}, {From::Box, "Position Title"}, {From::Given, "Status"}, {From::Given, "Old Item"},
+        {From::Given, "Old Page"}, {From::Box, "Prev Item"}, {From::Box, "Prev Page"}, {From::Box, "Grade"},
+        {From::Box, "Step"}, {From::Box, "Prev Grade"}, {From::Box, "Prev Step"}, {From::Given, "Old Type"},
+        {From::Given, "Old PT #"}, {From::Box, "Item"}, {From::Box, "Page"}, {From::Box, "Type"}, {From::Box, "PT #"}}};
+
+// The panel's save: the holder, the listed item and page, the item's grade and step,
+// the holder's grade and step, the old type and PT #, the new type and PT #, the print
+// page (a number), the department, the effectivity date and the nature.
+const CallDeclaration kDetailsSave{"sp_Position_Save_EmployeeByItemPage",
+    {{From::Box, "Empnum"}, {From::ListedRow, "Item"}, {From::ListedRow, "Page"}, {From::Box, "Grade"},
+        {From::Box, "Step"}, {From::Box, "SalaryGrade"}, {From::Box, "SalaryStep"}, {From::Given, "Old Type"},
+        {From::Given, "Old PT #"}, {From::Box, "ItemType"}, {From::Box, "DupCount"}, {From::Given, "Print Page"},
+        {From::Box, "DepartmentCode"}, {From::Box, "EffectivityDate"}, {From::Box, "Nature"}}};
+
+// A declared call: each argument from its place, in the declared order.
+Db::Call declaredCall(const CallDeclaration &declared, const Ui::FieldForm &form, const Ui::FieldForm::Row &listed,
+    const QHash<QString, Db::Value> &given)
 {
-    auto *row = new QHBoxLayout;
-    row->setSpacing(4);
-    return row;
+    Db::Call call(QLatin1String(declared.procedure));
+    for (const Argument &argument : declared.arguments) {
+        const QString name = QLatin1String(argument.name);
+        switch (argument.from) {
+        case From::Box: {
+            const Field *field = form.fieldAt(name);
+            Q_ASSERT_X(field, "declaredCall", "an argument without a box");
+            call << Db::Value::text(field ? form.value(*field) : QString());
+            break;
+        }
+        case From::ListedRow:
+            call << Db::Value::text(listed(name));
+            break;
+        case From::Given:
+            Q_ASSERT_X(given.contains(name), "declaredCall", "an argument not given");
+            call << given.value(name);
+            break;
+        }
+    }
+    return call;
+}
+
+// A call on an item's key (item, page, type, PT #).
+Db::Call keyCall(const QString &procedure, const QStringList &key)
+{
+    Db::Call call(procedure);
+    for (const QString &part : key)
+        call << Db::Value::text(part);
+    return call;
 }
 
 QString joinedName(const clsEmployeeProfile &profile)
@@ -199,39 +248,14 @@ QPushButton *frmPositionItemManager::button(Button which) const
     return nullptr;
 }
 
-QLineEdit *frmPositionItemManager::textBox(TextBox which) const
+Ui::EntryBox *frmPositionItemManager::box(Box which) const
 {
-    switch (which) {
-    case TextBox::Empnum:
-        return txtEmpnum;
-    case TextBox::EmpName:
-        return txtEmpName;
-    case TextBox::Position:
-        return txtPosition;
-    case TextBox::DeptName:
-        return txtDeptName;
-    case TextBox::SalaryGradeCurrent:
-        return txtSalaryGradeCurrent;
-    case TextBox::SalaryStepCurrent:
-        return txtSalaryStepCurrent;
-    case TextBox::ItemType:
-        return txtItemType;
-    case TextBox::DupCount:
-        return txtDupCount;
-    case TextBox::Page:
-        return txtPage;
-    case TextBox::Item:
-        return txtItem;
-    case TextBox::Slot:
-        return txtSlot;
-    case TextBox::AddItemType:
-        return txtAddItemType;
-    case TextBox::AddDupCount:
-        return txtAddDupCount;
-    case TextBox::Description:
-        return txtDescription;
-    }
-    return nullptr;
+    return m_form.txtFileValue[which];
+}
+
+Ui::DateBox *frmPositionItemManager::effectivityDate() const
+{
+    return m_form.dtpFileValue[EffectivityDate];
 }
 
 void frmPositionItemManager::onUnload()
@@ -239,228 +263,23 @@ void frmPositionItemManager::onUnload()
     m_form.clear();
 }
 
-QVBoxLayout *frmPositionItemManager::captioned(int box, int width, QWidget *parent)
-{
-    QWidget *control = box == -1 ? static_cast<QWidget *>(m_form.dtpFileValue[kEffectivityDate])
-                                 : static_cast<QWidget *>(m_form.txtFileValue[box]);
-    const Field::Kind kind = box == -1 ? Field::Kind::Date : Field::Kind::Text;
-    control->setParent(parent);
-    if (width > 0)
-        control->setFixedWidth(width);
-    auto *column = new QVBoxLayout;
-    column->setSpacing(1);
-    QLabel *caption = m_form.caption(kind, box == -1 ? kEffectivityDate : box, parent);
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    caption->setFixedHeight(caption->sizeHint().height());
-    column->addWidget(caption);
-    column->addWidget(control);
-    return column;
-}
-
 void frmPositionItemManager::setupControls(QWidget *body)
 {
     body->setFont(QFont(QStringLiteral("Tahoma"), 8));
     m_form.build(body);
-    for (const BoxDesign &d : kBoxes)
-        m_form.txtFileValue[d.box]->setObjectName(QLatin1String(d.name));
-    const auto text = [this](Box b) { return m_form.txtFileValue[b]; };
+    for (const BoxDesign &d : boxes())
+        m_form.control(d.field.kind, d.field.index)->setObjectName(QLatin1String(d.name));
 
-    grdPositionList = new Ui::FlexGrid(body);
-    grdPositionList->setObjectName(QStringLiteral("grdPositionList"));
-    grdPositionList->installEventFilter(this);
-    connect(grdPositionList, &Ui::FlexGrid::currentCellChanged, this, [this](int row, int, int previousRow, int) {
-        if (row != previousRow)
-            enterRow();
-    });
-
-    auto *strip = new QWidget(body);
-    strip->setObjectName(QStringLiteral("Picture1"));
-    strip->setStyleSheet(QStringLiteral("QWidget#Picture1 { background: %1; }").arg(kBlue));
-    strip->setAttribute(Qt::WA_StyledBackground);
-    const int wide = strip->fontMetrics().horizontalAdvance(QStringLiteral("Add New Item...")) + 40;
-    cmdAddNew = commandButton(QStringLiteral("cmdAddNew"), QStringLiteral("Add New Item..."), strip, wide, 36);
-    cmdEdit = commandButton(QStringLiteral("cmdEdit"), QStringLiteral("Edit Item..."), strip, wide, 36);
-    cmdRefresh = commandButton(QStringLiteral("cmdRefresh"), QStringLiteral("Refresh List"), strip, wide, 36);
-    auto *stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(4, 5, 4, 5);
-    stripLayout->setSpacing(4);
-    stripLayout->addWidget(cmdAddNew);
-    stripLayout->addWidget(cmdEdit);
-    stripLayout->addStretch(1);
-    stripLayout->addWidget(cmdRefresh);
-    connect(cmdAddNew, &QPushButton::clicked, this, &frmPositionItemManager::addNewClicked);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmPositionItemManager::editClicked);
-    connect(cmdRefresh, &QPushButton::clicked, this, &frmPositionItemManager::LoadPositionList);
-
-    // Employee Details
-    txtEmpnum = text(EmpNum);
-    txtEmpName = text(EmpName);
-    txtPosition = text(Position);
-    txtDeptCode = text(DeptCode);
-    txtDeptName = text(DeptName);
-    txtSalaryGradeCurrent = text(GradeCurrent);
-    txtSalaryStepCurrent = text(StepCurrent);
-    cmdChangeEmployee = commandButton(QStringLiteral("cmdChangeEmployee"), QStringLiteral("..."), body);
-    cmdChangeDepartment = commandButton(QStringLiteral("cmdChangeDepartment"), QStringLiteral("..."), body);
-    cmdSalaryTableCurrent = commandButton(QStringLiteral("cmdSalaryTableCurrent"), QStringLiteral("..."), body);
-    auto *fromFile = new QLabel(QStringLiteral("from Employee File..."), body);
-    fromFile->setStyleSheet(QStringLiteral("QLabel { color: #C00000; font-style: italic; }"));
-
+    buildList(body);
+    QWidget *strip = buildButtonStrip(body);
     auto *details = new QVBoxLayout;
     details->setSpacing(6);
-    details->addWidget(heading(QStringLiteral(" Employee Details "), body));
-    auto *holder = rowLayout();
-    holder->addLayout(captioned(EmpNum, 73, body));
-    holder->addLayout(captioned(EmpName, 0, body), 1);
-    holder->addWidget(cmdChangeEmployee, 0, Qt::AlignBottom);
-    details->addLayout(holder);
-    details->addLayout(captioned(Position, 0, body));
-    auto *department = rowLayout();
-    department->addLayout(captioned(DeptCode, 73, body));
-    department->addLayout(captioned(DeptName, 0, body), 1);
-    department->addWidget(cmdChangeDepartment, 0, Qt::AlignBottom);
-    details->addLayout(department);
-    auto *ownGrade = rowLayout();
-    ownGrade->addLayout(captioned(GradeCurrent, 68, body));
-    ownGrade->addLayout(captioned(StepCurrent, 51, body));
-    ownGrade->addWidget(cmdSalaryTableCurrent, 0, Qt::AlignBottom);
-    ownGrade->addWidget(fromFile, 0, Qt::AlignBottom);
-    ownGrade->addStretch(1);
-    details->addLayout(ownGrade);
-
-    // Position Details
-    txtSalaryGrade = text(Grade);
-    txtSalaryStep = text(Step);
-    txtItemType = text(ItemType);
-    txtDupCount = text(DupCount);
-    txtNature = text(Nature);
-    lblDescription = text(NatureDescription);
-    lblDescription->setStyleSheet(QStringLiteral("QLineEdit { background: #E2D0A0; }"));
-    txtPage = text(Page);
-    dtpEffectivityDate = m_form.dtpFileValue[kEffectivityDate];
-    dtpEffectivityDate->setObjectName(QStringLiteral("dtpEffectivityDate"));
-    cmdShowSalaryTable = commandButton(QStringLiteral("cmdShowSalaryTable"), QStringLiteral("..."), body);
-    cmdItemType = commandButton(QStringLiteral("cmdItemType"), QStringLiteral("..."), body);
-    cmdNatureList = commandButton(QStringLiteral("cmdNatureList"), QStringLiteral("..."), body);
-    flscrDupCount = new QScrollBar(Qt::Horizontal, body);
-    flscrDupCount->setObjectName(QStringLiteral("flscrDupCount"));
-    flscrDupCount->setRange(1, 9999);
-    flscrDupCount->setFixedSize(26, 18);
-
+    addEmployeeDetails(details, body);
     details->addSpacing(6);
-    details->addWidget(heading(QStringLiteral(" Position Details "), body));
-    auto *item = rowLayout();
-    item->addLayout(captioned(Grade, 68, body));
-    item->addLayout(captioned(Step, 51, body));
-    item->addWidget(cmdShowSalaryTable, 0, Qt::AlignBottom);
-    item->addSpacing(6);
-    item->addLayout(captioned(ItemType, 45, body));
-    item->addWidget(cmdItemType, 0, Qt::AlignBottom);
-    item->addSpacing(6);
-    item->addLayout(captioned(DupCount, 51, body));
-    item->addWidget(flscrDupCount, 0, Qt::AlignBottom);
-    item->addStretch(1);
-    details->addLayout(item);
-    auto *appointment = rowLayout();
-    appointment->addLayout(captioned(-1, 0, body));
-    appointment->addLayout(captioned(Nature, 44, body));
-    appointment->addWidget(cmdNatureList, 0, Qt::AlignBottom);
-    appointment->addLayout(captioned(NatureDescription, 0, body), 1);
-    details->addLayout(appointment);
-
-    auto *pageCaption = new QLabel(QStringLiteral("Page"), body);
-    pageCaption->setStyleSheet(QStringLiteral("QLabel { font: bold 14.25pt 'Tahoma'; }"));
-    txtPage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtPage->setFrame(false);
-    txtPage->setStyleSheet(QStringLiteral("QLineEdit { font: 30pt 'Arial Black'; color: #20538C; }"));
-    txtPage->setFixedSize(110, 56);
-    txtPage->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtPage));
-    auto *printPage = rowLayout();
-    printPage->addStretch(1);
-    printPage->addWidget(pageCaption, 0, Qt::AlignVCenter);
-    printPage->addWidget(txtPage);
-    details->addStretch(1);
-    details->addLayout(printPage);
-
-    cmdSave = commandButton(QStringLiteral("cmdSave"), QStringLiteral("   Save"), body, wide - 20, 36);
-    cmdExit = commandButton(QStringLiteral("cmdExit"), QStringLiteral("Close"), body, wide - 20, 36);
-    auto *closing = rowLayout();
-    closing->addStretch(1);
-    closing->addWidget(cmdSave);
-    closing->addWidget(cmdExit);
-    details->addLayout(closing);
-
-    connect(cmdChangeEmployee, &QPushButton::clicked, this, &frmPositionItemManager::changeEmployee);
-    connect(cmdChangeDepartment, &QPushButton::clicked, this, &frmPositionItemManager::changeDepartment);
-    connect(cmdItemType, &QPushButton::clicked, this, &frmPositionItemManager::changeItemType);
-    connect(cmdNatureList, &QPushButton::clicked, this, &frmPositionItemManager::changeNature);
-    connect(cmdSalaryTableCurrent, &QPushButton::clicked, this,
-        [this] { pickSalary(txtSalaryGradeCurrent, txtSalaryStepCurrent, cmdSave); });
-    connect(cmdShowSalaryTable, &QPushButton::clicked, this,
-        [this] { pickSalary(txtSalaryGrade, txtSalaryStep, cmdSave); });
-    connect(flscrDupCount, &QScrollBar::valueChanged, this, [this](int value) {
-        txtDupCount->setText(QString::number(value));
-        cmdSave->setEnabled(true);
-    });
-    for (QLineEdit *typed :
-        {static_cast<QLineEdit *>(dtpEffectivityDate), static_cast<QLineEdit *>(txtNature), txtPage})
-        connect(typed, &QLineEdit::textChanged, this, [this] { cmdSave->setEnabled(true); });
-    connect(cmdSave, &QPushButton::clicked, this, &frmPositionItemManager::saveDetails);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
-
-    // The add/edit frame, over the top of the list.
-    auto *listArea = new QWidget(body);
-    fmePositionFile = new QFrame(listArea);
-    fmePositionFile->setObjectName(QStringLiteral("fmePositionFile"));
-    fmePositionFile->setFrameShape(QFrame::Box);
-    fmePositionFile->setAutoFillBackground(true);
-    txtItem = text(Item);
-    txtSlot = text(Slot);
-    txtAddItemType = text(AddItemType);
-    txtAddDupCount = text(AddDupCount);
-    txtDescription = text(Description);
-    txtDescription->setUpperCase(true);
-    txtPrevItem = text(PrevItem);
-    txtPrevSlot = text(PrevSlot);
-    txtPrevSalaryGrade = text(PrevGrade);
-    txtPrevSalaryStep = text(PrevStep);
-    cmdShowSalaryTablePrev
-        = commandButton(QStringLiteral("cmdShowSalaryTablePrev"), QStringLiteral("..."), fmePositionFile);
-    cmdSaveItem
-        = commandButton(QStringLiteral("cmdSaveItem"), QStringLiteral("   Save"), fmePositionFile, wide - 20, 36);
-    cmdCancel = commandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), fmePositionFile, wide - 20, 36);
-    auto *frameLayout = new QVBoxLayout(fmePositionFile);
-    frameLayout->setContentsMargins(8, 6, 8, 8);
-    frameLayout->setSpacing(6);
-    auto *key = rowLayout();
-    for (Box b : {Item, Slot, AddItemType, AddDupCount})
-        key->addLayout(captioned(b, 41, fmePositionFile));
-    key->addLayout(captioned(Description, 0, fmePositionFile), 1);
-    frameLayout->addLayout(key);
-    auto *title = heading(QStringLiteral(" Previous Item"), fmePositionFile);
-    title->setObjectName(QStringLiteral("txtTitle"));
-    frameLayout->addWidget(title);
-    auto *previous = rowLayout();
-    previous->addLayout(captioned(PrevItem, 41, fmePositionFile));
-    previous->addLayout(captioned(PrevSlot, 41, fmePositionFile));
-    previous->addLayout(captioned(PrevGrade, 68, fmePositionFile));
-    previous->addLayout(captioned(PrevStep, 53, fmePositionFile));
-    previous->addWidget(cmdShowSalaryTablePrev, 0, Qt::AlignBottom);
-    previous->addStretch(1);
-    previous->addWidget(cmdSaveItem, 0, Qt::AlignBottom);
-    previous->addWidget(cmdCancel, 0, Qt::AlignBottom);
-    frameLayout->addLayout(previous);
-    connect(cmdShowSalaryTablePrev, &QPushButton::clicked, this,
-        [this] { pickSalary(txtPrevSalaryGrade, txtPrevSalaryStep, cmdSaveItem); });
-    connect(cmdSaveItem, &QPushButton::clicked, this, &frmPositionItemManager::saveItem);
-    connect(cmdCancel, &QPushButton::clicked, fmePositionFile, &QWidget::hide);
-
-    // The frame shares the list's place, at its top; the list is wide enough for it.
-    auto *listLayout = new QGridLayout(listArea);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(grdPositionList, 0, 0);
-    listLayout->addWidget(fmePositionFile, 0, 0, Qt::AlignTop);
-    grdPositionList->setMinimumSize(fmePositionFile->sizeHint().width(), 400);
+    addPositionDetails(details, body);
+    addClosingButtons(details, body);
+    connectDetails();
+    QWidget *listArea = buildListArea(body);
 
     auto *left = new QVBoxLayout;
     left->setSpacing(0);
@@ -479,16 +298,7 @@ void frmPositionItemManager::setupControls(QWidget *body)
     connect(keys, &Ui::KeyboardMovement::escapePressed, this, [this] { reject(); });
     m_form.attach(body, keys);
     fmePositionFile->hide();
-
-    // The list first, then the panel from top to bottom, then the frame.
-    const std::vector<QWidget *> chain{grdPositionList, cmdAddNew, cmdEdit, cmdRefresh, txtEmpnum, txtEmpName,
-        cmdChangeEmployee, txtPosition, txtDeptCode, txtDeptName, cmdChangeDepartment, txtSalaryGradeCurrent,
-        txtSalaryStepCurrent, cmdSalaryTableCurrent, txtSalaryGrade, txtSalaryStep, cmdShowSalaryTable, txtItemType,
-        cmdItemType, txtDupCount, flscrDupCount, dtpEffectivityDate, txtNature, cmdNatureList, lblDescription, txtPage,
-        cmdSave, cmdExit, txtItem, txtSlot, txtAddItemType, txtAddDupCount, txtDescription, txtPrevItem, txtPrevSlot,
-        txtPrevSalaryGrade, txtPrevSalaryStep, cmdShowSalaryTablePrev, cmdSaveItem, cmdCancel};
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    setFocusChain();
 
     layout->activate();
     body->setFixedSize(body->sizeHint());
@@ -504,7 +314,7 @@ void frmPositionItemManager::onLoad()
     LoadPositionList();
     if (hasItems()) {
         grdPositionList->setRow(1);
-        grdPositionList->setColSel(4);
+        grdPositionList->setColSel(listColumn(kTitleColumn));
     }
 }
 
@@ -551,57 +361,60 @@ bool frmPositionItemManager::hasItems() const
     return grdPositionList->isEnabled() && grdPositionList->Rows() > 1;
 }
 
-QString frmPositionItemManager::cell(int column) const
+QString frmPositionItemManager::listed(const QString &column) const
 {
-    return grdPositionList->TextMatrix(grdPositionList->Row(), column);
+    return grdPositionList->cellText(grdPositionList->Row(), column);
 }
 
-void frmPositionItemManager::LoadItemEmployee(
-    const QString &item, const QString &page, const QString &type, const QString &pt)
+QStringList frmPositionItemManager::listedKey() const
 {
-    Db::Recordset holder = SessionConnection().open(Db::Call(QStringLiteral("sp_Position_Get_EmployeeByItemPage"),
-        {Db::Value::text(item), Db::Value::text(page), Db::Value::text(type), Db::Value::text(pt)}));
+    QStringList key;
+    for (const QString &column : kKeyColumns)
+        key << listed(column);
+    return key;
+}
+
+int frmPositionItemManager::listColumn(const QString &name) const
+{
+    for (int c = 0; c < grdPositionList->Cols(); ++c) {
+        if (grdPositionList->TextMatrix(0, c).compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return -1;
+}
+
+void frmPositionItemManager::LoadItemEmployee(const QStringList &key)
+{
+    Db::Recordset holder = SessionConnection().open(keyCall(QStringLiteral("sp_Position_Get_EmployeeByItemPage"), key));
     if (holder.eof()) {
-        for (QLineEdit *b : {txtEmpnum, txtPosition, txtDeptCode, txtDeptName, txtSalaryGradeCurrent,
-                 txtSalaryStepCurrent, static_cast<QLineEdit *>(txtNature), lblDescription})
-            b->clear();
-        txtEmpName->setText(QStringLiteral("(This item is vacant.)"));
-        dtpEffectivityDate->setValue(QString());
+        fill(m_form, Read::Holder, nullptr);
+        box(DeptCodeBox)->clear();
+        box(NatureDescriptionBox)->clear();
+        box(EmpNameBox)->setText(QStringLiteral("(This item is vacant.)"));
         return;
     }
-    txtEmpnum->setText(holder.text("Empnum"));
-    txtEmpName->setText(holder.text("EmpName"));
-    txtPosition->setText(holder.text("Position"));
-    txtDeptCode->setText(cell(5));
-    txtDeptName->setText(holder.text("Department"));
-    txtSalaryGradeCurrent->setText(holder.text("SalaryGrade"));
-    txtSalaryStepCurrent->setText(holder.text("SalaryStep"));
-    dtpEffectivityDate->setValue(holder.text("EffectivityDate"));
-    txtNature->setText(holder.text("Nature"));
-    lblDescription->setText(txtNature->text().isEmpty() ? QString() : gBuild->objSerRemarks.GetItem(txtNature->text()));
+    fill(m_form, Read::Holder, [&holder](const QString &column) { return holder.text(column); });
+    box(DeptCodeBox)->setText(listed(kDept));
+    const QString nature = box(NatureBox)->text();
+    box(NatureDescriptionBox)->setText(nature.isEmpty() ? QString() : gBuild->objSerRemarks.GetItem(nature));
 }
 
-void frmPositionItemManager::LoadItemSalaryGrade(
-    const QString &item, const QString &page, const QString &type, const QString &pt)
+void frmPositionItemManager::LoadItemSalaryGrade(const QStringList &key)
 {
-    Db::Recordset detail = SessionConnection().open(Db::Call(QStringLiteral("sp_Position_Get_PositionSalaryGrade"),
-        {Db::Value::text(item), Db::Value::text(page), Db::Value::text(type), Db::Value::text(pt)}));
+    Db::Recordset detail
+        = SessionConnection().open(keyCall(QStringLiteral("sp_Position_Get_PositionSalaryGrade"), key));
     if (detail.eof()) {
-        for (QLineEdit *b :
-            {txtSalaryGrade, txtSalaryStep, txtItemType, txtDupCount, txtPage, txtDeptCode, txtDeptName})
-            b->clear();
+        fill(m_form, Read::Item, nullptr);
+        box(DeptCodeBox)->clear();
+        box(DeptNameBox)->clear();
         return;
     }
-    txtSalaryGrade->setText(detail.text("Grade"));
-    txtSalaryStep->setText(detail.text("Step"));
-    txtItemType->setText(detail.text("ItemType"));
-    txtDupCount->setText(detail.text("DupCount"));
-    txtPage->setText(detail.text("PrintPage"));
-    if (txtEmpnum->text().isEmpty()) {
-        txtDeptCode->setText(detail.text("DepartmentCode"));
+    fill(m_form, Read::Item, [&detail](const QString &column) { return detail.text(column); });
+    if (box(EmpNumBox)->text().isEmpty()) {
+        const QString department = detail.text(QStringLiteral("DepartmentCode"));
+        box(DeptCodeBox)->setText(department);
         // An item without a department shows none, rather than "UNKNOWN".
-        txtDeptName->setText(
-            txtDeptCode->text().isEmpty() ? QString() : gBuild->objDepartment.GetItem(txtDeptCode->text()));
+        box(DeptNameBox)->setText(department.isEmpty() ? QString() : gBuild->objDepartment.GetItem(department));
     }
 }
 
@@ -612,18 +425,18 @@ void frmPositionItemManager::enterRow()
     m_entering = true;
     cmdSave->setEnabled(false);
     Shell::RunCommand(QStringLiteral("Reading the plantilla item"), [this] {
-        LoadItemEmployee(cell(0), cell(1), cell(2), cell(3));
-        LoadItemSalaryGrade(cell(0), cell(1), cell(2), cell(3));
+        LoadItemEmployee(listedKey());
+        LoadItemSalaryGrade(listedKey());
     });
     bool isNumber = false;
-    const int pt = txtDupCount->text().toInt(&isNumber);
+    const int pt = box(DupCountBox)->text().toInt(&isNumber);
     flscrDupCount->blockSignals(true);
     flscrDupCount->setValue(isNumber && pt > 0 ? pt : 1);
     flscrDupCount->blockSignals(false);
-    m_oldItemType = cell(2);
-    m_oldDupCount = cell(3);
-    if (txtPosition->text().isEmpty())
-        txtPosition->setText(cell(4));
+    m_oldItemType = listed(kType);
+    m_oldDupCount = listed(kPt);
+    if (box(PositionBox)->text().isEmpty())
+        box(PositionBox)->setText(listed(kTitleColumn));
     m_entering = false;
 }
 
@@ -634,8 +447,8 @@ void frmPositionItemManager::selectItem(const QStringList &key)
     int found = 1;
     for (int r = 1; r < grdPositionList->Rows(); ++r) {
         bool same = true;
-        for (int c = 0; c < 4 && same; ++c)
-            same = grdPositionList->TextMatrix(r, c) == key.value(c);
+        for (qsizetype c = 0; c < kKeyColumns.size() && same; ++c)
+            same = grdPositionList->cellText(r, kKeyColumns.at(c)) == key.value(c);
         if (same) {
             found = r;
             break;
@@ -643,54 +456,42 @@ void frmPositionItemManager::selectItem(const QStringList &key)
     }
     m_entering = true;
     grdPositionList->setRow(found);
-    grdPositionList->setColSel(4);
+    grdPositionList->setColSel(listColumn(kTitleColumn));
     m_entering = false;
     enterRow();
 }
 
 void frmPositionItemManager::addNewClicked()
 {
+    // A new item under the item above the current row: its item, type, PT # and title,
+    // on the next page; no previous item.
     const int r = hasItems() ? grdPositionList->Row() : 1;
-    if (r > 1) {
-        const auto above = [this, r](int c) { return grdPositionList->TextMatrix(r - 1, c); };
-        txtItem->setText(above(0));
-        txtSlot->setText(QString::number(above(1).toLongLong() + 1));
-        txtAddItemType->setText(above(2));
-        txtAddDupCount->setText(above(3));
-        txtDescription->setText(above(4));
-    } else {
-        for (Ui::EntryBox *b : {txtItem, txtSlot, txtAddItemType, txtAddDupCount, txtDescription})
-            b->clear();
-    }
+    const QStringList proposed{kItem, kPage, kType, kPt, kTitleColumn};
+    fill(m_form, Read::ListRow, [this, r, &proposed](const QString &column) {
+        if (r <= 1 || !proposed.contains(column))
+            return QString();
+        const QString above = grdPositionList->cellText(r - 1, column);
+        return column == kPage ? QString::number(above.toLongLong() + 1) : above;
+    });
     m_oldKey = {};
-    for (QLineEdit *b : {static_cast<QLineEdit *>(txtPrevItem), static_cast<QLineEdit *>(txtPrevSlot),
-             txtPrevSalaryGrade, txtPrevSalaryStep})
-        b->clear();
     fmePositionFile->show();
     fmePositionFile->raise();
-    txtItem->setFocus();
+    box(ItemBox)->setFocus();
 }
 
 void frmPositionItemManager::editClicked()
 {
     if (!hasItems())
         return;
-    Ui::EntryBox *keys[] = {txtItem, txtSlot, txtAddItemType, txtAddDupCount};
-    for (int c = 0; c < 4; ++c) {
-        keys[c]->setText(cell(c));
-        m_oldKey[c] = cell(c);
-    }
+    fill(m_form, Read::ListRow, [this](const QString &column) { return listed(column); });
+    const QStringList key = listedKey();
+    std::copy(key.begin(), key.end(), m_oldKey.begin());
     // An item listed without a version was added after the versions were read: its save
     // is refused until the list is read again.
-    m_frameVersion = m_itemVersions.value(versionKey(cell(0), cell(1), cell(2), cell(3)), -1);
-    txtDescription->setText(cell(4));
-    txtPrevItem->setText(cell(6));
-    txtPrevSlot->setText(cell(7));
-    txtPrevSalaryGrade->setText(cell(8));
-    txtPrevSalaryStep->setText(cell(9));
+    m_frameVersion = m_itemVersions.value(versionKey(key[0], key[1], key[2], key[3]), -1);
     fmePositionFile->show();
     fmePositionFile->raise();
-    txtItem->setFocus();
+    box(ItemBox)->setFocus();
 }
 
 void frmPositionItemManager::saveItem()
@@ -699,16 +500,15 @@ void frmPositionItemManager::saveItem()
     const qint64 code = frmBuildPosition::NextPositionCode(&failed);
     if (failed)
         return; // told; the frame stays open as typed
-    const QStringList newKey{txtItem->text(), txtSlot->text(), txtAddItemType->text(), txtAddDupCount->text()};
-    Db::Call call(QStringLiteral("sp_SaveBuildPosition_Individual"));
-    call << Db::Value::text(code == 0 ? QString() : QString::number(code)) << Db::Value::text(txtDescription->text())
-         << Db::Value::text(QStringLiteral("1")) << Db::Value::text(m_oldKey[0]) << Db::Value::text(m_oldKey[1])
-         << Db::Value::text(txtPrevItem->text()) << Db::Value::text(txtPrevSlot->text())
-         << Db::Value::text(txtSalaryGrade->text()) << Db::Value::text(txtSalaryStep->text())
-         << Db::Value::text(txtPrevSalaryGrade->text()) << Db::Value::text(txtPrevSalaryStep->text())
-         << Db::Value::text(m_oldKey[2]) << Db::Value::text(m_oldKey[3]);
-    for (const QString &part : newKey)
-        call << Db::Value::text(part);
+    const QStringList newKey{
+        box(ItemBox)->text(), box(SlotBox)->text(), box(AddItemTypeBox)->text(), box(AddDupCountBox)->text()};
+    const Db::Call call = declaredCall(kItemSave, m_form, nullptr,
+        {{QStringLiteral("Code"), Db::Value::text(code == 0 ? QString() : QString::number(code))},
+            {QStringLiteral("Status"), Db::Value::text(QStringLiteral("1"))},
+            {QStringLiteral("Old Item"), Db::Value::text(m_oldKey[0])},
+            {QStringLiteral("Old Page"), Db::Value::text(m_oldKey[1])},
+            {QStringLiteral("Old Type"), Db::Value::text(m_oldKey[2])},
+            {QStringLiteral("Old PT #"), Db::Value::text(m_oldKey[3])}});
     const bool adding = std::all_of(m_oldKey.begin(), m_oldKey.end(), [](const QString &k) { return k.isEmpty(); });
     if (!Shell::RunCommand(QStringLiteral("Saving the item"), [this, &call, adding] {
             // The item as the list showed it: refused when another clerk saved it since, so
@@ -738,8 +538,7 @@ void frmPositionItemManager::deleteItem()
     if (!hasItems())
         return;
     const int row = grdPositionList->Row();
-    const Db::Call call(QStringLiteral("sp_Position_Item_Delete"),
-        {Db::Value::text(cell(0)), Db::Value::text(cell(1)), Db::Value::text(cell(2)), Db::Value::text(cell(3))});
+    const Db::Call call = keyCall(QStringLiteral("sp_Position_Item_Delete"), listedKey());
     if (ShowMessage(QStringLiteral("Are you sure you want to delete this item?"), Ui::Msg::YesNo, kTitle)
         == Ui::Msg::AnswerYes) {
         if (Shell::RunCommand(QStringLiteral("Deleting the item"), [&call] { SessionConnection().execute(call); })) {
@@ -748,7 +547,7 @@ void frmPositionItemManager::deleteItem()
             LoadPositionList();
             if (hasItems() && row > 1) {
                 grdPositionList->setRow(std::min(row, grdPositionList->Rows() - 1));
-                grdPositionList->setColSel(4);
+                grdPositionList->setColSel(listColumn(kTitleColumn));
             }
         }
     }
@@ -767,12 +566,12 @@ void frmPositionItemManager::changeEmployee()
         return;
     clsEmployeeProfile profile;
     Shell::RunCommand(QStringLiteral("Reading the employee"), [&] { profile.GetEmployeeProfile(employees.Code()); });
-    txtEmpnum->setText(profile.Empnum());
-    txtEmpName->setText(joinedName(profile));
-    txtPosition->setText(gBuild->objPosition.GetItem(profile.PositionCode()));
+    box(EmpNumBox)->setText(profile.Empnum());
+    box(EmpNameBox)->setText(joinedName(profile));
+    box(PositionBox)->setText(gBuild->objPosition.GetItem(profile.PositionCode()));
     // The new holder's own grade and step, so that the save keeps them.
-    txtSalaryGradeCurrent->setText(profile.SalaryGrade());
-    txtSalaryStepCurrent->setText(profile.SalGradeStep());
+    box(GradeCurrentBox)->setText(profile.SalaryGrade());
+    box(StepCurrentBox)->setText(profile.SalGradeStep());
     cmdSave->setEnabled(true);
 }
 
@@ -783,8 +582,8 @@ void frmPositionItemManager::changeDepartment()
     bool taken = false;
     Shell::RunCommand(QStringLiteral("The department list"), [&] { taken = departments.ShowList(QString(), true); });
     if (taken) {
-        txtDeptCode->setText(departments.Code());
-        txtDeptName->setText(departments.Name());
+        box(DeptCodeBox)->setText(departments.Code());
+        box(DeptNameBox)->setText(departments.Name());
     }
 }
 
@@ -795,7 +594,7 @@ void frmPositionItemManager::changeItemType()
     bool taken = false;
     Shell::RunCommand(QStringLiteral("The employment type list"), [&] { taken = types.ShowList(QString(), true); });
     if (taken)
-        txtItemType->setText(types.Code());
+        box(ItemTypeBox)->setText(types.Code());
 }
 
 void frmPositionItemManager::changeNature()
@@ -804,12 +603,12 @@ void frmPositionItemManager::changeNature()
     bool taken = false;
     Shell::RunCommand(QStringLiteral("The nature list"), [&] { taken = natures.ShowList(QString(), true); });
     if (taken) {
-        txtNature->setText(natures.Code());
-        lblDescription->setText(natures.GetItem(natures.Code()));
+        box(NatureBox)->setText(natures.Code());
+        box(NatureDescriptionBox)->setText(natures.GetItem(natures.Code()));
     }
 }
 
-void frmPositionItemManager::pickSalary(QLineEdit *grade, QLineEdit *step, QPushButton *save)
+void frmPositionItemManager::pickSalary(Box grade, Box step, QPushButton *save)
 {
     save->setEnabled(true);
     auto &table = Shell::Form<frmSalaryTable>();
@@ -817,35 +616,36 @@ void frmPositionItemManager::pickSalary(QLineEdit *grade, QLineEdit *step, QPush
     table.ShowModal();
     if (table.Grade().isEmpty())
         return;
-    grade->setText(table.Grade());
-    step->setText(table.Step());
+    box(grade)->setText(table.Grade());
+    box(step)->setText(table.Step());
 }
 
 void frmPositionItemManager::saveDetails()
 {
     if (!hasItems())
         return;
-    const QString date = dtpEffectivityDate->value();
-    if (date != Core::BlankDate && !dtpEffectivityDate->date()) {
+    Ui::DateBox *dateBox = effectivityDate();
+    const QString date = dateBox->value();
+    if (date != Core::BlankDate && !dateBox->date()) {
         ShowMessage(QStringLiteral("\"%1\" is not a complete, valid date. Please type it as mm/dd/yyyy, or clear it.")
                         .arg(date),
             Ui::Msg::OkOnly + Ui::Msg::Exclamation, kTitle);
-        dtpEffectivityDate->setFocus();
+        dateBox->setFocus();
         return;
     }
     cmdSave->setEnabled(false);
-    QString page = txtPage->text();
+    QString page = box(PageBox)->text();
     const QString pageNumber = FormatAmount(page, 1);
-    const Db::Call call(QStringLiteral("sp_Position_Save_EmployeeByItemPage"),
-        {Db::Value::text(txtEmpnum->text()), Db::Value::text(cell(0)), Db::Value::text(cell(1)),
-            Db::Value::text(txtSalaryGrade->text()), Db::Value::text(txtSalaryStep->text()),
-            Db::Value::text(txtSalaryGradeCurrent->text()), Db::Value::text(txtSalaryStepCurrent->text()),
-            Db::Value::text(m_oldItemType), Db::Value::text(m_oldDupCount), Db::Value::text(txtItemType->text()),
-            Db::Value::text(txtDupCount->text()), Db::Value::number(pageNumber.toDouble()),
-            Db::Value::text(txtDeptCode->text()), Db::Value::text(date), Db::Value::text(txtNature->text())});
-    const std::array<QString, 4> listed{cell(0), cell(1), m_oldItemType, m_oldDupCount};
-    const std::array<QString, 4> saved{cell(0), cell(1), txtItemType->text().trimmed(), txtDupCount->text().trimmed()};
-    const QString listedKey = versionKey(listed[0], listed[1], listed[2], listed[3]);
+    const Db::Call call = declaredCall(kDetailsSave, m_form, [this](const QString &column) { return listed(column); },
+        {{QStringLiteral("Old Type"), Db::Value::text(m_oldItemType)},
+            {QStringLiteral("Old PT #"), Db::Value::text(m_oldDupCount)},
+            {QStringLiteral("Print Page"), Db::Value::number(pageNumber.toDouble())}});
+    const QString item = listed(kItem);
+    const QString listedPage = listed(kPage);
+    const QString type = box(ItemTypeBox)->text();
+    const QString pt = box(DupCountBox)->text();
+    const std::array<QString, 4> saved{item, listedPage, type.trimmed(), pt.trimmed()};
+    const QString listedKey = versionKey(item, listedPage, m_oldItemType, m_oldDupCount);
     qint64 left = -1;
     if (!Shell::RunCommand(QStringLiteral("Saving the employee details"), [&call, &saved, &left] {
             Db::Connection &c = SessionConnection();
@@ -859,20 +659,19 @@ void frmPositionItemManager::saveDetails()
     }
     gBuild->objPosition.Refresh();
     ShowMessage(QStringLiteral("Employee details has been successfully saved."), Ui::Msg::OkOnly, kTitle);
-    txtPosition->setText(cell(4));
+    box(PositionBox)->setText(listed(kTitleColumn));
     const int row = grdPositionList->Row();
-    grdPositionList->setTextMatrix(row, 2, txtItemType->text());
-    grdPositionList->setTextMatrix(row, 3, txtDupCount->text());
-    grdPositionList->setTextMatrix(row, 5, txtDeptCode->text());
+    grdPositionList->setTextMatrix(row, listColumn(kType), type);
+    grdPositionList->setTextMatrix(row, listColumn(kPt), pt);
+    grdPositionList->setTextMatrix(row, listColumn(kDept), box(DeptCodeBox)->text());
     // The item's key is now the saved one: the next save addresses it.
-    m_oldItemType = txtItemType->text();
-    m_oldDupCount = txtDupCount->text();
+    m_oldItemType = type;
+    m_oldDupCount = pt;
     // This save raised the item's version by one: the item's save claims the raised one.
     // A version raised further was raised by another clerk too, whose values the list
     // does not show: the item's save stays refused until the list is read again.
     const qint64 listedVersion = m_itemVersions.contains(listedKey) ? m_itemVersions.take(listedKey) : -1;
-    m_itemVersions.insert(versionKey(cell(0), cell(1), txtItemType->text(), txtDupCount->text()),
-        left == listedVersion + 1 ? left : listedVersion);
+    m_itemVersions.insert(versionKey(item, listedPage, type, pt), left == listedVersion + 1 ? left : listedVersion);
 }
 
 bool frmPositionItemManager::eventFilter(QObject *watched, QEvent *event)

@@ -9,8 +9,6 @@
 #include <array>
 
 class QFrame;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QVBoxLayout;
@@ -25,41 +23,60 @@ class FlexGrid;
 // list; for the current row the holder ("Employee Details") and the item's own details
 // ("Position Details") with their Save; a frame over the list adds or edits an item;
 // Delete on the list removes one.
+//
+// The boxes are the fields of one field form, each naming the column it shows.
+// frmPositionItemManager.cpp: the table of fields, the argument lists of the two saves,
+// the loading, the saves and the picks; frmPositionItemManagerLayout.cpp: the layout part
+// by part (setupControls puts the parts together), the connections and the focus chain.
 class frmPositionItemManager : public Shell::MirraneWindow {
     Q_OBJECT
 
 public:
+    // The boxes: txtFileValue numbers of the field form.
+    enum Box {
+        // Employee Details
+        EmpNumBox,
+        EmpNameBox,
+        PositionBox,
+        DeptCodeBox,
+        DeptNameBox,
+        GradeCurrentBox,
+        StepCurrentBox,
+        // Position Details
+        GradeBox,
+        StepBox,
+        ItemTypeBox,
+        DupCountBox,
+        NatureBox,
+        NatureDescriptionBox,
+        PageBox,
+        // The add/edit frame
+        ItemBox,
+        SlotBox,
+        AddItemTypeBox,
+        AddDupCountBox,
+        DescriptionBox,
+        PrevItemBox,
+        PrevSlotBox,
+        PrevGradeBox,
+        PrevStepBox,
+    };
+    // The date box: a dtpFileValue number.
+    enum Date { EffectivityDate = 0 };
+
     frmPositionItemManager();
     ~frmPositionItemManager() override;
 
     void LoadPositionList();
     Db::Recordset GetPositionEmployeesList();
 
-    // What the window's tests reach, by name: the controls a clerk presses or reads.
+    // What the window's tests reach, by name: the boxes through the field form, and the
+    // controls a clerk presses or reads.
+    Ui::FieldForm &form() { return m_form; }
     enum class Button { AddNew, Edit, ChangeEmployee, Save, SaveItem };
-    enum class TextBox {
-        // Employee Details and Position Details.
-        Empnum,
-        EmpName,
-        Position,
-        DeptName,
-        SalaryGradeCurrent,
-        SalaryStepCurrent,
-        ItemType,
-        DupCount,
-        Page,
-        // The add/edit frame.
-        Item,
-        Slot,
-        AddItemType,
-        AddDupCount,
-        Description,
-    };
     QPushButton *button(Button which) const;
-    QLineEdit *textBox(TextBox which) const;
     Ui::FlexGrid *itemList() const { return grdPositionList; }
     QScrollBar *dupCountBar() const { return flscrDupCount; }
-    Ui::DateBox *effectivityDate() const { return dtpEffectivityDate; }
     QFrame *itemFrame() const { return fmePositionFile; }
 
     // The old key of the item in the frame (empty for a new item): item, page, type, PT #.
@@ -72,13 +89,32 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Box `box` (-1: the effectivity date) with its caption above it, `width` wide (0: as
-    // wide as there is room), moved into `parent`.
-    QVBoxLayout *captioned(int box, int width, QWidget *parent);
-    void LoadItemEmployee(const QString &item, const QString &page, const QString &type, const QString &pt);
-    void LoadItemSalaryGrade(const QString &item, const QString &page, const QString &type, const QString &pt);
+    // The layout, part by part (setupControls puts them together).
+    void buildList(QWidget *body);
+    QWidget *buildButtonStrip(QWidget *body);
+    void addEmployeeDetails(QVBoxLayout *details, QWidget *body);
+    void addPositionDetails(QVBoxLayout *details, QWidget *body);
+    void addClosingButtons(QVBoxLayout *details, QWidget *body);
+    QWidget *buildListArea(QWidget *body);
+    void buildItemFrame(QWidget *listArea);
+    void connectDetails();
+    void setFocusChain();
+    // A box with its caption above it, `width` wide (0: as wide as there is room), moved
+    // into `parent`.
+    QVBoxLayout *captioned(QWidget *control, Ui::Field::Kind kind, int index, int width, QWidget *parent);
+    QVBoxLayout *captioned(Box box, int width, QWidget *parent);
+
+    Ui::EntryBox *box(Box which) const;
+    Ui::DateBox *effectivityDate() const;
+    // The current row of the list by column name; its key (item, page, type, PT #).
+    QString listed(const QString &column) const;
+    QStringList listedKey() const;
+    // The list's column of that name (-1: none).
+    int listColumn(const QString &name) const;
+
+    void LoadItemEmployee(const QStringList &key);
+    void LoadItemSalaryGrade(const QStringList &key);
     void enterRow();
-    QString cell(int column) const;
     bool hasItems() const;
     // Makes the row of that key current (the first row when it is gone).
     void selectItem(const QStringList &key);
@@ -91,7 +127,7 @@ private:
     void changeItemType();
     void changeNature();
     // The salary-grade table as a picker, into these two boxes.
-    void pickSalary(QLineEdit *grade, QLineEdit *step, QPushButton *save);
+    void pickSalary(Box grade, Box step, QPushButton *save);
     void saveDetails();
 
     Ui::FlexGrid *grdPositionList = nullptr;
@@ -101,41 +137,17 @@ private:
     QPushButton *cmdExit = nullptr;
 
     // Employee Details and Position Details.
-    QLineEdit *txtEmpnum = nullptr;
-    QLineEdit *txtEmpName = nullptr;
     QPushButton *cmdChangeEmployee = nullptr;
-    QLineEdit *txtPosition = nullptr;
-    QLineEdit *txtDeptCode = nullptr;
-    QLineEdit *txtDeptName = nullptr;
     QPushButton *cmdChangeDepartment = nullptr;
-    QLineEdit *txtSalaryGradeCurrent = nullptr;
-    QLineEdit *txtSalaryStepCurrent = nullptr;
     QPushButton *cmdSalaryTableCurrent = nullptr;
-    QLineEdit *txtSalaryGrade = nullptr;
-    QLineEdit *txtSalaryStep = nullptr;
     QPushButton *cmdShowSalaryTable = nullptr;
-    QLineEdit *txtItemType = nullptr;
     QPushButton *cmdItemType = nullptr;
-    QLineEdit *txtDupCount = nullptr;
     QScrollBar *flscrDupCount = nullptr;
-    Ui::DateBox *dtpEffectivityDate = nullptr;
-    Ui::EntryBox *txtNature = nullptr;
     QPushButton *cmdNatureList = nullptr;
-    QLineEdit *lblDescription = nullptr;
-    QLineEdit *txtPage = nullptr;
     QPushButton *cmdSave = nullptr;
 
     // The add/edit frame.
     QFrame *fmePositionFile = nullptr;
-    Ui::EntryBox *txtItem = nullptr;
-    Ui::EntryBox *txtSlot = nullptr;
-    Ui::EntryBox *txtAddItemType = nullptr;
-    Ui::EntryBox *txtAddDupCount = nullptr;
-    Ui::EntryBox *txtDescription = nullptr;
-    Ui::EntryBox *txtPrevItem = nullptr;
-    Ui::EntryBox *txtPrevSlot = nullptr;
-    QLineEdit *txtPrevSalaryGrade = nullptr;
-    QLineEdit *txtPrevSalaryStep = nullptr;
     QPushButton *cmdShowSalaryTablePrev = nullptr;
     QPushButton *cmdSaveItem = nullptr;
     QPushButton *cmdCancel = nullptr;

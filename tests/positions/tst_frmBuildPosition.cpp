@@ -29,14 +29,6 @@ QString description(const QString &code)
         .toString();
 }
 
-void typeInto(Ui::EntryBox *box, const QString &text)
-{
-    WindowTest::activateMain();
-    WindowTest::focusOn(box);
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
-
 } // namespace
 
 // The position file: the next code, the add whose code the save allocates, look-ups by
@@ -71,7 +63,7 @@ private:
         auto &w = Shell::Form<frmBuildPosition>();
         w.Show();
         WindowTest::activateMain();
-        [&] { QTRY_VERIFY(w.box(0)->hasFocus()); }();
+        [&] { QTRY_VERIFY(w.form().txtFileValue[frmBuildPosition::CodeBox]->hasFocus()); }();
         return w;
     }
 };
@@ -83,35 +75,35 @@ void tst_frmBuildPosition::addsUnderTheNextCode()
     QVERIFY(!w.button(frmBuildPosition::Button::SaveAll)->isEnabled());
     WindowTest::clickButton(w.button(frmBuildPosition::Button::Add));
     QCOMPARE(w.button(frmBuildPosition::Button::Add)->text(), QStringLiteral("Cancel"));
-    QCOMPARE(w.box(0)->text(), QStringLiteral("11"));
-    QVERIFY(!w.box(0)->isEnabled());
-    QVERIFY(w.statusCheck()->isChecked());
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("11"));
+    QVERIFY(!w.form().txtFileValue[frmBuildPosition::CodeBox]->isEnabled());
+    QVERIFY(w.form().chkFileValue[frmBuildPosition::StatusCheck]->isChecked());
     QVERIFY(!w.button(frmBuildPosition::Button::SaveAll)->isEnabled());
-    QVERIFY(w.box(1)->hasFocus());
+    QVERIFY(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->hasFocus());
 
-    QTest::keyClicks(w.box(1), QStringLiteral("NURSE I"));
-    typeInto(w.box(2), QStringLiteral("20"));
-    typeInto(w.box(3), QStringLiteral("11"));
-    typeInto(w.box(4), QStringLiteral("3"));
+    QTest::keyClicks(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("NURSE I"));
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("20"));
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::GradeBox], QStringLiteral("11"));
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::SlotsBox], QStringLiteral("3"));
     QVERIFY(w.button(frmBuildPosition::Button::SaveAll)->isEnabled());
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(), QList<Record>());
     QCOMPARE(w.button(frmBuildPosition::Button::Add)->text(), QStringLiteral("Add Position"));
-    QCOMPARE(w.box(1)->text(), QString());
-    QVERIFY(w.box(0)->isEnabled());
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->text(), QString());
+    QVERIFY(w.form().txtFileValue[frmBuildPosition::CodeBox]->isEnabled());
     QCOMPARE(description(QStringLiteral("11")), QStringLiteral("NURSE I"));
     // The lookup component's list knows it at once.
     QCOMPARE(gBuild->objPosition.GetItem(QStringLiteral("11")), QStringLiteral("NURSE I"));
 
     // Reloaded by its code: the same fields.
-    typeInto(w.box(0), QStringLiteral("11"));
-    QTest::keyClick(w.box(0), Qt::Key_Return);
-    QCOMPARE(w.box(1)->text(), QStringLiteral("NURSE I"));
-    QCOMPARE(w.box(2)->text(), QStringLiteral("20"));
-    QCOMPARE(w.box(3)->text(), QStringLiteral("11"));
-    QCOMPARE(w.box(4)->text(), QStringLiteral("3"));
-    QVERIFY(w.statusCheck()->isChecked());
-    QCOMPARE(w.box(0)->selectedText(), QStringLiteral("11"));
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::CodeBox], QStringLiteral("11"));
+    QTest::keyClick(w.form().txtFileValue[frmBuildPosition::CodeBox], Qt::Key_Return);
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::ItemBox]->text(), QStringLiteral("20"));
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::GradeBox]->text(), QStringLiteral("11"));
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::SlotsBox]->text(), QStringLiteral("3"));
+    QVERIFY(w.form().chkFileValue[frmBuildPosition::StatusCheck]->isChecked());
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->selectedText(), QStringLiteral("11"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = '11'"));
 }
 
@@ -119,11 +111,11 @@ void tst_frmBuildPosition::codeTakenMeanwhile()
 {
     auto &w = open();
     WindowTest::clickButton(w.button(frmBuildPosition::Button::Add));
-    const QString proposed = w.box(0)->text();
+    const QString proposed = w.form().txtFileValue[frmBuildPosition::CodeBox]->text();
     QCOMPARE(proposed, QStringLiteral("11"));
     // Another clerk adds a position under that code before this one saves.
     TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('11', 'THEIRS')"));
-    QTest::keyClicks(w.box(1), QStringLiteral("MINE"));
+    QTest::keyClicks(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("MINE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
@@ -141,23 +133,23 @@ void tst_frmBuildPosition::anyCodeOfTheListIsFoundAndSaved()
     TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('ADM''1', 'ADMIN')"));
     gBuild->objPosition.Refresh();
     auto &w = open();
-    typeInto(w.box(0), QStringLiteral("ADM'1"));
-    QCOMPARE(w.box(0)->text(), QStringLiteral("ADM`1")); // typed quotes turn
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::CodeBox], QStringLiteral("ADM'1"));
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("ADM`1")); // typed quotes turn
     // Such a code is reached from the list (F3).
     t.pick(QStringLiteral("ADM'1"));
-    QTest::keyClick(w.box(0), Qt::Key_F3);
-    QCOMPARE(w.box(0)->text(), QStringLiteral("ADM'1"));
-    QCOMPARE(w.box(1)->text(), QStringLiteral("ADMIN"));
-    typeInto(w.box(1), QStringLiteral("ADMINISTRATOR"));
+    QTest::keyClick(w.form().txtFileValue[frmBuildPosition::CodeBox], Qt::Key_F3);
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("ADM'1"));
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->text(), QStringLiteral("ADMIN"));
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("ADMINISTRATOR"));
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(description(QStringLiteral("ADM'1")), QStringLiteral("ADMINISTRATOR"));
     // The next code passes it over.
     QCOMPARE(frmBuildPosition::NextPositionCode(), 11);
     // Picked again, it loads as saved.
     t.pick(QStringLiteral("ADM'1"));
-    QTest::keyClick(w.box(0), Qt::Key_F3);
-    QCOMPARE(w.box(0)->text(), QStringLiteral("ADM'1"));
-    QCOMPARE(w.box(1)->text(), QStringLiteral("ADMINISTRATOR"));
+    QTest::keyClick(w.form().txtFileValue[frmBuildPosition::CodeBox], Qt::Key_F3);
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("ADM'1"));
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->text(), QStringLiteral("ADMINISTRATOR"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = 'ADM''1'"));
 }
 
@@ -173,17 +165,17 @@ void tst_frmBuildPosition::lookUpByItem()
     WindowTest::clickButton(w.button(frmBuildPosition::Button::PerItemList));
     QCOMPARE(t.dialogs().records().value(0).prompt, QStringLiteral("Please enter the item number to view."));
 
-    typeInto(w.box(2), QStringLiteral("20"));
-    QTest::keyClick(w.box(2), Qt::Key_Return);
-    QCOMPARE(w.box(0)->text(), QStringLiteral("2"));
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("20"));
+    QTest::keyClick(w.form().txtFileValue[frmBuildPosition::ItemBox], Qt::Key_Return);
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("2"));
     QCOMPARE(w.holderList()->TextMatrix(1, 0), QStringLiteral("E1"));
     QCOMPARE(w.holderList()->TextMatrix(0, 2), QStringLiteral("Employee Name"));
     QCOMPARE(w.takenLabel()->text(), QStringLiteral("Slots taken:  1"));
 
     // An item nobody has: every box clears, the list stays.
-    typeInto(w.box(2), QStringLiteral("99"));
-    QTest::keyClick(w.box(2), Qt::Key_Return);
-    QCOMPARE(w.box(0)->text(), QString());
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("99"));
+    QTest::keyClick(w.form().txtFileValue[frmBuildPosition::ItemBox], Qt::Key_Return);
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QString());
     QCOMPARE(w.holderList()->TextMatrix(1, 0), QStringLiteral("E1"));
     db.exec(QStringLiteral("DELETE FROM tbcPositionItem"));
     db.exec(QStringLiteral("DELETE FROM tbcMaster"));
@@ -194,13 +186,13 @@ void tst_frmBuildPosition::lookUpWhileAdding()
     TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Item = '30' WHERE Code = '10'"));
     auto &w = open();
     WindowTest::clickButton(w.button(frmBuildPosition::Button::Add));
-    QCOMPARE(w.box(0)->text(), QStringLiteral("11"));
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("11"));
     // The found position replaces the new one, and the save writes it.
-    typeInto(w.box(2), QStringLiteral("30"));
-    QTest::keyClick(w.box(2), Qt::Key_Return);
-    QCOMPARE(w.box(0)->text(), QStringLiteral("10"));
-    QVERIFY(!w.box(0)->isEnabled());
-    typeInto(w.box(1), QStringLiteral("CHANGED"));
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("30"));
+    QTest::keyClick(w.form().txtFileValue[frmBuildPosition::ItemBox], Qt::Key_Return);
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("10"));
+    QVERIFY(!w.form().txtFileValue[frmBuildPosition::CodeBox]->isEnabled());
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("CHANGED"));
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(description(QStringLiteral("10")), QStringLiteral("CHANGED"));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
@@ -211,14 +203,14 @@ void tst_frmBuildPosition::lookUpWhileAdding()
 void tst_frmBuildPosition::failedSaveKeepsTheRecord()
 {
     auto &w = open();
-    typeInto(w.box(1), QStringLiteral("NO CODE"));
+    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("NO CODE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{
             message(QStringLiteral("Saving the position could not be completed.\n\nThe position code is empty."),
                 Ui::Msg::Critical, QStringLiteral("Calvor Program"))});
-    QCOMPARE(w.box(1)->text(), QStringLiteral("NO CODE"));
+    QCOMPARE(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->text(), QStringLiteral("NO CODE"));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
 }
 

@@ -168,7 +168,7 @@ void tst_frmNOSI::saveNotice(const QString &number, const QString &newRate)
     WindowTest::clickButton(w.listButton(0));
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), newRate);
     WindowTest::clickButton(w.listButton(3));
-    WindowTest::typeOver(w.dateField(40), QStringLiteral("01/01/2027"));
+    WindowTest::typeOver(w.form().dtpFileValue[frmNOSI::EffectivityDateBox], QStringLiteral("01/01/2027"));
     QString printed;
     answerViewer(&printed);
     WindowTest::clickButton(w.button(frmNOSI::Button::OK));
@@ -197,36 +197,38 @@ void tst_frmNOSI::newNoticeWaitsForTheEmployee()
     w.Load();
     w.Show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Mirrane Reports"));
-    QCOMPARE(w.dateField(36)->value(), QStringLiteral("12/01/2026"));
-    QCOMPARE(w.field(47)->text(), signatory);
-    QCOMPARE(w.box(frmNOSI::Box::Empnum)->text(), QString());
-    QVERIFY(w.field(37)->isEnabled());
+    QCOMPARE(w.form().dtpFileValue[frmNOSI::NoticeDateBox]->value(), QStringLiteral("12/01/2026"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::SignatoryBox]->text(), signatory);
+    QCOMPARE(w.form().txtFileValue[frmNOSI::EmpnumBox]->text(), QString());
+    QVERIFY(w.form().txtFileValue[frmNOSI::EmployeeNameBox]->isEnabled());
     QVERIFY(w.listButton(0)->isEnabled());
     QVERIFY(w.button(frmNOSI::Button::Exit)->isEnabled());
-    for (QWidget *off : std::initializer_list<QWidget *>{w.button(frmNOSI::Button::OK), w.field(38), w.dateField(40),
-             w.box(frmNOSI::Box::GradeNew), w.listButton(3), w.codeBox(50), w.field(46)})
+    for (QWidget *off : std::initializer_list<QWidget *>{w.button(frmNOSI::Button::OK),
+             w.form().txtFileValue[frmNOSI::DepartmentBox], w.form().dtpFileValue[frmNOSI::EffectivityDateBox],
+             w.form().txtFileValue[frmNOSI::GradeNewBox], w.listButton(3), w.form().txtFileValue[frmNOSI::ReasonBox],
+             w.form().txtFileValue[frmNOSI::ServiceAmountBox]})
         QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
 
     // A pick list closed without a pick changes nothing.
     t.closePick();
     WindowTest::clickButton(w.listButton(0));
     QVERIFY(!w.button(frmNOSI::Button::OK)->isEnabled());
-    QCOMPARE(w.box(frmNOSI::Box::Empnum)->text(), QString());
+    QCOMPARE(w.form().txtFileValue[frmNOSI::EmpnumBox]->text(), QString());
 
     t.pick(kNumber);
     WindowTest::clickButton(w.listButton(0));
     QVERIFY(w.button(frmNOSI::Button::OK)->isEnabled());
-    QVERIFY(w.field(46)->isEnabled());
-    QCOMPARE(w.field(37)->text(), QStringLiteral("Juan P. Dela Cruz"));
-    QCOMPARE(w.box(frmNOSI::Box::Empnum)->text(), kNumber);
-    QCOMPARE(w.field(38)->text(), QStringLiteral("Nursing Service"));
-    QCOMPARE(w.field(39)->text(), QStringLiteral("Nurse II"));
-    QCOMPARE(w.field(42)->text(), QStringLiteral("19,000.00"));
-    QCOMPARE(w.box(frmNOSI::Box::GradeCurrent)->text(), QStringLiteral("15"));
-    QCOMPARE(w.box(frmNOSI::Box::StepCurrent)->text(), QStringLiteral("1"));
-    QCOMPARE(w.dateField(40)->value(), QStringLiteral("12/01/2026"));
-    QCOMPARE(w.dateField(41)->value(), QStringLiteral("06/15/2015"));
-    QCOMPARE(w.dateField(48)->value(), QStringLiteral("06/15/2015"));
+    QVERIFY(w.form().txtFileValue[frmNOSI::ServiceAmountBox]->isEnabled());
+    QCOMPARE(w.form().txtFileValue[frmNOSI::EmployeeNameBox]->text(), QStringLiteral("Juan P. Dela Cruz"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::EmpnumBox]->text(), kNumber);
+    QCOMPARE(w.form().txtFileValue[frmNOSI::DepartmentBox]->text(), QStringLiteral("Nursing Service"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::DesignationBox]->text(), QStringLiteral("Nurse II"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::CurrentRateBox]->text(), QStringLiteral("19,000.00"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::GradeCurrentBox]->text(), QStringLiteral("15"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::StepCurrentBox]->text(), QStringLiteral("1"));
+    QCOMPARE(w.form().dtpFileValue[frmNOSI::EffectivityDateBox]->value(), QStringLiteral("12/01/2026"));
+    QCOMPARE(w.form().dtpFileValue[frmNOSI::AsOfDateBox]->value(), QStringLiteral("06/15/2015"));
+    QCOMPARE(w.form().dtpFileValue[frmNOSI::PromotionDateBox]->value(), QStringLiteral("06/15/2015"));
     QCOMPARE(w.keptDateEmployed(), QStringLiteral("06/15/2015"));
     QCOMPARE(t.dialogs().records().size(), 2);
 }
@@ -238,19 +240,19 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
     WindowTest::clickButton(w.listButton(0));
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("20250.00"));
     WindowTest::clickButton(w.listButton(3));
-    QCOMPARE(w.box(frmNOSI::Box::GradeNew)->text(), QStringLiteral("15"));
-    QCOMPARE(w.box(frmNOSI::Box::StepNew)->text(), QStringLiteral("2"));
-    QCOMPARE(w.field(0)->text(), QStringLiteral("20,250.00"));
-    QCOMPARE(w.field(46)->text(), QStringLiteral("1,250.00"));
-    QCOMPARE(w.field(45)->text(), QStringLiteral("1"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::GradeNewBox]->text(), QStringLiteral("15"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::StepNewBox]->text(), QStringLiteral("2"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::NewRateBox]->text(), QStringLiteral("20,250.00"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::ServiceAmountBox]->text(), QStringLiteral("1,250.00"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::ServiceStepsBox]->text(), QStringLiteral("1"));
 
     t.dialogs().answerPick(QStringLiteral("SI"));
     WindowTest::clickButton(w.listButton(50));
-    QCOMPARE(w.codeBox(50)->text(), QStringLiteral("SI"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::ReasonBox]->text(), QStringLiteral("SI"));
     QCOMPARE(w.description(50)->text(), QStringLiteral("STEP INCREMENT"));
-    WindowTest::typeOver(w.dateField(40), QStringLiteral("01/01/2027"));
-    WindowTest::typeOver(
-        w.dateField(48), QStringLiteral("03/01/2020")); // printed; value 49 keeps the date of employment
+    WindowTest::typeOver(w.form().dtpFileValue[frmNOSI::EffectivityDateBox], QStringLiteral("01/01/2027"));
+    WindowTest::typeOver(w.form().dtpFileValue[frmNOSI::PromotionDateBox],
+        QStringLiteral("03/01/2020")); // printed; value 49 keeps the date of employment
 
     QCOMPARE(w.saveCall().text(),
         QStringLiteral("MIRRANE_ServiceRecords_StepIncrements_Save NULL,NULL,'00017','12/01/2026','01/01/2027',"
@@ -293,20 +295,22 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
     w.Load();
     w.Show();
     QVERIFY(w.button(frmNOSI::Button::OK)->isEnabled());
-    QCOMPARE(w.box(frmNOSI::Box::Empnum)->text(), kNumber);
-    QCOMPARE(w.field(37)->text(), QStringLiteral("Juan P. Dela Cruz"));
-    QCOMPARE(w.dateField(36)->value(), QStringLiteral("12/01/2026"));
-    QCOMPARE(w.dateField(40)->value(), QStringLiteral("01/01/2027"));
-    QCOMPARE(w.dateField(41)->value(), QStringLiteral("12/31/2026"));
-    QCOMPARE(w.field(42)->text(), QStringLiteral("19,000.00"));
-    QCOMPARE(w.field(0)->text(), QStringLiteral("20,250.00"));
-    QCOMPARE(w.field(46)->text(), QStringLiteral("1,250.00"));
-    QCOMPARE(w.field(44)->text(), QStringLiteral("0.00"));
-    QCOMPARE(w.field(45)->text(), QStringLiteral("1"));
-    QCOMPARE(w.field(47)->text(), QStringLiteral("Ana B. Reyes M.D."));
-    QCOMPARE(w.dateField(48)->value(), QStringLiteral("03/01/2020"));
-    QCOMPARE((QStringList{w.box(frmNOSI::Box::GradeCurrent)->text(), w.box(frmNOSI::Box::StepCurrent)->text(),
-                 w.box(frmNOSI::Box::GradeNew)->text(), w.box(frmNOSI::Box::StepNew)->text()}),
+    QCOMPARE(w.form().txtFileValue[frmNOSI::EmpnumBox]->text(), kNumber);
+    QCOMPARE(w.form().txtFileValue[frmNOSI::EmployeeNameBox]->text(), QStringLiteral("Juan P. Dela Cruz"));
+    QCOMPARE(w.form().dtpFileValue[frmNOSI::NoticeDateBox]->value(), QStringLiteral("12/01/2026"));
+    QCOMPARE(w.form().dtpFileValue[frmNOSI::EffectivityDateBox]->value(), QStringLiteral("01/01/2027"));
+    QCOMPARE(w.form().dtpFileValue[frmNOSI::AsOfDateBox]->value(), QStringLiteral("12/31/2026"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::CurrentRateBox]->text(), QStringLiteral("19,000.00"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::NewRateBox]->text(), QStringLiteral("20,250.00"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::ServiceAmountBox]->text(), QStringLiteral("1,250.00"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::MeritAmountBox]->text(), QStringLiteral("0.00"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::ServiceStepsBox]->text(), QStringLiteral("1"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::SignatoryBox]->text(), QStringLiteral("Ana B. Reyes M.D."));
+    QCOMPARE(w.form().dtpFileValue[frmNOSI::PromotionDateBox]->value(), QStringLiteral("03/01/2020"));
+    QCOMPARE(
+        (QStringList{w.form().txtFileValue[frmNOSI::GradeCurrentBox]->text(),
+            w.form().txtFileValue[frmNOSI::StepCurrentBox]->text(), w.form().txtFileValue[frmNOSI::GradeNewBox]->text(),
+            w.form().txtFileValue[frmNOSI::StepNewBox]->text()}),
         (QStringList{"15", "1", "15", "2"}));
     QCOMPARE(w.description(50)->text(), QStringLiteral("STEP INCREMENT"));
     // Printed again without a new pick: no date of employment.
@@ -365,22 +369,22 @@ void tst_frmNOSI::gradePicks()
     // The current rate is read-only: it comes from the employee or the grade pick.
     answerGrade(QStringLiteral("9"), QStringLiteral("1"), current);
     WindowTest::clickButton(w.listButton(2));
-    WindowTest::typeOver(w.box(frmNOSI::Box::StepCurrent), currentStep);
+    WindowTest::typeOver(w.form().txtFileValue[frmNOSI::StepCurrentBox], currentStep);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), picked);
     WindowTest::clickButton(w.listButton(3));
-    QCOMPARE(w.field(0)->text(), newRate);
-    QCOMPARE(w.field(46)->text(), amount);
-    QCOMPARE(w.field(45)->text(), steps);
+    QCOMPARE(w.form().txtFileValue[frmNOSI::NewRateBox]->text(), newRate);
+    QCOMPARE(w.form().txtFileValue[frmNOSI::ServiceAmountBox]->text(), amount);
+    QCOMPARE(w.form().txtFileValue[frmNOSI::ServiceStepsBox]->text(), steps);
 
     // The current side sets its own boxes only; a picker closed without a pick changes nothing.
     answerGrade(QStringLiteral("16"), QStringLiteral("1"), QStringLiteral("7"));
     WindowTest::clickButton(w.listButton(2));
-    QCOMPARE(w.box(frmNOSI::Box::GradeCurrent)->text(), QStringLiteral("16"));
-    QCOMPARE(w.field(42)->text(), QStringLiteral("07.00"));
-    QCOMPARE(w.field(46)->text(), amount);
+    QCOMPARE(w.form().txtFileValue[frmNOSI::GradeCurrentBox]->text(), QStringLiteral("16"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::CurrentRateBox]->text(), QStringLiteral("07.00"));
+    QCOMPARE(w.form().txtFileValue[frmNOSI::ServiceAmountBox]->text(), amount);
     answerGrade(QString(), QString(), QString());
     WindowTest::clickButton(w.listButton(3));
-    QCOMPARE(w.field(0)->text(), newRate);
+    QCOMPARE(w.form().txtFileValue[frmNOSI::NewRateBox]->text(), newRate);
 }
 
 void tst_frmNOSI::checksBeforeSaving_data()
@@ -434,7 +438,7 @@ void tst_frmNOSI::checksBeforeSaving()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.Load();
     w.Show();
-    WindowTest::typeOver(w.dateField(40), QStringLiteral("01/01/2027"));
+    WindowTest::typeOver(w.form().dtpFileValue[frmNOSI::EffectivityDateBox], QStringLiteral("01/01/2027"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmNOSI::Button::OK));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Please pick the employee of the notice."));
@@ -472,7 +476,7 @@ void tst_frmNOSI::editOfAMissingNotice()
     QCOMPARE(t.dialogs().records().at(0).prompt, QStringLiteral("Employee not found."));
     QCOMPARE(t.dialogs().records().at(0).style, Ui::Msg::OkOnly);
     QCOMPARE(t.dialogs().records().at(0).title, kNoticeTitle);
-    QCOMPARE(w.field(37)->text(), QString());
+    QCOMPARE(w.form().txtFileValue[frmNOSI::EmployeeNameBox]->text(), QString());
 }
 
 void tst_frmNOSI::listFor(const QString &date)
@@ -511,7 +515,7 @@ void tst_frmNOSI::listEditAndRemove()
     t.dialogs().answerModal([&](QDialog &shown) {
         auto &w = dynamic_cast<frmNOSI &>(shown);
         opened = w.Mode() + QLatin1Char(' ') + w.EffectivityDate() + QLatin1Char(' ') + w.Empnum() + QLatin1Char(' ')
-            + w.field(0)->text();
+            + w.form().txtFileValue[frmNOSI::NewRateBox]->text();
         return int(QDialog::Rejected);
     });
     ClerkInput::choosePopup(&g, 1, QStringLiteral("mnuEdit"));
@@ -550,7 +554,7 @@ void tst_frmNOSI::listEditAndRemove()
     // New Employee... opens an empty notice.
     t.dialogs().answerModal([&](QDialog &shown) {
         auto &w = dynamic_cast<frmNOSI &>(shown);
-        opened = w.Mode() + QLatin1Char(' ') + w.field(37)->text()
+        opened = w.Mode() + QLatin1Char(' ') + w.form().txtFileValue[frmNOSI::EmployeeNameBox]->text()
             + QString::number(w.button(frmNOSI::Button::OK)->isEnabled());
         return int(QDialog::Rejected);
     });

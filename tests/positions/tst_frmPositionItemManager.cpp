@@ -69,15 +69,6 @@ void enterRow(frmPositionItemManager &w, int row)
     QCOMPARE(w.itemList()->Row(), row);
 }
 
-// Types `text` over a box's content, the main window active (a message or a pick list
-// closed before hands the activation back late, offscreen).
-void typeIn(QLineEdit *box, const QString &text)
-{
-    QCoreApplication::processEvents();
-    WindowTest::activateMain();
-    WindowTest::typeInto(box, text);
-}
-
 // Clicks the right arrow of the PT # scroll bar until it shows `value`.
 void scrollTo(QScrollBar *bar, int value)
 {
@@ -169,9 +160,10 @@ void tst_frmPositionItemManager::listAndRowEntry()
     QCOMPARE(w.itemList()->TextMatrix(1, 4), QStringLiteral("NURSE I"));
     QCOMPARE(w.itemList()->ColWidth(6), 0);
     // Row 1 entered: a vacant item.
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::EmpName)->text(), QStringLiteral("(This item is vacant.)"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Position)->text(), QStringLiteral("NURSE I"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::ItemType)->text(), QStringLiteral("P"));
+    QCOMPARE(
+        w.form().txtFileValue[frmPositionItemManager::EmpNameBox]->text(), QStringLiteral("(This item is vacant.)"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::PositionBox]->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::ItemTypeBox]->text(), QStringLiteral("P"));
     QCOMPARE(w.dupCountBar()->value(), 1);
     QVERIFY(w.itemFrame()->isHidden());
 }
@@ -183,11 +175,11 @@ void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
     select(w, {"20", "1", "C", "2"});
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::AddNew));
     QVERIFY(w.itemFrame()->isVisible());
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Item)->text(), QStringLiteral("12"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Slot)->text(), QStringLiteral("3"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::AddItemType)->text(), QStringLiteral("P"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::AddDupCount)->text(), QStringLiteral("1"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Description)->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::ItemBox]->text(), QStringLiteral("12"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::SlotBox]->text(), QStringLiteral("3"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::AddItemTypeBox]->text(), QStringLiteral("P"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::AddDupCountBox]->text(), QStringLiteral("1"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::DescriptionBox]->text(), QStringLiteral("NURSE I"));
     QCOMPARE(w.oldKey(), (std::array<QString, 4>{}));
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -200,8 +192,8 @@ void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
     // The same key again: refused, the frame stays with what was typed.
     select(w, {"20", "1", "C", "2"});
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::AddNew));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Slot)->text(), QStringLiteral("4"));
-    typeIn(w.textBox(frmPositionItemManager::TextBox::Slot), QStringLiteral("3"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::SlotBox]->text(), QStringLiteral("4"));
+    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::SlotBox], QStringLiteral("3"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
     QCOMPARE(t.dialogs().records().size(), 2);
@@ -217,7 +209,7 @@ void tst_frmPositionItemManager::editMovesTheItemIntoItsRow()
     select(w, {"20", "1", "C", "2"});
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Edit));
     QCOMPARE(w.oldKey(), (std::array<QString, 4>{"20", "1", "C", "2"}));
-    typeIn(w.textBox(frmPositionItemManager::TextBox::Slot), QStringLiteral("2"));
+    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::SlotBox], QStringLiteral("2"));
     // The clerk moves about the list before saving: the edit still goes to its item.
     enterRow(w, 1);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -233,7 +225,7 @@ void tst_frmPositionItemManager::detailsSaveAddressesTheNewKey()
     auto &w = open();
     select(w, {"12", "1", "P", "1"});
     scrollTo(w.dupCountBar(), 2);
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::DupCount)->text(), QStringLiteral("2"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::DupCountBox]->text(), QStringLiteral("2"));
     QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
@@ -242,10 +234,8 @@ void tst_frmPositionItemManager::detailsSaveAddressesTheNewKey()
     QCOMPARE(w.itemList()->TextMatrix(w.itemList()->Row(), 3), QStringLiteral("2"));
 
     // A second save without entering another row addresses the item as it is now.
-    WindowTest::focusOn(w.textBox(frmPositionItemManager::TextBox::Page));
-    w.textBox(frmPositionItemManager::TextBox::Page)->selectAll();
-    QTest::keyClicks(w.textBox(frmPositionItemManager::TextBox::Page), QStringLiteral("07x"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Page)->text(), QStringLiteral("07"));
+    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::PageBox], QStringLiteral("07x"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::PageBox]->text(), QStringLiteral("07"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 2);
@@ -259,23 +249,23 @@ void tst_frmPositionItemManager::holderPick()
     select(w, {"12", "2", "P", "1"});
     t.pick(QStringLiteral("E1"));
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::ChangeEmployee));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Empnum)->text(), QStringLiteral("E1"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::EmpName)->text(), QStringLiteral("ANA B CRUZ"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::EmpNumBox]->text(), QStringLiteral("E1"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::EmpNameBox]->text(), QStringLiteral("ANA B CRUZ"));
     // The employee's own grade and step, not the previous holder's.
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::SalaryGradeCurrent)->text(), QStringLiteral("9"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::SalaryStepCurrent)->text(), QStringLiteral("4"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::GradeCurrentBox]->text(), QStringLiteral("9"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::StepCurrentBox]->text(), QStringLiteral("4"));
     QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Position)->text(), QStringLiteral("NURSE I"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::PositionBox]->text(), QStringLiteral("NURSE I"));
     QCOMPARE(TestDatabase::rows(TestSession::db().select(
                  QStringLiteral("SELECT Item, Page, SalaryGrade, SalGradeStep FROM tbcMaster WHERE EmpNum = 'E1'"))),
         (QList<QStringList>{{"12", "2", "9", "4"}}));
     // Entering the row again shows the holder.
     enterRow(w, 1);
     select(w, {"12", "2", "P", "1"});
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::EmpName)->text(), QStringLiteral("ANA B CRUZ"));
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::DeptName)->text(), QString());
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::EmpNameBox]->text(), QStringLiteral("ANA B CRUZ"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::DeptNameBox]->text(), QString());
     TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Item = NULL, Page = NULL"));
 }
 
@@ -283,7 +273,7 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
 {
     auto &w = open();
     select(w, {"12", "1", "P", "1"});
-    typeIn(w.effectivityDate(), QStringLiteral("0230"));
+    WindowTest::typeOver(w.form().dtpFileValue[frmPositionItemManager::EffectivityDate], QStringLiteral("0230"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 1);
@@ -291,7 +281,7 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
     QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
 
     // Another clerk deleted the item meanwhile: the error shows, no success, no list change.
-    typeIn(w.effectivityDate(), QStringLiteral("06012005"));
+    WindowTest::typeOver(w.form().dtpFileValue[frmPositionItemManager::EffectivityDate], QStringLiteral("06012005"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPositionItem WHERE Item = '12' AND Page = '1'"));
     scrollTo(w.dupCountBar(), 3);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -322,7 +312,7 @@ void tst_frmPositionItemManager::itemSaveWithTheDatabaseGoneTellsOnce()
     QVERIFY2(t.dialogs().records().constFirst().prompt.contains(QStringLiteral("The database file")),
         qPrintable(t.dialogs().records().constFirst().prompt));
     QVERIFY(w.itemFrame()->isVisible());
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Slot)->text(), QStringLiteral("3"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::SlotBox]->text(), QStringLiteral("3"));
     QCOMPARE(stored().size(), 4);
 }
 
@@ -337,7 +327,7 @@ void tst_frmPositionItemManager::itemSaveRefusesAnotherClerksLaterSave()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Edit));
-    typeIn(w.textBox(frmPositionItemManager::TextBox::Description), QStringLiteral("NURSE II"));
+    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::DescriptionBox], QStringLiteral("NURSE II"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
     QCOMPARE(t.dialogs().records().size(), 2);
@@ -350,7 +340,7 @@ void tst_frmPositionItemManager::itemSaveRefusesAnotherClerksLaterSave()
     for (const char *v : {"", "CLERK I", "1", "20", "1", "77", "", "", "", "", "", "C", "2", "20", "1", "C", "2"})
         other << Db::Value::text(QLatin1String(v));
     TestSession::db().execute(other);
-    typeIn(w.textBox(frmPositionItemManager::TextBox::Description), QStringLiteral("CLERK II"));
+    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::DescriptionBox], QStringLiteral("CLERK II"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
     QCOMPARE(t.dialogs().records().size(), 3);
@@ -359,7 +349,7 @@ void tst_frmPositionItemManager::itemSaveRefusesAnotherClerksLaterSave()
                                 "saved; open it again to see the changes.")),
         qPrintable(t.dialogs().records().constLast().prompt));
     QVERIFY(w.itemFrame()->isVisible());
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Description)->text(), QStringLiteral("CLERK II"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::DescriptionBox]->text(), QStringLiteral("CLERK II"));
     QCOMPARE(TestDatabase::rows(TestSession::db().select(
                  QStringLiteral("SELECT COALESCE(i.ItemPrev, ''), p.Description FROM tbcPositionItem i"
                                 " JOIN tbcPosition p ON p.Code = i.PositionCode WHERE i.Item = '20'"))),
@@ -370,7 +360,7 @@ void tst_frmPositionItemManager::quotedKeyAndDeletion()
 {
     auto &w = open();
     select(w, {"1'2", "1", "P", ""});
-    QCOMPARE(w.textBox(frmPositionItemManager::TextBox::Position)->text(), QStringLiteral("DRIVER"));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::PositionBox]->text(), QStringLiteral("DRIVER"));
     scrollTo(w.dupCountBar(), 2);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
