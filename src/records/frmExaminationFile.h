@@ -30,27 +30,6 @@ public:
     QString ExaminationEmpnum, ExaminationExamDate, ExaminationTitle, ExaminationTitleCode, ExaminationVenue,
         ExaminationVenueCode, ExaminationRating, ExaminationRemarks;
 
-    // Checks the date, the examination code and the venue code, in that order.
-    bool ValidateExamination();
-    void Save();
-    void ClearFields() override;
-    std::span<const Property> listProperties() const override;
-
     // What the window's tests reach, by name.
-    QPushButton *closeButton() const { return cmdClose; }
-
-protected:
-    const Server::TableDeclaration &table() const override;
-    void layoutFields(QWidget *body) override;
-    void onLoad() override;
-    void onUnload() override;
-
-private:
-    // The controls of the current load.
-    QPushButton *cmdClose = nullptr;
-
-    // The date and examination the window shows as saved (the one opened, or the one it
-    // saved last); empty for a new one and after Clear, when a save adds. Another key in
-    // the boxes corrects that examination.
-    QStringList m_savedKey;
+    QPushButton *closeButton() const { return closeControl(); }
 };

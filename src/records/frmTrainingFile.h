@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/db/Call.h"
 #include "records/TrainingExaminationFile.h"
 
 #include <QString>
-#include <vector>
-
-class QCheckBox;
 
 // The entry window of one training of one employee. The training list sets the
 // properties and opens it; Save (F2) writes the training for the employee on screen,
@@ -59,46 +55,6 @@ public:
         TrainingRemarks;
     QString TrainingRequired, TrainingCompleted, TrainingPaid, AdvanceTraining;
 
-    // Checks the dates and the three codes, in that order.
-    bool ValidateTraining();
-    void Save();
-    // The training for the employee on screen and the employees picked in the
-    // employee selection list.
-    void MultipleSave();
-    void ClearFields() override;
-    std::span<const Property> listProperties() const override;
-
-    // What the window's tests reach, by name: the indicator checks by number.
-    QCheckBox *indicator(int index) const { return chkIndicator.at(std::size_t(index)); }
-    QPushButton *multipleSaveButton() const { return cmdMultipleSave; }
-    QPushButton *cancelButton() const { return cmdCancel; }
-
-protected:
-    const Server::TableDeclaration &table() const override;
-    // The flags from their check boxes; the other columns from their fields.
-    QString columnValue(const QString &column) const override;
-    void layoutFields(QWidget *body) override;
-    bool windowKey(QKeyEvent *event) override;
-    void onLoad() override;
-    void onActivate() override;
-    void onUnload() override;
-
-private:
-    // The controls of the current load. The indicators: "COMMON Training", "BASIC
-    // Departmental Training", "Company Paid Training", "Advance Departmental Training".
-    std::vector<QCheckBox *> chkIndicator;
-    QPushButton *cmdMultipleSave = nullptr;
-    QPushButton *cmdCancel = nullptr;
-
-    // The statement for the employee on screen of a training opened or saved before: the
-    // save, or the correction of that training when its start date or title changed.
-    Db::Call onScreenCall() const;
-    void enableSave(bool on);
-    void fillList();
-    void runMultipleSave();
-
-    // The start date and title of the training the window shows as saved (the one
-    // opened, or the one it saved last); empty for a new one and after Clear, when a
-    // save adds. Another key in the boxes corrects that training.
-    QStringList m_savedKey;
+    // What the window's tests reach, by name.
+    QPushButton *cancelButton() const { return closeControl(); }
 };

@@ -69,17 +69,6 @@ private:
         QVERIFY2(ClerkInput::holdsFocus(&widget), qPrintable(ClerkInput::describe(&widget) + " has not the focus"));
         ClerkInput::key(Qt::Key_Return);
     }
-    // Types `text` over a box's content, its window active first.
-    static void typeIn(QLineEdit &box, const QString &text)
-    {
-        ClerkInput::activateWindowOf(&box);
-        ClerkInput::typeInto(&box, text);
-    }
-    // A date typed into a review-period box as the clerk types it: the digits only.
-    static void typeDate(Ui::DateBox &period, const QString &date)
-    {
-        typeIn(period, QString(date).remove(QLatin1Char('/')));
-    }
     // Chooses item `index` of an open rating list by keys: Home, then Down.
     static void choose(QComboBox &list, int index)
     {
@@ -162,7 +151,7 @@ template <class W> W &tst_frmAppraisal::open(const QString &type)
 
 void tst_frmAppraisal::lookUp(AppraisalWindow &w, const QString &number, bool exists)
 {
-    typeIn(box(w, 3), number);
+    ClerkInput::typeInto(&box(w, 3), number);
     m_dialogs->cancelModal();
     if (!exists)
         m_dialogs->answerMessage(Ui::Msg::AnswerOk);
@@ -172,9 +161,9 @@ void tst_frmAppraisal::lookUp(AppraisalWindow &w, const QString &number, bool ex
 void tst_frmAppraisal::fillIn(AppraisalWindow &w, const QString &evaluator, const QString &job)
 {
     lookUp(w, QStringLiteral("00017"));
-    typeDate(period(w, 0), QStringLiteral("01/01/2025"));
-    typeDate(period(w, 1), QStringLiteral("12/31/2025"));
-    typeIn(box(w, 11), evaluator);
+    ClerkInput::typeInto(&period(w, 0), QStringLiteral("01/01/2025"));
+    ClerkInput::typeInto(&period(w, 1), QStringLiteral("12/31/2025"));
+    ClerkInput::typeInto(&box(w, 11), evaluator);
     ClerkInput::clickButton(&child<QRadioButton>(w, "Rater1"));
 
     // Part I: one job row, then No to another one, then the overall row's rating.
@@ -226,7 +215,7 @@ void tst_frmAppraisal::fillIn(AppraisalWindow &w, const QString &evaluator, cons
     ClerkInput::clickButton(&child<QRadioButton>(w, "date2"));
     ClerkInput::clickButton(&child<QPushButton>(w, "cmdSubmit"));
     ClerkInput::clickTab(&tabs, 4);
-    typeIn(box(w, 13), QStringLiteral("Basic Life Support"));
+    ClerkInput::typeInto(&box(w, 13), QStringLiteral("Basic Life Support"));
     enter(box(w, 13));
 }
 
@@ -347,7 +336,7 @@ void tst_frmAppraisal::saveAndReload()
     // Reopened: the employee and the evaluator bring every part back.
     frmAppraisalManager &again = open<frmAppraisalManager>(QStringLiteral("Manager"));
     lookUp(again, QStringLiteral("00017"));
-    typeIn(box(again, 11), QStringLiteral("Cruz"));
+    ClerkInput::typeInto(&box(again, 11), QStringLiteral("Cruz"));
     enter(box(again, 11));
     QCOMPARE(again.jobs().dataRows(), jobs);
     QCOMPARE(again.skills().dataRows(), skills);
@@ -359,7 +348,7 @@ void tst_frmAppraisal::saveAndReload()
     QCOMPARE(child<Ui::FlexGrid>(again, "mshList").TextMatrix(2, 2), QStringLiteral("3"));
 
     // Another evaluator has nothing saved: the start layout, Part III cleared.
-    typeIn(box(again, 11), QStringLiteral("Reyes"));
+    ClerkInput::typeInto(&box(again, 11), QStringLiteral("Reyes"));
     enter(box(again, 11));
     QCOMPARE(again.jobs().rows(), 2);
     QCOMPARE(again.jobs().text(1, 1), QString());
@@ -379,8 +368,8 @@ void tst_frmAppraisal::replaceAndKeep()
     // The staff window, another review period, the same evaluator: replaces.
     frmAppraisalStaff &staff = open<frmAppraisalStaff>();
     fillIn(staff, QStringLiteral("Cruz"), QStringLiteral("Rounds"));
-    typeDate(period(staff, 0), QStringLiteral("01/01/2026"));
-    typeDate(period(staff, 1), QStringLiteral("06/30/2026"));
+    ClerkInput::typeInto(&period(staff, 0), QStringLiteral("01/01/2026"));
+    ClerkInput::typeInto(&period(staff, 1), QStringLiteral("06/30/2026"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::clickButton(&child<QPushButton>(staff, "cmdSave"));
     QCOMPARE(savedRows("00017", "Cruz"), rows);
@@ -395,7 +384,7 @@ void tst_frmAppraisal::replaceAndKeep()
         if (evaluator.contains(u'\''))
             box(staff, 11).setText(evaluator); // typing turns a quote into a backquote
         else
-            typeIn(box(staff, 11), evaluator);
+            ClerkInput::typeInto(&box(staff, 11), evaluator);
         child<QPushButton>(staff, "cmdSave").setEnabled(true);
         m_dialogs->answerMessage(Ui::Msg::AnswerOk);
         ClerkInput::clickButton(&child<QPushButton>(staff, "cmdSave"));
@@ -460,9 +449,9 @@ void tst_frmAppraisal::headerChecks()
         ClerkInput::type(QStringLiteral("x"));
         QCOMPARE(box(w, 4).text(), value);
     } else if (field >= 0) {
-        typeIn(box(w, field), value);
+        ClerkInput::typeInto(&box(w, field), value);
     } else {
-        typeDate(period(w, -field - 1), value);
+        ClerkInput::typeInto(&period(w, -field - 1), value);
     }
 
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
@@ -494,7 +483,7 @@ void tst_frmAppraisal::failedLookUpClearsTheEmployee()
     QCOMPARE(box(w, 3).text(), QString());
     QCOMPARE(box(w, 4).text(), QString());
     // Enter in the evaluator box with no employee reloads nothing.
-    typeIn(box(w, 11), QStringLiteral("Cruz"));
+    ClerkInput::typeInto(&box(w, 11), QStringLiteral("Cruz"));
     enter(box(w, 11));
 }
 
@@ -625,7 +614,7 @@ void tst_frmAppraisal::headerKeys()
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
     // The Right arrow moves on wherever the caret stands; Enter moves on after its action.
-    typeIn(box(w, 7), QStringLiteral("Ana Cruz"));
+    ClerkInput::typeInto(&box(w, 7), QStringLiteral("Ana Cruz"));
     box(w, 7).setCursorPosition(1);
     ClerkInput::key(Qt::Key_Right);
     QVERIFY(box(w, 8).hasFocus());
@@ -656,15 +645,15 @@ void tst_frmAppraisal::headerKeys()
     QCOMPARE(w.training().text(1, 1), QStringLiteral("Wound care"));
 
     // The review period: an end not after the start is refused and the box keeps the focus.
-    typeDate(period(w, 0), QStringLiteral("03/01/2025"));
-    typeDate(period(w, 1), QStringLiteral("03/01/2025"));
+    ClerkInput::typeInto(&period(w, 0), QStringLiteral("03/01/2025"));
+    ClerkInput::typeInto(&period(w, 1), QStringLiteral("03/01/2025"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     enter(period(w, 1));
     QCOMPARE(m_dialogs->records().constLast(),
         (Record{Kind::Message, QStringLiteral("End Date must be greater than Start Date"), 64,
             QStringLiteral("Information")}));
     QVERIFY(period(w, 1).hasFocus());
-    typeDate(period(w, 1), QStringLiteral("02/01/2026"));
+    ClerkInput::typeInto(&period(w, 1), QStringLiteral("02/01/2026"));
     enter(period(w, 1));
     QVERIFY(box(w, 3).hasFocus());
 }
@@ -675,7 +664,7 @@ void tst_frmAppraisal::raterOthers()
     ClerkInput::clickButton(&child<QRadioButton>(w, "Rater3"));
     QVERIFY(box(w, 12).isEnabled());
     QCOMPARE(box(w, 12).text(), QString());
-    typeIn(box(w, 12), QStringLiteral("Patient"));
+    ClerkInput::typeInto(&box(w, 12), QStringLiteral("Patient"));
     ClerkInput::clickButton(&child<QRadioButton>(w, "Rater0"));
     QCOMPARE(box(w, 12).text(), QStringLiteral("Unit Head Appraisal"));
     QVERIFY(!box(w, 12).isEnabled());

@@ -79,21 +79,6 @@ template <class W> W &open(const QString &number)
     return w;
 }
 
-// Types `text` over a box's content in an entry window shown modal, its tab shown first.
-void typeInDialog(QLineEdit *box, const QString &text)
-{
-    ClerkInput::clickTabOf(box);
-    WindowTest::typeInto(box, text);
-}
-
-// The same in a window of the main window, which is made active first (a message closed
-// before leaves it inactive offscreen).
-void typeIn(QLineEdit *box, const QString &text)
-{
-    WindowTest::activateMain();
-    typeInDialog(box, text);
-}
-
 int rows(Ui::FlexGrid *grid)
 {
     return grid->isEnabled() ? grid->Rows() - grid->FixedRows() : 0;
@@ -227,7 +212,7 @@ void tst_CompensationWindows::allowanceForAllEmployees()
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmAllowanceFile &>(d);
         ClerkInput::clickOnItsTab(e.form().optFileValue[1]);
-        typeInDialog(e.form().txtFileValue[1], QStringLiteral("250"));
+        ClerkInput::typeInto(e.form().txtFileValue[1], QStringLiteral("250"));
         ClerkInput::clickOnItsTab(e.okButton());
         return int(QDialog::Accepted);
     });
@@ -313,7 +298,7 @@ void tst_CompensationWindows::amountThatCannotBeStoredIsRefused()
         auto &e = static_cast<E &>(d);
         if (everyone)
             ClerkInput::clickOnItsTab(e.form().optFileValue[E::AllEmployeesOption]);
-        typeInDialog(e.form().txtFileValue[E::AmountBox], typed);
+        ClerkInput::typeInto(e.form().txtFileValue[E::AmountBox], typed);
         ClerkInput::clickOnItsTab(e.okButton());
         if (e.isLoaded() && e.okButton()->isEnabled())
             kept = e.form().txtFileValue[E::AmountBox]->text();
@@ -491,7 +476,7 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
         auto &e = static_cast<frmOvertimeFile &>(d);
         if (e.okButton()->isEnabled() || e.form().txtFileValue[1]->text() != QLatin1String("0"))
             return int(QDialog::Rejected);
-        typeInDialog(e.form().txtFileValue[2], QStringLiteral("OT1"));
+        ClerkInput::typeInto(e.form().txtFileValue[2], QStringLiteral("OT1"));
         for (QLineEdit *box : {e.startBox(), e.stopBox()}) {
             WindowTest::focusOn(box);
             box->selectAll();
@@ -591,14 +576,14 @@ void tst_CompensationWindows::overtimeRefusesHoursThatAreNoNumber()
     bool stayed = false;
     t.dialogs().answerModal([&stayed](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
-        typeInDialog(e.form().txtFileValue[2], QStringLiteral("OT1"));
+        ClerkInput::typeInto(e.form().txtFileValue[2], QStringLiteral("OT1"));
         WindowTest::focusOn(e.form().txtFileValue[1]);
         e.form().txtFileValue[1]->selectAll();
         QTest::keyClicks(e.form().txtFileValue[1], QStringLiteral("9x"));
         ClerkInput::clickOnItsTab(e.okButton());
         // Refused: the entry stays, unsaved.
         stayed = e.isLoaded() && e.okButton()->isEnabled();
-        typeInDialog(e.form().txtFileValue[1], QStringLiteral("0"));
+        ClerkInput::typeInto(e.form().txtFileValue[1], QStringLiteral("0"));
         ClerkInput::clickOnItsTab(e.okButton());
         ClerkInput::clickOnItsTab(e.closeButton());
         return int(QDialog::Rejected);
@@ -624,9 +609,9 @@ void tst_CompensationWindows::absenceIsComputedSavedAndReloaded()
 
     ClerkInput::clickOnItsTab(w.addButton());
     QCOMPARE(w.tabs()->currentIndex(), 1);
-    typeIn(w.form().txtFileValue[20], QStringLiteral("9"));
-    typeIn(w.form().txtFileValue[21], QStringLiteral("3"));
-    typeIn(w.form().txtFileValue[26], QStringLiteral("2"));
+    ClerkInput::typeInto(w.form().txtFileValue[20], QStringLiteral("9"));
+    ClerkInput::typeInto(w.form().txtFileValue[21], QStringLiteral("3"));
+    ClerkInput::typeInto(w.form().txtFileValue[26], QStringLiteral("2"));
     QCOMPARE(w.form().txtFileValue[22]->text(), QStringLiteral("30"));
     QCOMPARE(w.form().txtFileValue[17]->text(), QStringLiteral("2,000.00"));
     QCOMPARE(w.form().txtFileValue[18]->text(), QStringLiteral("233.33"));
@@ -694,12 +679,12 @@ void tst_CompensationWindows::absenceRefusesMonthOutOfRange()
     QFETCH(QString, refusal);
     auto &w = open<frmAttendance>(kEmployee);
     ClerkInput::clickOnItsTab(w.addButton());
-    typeIn(w.form().txtFileValue[20], month);
-    typeIn(w.form().txtFileValue[21], day);
+    ClerkInput::typeInto(w.form().txtFileValue[20], month);
+    ClerkInput::typeInto(w.form().txtFileValue[21], day);
     if (woHours.isEmpty())
-        typeIn(w.form().txtFileValue[26], QStringLiteral("2"));
+        ClerkInput::typeInto(w.form().txtFileValue[26], QStringLiteral("2"));
     else
-        typeIn(w.form().txtFileValue[27], woHours);
+        ClerkInput::typeInto(w.form().txtFileValue[27], woHours);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::clickOnItsTab(w.saveButton());
     QCOMPARE(t.dialogs().records().last().prompt, refusal);

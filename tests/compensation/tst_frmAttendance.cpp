@@ -75,14 +75,6 @@ int lines(const QString &number)
     return db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAttendance WHERE EmpNum = ?"), {number}).toInt();
 }
 
-void typeInto(QWidget *box, const QString &text)
-{
-    WindowTest::activateMain();
-    WindowTest::focusOn(box);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-}
-
 // Shows page `tab` of the window by a click on its tab.
 void showTab(frmAttendance &w, int tab)
 {
@@ -171,7 +163,7 @@ void tst_frmAttendance::walkedLineIsUpdatedNotDuplicated()
 
     // One more day without pay on that line, and F2: the line changes, none is added.
     showTab(w, 1);
-    typeInto(w.form().txtFileValue[26], QStringLiteral("3"));
+    ClerkInput::typeInto(w.form().txtFileValue[26], QStringLiteral("3"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     QTest::keyClick(w.form().txtFileValue[26], Qt::Key_F2);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Are you sure you want to save the changes?"));
@@ -294,7 +286,7 @@ void tst_frmAttendance::savedLineKeepsEveryValue()
         {kAbad, QDate(2024, 9, 15)});
     auto &w = open(EmployeeWindow::kOneEmployee, kAbad);
     showTab(w, 1);
-    typeInto(w.form().txtFileValue[24], QStringLiteral("8")); // hours with pay
+    ClerkInput::typeInto(w.form().txtFileValue[24], QStringLiteral("8")); // hours with pay
     // The computed amounts as the entry shows them.
     const double basic = w.form().txtFileValue[17]->text().remove(QLatin1Char(',')).toDouble();
     const double allowance = w.form().txtFileValue[18]->text().remove(QLatin1Char(',')).toDouble();

@@ -105,18 +105,6 @@ int serviceRecordLines(const QString &number)
         .toInt();
 }
 
-// The clerk's mouse into a box (on its tab), then its text typed over (a date as digits).
-void typeIn(QLineEdit *box, const QString &text)
-{
-    ClerkInput::clickTabOf(box);
-    ClerkInput::activateWindowOf(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-    QTRY_VERIFY2(ClerkInput::holdsFocus(box), qPrintable(ClerkInput::describe(box)));
-    ClerkInput::key(Qt::Key_Home);
-    ClerkInput::key(Qt::Key_End, Qt::ShiftModifier);
-    ClerkInput::type(qobject_cast<Ui::DateBox *>(box) ? QString(text).remove(QLatin1Char('/')) : text);
-}
-
 // F5 twice from box 1: Cancel (view mode), then Add.
 void startNewEmployee(frmEmployeeFile &w)
 {
@@ -135,8 +123,8 @@ void typeNewEmployee(frmEmployeeFile &w, const QString &number)
             {24, QStringLiteral("ER")}, {25, QStringLiteral("P1")}, {45, QStringLiteral("33-") + number},
             {46, QStringLiteral("PH-") + number}, {47, QStringLiteral("PG-") + number}};
     for (const auto &[n, text] : values)
-        typeIn(w.form().txtFileValue[std::size_t(n)], text);
-    typeIn(w.form().dtpFileValue[0], QStringLiteral("02/03/1995"));
+        ClerkInput::typeInto(w.form().txtFileValue[std::size_t(n)], text);
+    ClerkInput::typeInto(w.form().dtpFileValue[0], QStringLiteral("02/03/1995"));
 }
 
 // What the clerk picks in the salary table: the cell of `row` (the first grade is 1)
@@ -291,7 +279,7 @@ void tst_EmployeeFileRateAndSave::serviceRecordQuestionStaysDue()
     });
     frmEmployeeFile &w = open(kEmployee);
     if (change == QLatin1String("grade")) {
-        typeIn(w.form().txtFileValue[52], QStringLiteral("12"));
+        ClerkInput::typeInto(w.form().txtFileValue[52], QStringLiteral("12"));
     } else {
         QStringList picked;
         answerSalaryTable(t, 1, 2, &picked);
@@ -301,7 +289,7 @@ void tst_EmployeeFileRateAndSave::serviceRecordQuestionStaysDue()
         ClerkInput::key(Qt::Key_F3);
         QCOMPARE(picked.size(), 3);
     }
-    typeIn(w.form().txtFileValue[53], QStringLiteral("555-0101"));
+    ClerkInput::typeInto(w.form().txtFileValue[53], QStringLiteral("555-0101"));
     const QString question = QStringLiteral("Update to Service Record has been detected. Do you wish to update the "
                                             "changes direct to the Employee's SERVICE RECORD?");
 
@@ -313,7 +301,7 @@ void tst_EmployeeFileRateAndSave::serviceRecordQuestionStaysDue()
     QCOMPARE(prompts(t).size(), 3);
     QCOMPARE(prompts(t).last(), question);
     QCOMPARE(serviceRecordLines(kEmployee), 0);
-    typeIn(w.form().txtFileValue[53], QStringLiteral("555-0102"));
+    ClerkInput::typeInto(w.form().txtFileValue[53], QStringLiteral("555-0102"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::key(Qt::Key_F2);
@@ -321,8 +309,8 @@ void tst_EmployeeFileRateAndSave::serviceRecordQuestionStaysDue()
     QVERIFY(!prompts(t).mid(3).contains(question));
 
     // Changed again, then a phone: Yes writes the line with the grade shown.
-    typeIn(w.form().txtFileValue[51], QStringLiteral("3"));
-    typeIn(w.form().txtFileValue[53], QStringLiteral("555-0103"));
+    ClerkInput::typeInto(w.form().txtFileValue[51], QStringLiteral("3"));
+    ClerkInput::typeInto(w.form().txtFileValue[53], QStringLiteral("555-0103"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -349,8 +337,8 @@ void tst_EmployeeFileRateAndSave::savedNewEmployeeShowsAsSaved()
     frmEmployeeFile &w = open(kEmployee);
     startNewEmployee(w);
     typeNewEmployee(w, number);
-    typeIn(w.form().txtFileValue[52], QStringLiteral("11"));
-    typeIn(w.form().txtFileValue[35], QStringLiteral("20000"));
+    ClerkInput::typeInto(w.form().txtFileValue[52], QStringLiteral("11"));
+    ClerkInput::typeInto(w.form().txtFileValue[35], QStringLiteral("20000"));
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);

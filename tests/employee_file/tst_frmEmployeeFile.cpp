@@ -35,6 +35,10 @@ using Kind = Ui::ScriptedDialogs::Kind;
 using State = EmployeeFile::EmployeeFileState;
 using Button = frmEmployeeFile::Button;
 using SubList = frmEmployeeFile::SubList;
+// The boxes by their names in the field form.
+using enum EmployeeFile::Box;
+using enum EmployeeFile::Date;
+using enum EmployeeFile::Check;
 
 // The employee file in a session: opening, the load of every tab, the modes, Save All
 // with its checks and its one transaction, the department walk, the picks and rates,
@@ -121,28 +125,6 @@ void settle()
     WindowTest::activateMain();
 }
 
-// What the clerk does to fill a box: shows its tab and clicks into it with the mouse,
-// then types `text` over what it holds (an empty text deletes it; a date as its digits).
-void typeIn(QWidget *box, const QString &text)
-{
-    QVERIFY2(box && box->isEnabled(), "no box to type into");
-    if (auto *line = qobject_cast<QLineEdit *>(box))
-        QVERIFY2(!line->isReadOnly(), qPrintable(ClerkInput::describe(box) + QLatin1String(" is read-only")));
-    ClerkInput::clickTabOf(box);
-    ClerkInput::activateWindowOf(box);
-    auto *memo = qobject_cast<QPlainTextEdit *>(box);
-    QWidget *target = memo ? memo->viewport() : box;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    QTRY_VERIFY2(ClerkInput::holdsFocus(box), qPrintable(ClerkInput::describe(box) + QLatin1String(" took no focus")));
-    const Qt::KeyboardModifiers whole = memo ? Qt::ControlModifier : Qt::NoModifier;
-    ClerkInput::key(Qt::Key_Home, whole);
-    ClerkInput::key(Qt::Key_End, whole | Qt::ShiftModifier);
-    if (text.isEmpty())
-        ClerkInput::key(Qt::Key_Delete);
-    else
-        ClerkInput::type(qobject_cast<Ui::DateBox *>(box) ? QString(text).remove(QLatin1Char('/')) : text);
-}
-
 // The calculator beside rate box `n`.
 QToolButton *computeButton(frmEmployeeFile &w, int n)
 {
@@ -151,8 +133,8 @@ QToolButton *computeButton(frmEmployeeFile &w, int n)
 
 QString box(frmEmployeeFile &w, int n)
 {
-    if (n == 88)
-        return w.form().memoFileValue[88]->text();
+    if (n == LeaveRemarkBox)
+        return w.form().memoFileValue[LeaveRemarkBox]->text();
     return w.form().txtFileValue[std::size_t(n)]->text();
 }
 
@@ -175,12 +157,14 @@ QString stored(const QString &column, const QString &number)
 // checks it at once, so the caller types the number and the TIN where its case needs them.
 void fillNewEmployee(frmEmployeeFile &w, const QStringList &ids)
 {
-    const std::pair<int, QString> values[] = {{1, QStringLiteral("LIM")}, {2, QStringLiteral("ROSA")},
-        {3, QStringLiteral("TAN")}, {24, QStringLiteral("ER")}, {25, QStringLiteral("P1")}, {52, QStringLiteral("11")},
-        {45, ids.value(0)}, {46, ids.value(1)}, {47, ids.value(2)}, {35, QStringLiteral("20,000.00")}};
+    const std::pair<int, QString> values[] = {{LastnameBox, QStringLiteral("LIM")},
+        {FirstnameBox, QStringLiteral("ROSA")}, {MiddlenameBox, QStringLiteral("TAN")},
+        {DepartmentBox, QStringLiteral("ER")}, {PositionBox, QStringLiteral("P1")},
+        {SalaryGradeBox, QStringLiteral("11")}, {SssNumberBox, ids.value(0)}, {PhicNumberBox, ids.value(1)},
+        {PagIbigNumberBox, ids.value(2)}, {MonthRateBox, QStringLiteral("20,000.00")}};
     for (const auto &[n, text] : values)
-        typeIn(w.form().txtFileValue[std::size_t(n)], text);
-    typeIn(w.form().dtpFileValue[0], QStringLiteral("02/03/1995"));
+        ClerkInput::typeInto(w.form().txtFileValue[std::size_t(n)], text);
+    ClerkInput::typeInto(w.form().dtpFileValue[BirthDate], QStringLiteral("02/03/1995"));
 }
 
 const QStringList kFirstIds{QStringLiteral("33-0000001-1"), QStringLiteral("PH-1"), QStringLiteral("PG-1")};
@@ -239,30 +223,29 @@ void tst_frmEmployeeFile::loadsEveryTab()
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     QVERIFY(w.isShown());
     QCOMPARE(w.windowTitle(), QStringLiteral("Employee File"));
-    QCOMPARE(box(w, 0), QStringLiteral("00017"));
-    QCOMPARE(box(w, 1), QStringLiteral("SANTOS"));
-    QCOMPARE(box(w, 3), QStringLiteral("DELA"));
-    QCOMPARE(box(w, 35), QStringLiteral("20,000.00"));
-    QCOMPARE(box(w, 34), QStringLiteral("919.54"));
-    QCOMPARE(box(w, 72), QStringLiteral("21000.00"));
-    QCOMPARE(box(w, 73), QStringLiteral("18000.00"));
-    QCOMPARE(box(w, 75), QStringLiteral("0.00"));
-    QCOMPARE(box(w, 85), QStringLiteral("15"));
-    QCOMPARE(box(w, 90), QStringLiteral("0"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00017"));
+    QCOMPARE(box(w, LastnameBox), QStringLiteral("SANTOS"));
+    QCOMPARE(box(w, MiddlenameBox), QStringLiteral("DELA"));
+    QCOMPARE(box(w, MonthRateBox), QStringLiteral("20,000.00"));
+    QCOMPARE(box(w, DayRateBox), QStringLiteral("919.54"));
+    QCOMPARE(box(w, NextRateBox), QStringLiteral("21000.00"));
+    QCOMPARE(box(w, PreviousRateBox), QStringLiteral("18000.00"));
+    QCOMPARE(box(w, LectureMonthlyBox), QStringLiteral("0.00"));
+    QCOMPARE(box(w, VacationLeaveBox), QStringLiteral("15"));
+    QCOMPARE(box(w, VacationLeaveUsedBox), QStringLiteral("0"));
     // Save All does not write the allotted leave days: the boxes only show them.
-    for (int n : {85, 86}) {
-        ClerkInput::clickTabOf(w.form().txtFileValue[std::size_t(n)]);
-        WindowTest::typeInto(w.form().txtFileValue[std::size_t(n)], QStringLiteral("99"));
+    for (int n : {VacationLeaveBox, SickLeaveBox}) {
+        ClerkInput::typeInto(w.form().txtFileValue[std::size_t(n)], QStringLiteral("99"));
         QVERIFY(w.form().txtFileValue[std::size_t(n)]->isReadOnly());
     }
-    QCOMPARE(box(w, 85), QStringLiteral("15"));
-    QCOMPARE(box(w, 86), QStringLiteral("0"));
-    QCOMPARE(box(w, 40), QStringLiteral("RIZAL ST"));
-    QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("05/10/1990"));
-    QCOMPARE(w.form().dtpFileValue[1]->value(), QStringLiteral("06/01/2015"));
-    QCOMPARE(w.form().dtpFileValue[2]->value(), QStringLiteral("--/--/----"));
-    QCOMPARE(w.form().lblDescription[24]->text(), QStringLiteral("NURSING"));
-    QCOMPARE(w.form().lblDescription[9]->text(), gBuild->objGender.GetItem(QStringLiteral("F")));
+    QCOMPARE(box(w, VacationLeaveBox), QStringLiteral("15"));
+    QCOMPARE(box(w, SickLeaveBox), QStringLiteral("0"));
+    QCOMPARE(box(w, StreetBox), QStringLiteral("RIZAL ST"));
+    QCOMPARE(w.form().dtpFileValue[BirthDate]->value(), QStringLiteral("05/10/1990"));
+    QCOMPARE(w.form().dtpFileValue[DateHired]->value(), QStringLiteral("06/01/2015"));
+    QCOMPARE(w.form().dtpFileValue[DateResigned]->value(), QStringLiteral("--/--/----"));
+    QCOMPARE(w.form().lblDescription[DepartmentBox]->text(), QStringLiteral("NURSING"));
+    QCOMPARE(w.form().lblDescription[GenderBox]->text(), gBuild->objGender.GetItem(QStringLiteral("F")));
     QVERIFY(w.ageBox(frmEmployeeFile::AgePart::Years)->text().toInt() >= 30);
     QVERIFY(!w.pointerShown());
     QCOMPARE(w.tabs()->count(), 10);
@@ -272,9 +255,9 @@ void tst_frmEmployeeFile::loadsEveryTab()
     QVERIFY(w.pushButton(Button::AdvanceLeave) && w.pushButton(Button::SaveDependent)
         && w.pushButton(Button::RemoveOffense));
     // The client edition masks and locks the basic rates.
-    QCOMPARE(w.form().txtFileValue[35]->echoMode(), QLineEdit::Password);
-    QVERIFY(w.form().txtFileValue[35]->isReadOnly());
-    QVERIFY(!w.form().cmdShowList[35]->isEnabled());
+    QCOMPARE(w.form().txtFileValue[MonthRateBox]->echoMode(), QLineEdit::Password);
+    QVERIFY(w.form().txtFileValue[MonthRateBox]->isReadOnly());
+    QVERIFY(!w.form().cmdShowList[MonthRateBox]->isEnabled());
 
     QCOMPARE(int(w.state().FileMode), int(State::Edit));
     QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
@@ -301,14 +284,14 @@ void tst_frmEmployeeFile::cancelAndAddSwitchModes()
     QVERIFY(w.state().IsNewEmployee);
     gPayrollSetup().PayrollSetup();
     const QString proposed = gPayrollSetup().AutoNumber().toInt() == 1 ? gCompanySetup().GetLastEmpnum() : QString();
-    QCOMPARE(box(w, 0), proposed);
-    QCOMPARE(box(w, 83), proposed);
-    QCOMPARE(box(w, 1), QString());
-    QCOMPARE(box(w, 9), QStringLiteral("M"));
-    QCOMPARE(box(w, 50), QStringLiteral("OR"));
-    QCOMPARE(box(w, 72), QStringLiteral("0"));
-    QCOMPARE(w.form().dtpFileValue[0]->value(), Core::formatDate(Core::Clock::today()));
-    QCOMPARE(w.form().dtpFileValue[2]->value(), QStringLiteral("--/--/----"));
+    QCOMPARE(box(w, EmpNumBox), proposed);
+    QCOMPARE(box(w, LinkNumberBox), proposed);
+    QCOMPARE(box(w, LastnameBox), QString());
+    QCOMPARE(box(w, GenderBox), QStringLiteral("M"));
+    QCOMPARE(box(w, NatureBox), QStringLiteral("OR"));
+    QCOMPARE(box(w, NextRateBox), QStringLiteral("0"));
+    QCOMPARE(w.form().dtpFileValue[BirthDate]->value(), Core::formatDate(Core::Clock::today()));
+    QCOMPARE(w.form().dtpFileValue[DateResigned]->value(), QStringLiteral("--/--/----"));
 
     // The defaults count as entries: the next press asks; No keeps the new entry.
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
@@ -317,7 +300,7 @@ void tst_frmEmployeeFile::cancelAndAddSwitchModes()
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     WindowTest::clickButton(w.pushButton(Button::AddCancel));
     QCOMPARE(int(w.state().FileMode), int(State::View));
-    QCOMPARE(box(w, 0), QStringLiteral("00017"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00017"));
     QVERIFY(!w.state().IsNewEmployee);
     const Record ask = message(
         QStringLiteral("File has not been saved. Do you wish to ignore the changes?"), Ui::Msg::YesNo, kTitle);
@@ -330,13 +313,11 @@ void tst_frmEmployeeFile::saveAllWritesTheRecord()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     const int before = historyLines(QStringLiteral("00017"));
-    WindowTest::focusOn(w.form().txtFileValue[40]);
-    w.form().txtFileValue[40]->selectAll();
-    QTest::keyClicks(w.form().txtFileValue[40], QStringLiteral("mabini's st"));
-    QCOMPARE(box(w, 40), QStringLiteral("MABINI`S ST"));
+    ClerkInput::typeInto(w.form().txtFileValue[StreetBox], QStringLiteral("mabini's st"));
+    QCOMPARE(box(w, StreetBox), QStringLiteral("MABINI`S ST"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(w.form().txtFileValue[40], Qt::Key_F2);
+    QTest::keyClick(w.form().txtFileValue[StreetBox], Qt::Key_F2);
     QCOMPARE(t.dialogs().records(),
         (QList<Record>{message(QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo,
                            QStringLiteral("Calvor Program")),
@@ -346,7 +327,7 @@ void tst_frmEmployeeFile::saveAllWritesTheRecord()
     QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00017")), QStringLiteral("SANTOS"));
     QCOMPARE(Core::toNumber(stored(QStringLiteral("MonthRate"), QStringLiteral("00017"))).value_or(0), 20000.0);
     QCOMPARE(int(w.state().FileMode), int(State::View));
-    QCOMPARE(box(w, 40), QStringLiteral("MABINI`S ST"));
+    QCOMPARE(box(w, StreetBox), QStringLiteral("MABINI`S ST"));
     QVERIFY(!w.pushButton(Button::SaveAll)->isEnabled());
 }
 
@@ -356,10 +337,8 @@ void tst_frmEmployeeFile::serviceRecordLine()
 {
     Core::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    ClerkInput::clickTabOf(w.form().txtFileValue[24]);
-    WindowTest::typeInto(w.form().txtFileValue[24], QStringLiteral("NUR"));
-    ClerkInput::clickTabOf(w.form().txtFileValue[51]);
-    WindowTest::typeInto(w.form().txtFileValue[51], QStringLiteral("2"));
+    ClerkInput::typeInto(w.form().txtFileValue[DepartmentBox], QStringLiteral("NUR"));
+    ClerkInput::typeInto(w.form().txtFileValue[SalaryStepBox], QStringLiteral("2"));
     QVERIFY(w.state().ServiceRecordChanged);
     saveAllWritingTheLine(t, w);
     QCOMPARE(t.dialogs().records().size(), 4);
@@ -405,8 +384,8 @@ void tst_frmEmployeeFile::serviceRecordLineLands()
             std::pair(38, QStringLiteral("M")), std::pair(39, QStringLiteral("S")), std::pair(52, QStringLiteral("9")),
             std::pair(45, QStringLiteral("SSS-15")), std::pair(46, QStringLiteral("PH-15")),
             std::pair(47, QStringLiteral("PG-15")), std::pair(35, QStringLiteral("15,000.00"))})
-        typeIn(w.form().txtFileValue[std::size_t(n)], text);
-    typeIn(w.form().dtpFileValue[0], QStringLiteral("01/02/1980"));
+        ClerkInput::typeInto(w.form().txtFileValue[std::size_t(n)], text);
+    ClerkInput::typeInto(w.form().dtpFileValue[BirthDate], QStringLiteral("01/02/1980"));
     QVERIFY(w.state().ServiceRecordChanged);
     saveAllWritingTheLine(t, w);
     QCOMPARE(t.dialogs().records().size(), 4);
@@ -462,8 +441,8 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
     WindowTest::clickButton(w.pushButton(Button::AddCancel)); // Add
     const QString number = refused ? QStringLiteral("00101") : QStringLiteral("00102");
     fillNewEmployee(w, kFirstIds);
-    typeIn(w.form().txtFileValue[0], number);
-    typeIn(w.form().txtFileValue[5], tin);
+    ClerkInput::typeInto(w.form().txtFileValue[EmpNumBox], number);
+    ClerkInput::typeInto(w.form().txtFileValue[TinBox], tin);
     if (refused) {
         // F2 in the TIN box: Save All's own check refuses it (leaving the box would
         // warn before the save).
@@ -476,7 +455,7 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
         QCOMPARE(stored(QStringLiteral("EmpNum"), number), QString());
         QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
         // The message, then the focus on the refused number, on its tab.
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[5]));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[TinBox]));
         QCOMPARE(w.tabs()->currentIndex(), 3);
         return;
     }
@@ -491,7 +470,7 @@ void tst_frmEmployeeFile::addRefusesADuplicateNumber()
     QCOMPARE(stored(QStringLiteral("TIN"), number), tin);
     QCOMPARE(historyLines(number), 1);
     QCOMPARE(int(w.state().FileMode), int(State::View));
-    QCOMPARE(box(w, 0), number);
+    QCOMPARE(box(w, EmpNumBox), number);
 }
 
 // In add mode a number that belongs to an employee is refused: the other employee's
@@ -503,18 +482,18 @@ void tst_frmEmployeeFile::addRefusesATakenEmployeeNumber()
     WindowTest::clickButton(w.pushButton(Button::AddCancel));
     WindowTest::clickButton(w.pushButton(Button::AddCancel));
     fillNewEmployee(w, {QStringLiteral("33-0000112-1"), QStringLiteral("PH-112"), QStringLiteral("PG-112")});
-    typeIn(w.form().txtFileValue[0], QStringLiteral("00012"));
+    ClerkInput::typeInto(w.form().txtFileValue[EmpNumBox], QStringLiteral("00012"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     // The press on Save All takes the focus from the number box: the box's check warns,
     // empties it and keeps the focus there, and the press saves nothing.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[0]));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[EmpNumBox]));
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
         QList<Record>{
             message(QStringLiteral("WARNING! The employee number number you entered is already in use by ABAD, ZENY."),
                 Ui::Msg::OkOnly, QStringLiteral("Mirrane"))});
-    QCOMPARE(box(w, 0), QString());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[0]));
+    QCOMPARE(box(w, EmpNumBox), QString());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.form().txtFileValue[EmpNumBox]));
     QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00012")), QStringLiteral("ABAD"));
     QCOMPARE(historyLines(QStringLiteral("00012")), 0);
 }
@@ -524,7 +503,7 @@ void tst_frmEmployeeFile::numberChangeStillChecks()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
     settle();
-    WindowTest::typeInto(w.form().txtFileValue[0], QStringLiteral("00920"));
+    ClerkInput::typeInto(w.form().txtFileValue[EmpNumBox], QStringLiteral("00920"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
@@ -549,10 +528,8 @@ void tst_frmEmployeeFile::failedSaveWritesNothing()
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     const int before = historyLines(QStringLiteral("00017"));
     settle();
-    ClerkInput::clickTabOf(w.form().txtFileValue[1]);
-    WindowTest::typeInto(w.form().txtFileValue[1], QStringLiteral("SANTOS-LUNA"));
-    ClerkInput::clickTabOf(w.form().txtFileValue[40]);
-    WindowTest::typeInto(w.form().txtFileValue[40], QStringLiteral("NEW STREET"));
+    ClerkInput::typeInto(w.form().txtFileValue[LastnameBox], QStringLiteral("SANTOS-LUNA"));
+    ClerkInput::typeInto(w.form().txtFileValue[StreetBox], QStringLiteral("NEW STREET"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the error
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
@@ -563,8 +540,8 @@ void tst_frmEmployeeFile::failedSaveWritesNothing()
     QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00017")), QStringLiteral("SANTOS"));
     QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")) == QLatin1String("NEW STREET"), false);
     QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
-    QCOMPARE(box(w, 40), QStringLiteral("NEW STREET"));
-    QCOMPARE(box(w, 1), QStringLiteral("SANTOS-LUNA"));
+    QCOMPARE(box(w, StreetBox), QStringLiteral("NEW STREET"));
+    QCOMPARE(box(w, LastnameBox), QStringLiteral("SANTOS-LUNA"));
 }
 
 namespace {
@@ -583,11 +560,12 @@ void copyOf17(const QString &number)
     db.exec(QStringLiteral("DROP TABLE copied"));
 }
 
-// The control that a refusal puts the focus on: text box n, or date box n - 100.
+// The control that a refusal puts the focus on: text box n, or date box n - kDate.
+constexpr int kDate = 100;
 QWidget *focusTarget(frmEmployeeFile &w, int n)
 {
-    if (n >= 100)
-        return w.form().dtpFileValue[std::size_t(n - 100)];
+    if (n >= kDate)
+        return w.form().dtpFileValue[std::size_t(n - kDate)];
     return w.form().txtFileValue[std::size_t(n)];
 }
 
@@ -617,21 +595,22 @@ void tst_frmEmployeeFile::storedValuesNeverStopSaveAll_data()
     QTest::newRow("street longer than its column")
         << "Street"
         << "'" + QString(120, QLatin1Char('A')) + "'" << none
-        << "Street is longer than 100 characters. Please shorten it." << 40 << 4;
+        << "Street is longer than 100 characters. Please shorten it." << int(StreetBox) << 4;
     QTest::newRow("number of children in words")
         << "Children"
         << "'TWO'" << none
-        << "\"No. of Children\" is not a number. Please type a number (for example 7.5), or clear it." << 71 << 1;
+        << "\"No. of Children\" is not a number. Please type a number (for example 7.5), or clear it."
+        << int(ChildrenBox) << 1;
     QTest::newRow("birth date far ahead")
         << "BirthDate"
-        << "'9999-12-31'" << none << "Birthdate cannot be later than today. Please check" << 100 << 0;
+        << "'9999-12-31'" << none << "Birthdate cannot be later than today. Please check" << kDate + BirthDate << 0;
     QTest::newRow("negative next rate") << "NextRate"
-                                        << "-5000" << none << "Next Rate cannot be less than zero. Please check" << 72
-                                        << 3;
+                                        << "-5000" << none << "Next Rate cannot be less than zero. Please check"
+                                        << int(NextRateBox) << 3;
     QTest::newRow("previous rate in words")
         << "PrevRate"
         << "'TEN'" << none << "\"Previous Rate\" is not a number. Please type a number (for example 7.5), or clear it."
-        << 73 << 3;
+        << int(PreviousRateBox) << 3;
 }
 
 // Values that other software stored and the boxes would not take: the employee loads
@@ -658,7 +637,7 @@ void tst_frmEmployeeFile::storedValuesNeverStopSaveAll()
     const QString before = stored(column, number);
 
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, number);
-    QCOMPARE(box(w, 0), number);
+    QCOMPARE(box(w, EmpNumBox), number);
     settle();
     if (refusal.isEmpty()) {
         t.dialogs().answerMessage(Ui::Msg::AnswerYes);
@@ -699,7 +678,7 @@ void tst_frmEmployeeFile::storedDatesInOtherFormsSurviveSaveAll()
         {number});
 
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, number);
-    QCOMPARE(box(w, 0), number);
+    QCOMPARE(box(w, EmpNumBox), number);
     using namespace EmployeeFile;
     const auto shown = [&w](int date) { return w.form().dtpFileValue[std::size_t(date)]->value(); };
     QCOMPARE((QStringList{shown(PrcExpiryDate), shown(DateResigned), shown(ContractEndDate), shown(SalaryTableDate),
@@ -738,22 +717,28 @@ void tst_frmEmployeeFile::refusesValuesByName_data()
         return QStringLiteral("\"%1\" is not a number. Please type a number (for example 7.5), or clear it.")
             .arg(QLatin1String(name));
     };
-    QTest::newRow("negative monthly rate") << 35 << "-5,000.00" << negative("Basic Monthly Rate") << "MonthRate";
-    QTest::newRow("negative daily rate") << 34 << "-5,000.00" << negative("Basic Daily Rate") << "DayRate";
-    QTest::newRow("negative hourly rate") << 33 << "-5,000.00" << negative("Basic Hourly Rate") << "HourRate";
-    QTest::newRow("negative rate per minute") << 32 << "-5,000.00" << negative("Basic Rate per Minute") << "MinuteRate";
-    QTest::newRow("negative next rate") << 72 << "-5,000.00" << negative("Next Rate") << "NextRate";
-    QTest::newRow("lecture hourly rate in letters") << 77 << "ABC" << words("Lecture Hourly Rate") << "HourRate2";
-    QTest::newRow("monthly rate in letters") << 35 << "ABC" << words("Basic Monthly Rate") << "MonthRate";
+    QTest::newRow("negative monthly rate")
+        << int(MonthRateBox) << "-5,000.00" << negative("Basic Monthly Rate") << "MonthRate";
+    QTest::newRow("negative daily rate") << int(DayRateBox) << "-5,000.00" << negative("Basic Daily Rate") << "DayRate";
+    QTest::newRow("negative hourly rate")
+        << int(HourRateBox) << "-5,000.00" << negative("Basic Hourly Rate") << "HourRate";
+    QTest::newRow("negative rate per minute")
+        << int(MinuteRateBox) << "-5,000.00" << negative("Basic Rate per Minute") << "MinuteRate";
+    QTest::newRow("negative next rate") << int(NextRateBox) << "-5,000.00" << negative("Next Rate") << "NextRate";
+    QTest::newRow("lecture hourly rate in letters")
+        << int(LectureHourlyBox) << "ABC" << words("Lecture Hourly Rate") << "HourRate2";
+    QTest::newRow("monthly rate in letters")
+        << int(MonthRateBox) << "ABC" << words("Basic Monthly Rate") << "MonthRate";
     QTest::newRow("huge lecture daily rate")
-        << 76 << "99999999999999999999" << QStringLiteral("Lecture Daily Rate is too large. Please check")
-        << "DayRate2";
-    QTest::newRow("number of children in words") << 71 << "TWO" << words("No. of Children") << "Children";
-    QTest::newRow("half a child") << 71 << "1.5"
+        << int(LectureDailyBox) << "99999999999999999999"
+        << QStringLiteral("Lecture Daily Rate is too large. Please check") << "DayRate2";
+    QTest::newRow("number of children in words") << int(ChildrenBox) << "TWO" << words("No. of Children") << "Children";
+    QTest::newRow("half a child") << int(ChildrenBox) << "1.5"
                                   << QStringLiteral("No. of Children must be a whole number from 0 to 99. Please check")
                                   << "Children";
     QTest::newRow("birth date in the year 9999")
-        << 100 << "12319999" << QStringLiteral("Birthdate cannot be later than today. Please check") << "BirthDate";
+        << kDate + BirthDate << "12319999" << QStringLiteral("Birthdate cannot be later than today. Please check")
+        << "BirthDate";
 }
 
 // A value the clerk types that cannot be saved as it stands is refused by the name of
@@ -772,13 +757,12 @@ void tst_frmEmployeeFile::refusesValuesByName()
     const int before = historyLines(QStringLiteral("00017"));
     const QString was = stored(column, QStringLiteral("00017"));
     QWidget *target = focusTarget(w, n);
-    ClerkInput::clickTabOf(target);
-    WindowTest::typeInto(static_cast<QLineEdit *>(target), typed);
+    ClerkInput::typeInto(target, typed);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.pushButton(Button::SaveAll));
     QCOMPARE(t.dialogs().records(), QList<Record>{message(refusal, Ui::Msg::OkOnly + Ui::Msg::Exclamation, kTitle)});
     QTRY_COMPARE(QApplication::focusWidget(), target);
-    QCOMPARE(w.tabs()->currentIndex(), n == 100 ? 0 : n == 71 ? 1 : 3);
+    QCOMPARE(w.tabs()->currentIndex(), n == kDate + BirthDate ? 0 : n == ChildrenBox ? 1 : 3);
     QCOMPARE(historyLines(QStringLiteral("00017")), before);
     QCOMPARE(stored(column, QStringLiteral("00017")), was);
     QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
@@ -791,13 +775,13 @@ void tst_frmEmployeeFile::addRefusesANumberTakenMeanwhile()
 {
     gClientEdition = QStringLiteral("HOSPITAL");
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    WindowTest::focusOn(w.form().txtFileValue[1]);
-    QTest::keyClick(w.form().txtFileValue[1], Qt::Key_F5); // Cancel
-    QTest::keyClick(w.form().txtFileValue[1], Qt::Key_F5); // Add
+    WindowTest::focusOn(w.form().txtFileValue[LastnameBox]);
+    QTest::keyClick(w.form().txtFileValue[LastnameBox], Qt::Key_F5); // Cancel
+    QTest::keyClick(w.form().txtFileValue[LastnameBox], Qt::Key_F5); // Add
     QCOMPARE(int(w.state().FileMode), int(State::Add));
     fillNewEmployee(w, {QStringLiteral("33-0000130-1"), QStringLiteral("PH-130"), QStringLiteral("PG-130")});
-    typeIn(w.form().txtFileValue[0], QStringLiteral("00130"));
-    typeIn(w.form().txtFileValue[5], QStringLiteral("777-000-130"));
+    ClerkInput::typeInto(w.form().txtFileValue[EmpNumBox], QStringLiteral("00130"));
+    ClerkInput::typeInto(w.form().txtFileValue[TinBox], QStringLiteral("777-000-130"));
 
     // The other clerk's Save All has added the row and commits a moment after this one
     // has checked the number.
@@ -827,9 +811,9 @@ void tst_frmEmployeeFile::addRefusesANumberTakenMeanwhile()
                        "employee in the meantime. Type another number and save again."));
     QCOMPARE(stored(QStringLiteral("Lastname"), QStringLiteral("00130")), QStringLiteral("OTHER"));
     QCOMPARE(historyLines(QStringLiteral("00130")), 0);
-    QCOMPARE(box(w, 0), QStringLiteral("00130"));
-    QCOMPARE(box(w, 1), QStringLiteral("LIM"));
-    QCOMPARE(box(w, 5), QStringLiteral("777-000-130"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00130"));
+    QCOMPARE(box(w, LastnameBox), QStringLiteral("LIM"));
+    QCOMPARE(box(w, TinBox), QStringLiteral("777-000-130"));
     QCOMPARE(int(w.state().FileMode), int(State::Add));
     QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '00130'"));
@@ -856,9 +840,7 @@ void tst_frmEmployeeFile::numberChangeTakesTheEmployeeAlong()
             Db::Value::text(QStringLiteral("1"))}));
 
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00031"));
-    WindowTest::focusOn(w.form().txtFileValue[0]);
-    w.form().txtFileValue[0]->selectAll();
-    QTest::keyClicks(w.form().txtFileValue[0], QStringLiteral("00931"));
+    ClerkInput::typeInto(w.form().txtFileValue[EmpNumBox], QStringLiteral("00931"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -899,14 +881,14 @@ void tst_frmEmployeeFile::walkKeepsEachBoxLimit()
 
     frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
     QLineEdit *street = w.form().txtFileValue[EmployeeFile::StreetBox];
-    QCOMPARE(box(w, 0), QStringLiteral("00012"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00012"));
     QCOMPARE(street->text(), longStreet);
     QCOMPARE(street->maxLength(), 120);
     WindowTest::clickButton(w.walkButton(0));
-    QCOMPARE(box(w, 0), QStringLiteral("00015"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00015"));
     QCOMPARE(street->maxLength(), 100);
     WindowTest::clickButton(w.walkButton(1));
-    QCOMPARE(box(w, 0), QStringLiteral("00012"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00012"));
     QCOMPARE(street->text(), longStreet);
     QCOMPARE(street->maxLength(), 120);
     QVERIFY(t.dialogs().records().isEmpty());
@@ -917,16 +899,16 @@ void tst_frmEmployeeFile::walksADepartment()
     frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
     QVERIFY(w.pointerShown());
     QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
-    QCOMPARE(box(w, 0), QStringLiteral("00012"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00012"));
     WindowTest::clickButton(w.walkButton(0));
     WindowTest::clickButton(w.walkButton(0));
     QCOMPARE(w.pointerBox()->text(), QStringLiteral("3 of 3"));
-    QCOMPARE(box(w, 0), QStringLiteral("00017"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00017"));
     // The walked-to number is the one the window holds: no number change to ask about.
     QCOMPARE(w.state().CurrentEmpnum, QStringLiteral("00017"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.walkButton(0));
-    QCOMPARE(box(w, 0), QStringLiteral("00017"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00017"));
     WindowTest::clickButton(w.walkButton(1));
     WindowTest::clickButton(w.walkButton(1));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -940,14 +922,14 @@ void tst_frmEmployeeFile::walksADepartment()
                 QStringLiteral("You are at the FIRST Employee of this Department."), Ui::Msg::Information, kTitle)}));
     // Esc outside view mode asks; No keeps the window.
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
-    WindowTest::focusOn(w.form().txtFileValue[1]);
-    QTest::keyClick(w.form().txtFileValue[1], Qt::Key_Escape);
+    WindowTest::focusOn(w.form().txtFileValue[LastnameBox]);
+    QTest::keyClick(w.form().txtFileValue[LastnameBox], Qt::Key_Escape);
     QVERIFY(w.isLoaded());
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
     // PgDn walks the tabs from wherever the focus goes; on Dependents the Save frame hides.
     settle();
-    WindowTest::focusOn(w.form().txtFileValue[1]);
+    WindowTest::focusOn(w.form().txtFileValue[LastnameBox]);
     for (int i = 0; i < 5; ++i)
         ClerkInput::key(Qt::Key_PageDown);
     QCOMPARE(w.tabs()->currentIndex(), 5);
@@ -977,66 +959,64 @@ void tst_frmEmployeeFile::ratesAndPicks()
     QCoreApplication::processEvents();
     WindowTest::activateMain();
     // The lecture calculator: two-decimal texts, no grouping.
-    ClerkInput::clickTabOf(w.form().txtFileValue[77]);
-    WindowTest::typeInto(w.form().txtFileValue[77], QStringLiteral("250"));
-    WindowTest::clickButton(computeButton(w, 77));
-    QCOMPARE((QStringList{box(w, 75), box(w, 76), box(w, 77), box(w, 78)}),
+    ClerkInput::typeInto(w.form().txtFileValue[LectureHourlyBox], QStringLiteral("250"));
+    WindowTest::clickButton(computeButton(w, LectureHourlyBox));
+    QCOMPARE((QStringList{box(w, LectureMonthlyBox), box(w, LectureDailyBox), box(w, LectureHourlyBox),
+                 box(w, LectureMinuteBox)}),
         (QStringList{"43500.00", "2000.00", "250.00", "4.17"}));
     // The basic calculator ends with thousands separators.
-    ClerkInput::clickTabOf(w.form().txtFileValue[34]);
-    WindowTest::typeInto(w.form().txtFileValue[34], QStringLiteral("1,000"));
-    WindowTest::clickButton(computeButton(w, 34));
-    QCOMPARE((QStringList{box(w, 35), box(w, 34), box(w, 33), box(w, 32)}),
+    ClerkInput::typeInto(w.form().txtFileValue[DayRateBox], QStringLiteral("1,000"));
+    WindowTest::clickButton(computeButton(w, DayRateBox));
+    QCOMPARE((QStringList{box(w, MonthRateBox), box(w, DayRateBox), box(w, HourRateBox), box(w, MinuteRateBox)}),
         (QStringList{"21,750.00", "1,000.00", "125.00", "2.08"}));
     // The masteral tick raises the monthly rate and the next rate; a masteral start date
     // makes it available when the clerk leaves the date.
-    typeIn(w.form().dtpFileValue[8], QStringLiteral("06/01/2020"));
-    ClerkInput::clickTabOf(w.form().txtFileValue[35]);
-    WindowTest::typeInto(w.form().txtFileValue[35], QStringLiteral("20000"));
-    ClerkInput::clickTabOf(w.form().chkFileValue[1]);
-    WindowTest::clickButton(w.form().chkFileValue[1]);
-    QCOMPARE(box(w, 35), QStringLiteral("22,000.00"));
-    QCOMPARE(box(w, 72), QStringLiteral("22,000.00"));
-    QCOMPARE(box(w, 34), QStringLiteral("1011.49"));
-    WindowTest::clickButton(w.form().chkFileValue[1]);
-    QCOMPARE(box(w, 35), QStringLiteral("20,000.00"));
+    ClerkInput::typeInto(w.form().dtpFileValue[MasteralStartDate], QStringLiteral("06/01/2020"));
+    ClerkInput::typeInto(w.form().txtFileValue[MonthRateBox], QStringLiteral("20000"));
+    ClerkInput::clickTabOf(w.form().chkFileValue[MasteralCheck]);
+    WindowTest::clickButton(w.form().chkFileValue[MasteralCheck]);
+    QCOMPARE(box(w, MonthRateBox), QStringLiteral("22,000.00"));
+    QCOMPARE(box(w, NextRateBox), QStringLiteral("22,000.00"));
+    QCOMPARE(box(w, DayRateBox), QStringLiteral("1011.49"));
+    WindowTest::clickButton(w.form().chkFileValue[MasteralCheck]);
+    QCOMPARE(box(w, MonthRateBox), QStringLiteral("20,000.00"));
 
     // Without the company's days and hours the rates stay and a message says why.
     gCompanySetup().setDayHours(QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    ClerkInput::clickTabOf(w.form().txtFileValue[77]);
-    WindowTest::clickButton(computeButton(w, 77));
-    QCOMPARE(box(w, 76), QStringLiteral("2000.00"));
+    ClerkInput::clickTabOf(w.form().txtFileValue[LectureHourlyBox]);
+    WindowTest::clickButton(computeButton(w, LectureHourlyBox));
+    QCOMPARE(box(w, LectureDailyBox), QStringLiteral("2000.00"));
     QCOMPARE(t.dialogs().records().size(), 1);
 
     // The client edition locks the basic rates and their calculators.
     gClientEdition = QLatin1String(kClientEditionDavim);
     open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    QVERIFY(w.form().txtFileValue[34]->isReadOnly());
-    QVERIFY(!computeButton(w, 34)->isEnabled());
+    QVERIFY(w.form().txtFileValue[DayRateBox]->isReadOnly());
+    QVERIFY(!computeButton(w, DayRateBox)->isEnabled());
     // A cancelled Next Rate pick leaves the box as it was.
-    const QString next = box(w, 72);
+    const QString next = box(w, NextRateBox);
     t.closePick();
-    ClerkInput::clickOnItsTab(w.form().cmdShowList[72]);
-    QCOMPARE(Core::toNumber(box(w, 72)).value_or(-1), Core::toNumber(next).value_or(-2));
+    ClerkInput::clickOnItsTab(w.form().cmdShowList[NextRateBox]);
+    QCOMPARE(Core::toNumber(box(w, NextRateBox)).value_or(-1), Core::toNumber(next).value_or(-2));
     // In the client edition F3 in the locked monthly rate still opens the salary table;
     // closed without a pick, it changes nothing.
-    const QString rate = box(w, 35);
+    const QString rate = box(w, MonthRateBox);
     t.closePick();
-    WindowTest::focusOn(w.form().txtFileValue[35]);
-    QTest::keyClick(w.form().txtFileValue[35], Qt::Key_F3);
+    WindowTest::focusOn(w.form().txtFileValue[MonthRateBox]);
+    QTest::keyClick(w.form().txtFileValue[MonthRateBox], Qt::Key_F3);
     QCOMPARE(t.dialogs().records().size(), 3);
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("frmSalaryTable"));
-    QCOMPARE(box(w, 35), rate);
+    QCOMPARE(box(w, MonthRateBox), rate);
 
     // A code pick writes the code and the table's description; a closed list changes nothing.
     t.pick(QStringLiteral("ER"));
-    ClerkInput::clickOnItsTab(w.form().cmdShowList[24]);
-    QCOMPARE(box(w, 24), QStringLiteral("ER"));
-    QCOMPARE(w.form().lblDescription[24]->text(), QStringLiteral("EMERGENCY"));
+    ClerkInput::clickOnItsTab(w.form().cmdShowList[DepartmentBox]);
+    QCOMPARE(box(w, DepartmentBox), QStringLiteral("ER"));
+    QCOMPARE(w.form().lblDescription[DepartmentBox]->text(), QStringLiteral("EMERGENCY"));
     t.closePick();
-    ClerkInput::clickOnItsTab(w.form().cmdShowList[24]);
-    QCOMPARE(box(w, 24), QStringLiteral("ER"));
+    ClerkInput::clickOnItsTab(w.form().cmdShowList[DepartmentBox]);
+    QCOMPARE(box(w, DepartmentBox), QStringLiteral("ER"));
 }
 
 // A chosen picture is kept only when it reads as one; Save All stores it once and
@@ -1084,14 +1064,14 @@ void tst_frmEmployeeFile::photo()
 void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kDepartment, QStringLiteral("NUR"));
-    QCOMPARE(box(w, 0), QStringLiteral("00012"));
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00012"));
     QVERIFY(!w.pushButton(Button::SaveDependent)->isEnabled());
     settle();
     ClerkInput::clickTabOf(w.pushButton(Button::AddDependent));
     WindowTest::clickButton(w.pushButton(Button::AddDependent));
-    WindowTest::typeInto(w.form().txtFileValue[36], QStringLiteral("ABAD, LUIS"));
-    WindowTest::typeInto(w.form().dtpFileValue[4], QStringLiteral("04052015"));
-    QVERIFY(!box(w, 64).isEmpty());
+    ClerkInput::typeInto(w.form().txtFileValue[DependentNameBox], QStringLiteral("ABAD, LUIS"));
+    ClerkInput::typeInto(w.form().dtpFileValue[DependentBirthDate], QStringLiteral("04052015"));
+    QVERIFY(!box(w, DependentAgeBox).isEmpty());
     QVERIFY(w.pushButton(Button::SaveDependent)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.pushButton(Button::SaveDependent));
@@ -1108,13 +1088,13 @@ void tst_frmEmployeeFile::subListsWriteForTheEmployeeOnScreen()
     // The next employee (leaving the typed entry unsaved, as asked): nothing of the
     // first one's entry is left to save.
     settle();
-    WindowTest::typeInto(w.form().txtFileValue[36], QStringLiteral("ABAD, LUIS"));
+    ClerkInput::typeInto(w.form().txtFileValue[DependentNameBox], QStringLiteral("ABAD, LUIS"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     WindowTest::clickButton(w.walkButton(0));
     QCOMPARE(t.dialogs().records().last(),
         message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle));
-    QCOMPARE(box(w, 0), QStringLiteral("00015"));
-    QCOMPARE(box(w, 36), QString());
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00015"));
+    QCOMPARE(box(w, DependentNameBox), QString());
     QVERIFY(!w.pushButton(Button::SaveDependent)->isEnabled());
     QVERIFY(!w.pushButton(Button::RemoveDependent)->isEnabled());
     QVERIFY(!w.subList(SubList::Dependents)->isEnabled());
@@ -1146,10 +1126,8 @@ void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00020"));
     ClerkInput::clickTab(w.tabs(), 5);
     QTest::mouseClick(w.pushButton(Button::AddDependent), Qt::LeftButton);
-    WindowTest::focusOn(w.form().txtFileValue[36]);
-    QTest::keyClicks(w.form().txtFileValue[36], QStringLiteral("cruz, ben"));
-    w.form().dtpFileValue[4]->setCursorPosition(0);
-    QTest::keyClicks(w.form().dtpFileValue[4], QStringLiteral("04052015"));
+    ClerkInput::typeInto(w.form().txtFileValue[DependentNameBox], QStringLiteral("cruz, ben"));
+    ClerkInput::typeInto(w.form().dtpFileValue[DependentBirthDate], QStringLiteral("04052015"));
     QVERIFY(w.pushButton(Button::SaveDependent)->isEnabled());
     TestSession::db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeDependent"),
         {Db::Value::text(QStringLiteral("00020")), Db::Value::text(QStringLiteral("CRUZ, BEN")),
@@ -1167,7 +1145,7 @@ void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
                      {QStringLiteral("CRUZ, BEN")})
                  .toString(),
         QStringLiteral("01/01/2001"));
-    QCOMPARE(box(w, 36), QStringLiteral("CRUZ, BEN"));
+    QCOMPARE(box(w, DependentNameBox), QStringLiteral("CRUZ, BEN"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcEmployeeDependent WHERE EmpNum = '00020'"));
     ClerkInput::clickTab(w.tabs(), 0);
 }
@@ -1185,11 +1163,7 @@ void tst_frmEmployeeFile::saveAllRefusesARecordSavedMeanwhile()
             {street, QStringLiteral("00017")});
     });
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    const auto typeStreet = [&](const QString &text) {
-        WindowTest::focusOn(w.form().txtFileValue[40]);
-        w.form().txtFileValue[40]->selectAll();
-        QTest::keyClicks(w.form().txtFileValue[40], text);
-    };
+    const auto typeStreet = [&](const QString &text) { ClerkInput::typeInto(w.form().txtFileValue[StreetBox], text); };
     typeStreet(QStringLiteral("mabini st"));
     {
         auto other = Db::Connection::connect(TestSession::endpoint());
@@ -1208,18 +1182,16 @@ void tst_frmEmployeeFile::saveAllRefusesARecordSavedMeanwhile()
                        "you opened it. Nothing was saved; open it again to see the changes."));
     QCOMPARE(stored(QStringLiteral("FatherName"), QStringLiteral("00017")), QStringLiteral("PEDRO"));
     QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")), street);
-    QCOMPARE(box(w, 40), QStringLiteral("MABINI ST"));
+    QCOMPARE(box(w, StreetBox), QStringLiteral("MABINI ST"));
     QVERIFY(w.pushButton(Button::SaveAll)->isEnabled());
 
     // Opened again: the other clerk's change shows, and two saves in a row go through.
     w.Unload();
     frmEmployeeFile &again = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    QCOMPARE(box(again, 16), QStringLiteral("PEDRO"));
+    QCOMPARE(box(again, FatherNameBox), QStringLiteral("PEDRO"));
     for (const QString &text : {QStringLiteral("mabini st"), QStringLiteral("luna st")}) {
         settle();
-        WindowTest::focusOn(again.form().txtFileValue[40]);
-        again.form().txtFileValue[40]->selectAll();
-        QTest::keyClicks(again.form().txtFileValue[40], text);
+        ClerkInput::typeInto(again.form().txtFileValue[StreetBox], text);
         t.dialogs().answerMessage(Ui::Msg::AnswerYes);
         t.dialogs().answerMessage(Ui::Msg::AnswerOk);
         QTest::mouseClick(again.pushButton(Button::SaveAll), Qt::LeftButton);
@@ -1243,65 +1215,65 @@ void tst_frmEmployeeFile::enterKey_data()
     QTest::addColumn<QString>("description"); // "*": not looked at
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("filled department: no list") << 24 << "NUR"
+    QTest::newRow("filled department: no list") << int(DepartmentBox) << "NUR"
                                                 << "" << false << "NUR"
                                                 << "*"
                                                 << "txtFileValue74";
-    QTest::newRow("empty department: picked") << 24 << ""
+    QTest::newRow("empty department: picked") << int(DepartmentBox) << ""
                                               << "ER" << false << "ER"
                                               << "EMERGENCY"
                                               << "txtFileValue74";
-    QTest::newRow("empty position: list closed") << 25 << ""
+    QTest::newRow("empty position: list closed") << int(PositionBox) << ""
                                                  << "-" << false << ""
                                                  << "*"
                                                  << "txtFileValue26";
-    QTest::newRow("empty section: list closed") << 74 << ""
+    QTest::newRow("empty section: list closed") << int(SectionBox) << ""
                                                 << "-" << false << ""
                                                 << "*"
                                                 << "txtFileValue25";
-    QTest::newRow("empty box without a list") << 26 << ""
+    QTest::newRow("empty box without a list") << int(EmploymentTypeBox) << ""
                                               << "" << false << ""
                                               << "*"
                                               << "txtFileValue27";
-    QTest::newRow("leave code found") << 87 << "801"
+    QTest::newRow("leave code found") << int(LeaveCodeBox) << "801"
                                       << "801" << false << "801"
                                       << "Vacation Leave"
                                       << "dtpFileValue12";
-    QTest::newRow("leave code not taken") << 87 << "ZZ"
+    QTest::newRow("leave code not taken") << int(LeaveCodeBox) << "ZZ"
                                           << "-" << false << "ZZ"
                                           << "UNKNOWN"
                                           << "dtpFileValue12";
-    QTest::newRow("empty leave code: picked") << 87 << ""
+    QTest::newRow("empty leave code: picked") << int(LeaveCodeBox) << ""
                                               << "800" << false << "800"
                                               << "Sick Leave"
                                               << "dtpFileValue12";
-    QTest::newRow("dependent's age, Save on") << 64 << "5"
+    QTest::newRow("dependent's age, Save on") << int(DependentAgeBox) << "5"
                                               << "" << true << "5"
                                               << ""
                                               << "cmdSaveDependent";
-    QTest::newRow("dependent's age, Save off") << 64 << "5"
+    QTest::newRow("dependent's age, Save off") << int(DependentAgeBox) << "5"
                                                << "" << false << "5"
                                                << ""
                                                << "txtFileValue85";
     // Leaving the skill code box looks its code up: the list does not hold NURS.
-    QTest::newRow("skill code, Save on") << 66 << "NURS"
+    QTest::newRow("skill code, Save on") << int(SkillCodeBox) << "NURS"
                                          << "" << true << "NURS"
                                          << "UNKNOWN"
                                          << "cmdSaveSkill";
-    QTest::newRow("penalty, Save on") << 67 << "3 DAYS"
+    QTest::newRow("penalty, Save on") << int(PenaltyBox) << "3 DAYS"
                                       << "" << true << "3 DAYS"
                                       << ""
                                       << "cmdSaveOffense";
-    QTest::newRow("penalty, Save off") << 67 << "3 DAYS"
+    QTest::newRow("penalty, Save off") << int(PenaltyBox) << "3 DAYS"
                                        << "" << false << "3 DAYS"
                                        << ""
                                        << "txtFileValue35";
     // Enter starts a new line of the remark, whether Save is on or off.
-    QTest::newRow("leave remark, Save on") << 88 << "FLU"
+    QTest::newRow("leave remark, Save on") << int(LeaveRemarkBox) << "FLU"
                                            << "" << true << "FLU\n"
                                            << ""
                                            << "txtFileValue88";
-    QTest::newRow("leave remark, Save off") << 88 << "FLU"
+    QTest::newRow("leave remark, Save off") << int(LeaveRemarkBox) << "FLU"
                                             << "" << false << "FLU\n"
                                             << ""
                                             << "txtFileValue88";
@@ -1321,16 +1293,16 @@ void tst_frmEmployeeFile::enterKey()
     QTRY_COMPARE(w.state().FileMode, State::Edit); // the first activation has run
     settle();
     // The leave's remark is a box of several lines.
-    QWidget *b = n == 88 ? static_cast<QWidget *>(w.form().memoFileValue[88])
-                         : static_cast<QWidget *>(w.form().txtFileValue[std::size_t(n)]);
+    QWidget *b = n == LeaveRemarkBox ? static_cast<QWidget *>(w.form().memoFileValue[LeaveRemarkBox])
+                                     : static_cast<QWidget *>(w.form().txtFileValue[std::size_t(n)]);
     // A sub-list's Save is on while a line is being added: Add, then the typing.
-    const std::pair<int, Button> adds[]
-        = {{64, Button::AddDependent}, {66, Button::AddSkill}, {67, Button::AddOffense}, {88, Button::AddLeave}};
+    const std::pair<int, Button> adds[] = {{DependentAgeBox, Button::AddDependent}, {SkillCodeBox, Button::AddSkill},
+        {PenaltyBox, Button::AddOffense}, {LeaveRemarkBox, Button::AddLeave}};
     for (const auto &[box, add] : adds) {
         if (saveOn && box == n)
             ClerkInput::clickOnItsTab(w.pushButton(add));
     }
-    typeIn(b, typed);
+    ClerkInput::typeInto(b, typed);
     QLabel *label = w.form().lblDescription[std::size_t(n)];
     if (typed.isEmpty() && label)
         label->clear(); // a fresh entry: the list opens unfiltered
@@ -1345,11 +1317,11 @@ void tst_frmEmployeeFile::enterKey()
     QWidget *shell = b->window();
     QTRY_VERIFY(shell->focusWidget());
     QTRY_COMPARE(shell->focusWidget()->objectName(), focus);
-    if (n == 87) {
+    if (n == LeaveCodeBox) {
         // Half day and without pay go with a known leave only.
         const bool known = description != QLatin1String("UNKNOWN");
-        QTRY_COMPARE(w.form().chkFileValue[2]->isEnabled(), known);
-        QCOMPARE(w.form().chkFileValue[3]->isEnabled(), known);
+        QTRY_COMPARE(w.form().chkFileValue[HalfDayCheck]->isEnabled(), known);
+        QCOMPARE(w.form().chkFileValue[WithoutPayCheck]->isEnabled(), known);
     }
     // On the Save button, Enter runs the save (its message answered).
     if (qobject_cast<QPushButton *>(shell->focusWidget())) {
@@ -1381,11 +1353,10 @@ void tst_frmEmployeeFile::leaveRemarkKeys()
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     QTRY_COMPARE(w.state().FileMode, State::Edit); // the first activation has run
     settle();
-    Ui::MemoBox *memo = w.form().memoFileValue[88];
+    Ui::MemoBox *memo = w.form().memoFileValue[LeaveRemarkBox];
     ClerkInput::clickTabOf(memo);
-    WindowTest::typeInto(w.form().txtFileValue[87], QStringLiteral("800"));
-    WindowTest::focusOn(memo);
-    ClerkInput::type(QStringLiteral("Flu"));
+    ClerkInput::typeInto(w.form().txtFileValue[LeaveCodeBox], QStringLiteral("800"));
+    ClerkInput::typeInto(memo, QStringLiteral("Flu"));
     QVERIFY(w.pushButton(Button::SaveLeave)->isEnabled());
     ClerkInput::key(Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(ClerkInput::holdsFocus(memo), stays);
@@ -1399,8 +1370,9 @@ void tst_frmEmployeeFile::leaveRemarkKeys()
 void tst_frmEmployeeFile::buttonColours()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.pushButton(Button::SaveAll),
-             w.pushButton(Button::AddCancel), w.recordButton(0), w.form().cmdShowList[24], w.form().cmdShowList[87]}) {
+    for (QAbstractButton *b :
+        std::initializer_list<QAbstractButton *>{w.pushButton(Button::SaveAll), w.pushButton(Button::AddCancel),
+            w.recordButton(0), w.form().cmdShowList[DepartmentBox], w.form().cmdShowList[LeaveCodeBox]}) {
         QVERIFY2(b->styleSheet().contains(QStringLiteral(":hover")), qPrintable(b->objectName()));
         QVERIFY(b->styleSheet().contains(QStringLiteral("#C6A788")));
     }

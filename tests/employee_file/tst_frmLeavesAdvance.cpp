@@ -57,9 +57,8 @@ void type(frmLeavesAdvance &w, const QString &from, const QString &to, const QSt
     const auto digits = [](QString date) { return date.remove(QLatin1Char('/')); };
     WindowTest::typeInto(w.form().dtpFileValue[W::StartDate], digits(from));
     WindowTest::typeInto(w.form().dtpFileValue[W::EndDate], digits(to));
-    // The remark box takes several lines: the keys go into it as typed.
-    WindowTest::focusOn(w.form().memoFileValue[W::RemarksBox]);
-    QTest::keyClicks(w.form().memoFileValue[W::RemarksBox], remark);
+    // The remark box takes several lines.
+    ClerkInput::typeInto(w.form().memoFileValue[W::RemarksBox], remark);
 }
 
 } // namespace

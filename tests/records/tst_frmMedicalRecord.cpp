@@ -58,12 +58,6 @@ private:
         }
         return out;
     }
-    static void type(QWidget *box, const QString &text)
-    {
-        WindowTest::activateMain();
-        WindowTest::focusOn(box);
-        QTest::keyClicks(box, text);
-    }
     // Saves a record through the editor: Add, the code, the description, Save.
     void addRecord(const QString &code, const QString &description, const QString &from);
 
@@ -115,7 +109,7 @@ void tst_frmMedicalRecord::addRecord(const QString &code, const QString &descrip
     QVERIFY(w.IsNewEntry);
     t.pick(code);
     WindowTest::clickButton(w.form().cmdShowList[7]);
-    type(w.form().memoFileValue[8], description);
+    ClerkInput::typeInto(w.form().memoFileValue[8], description);
     WindowTest::typeOver(w.form().dtpFileValue[0], from);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
@@ -141,7 +135,7 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     WindowTest::clickButton(w.form().cmdShowList[7]);
     QCOMPARE(w.form().txtFileValue[7]->text(), QStringLiteral("AP"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Annual Physical"));
-    type(w.form().memoFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
+    ClerkInput::typeInto(w.form().memoFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
     WindowTest::typeOver(w.form().dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
@@ -349,7 +343,7 @@ void tst_frmMedicalRecord::correctionReplacesTheLoadedRecord()
     QCOMPARE(w.LoadedCode, QStringLiteral("AP"));
     QCOMPARE(w.LoadedDate, QStringLiteral("01/15/2024"));
 
-    type(w.form().dtpFileValue[0], QStringLiteral("02012024"));
+    ClerkInput::typeInto(w.form().dtpFileValue[0], QStringLiteral("02012024"));
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("02/01/2024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
@@ -359,8 +353,8 @@ void tst_frmMedicalRecord::correctionReplacesTheLoadedRecord()
     QCOMPARE(w.list()->Rows(), 3);
 
     // Onto the dental record's code and date: refused, nothing written.
-    type(w.form().txtFileValue[7], QStringLiteral("DT"));
-    type(w.form().dtpFileValue[0], QStringLiteral("03152024"));
+    ClerkInput::typeInto(w.form().txtFileValue[7], QStringLiteral("DT"));
+    ClerkInput::typeInto(w.form().dtpFileValue[0], QStringLiteral("03152024"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     QCOMPARE(messages().size(), 2);

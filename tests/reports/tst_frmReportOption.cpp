@@ -112,14 +112,10 @@ void tst_frmReportOption::activateMain()
     }
 }
 
-// The remarks box's text replaced by typing: Ctrl+A, then the text over it.
+// The remarks box's text replaced by typing (ClerkInput::typeInto).
 void tst_frmReportOption::typeRemarks(const QString &text)
 {
-    activateMain();
-    ClerkInput::clickTabOf(dialog().remarksBox());
-    ClerkInput::focusOn(dialog().remarksBox());
-    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
-    ClerkInput::type(text);
+    ClerkInput::typeInto(dialog().remarksBox(), text);
     QCOMPARE(dialog().remarksBox()->toPlainText(), text);
 }
 

@@ -106,7 +106,6 @@ private:
     frmCompanySetup &open();
     static void activateMain();
     static void focusOn(QWidget *widget);
-    static void typeIn(QLineEdit *box, const QString &text);
     static void showTab(frmCompanySetup &w, int tab);
     static int currentTaxRows();
 
@@ -179,14 +178,6 @@ void tst_frmCompanySetup::focusOn(QWidget *widget)
     QCoreApplication::processEvents();
 }
 
-// Types `text` over a box's content, its tab shown by a click first.
-void tst_frmCompanySetup::typeIn(QLineEdit *box, const QString &text)
-{
-    activateMain();
-    ClerkInput::clickTabOf(box);
-    ClerkInput::typeInto(box, text);
-}
-
 void tst_frmCompanySetup::showTab(frmCompanySetup &w, int tab)
 {
     activateMain();
@@ -253,12 +244,13 @@ void tst_frmCompanySetup::savesAndReopensEveryKindOfField()
     };
     for (std::size_t i = 0; i < w.form().txtFileValue.size(); ++i) {
         if (Ui::EntryBox *box = w.form().txtFileValue[i])
-            typeIn(box, special.value(int(i), QStringLiteral("VALUE OF BOX %1").arg(i)));
+            ClerkInput::typeInto(box, special.value(int(i), QStringLiteral("VALUE OF BOX %1").arg(i)));
     }
     // Dates: each its own, one left blank.
     for (std::size_t i = 0; i < w.form().dtpFileValue.size(); ++i)
-        typeIn(w.form().dtpFileValue[i], QDate(2024, int(i) + 1, int(i) + 10).toString(QStringLiteral("MMddyyyy")));
-    typeIn(w.form().dtpFileValue[4], QString());
+        ClerkInput::typeInto(
+            w.form().dtpFileValue[i], QDate(2024, int(i) + 1, int(i) + 10).toString(QStringLiteral("MMddyyyy")));
+    ClerkInput::typeInto(w.form().dtpFileValue[4], QString());
     // Checks and option pairs: every one turned from how the new profile has it.
     for (QCheckBox *check : w.form().chkFileValue)
         ClerkInput::clickOnItsTab(check);
@@ -350,7 +342,7 @@ void tst_frmCompanySetup::saveAnsweredNoChangesNothing()
 {
     auto &w = open();
     const QString before = gCompanySetup().CompanyName();
-    typeIn(w.form().txtFileValue[1], QStringLiteral("NOT TO BE SAVED"));
+    ClerkInput::typeInto(w.form().txtFileValue[1], QStringLiteral("NOT TO BE SAVED"));
     m_dialogs->answerMessage(Ui::Msg::AnswerNo);
     ClerkInput::clickOnItsTab(w.saveButton());
     QCOMPARE(m_dialogs->records(), QList<Record>{message(kAskSave, Ui::Msg::YesNo)});
@@ -368,7 +360,7 @@ void tst_frmCompanySetup::saveRefusesAProfileSavedMeanwhile()
     auto &w = open();
     const QString name = gCompanySetup().CompanyName();
     const QString street = gCompanySetup().Street();
-    typeIn(w.form().txtFileValue[1], QStringLiteral("ST. LUKE HOSPITAL"));
+    ClerkInput::typeInto(w.form().txtFileValue[1], QStringLiteral("ST. LUKE HOSPITAL"));
     {
         auto connection = Db::Connection::connect(TestSession::endpoint());
         clsCompanySetup other(connection.get());
@@ -398,7 +390,7 @@ void tst_frmCompanySetup::saveRefusesAProfileSavedMeanwhile()
     auto &again = open();
     QCOMPARE(gCompanySetup().Street(), QStringLiteral("RIZAL AVE"));
     for (const QString &typed : {QStringLiteral("ST. LUKE HOSPITAL"), QStringLiteral("ST. LUKE MEDICAL CENTER")}) {
-        typeIn(again.form().txtFileValue[1], typed);
+        ClerkInput::typeInto(again.form().txtFileValue[1], typed);
         m_dialogs->answerMessage(Ui::Msg::AnswerYes);
         m_dialogs->answerMessage(Ui::Msg::AnswerOk);
         ClerkInput::clickOnItsTab(again.saveButton());
@@ -418,7 +410,7 @@ void tst_frmCompanySetup::nameTakesNoMoreThanItsColumn()
 {
     auto &w = open();
     const QString before = gCompanySetup().CompanyName();
-    typeIn(w.form().txtFileValue[1], QString(260, QLatin1Char('N')));
+    ClerkInput::typeInto(w.form().txtFileValue[1], QString(260, QLatin1Char('N')));
     QCOMPARE(w.form().txtFileValue[1]->text(), QString(250, QLatin1Char('N')));
     m_dialogs->answerMessage(Ui::Msg::AnswerYes);
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
@@ -455,12 +447,12 @@ void tst_frmCompanySetup::refusesAnIncompleteDate()
     const QString storedName = gCompanySetup().CompanyName();
     Ui::DateBox *date = w.form().dtpFileValue[box];
     showTab(w, tab);
-    typeIn(date, typed);
+    ClerkInput::typeInto(date, typed);
     QVERIFY(!date->date());
 
     // Saved from another tab: the window shows the date and puts the focus on it.
     showTab(w, 0);
-    typeIn(w.form().txtFileValue[1], QStringLiteral("CHANGED WITH THE DATE"));
+    ClerkInput::typeInto(w.form().txtFileValue[1], QStringLiteral("CHANGED WITH THE DATE"));
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::key(Qt::Key_F2);
 
@@ -538,7 +530,7 @@ void tst_frmCompanySetup::closeBoxAsksLikeClose()
 
     auto &w = open();
     if (edit)
-        typeIn(w.form().txtFileValue[40], QStringLiteral("RIZAL AVENUE"));
+        ClerkInput::typeInto(w.form().txtFileValue[40], QStringLiteral("RIZAL AVENUE"));
     if (answer)
         m_dialogs->answerMessage(answer);
     w.frame()->close();
@@ -784,7 +776,7 @@ void tst_frmCompanySetup::customCalendarStatusHidesTheWindowMeanwhile()
 {
     gPayrollSetup().setWithCustomCalendarStatus(QStringLiteral("1"));
     auto &w = open();
-    typeIn(w.form().txtFileValue[1], QStringLiteral("EDITED BEFORE"));
+    ClerkInput::typeInto(w.form().txtFileValue[1], QStringLiteral("EDITED BEFORE"));
     bool hiddenMeanwhile = false;
     m_dialogs->answerModal([&](QDialog &) {
         hiddenMeanwhile = !w.isShown() && w.isLoaded();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/ui/DateBox.h"
+#include "platform/ui/EntryWidgets.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -230,25 +236,54 @@ inline void focusOn(QWidget *widget)
     QCoreApplication::processEvents();
 }
 
-// Types `text` over the content of `box`: the focus into the box, its text selected
-// from the start to the end, then one key event per character into the focused widget
-// (an empty text deletes the selection).
-inline void typeInto(QLineEdit *box, const QString &text)
+// Where the clerk clicks to type into an entry widget: the page of a memo or text edit,
+// the line of a combo box or spin box, the box itself otherwise.
+inline QWidget *typingPoint(QWidget *box)
+{
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box); area && Ui::isMultiLine(box))
+        return area->viewport();
+    if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+        return combo->lineEdit();
+    if (qobject_cast<QAbstractSpinBox *>(box)) {
+        if (auto *line = box->findChild<QLineEdit *>())
+            return line;
+    }
+    return box;
+}
+
+// Types `text` over the content of an entry widget (a line edit, the program's entry and
+// date boxes, a memo or text edit, a combo box with an edit, a spin box) as the clerk
+// does: its tab page shown and its window made active, a mouse click into it, its whole
+// content selected with the keys (Home, Shift+End; Ctrl+Home, Ctrl+Shift+End in a box of
+// several lines), then one key event per character into the focused widget; an empty
+// text deletes the selection. A date box is typed its digits only, its mask putting the
+// slashes.
+inline void typeInto(QWidget *box, const QString &text)
 {
     QVERIFY2(box, "no box to type into");
-    QVERIFY2(box->isVisible(), qPrintable(QStringLiteral("%1 is not shown").arg(describe(box))));
-    QVERIFY2(box->isEnabled(), qPrintable(QStringLiteral("%1 is disabled").arg(describe(box))));
-    focusOn(box);
+    QVERIFY2(Ui::isEntry(box), qPrintable(QStringLiteral("%1 takes no typing").arg(describe(box))));
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        QVERIFY2(combo->isEditable(), qPrintable(QStringLiteral("%1 takes no typing").arg(describe(box))));
+    clickTabOf(box);
     if (QTest::currentTestFailed())
         return;
-    QWidget *focused = QApplication::focusWidget();
-    QVERIFY2(focused, qPrintable(QStringLiteral("%1 lost the focus before typing").arg(describe(box))));
-    QTest::keyClick(focused, Qt::Key_Home);
-    QTest::keyClick(focused, Qt::Key_End, Qt::ShiftModifier);
+    QVERIFY2(box->isVisible(), qPrintable(QStringLiteral("%1 is not shown").arg(describe(box))));
+    QVERIFY2(box->isEnabled(), qPrintable(QStringLiteral("%1 is disabled").arg(describe(box))));
+    activateWindowOf(box);
+    if (QTest::currentTestFailed())
+        return;
+    QWidget *target = typingPoint(box);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    QTRY_VERIFY2(holdsFocus(box), qPrintable(QStringLiteral("%1 took no focus").arg(describe(box))));
+    // Lets a box select its content, as it does when it takes the focus.
+    QCoreApplication::processEvents();
+    const Qt::KeyboardModifiers whole = Ui::isMultiLine(box) ? Qt::ControlModifier : Qt::NoModifier;
+    key(Qt::Key_Home, whole);
+    key(Qt::Key_End, whole | Qt::ShiftModifier);
     if (text.isEmpty())
-        QTest::keyClick(focused, Qt::Key_Delete);
+        key(Qt::Key_Delete);
     else
-        QTest::keyClicks(focused, text);
+        type(qobject_cast<Ui::DateBox *>(box) ? QString(text).remove(QLatin1Char('/')) : text);
 }
 
 } // namespace ClerkInput

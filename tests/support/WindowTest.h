@@ -76,26 +76,12 @@ public:
             QVERIFY(QTest::qWaitForWindowActive(&main));
         }
     }
-    // Types `text` over a box's content in its active window (a date as its digits only).
-    static void typeOver(QLineEdit *box, const QString &text)
-    {
-        ClerkInput::activateWindowOf(box);
-        const bool date = qobject_cast<Ui::DateBox *>(box) != nullptr;
-        ClerkInput::typeInto(box, date ? QString(text).remove(QLatin1Char('/')) : text);
-    }
-    // Replaces a memo's text in its active window: all of it selected (Ctrl+Home,
-    // Ctrl+Shift+End; Ctrl+A is a window's Add in places), then the text typed over it
-    // (Delete for none).
+    // Types `text` over a box's content (ClerkInput::typeInto: a date as its digits only).
+    static void typeOver(QLineEdit *box, const QString &text) { ClerkInput::typeInto(box, text); }
+    // Replaces a memo's text (ClerkInput::typeInto) and checks the memo holds it.
     static void typeOverMemo(Ui::MemoBox *memo, const QString &text)
     {
-        ClerkInput::activateWindowOf(memo);
-        focusOn(memo);
-        ClerkInput::key(Qt::Key_Home, Qt::ControlModifier);
-        ClerkInput::key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-        if (text.isEmpty())
-            ClerkInput::key(Qt::Key_Delete);
-        else
-            ClerkInput::type(text);
+        ClerkInput::typeInto(memo, text);
         QCOMPARE(memo->toPlainText(), text);
     }
     static void focusOn(QWidget *widget)
@@ -108,7 +94,7 @@ public:
 
     // --- The mouse and the keyboard as the clerk uses them (ClerkInput.h) ---
     static void clickButton(QAbstractButton *button) { ClerkInput::clickButton(button); }
-    static void typeInto(QLineEdit *box, const QString &text) { ClerkInput::typeInto(box, text); }
+    static void typeInto(QWidget *box, const QString &text) { ClerkInput::typeInto(box, text); }
     static void clickCell(QAbstractItemView *list, int row, int col) { ClerkInput::clickCell(list, row, col); }
 
 private:
