@@ -9,7 +9,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyboardMovement.h"
 #include "records/frmServiceRecord.h"
-#include "server/Migrations.h"
+#include "server/ColumnLengths.h"
 #include "server/ServiceRecordProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
@@ -133,10 +133,9 @@ frmServiceRecordFile::frmServiceRecordFile()
     m_form.setLengthOf([](const Ui::Field &field) {
         const bool typed = (field.kind == Ui::Field::Kind::Text || field.kind == Ui::Field::Kind::Code)
             && !field.isReadOnly && !field.isNumber;
-        return typed ? Server::declaredColumnLengths()
-                           .value(QStringLiteral("tbcemployeeservicerecord"))
-                           .value(field.columnName.toLower())
-                     : 0;
+        return typed
+            ? Server::columnLengths(QStringLiteral("tbcEmployeeServiceRecord")).value(field.columnName.toLower())
+            : 0;
     });
 }
 
