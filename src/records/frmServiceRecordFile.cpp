@@ -475,15 +475,7 @@ Db::Call frmServiceRecordFile::SaveCall()
             return Db::Value::text(gEmployeeCode);
         const Ui::Field *field = m_form.fieldAt(column.name);
         Q_ASSERT_X(field, "frmServiceRecordFile::SaveCall", "a saved column without a box");
-        const QString value = field ? m_form.value(*field) : QString();
-        switch (column.type) {
-        case Server::Column::Type::Date:
-            return Db::Value::date(value);
-        case Server::Column::Type::Money:
-            return Db::Value::money(amountOf(value));
-        default:
-            return Db::Value::text(value);
-        }
+        return column.typed(field ? m_form.value(*field) : QString(), Server::Column::Typing::AsTyped);
     });
     // A correction names the line it replaces, so a changed start date or rate does not
     // leave the old line beside the new one.
