@@ -650,9 +650,7 @@ void frmAttendance::SaveLine()
                   return values.value(column.name);
               const Ui::Field *field = form().fieldAt(column.name);
               Q_ASSERT_X(field, "frmAttendance::Save", "a saved column without a box");
-              const QString text = field ? form().value(*field) : QString();
-              return column.type == Server::Column::Type::Money ? Compensation::Money(text)
-                                                                : Db::Value::number(amount(text));
+              return column.typed(field ? form().value(*field) : QString(), Server::Column::Typing::Cents);
           });
     const bool saved = Compensation::RunWithWait(this, QStringLiteral("Please wait while updating attendance records"),
         QStringLiteral("Saving the absence"), [&] { SessionConnection().execute(call); });

@@ -24,39 +24,23 @@ namespace {
         QStringLiteral("%1: the %2 %3.").arg(QLatin1String(procedure), QLatin1String(what), QLatin1String(problem)));
 }
 
-// A date box's text: the blank mask (or nothing) goes as the empty date; anything else
-// must be a complete date, so a half-typed "12/3-/----" never reaches the database.
-Value dateValue(const QString &text, const char *procedure, const char *what)
+// A value typed for a column, checked before it is sent (Column::Typing::Checked): a
+// date complete or blank, an amount a number, to the cent (0.00 when empty), a whole
+// number a number or blank; what does not read so is refused, naming the field.
+Value checked(const Server::Column &column, const QString &text, const char *procedure, const char *what)
 {
-    if (text.trimmed().isEmpty() || text == Core::BlankDate)
-        return Value::date(QString());
-    if (!Core::isDate(text))
-        refuse(procedure, what, "is not a complete date");
-    return Value::date(text);
-}
-
-Core::Currency twoDecimals(const QString &text, const char *procedure, const char *what)
-{
-    const auto amount = Core::Currency::parse(text);
-    if (!amount)
-        refuse(procedure, what, "is not a number");
-    return *Core::Currency::parse(amount->toFixed(2));
+    QString problem;
+    Value value = column.typed(text, Server::Column::Typing::Checked, &problem);
+    if (!problem.isEmpty())
+        refuse(procedure, what, problem.toLatin1().constData());
+    return value;
 }
 
 // An amount as the windows format it for saving: two decimals, 0.00 when empty.
 Value amountValue(const QString &text, const char *procedure, const char *what)
 {
-    if (text.trimmed().isEmpty())
-        return Value::money(Core::Currency());
-    return Value::money(twoDecimals(text, procedure, what));
-}
-
-// The next and previous rates: the digit 0 when empty, else two decimals.
-Value rateOrZero(const QString &text, const char *procedure, const char *what)
-{
-    if (text.trimmed().isEmpty())
-        return Value::integer(0);
-    return Value::money(twoDecimals(text, procedure, what));
+    static const Server::Column amount{QString(), Server::Column::Type::Money};
+    return checked(amount, text, procedure, what);
 }
 
 // A number sent without quotes.
@@ -66,14 +50,6 @@ Value bareNumber(const QString &text, const char *procedure, const char *what)
     if (!number)
         refuse(procedure, what, "is not a number");
     return Value::number(*number);
-}
-
-// A number sent as quoted text (its column is a number): checked here as well.
-Value numericText(const QString &text, const char *procedure, const char *what)
-{
-    if (!text.trimmed().isEmpty() && !Core::isNumeric(text))
-        refuse(procedure, what, "is not a number");
-    return Value::text(text);
 }
 
 Value switchValue(const QString &flag)
@@ -314,7 +290,6 @@ namespace {
 Call masterCall(Server::MasterSave save, const QString &number,
     const std::function<QString(const Server::MasterColumn &)> &valueOf, const Value &mode)
 {
-    using T = Server::Column::Type;
     const Server::MasterSaveProcedure &procedure = Server::masterSave(save);
     const QByteArray name = procedure.name.toLatin1();
     const char *p = name.constData();
@@ -328,26 +303,11 @@ Call masterCall(Server::MasterSave save, const QString &number,
             continue;
         }
         const QString text = valueOf(*c);
-        switch (c->column.type) {
-        case T::Date:
-            call << dateValue(text, p, c->what);
-            break;
-        case T::Money:
-            call << (c->zeroWhenEmpty ? rateOrZero(text, p, c->what) : amountValue(text, p, c->what));
-            break;
-        case T::Integer:
-            call << numericText(text, p, c->what);
-            break;
-        case T::Flag:
-            call << Value::integer(text.toLongLong());
-            break;
-        case T::Text:
-        case T::Number:
-        case T::Serial:
-        case T::Timestamp:
-            call << Value::text(text);
-            break;
-        }
+        // The next and previous rates go as the digit 0 when empty.
+        if (c->zeroWhenEmpty && text.trimmed().isEmpty())
+            call << Value::integer(0);
+        else
+            call << checked(c->column, text, p, c->what);
     }
     return call;
 }

@@ -288,7 +288,8 @@ void frmNOSI_Selection::RemoveNotice()
             static const Server::TableDeclaration notices = Server::stepIncrementTable();
             SessionConnection().execute(notices.call(
                 notices.remove.name, notices.remove.arguments, [&date, &number](const Server::Column &column) {
-                    return column.type == Server::Column::Type::Date ? Db::Value::date(date) : Db::Value::text(number);
+                    return column.typed(
+                        column.name == notices.employeeColumn ? number : date, Server::Column::Typing::AsTyped);
                 }));
         }
         ShowMessage(QStringLiteral("Record has been successfully removed."), Ui::Msg::Information, kTitle);

@@ -9,7 +9,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyboardMovement.h"
 #include "records/frmServiceRecord.h"
-#include "server/Migrations.h"
+#include "server/ColumnLengths.h"
 #include "server/ServiceRecordProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
@@ -133,10 +133,9 @@ frmServiceRecordFile::frmServiceRecordFile()
     m_form.setLengthOf([](const Ui::Field &field) {
         const bool typed = (field.kind == Ui::Field::Kind::Text || field.kind == Ui::Field::Kind::Code)
             && !field.isReadOnly && !field.isNumber;
-        return typed ? Server::declaredColumnLengths()
-                           .value(QStringLiteral("tbcemployeeservicerecord"))
-                           .value(field.columnName.toLower())
-                     : 0;
+        return typed
+            ? Server::columnLengths(QStringLiteral("tbcEmployeeServiceRecord")).value(field.columnName.toLower())
+            : 0;
     });
 }
 
@@ -476,15 +475,7 @@ Db::Call frmServiceRecordFile::SaveCall()
             return Db::Value::text(gEmployeeCode);
         const Ui::Field *field = m_form.fieldAt(column.name);
         Q_ASSERT_X(field, "frmServiceRecordFile::SaveCall", "a saved column without a box");
-        const QString value = field ? m_form.value(*field) : QString();
-        switch (column.type) {
-        case Server::Column::Type::Date:
-            return Db::Value::date(value);
-        case Server::Column::Type::Money:
-            return Db::Value::money(amountOf(value));
-        default:
-            return Db::Value::text(value);
-        }
+        return column.typed(field ? m_form.value(*field) : QString(), Server::Column::Typing::AsTyped);
     });
     // A correction names the line it replaces, so a changed start date or rate does not
     // leave the old line beside the new one.

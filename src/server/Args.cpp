@@ -1,5 +1,6 @@
 #include "server/Args.h"
 
+#include "platform/core/Convert.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Error.h"
 
@@ -33,6 +34,18 @@ QVariant Args::date(int i) const
 {
     const auto d = at(i).toDate();
     return d ? QVariant(*d) : QVariant(QMetaType::fromType<QDate>());
+}
+
+QVariant Args::completeDate(int i) const
+{
+    const Db::Value &value = at(i);
+    const QString text = value.toText().trimmed();
+    if (value.isNull() || text.isEmpty() || text == Core::BlankDate)
+        return QVariant(QMetaType::fromType<QDate>());
+    const auto date = value.toDate();
+    if (!date)
+        throw Db::Error(QStringLiteral("argument %1 is not a complete date.").arg(i + 1));
+    return *date;
 }
 
 void Args::notANumber(int i) const

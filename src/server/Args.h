@@ -24,6 +24,9 @@ public:
     // A date: "MM/dd/yyyy" text (or a date value). "", "--/--/----" and text that does
     // not read as a date bind as NULL.
     QVariant date(int i) const;
+    // A date that must be complete: "", blanks and "--/--/----" bind as NULL; any other
+    // text that does not read as a date throws Db::Error.
+    QVariant completeDate(int i) const;
     // Money as Core::Currency; empty -> 0. Text that is not a number throws Db::Error.
     QVariant money(int i) const;
     // A number as double / integer; empty -> 0. Text that is not a number throws.

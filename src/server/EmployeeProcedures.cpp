@@ -28,78 +28,12 @@ QString allFieldsSelect()
 
 namespace {
 
-// How one argument of a save is stored.
-enum class As {
-    Key, // the employee number: text, never blank
-    Text, // text; "" stored as NULL
-    Date, // a complete date; "" and the blank mask stored as NULL
-    Money, // an amount; "" is 0
-    Integer, // a whole number; "" is 0
-    OptionalInteger, // a whole number; "" stored as NULL
-    Flag, // non-zero -> 1
-    Ignored, // accepted, not stored (the windows' mode value)
-};
-
-QVariant completeDate(const Args &a, int i)
+// The employee number: text, never blank.
+QVariant employeeNumber(const Args &a, int i)
 {
-    const Db::Value &value = a.at(i);
-    const QString text = value.toText().trimmed();
-    if (value.isNull() || text.isEmpty() || text == Core::BlankDate)
-        return QVariant(QMetaType::fromType<QDate>());
-    const auto date = value.toDate();
-    if (!date)
-        throw Db::Error(QStringLiteral("argument %1 is not a complete date.").arg(i + 1));
-    return *date;
-}
-
-QVariant bind(const Args &a, int i, As as)
-{
-    switch (as) {
-    case As::Key:
-        if (a.text(i).trimmed().isEmpty())
-            throw Db::Error(QStringLiteral("the employee number is empty."));
-        return a.text(i);
-    case As::Text:
-        return a.textOrNull(i);
-    case As::Date:
-        return completeDate(a, i);
-    case As::Money:
-        return a.money(i);
-    case As::Integer:
-        return a.integer(i);
-    case As::OptionalInteger:
-        if (a.text(i).trimmed().isEmpty())
-            return QVariant(QMetaType::fromType<qint64>());
-        return a.integer(i);
-    case As::Flag:
-        return a.flag(i);
-    case As::Ignored:
-        break;
-    }
-    return {};
-}
-
-// How a master column's value is stored, by its declared type.
-As storedAs(const MasterColumn &c)
-{
-    if (c.column.name == kMasterKey)
-        return As::Key;
-    switch (c.column.type) {
-    case Column::Type::Date:
-        return As::Date;
-    case Column::Type::Money:
-        return As::Money;
-    case Column::Type::Integer:
-        return As::OptionalInteger;
-    case Column::Type::Flag:
-        return As::Flag;
-    case Column::Type::Number:
-    case Column::Type::Serial:
-    case Column::Type::Timestamp:
-    case Column::Type::Text:
-        break;
-    }
-    return As::Text;
+    if (a.text(i).trimmed().isEmpty())
+        throw Db::Error(QStringLiteral("the employee number is empty."));
+    return a.text(i);
 }
 
 // A blank date never replaces a stored one in a form the program cannot read (other
@@ -140,16 +74,13 @@ void keepUnreadableDates(
 void addMasterSave(Registry &registry, const MasterSaveProcedure &save)
 {
     const QList<const MasterColumn *> arguments = masterArguments(save.save);
-    QList<As> fields;
     QStringList columns;
     for (int i = 0; i < arguments.size(); ++i) {
         if (!arguments.at(i)) {
             if (i != save.mode)
                 throw Db::Error(QStringLiteral("%1 has no column at argument %2.").arg(save.name).arg(i + 1));
-            fields << As::Ignored;
             continue;
         }
-        fields << storedAs(*arguments.at(i));
         columns << arguments.at(i)->column.name;
     }
     QStringList stamped;
@@ -169,22 +100,29 @@ void addMasterSave(Registry &registry, const MasterSaveProcedure &save)
         + QStringLiteral(") ON CONFLICT (EmpNum) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
 
     const qsizetype stamps = stamped.size();
-    registry.addWrite(save.name, int(fields.size()), [sql, fields, stamps, columns](Db::Connection &c, const Args &a) {
-        QVariantList binds;
-        QList<qsizetype> dates; // the places of the date values among the binds
-        for (int i = 0; i < fields.size(); ++i) {
-            if (fields.at(i) == As::Ignored)
-                continue;
-            if (fields.at(i) == As::Date)
-                dates << binds.size();
-            binds << bind(a, i, fields.at(i));
-        }
-        for (qsizetype i = 0; i < stamps; ++i)
-            binds << Core::Clock::now().toString(Qt::ISODate);
-        keepUnreadableDates(c, columns, dates, binds);
-        c.exec(sql, binds);
-        return Db::Recordset();
-    });
+    registry.addWrite(
+        save.name, int(arguments.size()), [sql, arguments, stamps, columns](Db::Connection &c, const Args &a) {
+            QVariantList binds;
+            QList<qsizetype> dates; // the places of the date values among the binds
+            for (int i = 0; i < arguments.size(); ++i) {
+                const MasterColumn *argument = arguments.at(i);
+                if (!argument) // the mode: accepted, not stored
+                    continue;
+                if (argument->column.name == kMasterKey) {
+                    binds << employeeNumber(a, i);
+                    continue;
+                }
+                if (argument->column.type == Column::Type::Date)
+                    dates << binds.size();
+                // Blanks are stored as NULL, a date must be complete.
+                binds << argument->column.bound(a, i, Column::Binding::NullWhenBlank);
+            }
+            for (qsizetype i = 0; i < stamps; ++i)
+                binds << Core::Clock::now().toString(Qt::ISODate);
+            keepUnreadableDates(c, columns, dates, binds);
+            c.exec(sql, binds);
+            return Db::Recordset();
+        });
 }
 
 // The payroll switches of an existing row, each at its argument after the number.
@@ -221,7 +159,7 @@ QVariant payrollFilter(const Args &a, int i)
 {
     if (a.text(i).trimmed().isEmpty())
         return {};
-    return completeDate(a, i);
+    return a.completeDate(i);
 }
 
 // The rows of one employee in `table`, all of them or those of one payroll.
@@ -312,7 +250,7 @@ void registerEmployeeProcedures(Registry &registry)
 
     // Store charges: one row per charge number of the employee, inserted or replaced.
     registry.addWrite(QStringLiteral("sp_SaveEmployeeStore"), 10, [](Db::Connection &c, const Args &a) {
-        const QVariant number = bind(a, 0, As::Key);
+        const QVariant number = employeeNumber(a, 0);
         if (a.text(1).trimmed().isEmpty())
             throw Db::Error(QStringLiteral("the charge number is empty."));
         const qint64 terms = a.integer(9).toLongLong();
@@ -321,8 +259,8 @@ void registerEmployeeProcedures(Registry &registry)
         requireEmployee(c, number.toString());
         static const QString upsert = employeeStoreTable().upsertStatement();
         c.exec(upsert,
-            {number, a.text(1).trimmed(), completeDate(a, 2), completeDate(a, 3), a.textOrNull(4), a.money(5),
-                a.money(6), a.money(7), a.textOrNull(8), terms});
+            {number, a.text(1).trimmed(), a.completeDate(2), a.completeDate(3), a.textOrNull(4), a.money(5), a.money(6),
+                a.money(7), a.textOrNull(8), terms});
         return Db::Recordset();
     });
 
@@ -338,7 +276,7 @@ void registerEmployeeProcedures(Registry &registry)
 
     // The leave days allotted for a year (the last value, a bare number).
     registry.addWrite(QStringLiteral("sp_SaveEmployeeAllotedLeave"), 4, [](Db::Connection &c, const Args &a) {
-        const QVariant number = bind(a, 0, As::Key);
+        const QVariant number = employeeNumber(a, 0);
         const qint64 year = a.integer(3).toLongLong();
         if (year < 1900 || year > 9999)
             throw Db::Error(QStringLiteral("%1 is not a leave year.").arg(year));
@@ -363,7 +301,7 @@ void registerEmployeeProcedures(Registry &registry)
                                        " WHERE n.PayrollDate = ? AND n.PayGroup = ? AND n.NetPay < 0"
                                        " ORDER BY UPPER(COALESCE(m.Lastname, '')), UPPER(COALESCE(m.Firstname, '')),"
                                        " n.EmpNum"),
-            {completeDate(a, 0), a.text(1).trimmed()});
+            {a.completeDate(0), a.text(1).trimmed()});
     });
 }
 

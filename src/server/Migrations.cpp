@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "server/AuthorizationProcedures.h"
+#include "server/ColumnLengths.h"
 #include "server/CompensationProcedures.h"
 #include "server/EmployeeFileProcedures.h"
 #include "server/EmployeeListProcedures.h"
@@ -356,7 +357,7 @@ void applyStep(Db::Connection &connection, const Migration &step)
 
 } // namespace
 
-const QHash<QString, QHash<QString, int>> &declaredColumnLengths()
+const QHash<QString, QHash<QString, int>> &undeclaredColumnLengths()
 {
     static const QHash<QString, QHash<QString, int>> tables = [] {
         QHash<QString, QHash<QString, int>> read;
@@ -366,6 +367,9 @@ const QHash<QString, QHash<QString, int>> &declaredColumnLengths()
                     readStatement(read, sql);
             }
         }
+        // A declared table's lengths are its declaration's (columnLengths()).
+        for (const TableDeclaration &declared : declaredTables())
+            read.remove(declared.table.toLower());
         return read;
     }();
     return tables;

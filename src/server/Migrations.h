@@ -24,10 +24,12 @@ struct Migration {
 
 const QList<Migration> &migrations();
 
-// The declared length of every text column (VARCHAR(n)), by lower-case table and column
-// name, as the steps leave the schema on PostgreSQL; the statements check the values
-// they write against it on both engines (SQLite keeps the length it was first given).
-const QHash<QString, QHash<QString, int>> &declaredColumnLengths();
+// The length of every text column (VARCHAR(n)) of the tables that no declaration holds
+// (declaredTables(): the code tables, the company profile, the users, ...), by lower-case
+// table and column name, read from the steps' statements as they leave the schema on
+// PostgreSQL (SQLite keeps the length it was first given). Ask columnLengths(), which
+// answers from the declaration first.
+const QHash<QString, QHash<QString, int>> &undeclaredColumnLengths();
 
 // The schema version of the connected database (0 for a new one).
 int schemaVersion(Db::Connection &connection);

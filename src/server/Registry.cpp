@@ -4,6 +4,7 @@
 #include "server/AppraisalProcedures.h"
 #include "server/AuthorizationProcedures.h"
 #include "server/BindoraProcedures.h"
+#include "server/ColumnLengths.h"
 #include "server/CompanyProcedures.h"
 #include "server/CompensationProcedures.h"
 #include "server/EmployeeFileProcedures.h"
@@ -108,7 +109,7 @@ Db::Recordset Registry::run(Db::Connection &connection, const Db::Call &call)
 
 QHash<QString, int> Registry::columnLengths(const QString &table) const
 {
-    return declaredColumnLengths().value(table.toLower());
+    return Server::columnLengths(table);
 }
 
 void install()

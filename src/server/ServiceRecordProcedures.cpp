@@ -26,19 +26,8 @@ constexpr int kCorrectionForm = 26;
 QVariantList values(const Args &a)
 {
     QVariantList v;
-    for (int i = 0; i < std::min(a.size(), kLongForm); ++i) {
-        switch (lines().column(lines().save.arguments.at(i)).type) {
-        case Column::Type::Money:
-            v << a.money(i);
-            break;
-        case Column::Type::Date:
-            v << a.date(i);
-            break;
-        default:
-            v << a.text(i).trimmed();
-            break;
-        }
-    }
+    for (int i = 0; i < std::min(a.size(), kLongForm); ++i)
+        v << lines().column(lines().save.arguments.at(i)).bound(a, i, Column::Binding::Trimmed);
     return v;
 }
 

@@ -1,5 +1,6 @@
 #include "server/TableDeclaration.h"
 
+#include "platform/core/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "server/EmployeeTables.h"
@@ -54,6 +55,101 @@ QString where(const QStringList &columns)
 QString Column::sqlType() const
 {
     return typeName(*this);
+}
+
+Db::Value Column::typed(const QString &text, Typing typing, QString *problem) const
+{
+    const auto refused = [&](const char *why) {
+        if (problem)
+            *problem = QLatin1String(why);
+        return Db::Value::text(text);
+    };
+    const bool blank = text.trimmed().isEmpty();
+    // An amount or a number to the cent, its commas taken out: 0 when it is none.
+    const auto cents = [&text] { return Core::amountFromText(QString(text).remove(QLatin1Char(',')), false); };
+    switch (type) {
+    case Type::Date:
+        if (typing != Typing::Checked || blank || text == Core::BlankDate)
+            return Db::Value::date(blank && typing == Typing::Checked ? QString() : text);
+        return Core::isDate(text) ? Db::Value::date(text) : refused("is not a complete date");
+    case Type::Money:
+        switch (typing) {
+        case Typing::AsTyped:
+            return Db::Value::money(Core::Currency::fromDouble(Core::toNumber(text).value_or(0.0)));
+        case Typing::Cents:
+            return Db::Value::money(Core::Currency::parse(cents()).value_or(Core::Currency()));
+        case Typing::Checked:
+            if (blank)
+                return Db::Value::money(Core::Currency());
+            if (const auto amount = Core::Currency::parse(text))
+                return Db::Value::money(*Core::Currency::parse(amount->toFixed(2)));
+            return refused("is not a number");
+        }
+        break;
+    case Type::Number:
+        switch (typing) {
+        case Typing::AsTyped:
+            return Db::Value::number(Core::toNumber(text).value_or(0.0));
+        case Typing::Cents:
+            return Db::Value::number(Core::toNumber(cents()).value_or(0.0));
+        case Typing::Checked:
+            break;
+        }
+        break;
+    case Type::Integer:
+        if (typing == Typing::Checked && !blank && !Core::isNumeric(text))
+            return refused("is not a number");
+        break;
+    case Type::Flag:
+        if (typing == Typing::Checked)
+            return Db::Value::integer(text.toLongLong());
+        break;
+    case Type::Text:
+    case Type::Serial:
+    case Type::Timestamp:
+        break;
+    }
+    return Db::Value::text(text);
+}
+
+QVariant Column::bound(const Args &args, int i, Binding binding) const
+{
+    const bool nullWhenBlank = binding == Binding::NullWhenBlank;
+    switch (type) {
+    case Type::Text:
+        break;
+    case Type::Date:
+        return nullWhenBlank ? args.completeDate(i) : args.date(i);
+    case Type::Money:
+        return args.money(i);
+    case Type::Number:
+        if (nullWhenBlank)
+            break;
+        return args.number(i);
+    case Type::Integer:
+        if (nullWhenBlank && args.text(i).trimmed().isEmpty())
+            return QVariant(QMetaType::fromType<qint64>());
+        return args.integer(i);
+    case Type::Serial:
+        if (nullWhenBlank)
+            break;
+        return args.integer(i);
+    case Type::Flag:
+        return args.flag(i);
+    case Type::Timestamp:
+        if (nullWhenBlank)
+            break;
+        return args.text(i);
+    }
+    switch (binding) {
+    case Binding::AsSent:
+        return args.text(i);
+    case Binding::Trimmed:
+        return args.text(i).trimmed();
+    case Binding::NullWhenBlank:
+        return args.textOrNull(i);
+    }
+    return {};
 }
 
 const Column &TableDeclaration::column(const QString &name) const
@@ -177,30 +273,7 @@ QVariantList TableDeclaration::bind(const Procedure &procedure, const Args &args
 {
     QVariantList values;
     for (int i = 0; i < procedure.arguments.size(); ++i) {
-        switch (column(procedure.arguments.at(i)).type) {
-        case Column::Type::Text:
-            values << args.text(i);
-            break;
-        case Column::Type::Date:
-            values << args.date(i);
-            break;
-        case Column::Type::Money:
-            values << args.money(i);
-            break;
-        case Column::Type::Number:
-            values << args.number(i);
-            break;
-        case Column::Type::Integer:
-        case Column::Type::Serial:
-            values << args.integer(i);
-            break;
-        case Column::Type::Flag:
-            values << args.flag(i);
-            break;
-        case Column::Type::Timestamp:
-            values << args.text(i);
-            break;
-        }
+        values << column(procedure.arguments.at(i)).bound(args, i);
     }
     return values;
 }

@@ -37,6 +37,42 @@ struct Column {
     // The type as a schema statement writes it, with the engine placeholders:
     // "VARCHAR(20)", "{DATE}", "INTEGER", ...
     QString sqlType() const;
+
+    // How a window sends the text a clerk typed for a column of this type (typed()).
+    // Text, Serial and Timestamp columns take it as typed everywhere; otherwise:
+    //   AsTyped   a date as typed (the blank mask as the empty date; the procedure stores
+    //             a date it cannot read as NULL); money and numbers the number the text
+    //             reads as (thousands groups allowed), 0 when none; the rest as typed
+    //   Cents     the same, but money and numbers have their commas taken out and go to
+    //             the cent, 0 when they are no number
+    //   Checked   a date: the empty date when blank or the mask, else a complete date;
+    //             money: 0 when blank, else a number, to the cent; a whole number: blank
+    //             or a number, as typed; a switch: its integer; numbers as typed
+    // A Checked text that does not read so is refused: `problem` says why ("is not a
+    // complete date", "is not a number") and the value is the text as typed.
+    enum class Typing {
+        AsTyped, // the service record entry, the notices' removal
+        Cents, // the absence entry
+        Checked, // the employee record's saves
+    };
+    Db::Value typed(const QString &text, Typing typing, QString *problem = nullptr) const;
+
+    // How a procedure stores its argument `i` in a column of this type (bound()):
+    //   AsSent          text as sent, "" included; a date NULL when blank or unreadable;
+    //                   money, numbers and whole numbers 0 when blank; a switch 1 or 0;
+    //                   a timestamp as its text
+    //   Trimmed         the same, text without its surrounding blanks
+    //   NullWhenBlank   text (and numbers and timestamps, stored as their text) NULL when
+    //                   empty; whole numbers NULL when blank; a date NULL when blank or the
+    //                   mask, refused when it is not complete; money 0 when blank; a
+    //                   switch 1 or 0
+    // Text that is not a number is refused for money and numbers (Args).
+    enum class Binding {
+        AsSent, // the declared procedures
+        Trimmed, // the service record lines
+        NullWhenBlank, // the employee master's saves
+    };
+    QVariant bound(const Args &args, int i, Binding binding = Binding::AsSent) const;
 };
 
 // An index of a declared table, created with it.

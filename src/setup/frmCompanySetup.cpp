@@ -7,7 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyboardMovement.h"
-#include "server/Migrations.h"
+#include "server/ColumnLengths.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
 #include "shell/CommandGuard.h"
@@ -216,10 +216,9 @@ frmCompanySetup::frmCompanySetup()
     m_form.setUpperCase(true);
     // Each box the clerk types a word or a code into takes no more than its column holds.
     m_form.setLengthOf([](const Ui::Field &field) {
-        return field.isNumber ? 0
-                              : Server::declaredColumnLengths()
-                                    .value(QStringLiteral("tbccompanyprofile"))
-                                    .value(field.columnName.toLower());
+        return field.isNumber
+            ? 0
+            : Server::columnLengths(QStringLiteral("tbcCompanyProfile")).value(field.columnName.toLower());
     });
     connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmCompanySetup::save);
     connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmCompanySetup::closeWindow);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/UserMessage.h"
+#include "server/ColumnLengths.h"
 #include "server/Migrations.h"
 
 #include <QRegularExpression>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void loadedLineSavesNeverBringALineBack_data() { TestDatabase::addEngineColumn(); }
     void loadedLineSavesNeverBringALineBack();
     void declaredLengthsAreTheSameOnBothEngines();
+    void declaredLengthsAreTheSchemas_data() { TestDatabase::addEngineColumn(); }
+    void declaredLengthsAreTheSchemas();
     void overlongAndControlValuesAreRefused_data() { TestDatabase::addEngineColumn(); }
     void overlongAndControlValuesAreRefused();
     void clerksReadNoDriverText_data() { TestDatabase::addEngineColumn(); }
@@ -704,13 +707,65 @@ void tst_DataSafety::loadedLineSavesNeverBringALineBack()
 // SQLite too, and the tables' text columns all have their length.
 void tst_DataSafety::declaredLengthsAreTheSameOnBothEngines()
 {
-    const auto &tables = Server::declaredColumnLengths();
-    QCOMPARE(tables.value(QStringLiteral("tbcposition")).value(QStringLiteral("description")), 200);
-    QCOMPARE(tables.value(QStringLiteral("tbcmaster")).value(QStringLiteral("lastname")), 50);
-    QCOMPARE(tables.value(QStringLiteral("tbcmaster")).value(QStringLiteral("remarks")), 500);
-    QCOMPARE(tables.value(QStringLiteral("tbhmedicalrecord")).value(QStringLiteral("status")), 250);
-    QCOMPARE(tables.value(QStringLiteral("tbcemployeeservicerecord")).value(QStringLiteral("remarks")), 250);
-    QVERIFY(!tables.value(QStringLiteral("tbcmaster")).contains(QStringLiteral("birthdate")));
+    const auto tables = [](const char *table) { return Server::columnLengths(QLatin1String(table)); };
+    QCOMPARE(tables("tbcposition").value(QStringLiteral("description")), 200);
+    QCOMPARE(tables("tbcmaster").value(QStringLiteral("lastname")), 50);
+    QCOMPARE(tables("tbcmaster").value(QStringLiteral("remarks")), 500);
+    QCOMPARE(tables("tbhmedicalrecord").value(QStringLiteral("status")), 250);
+    QCOMPARE(tables("tbcemployeeservicerecord").value(QStringLiteral("remarks")), 250);
+    QVERIFY(!tables("tbcmaster").contains(QStringLiteral("birthdate")));
+}
+
+// A declared table's lengths are its declaration's and the table has them, text column
+// for text column, on both engines; the tables no declaration holds keep theirs from the
+// schema steps, and only they.
+void tst_DataSafety::declaredLengthsAreTheSchemas()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    const bool postgres = c.engine() == Db::Engine::Postgres;
+    static const QRegularExpression varchar(
+        QStringLiteral("^\\s*varchar\\s*\\(\\s*(\\d+)\\s*\\)"), QRegularExpression::CaseInsensitiveOption);
+
+    QStringList problems;
+    for (const Server::TableDeclaration &t : Server::declaredTables()) {
+        QHash<QString, int> schema;
+        const QHash<QString, QStringList> columns = TestDatabase::tableColumns(c, t.table);
+        if (columns.isEmpty())
+            problems << t.table + QStringLiteral(": not in the schema");
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+            const QString &type = it.value().at(0);
+            const int length = postgres ? (type == QLatin1String("character varying") ? it.value().at(1).toInt() : 0)
+                                        : varchar.match(type).captured(1).toInt();
+            if (length > 0)
+                schema.insert(it.key(), length);
+        }
+        const QHash<QString, int> declared = Server::columnLengths(t.table);
+        QStringList names = schema.keys() + declared.keys();
+        names.removeDuplicates();
+        for (const QString &name : names) {
+            if (declared.value(name) != schema.value(name)) {
+                problems << QStringLiteral("%1.%2: declared %3, the table has %4")
+                                .arg(t.table, name)
+                                .arg(declared.value(name))
+                                .arg(schema.value(name));
+            }
+        }
+        QVERIFY2(!Server::undeclaredColumnLengths().contains(t.table.toLower()), qPrintable(t.table));
+    }
+    // SQLite keeps the type the position title was first given; its values are held to
+    // the declared 200 all the same (declaredLengthsAreTheSameOnBothEngines).
+    if (!postgres)
+        problems.removeOne(QStringLiteral("tbcPosition.description: declared 200, the table has 100"));
+    problems.sort();
+    QCOMPARE(problems.join(QLatin1Char('\n')), QString());
+
+    // A table that is not declared: its lengths as its step wrote them.
+    QCOMPARE(Server::columnLengths(QStringLiteral("tbcPortivaUser")).value(QStringLiteral("username")), 64);
+    QCOMPARE(Server::columnLengths(QStringLiteral("tbcCompanyProfile")),
+        Server::undeclaredColumnLengths().value(QStringLiteral("tbccompanyprofile")));
+    QVERIFY(!Server::columnLengths(QStringLiteral("tbcCompanyProfile")).isEmpty());
 }
 
 // A value longer than its column, or holding a control character, is refused on both
