@@ -10,6 +10,7 @@
 #include "platform/ui/RedrawOff.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/WaitCursor.h"
+#include "positions/PositionsKit.h"
 #include "positions/frmNOSI.h"
 #include "server/StepIncrementProcedures.h"
 #include "setup/clsCompanySetup.h"
@@ -91,28 +92,12 @@ void frmNOSI_Selection::setupControls(QWidget *body)
         return b;
     };
 
-    // The header band.
-    auto *band = new QWidget(body);
-    band->setAutoFillBackground(true);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, Ui::vbColor(0x8F501B));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    band->setPalette(palette);
-    auto *bandLayout = new QVBoxLayout(band);
-    auto *title = new QLabel(QStringLiteral("Employees with N.O.S.I."), band);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(9.75);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    auto *instruction = new QLabel(
-        QStringLiteral(
-            "The list below are the employees who have acquired NOSI's. If you are granting a new NOSI to an "
-            "employee then click the \"New N.O.S.I.\" button. If you want to edit an existing NOSI record "
-            "then search the employee by typing the lastname or the firstname."),
-        band);
+    auto *instruction = new QLabel(QStringLiteral(
+        "The list below are the employees who have acquired NOSI's. If you are granting a new NOSI to an "
+        "employee then click the \"New N.O.S.I.\" button. If you want to edit an existing NOSI record "
+        "then search the employee by typing the lastname or the firstname."));
     instruction->setWordWrap(true);
-    bandLayout->addWidget(title);
-    bandLayout->addWidget(instruction);
+    QWidget *band = Positions::noticeBand(body, QStringLiteral("Employees with N.O.S.I."), instruction);
 
     txtLastname = new Ui::EntryBox(body);
     txtLastname->setObjectName(QStringLiteral("txtLastname"));
