@@ -231,9 +231,14 @@ void frmServiceRecordFile::setupControls(QWidget *body)
     connect(txtFileValue[RemarksCodeBox], &QLineEdit::textChanged, this, &frmServiceRecordFile::showOthers);
     for (int index : {AnnualRateBox, AllowanceBox}) {
         connect(txtFileValue[std::size_t(index)], &QLineEdit::editingFinished, this, [this, index] {
+            // Showing the amount grouped is no edit: a line just saved stays saved when
+            // the clerk leaves the box afterwards.
             Ui::EntryBox *box = txtFileValue[std::size_t(index)];
-            if (const auto value = Core::toNumber(box->text()))
+            if (const auto value = Core::toNumber(box->text())) {
+                const bool changed = m_form.isChanged();
                 box->setText(Core::formatAmountGrouped(*value));
+                m_form.setChanged(changed);
+            }
         });
     }
     // The form outlives this load: its connections go with the load's controls.

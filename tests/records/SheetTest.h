@@ -35,16 +35,7 @@ inline void clickRow(Ui::FlexGrid *grid, int row)
 // Replaces a box's text by typing, as the clerk does.
 inline void type(QWidget *box, const QString &text)
 {
-    // Sent to the box itself: offscreen, the main window may not be the active one.
-    if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        line->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        line->setCursorPosition(0);
-    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(box)) {
-        memo->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-    }
-    QTest::keyClicks(box, text);
+    ClerkInput::typeInto(box, text);
 }
 
 // A key pressed in a control that has the focus.

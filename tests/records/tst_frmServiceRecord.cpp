@@ -112,6 +112,8 @@ void tst_frmServiceRecord::addsALineInTheEntryWindow()
     QVERIFY(e.box(19)->isVisibleTo(e.detailsFrame()->parentWidget()));
     type(e.box(19), QStringLiteral("detail's"));
     type(e.box(17), QStringLiteral("on leave"));
+    // The other amounts are in the details, which F6 shows.
+    press(e.box(17), Qt::Key_F6);
     type(e.box(12), QStringLiteral("2000"));
 
     // The unknown position is refused, nothing is asked or sent.
@@ -241,7 +243,9 @@ void tst_frmServiceRecord::employeeFileLineSavesAgain()
                  .toString(),
         QStringLiteral("2"));
     QCOMPARE(lines(), 1);
+    // Leaving the rate box shows the amount grouped; the line saved is not asked about.
     QTest::mouseClick(e.button(frmServiceRecordFile::Button::Cancel), Qt::LeftButton);
+    QVERIFY(!e.isLoaded());
 }
 
 void tst_frmServiceRecord::closingAsksWhileUnsaved()
@@ -256,7 +260,7 @@ void tst_frmServiceRecord::closingAsksWhileUnsaved()
     QTest::keyClick(e.box(1), Qt::Key_Escape);
     QVERIFY(e.isLoaded());
     // F7 empties the boxes but the employee number.
-    QTest::keyClick(e.box(1), Qt::Key_F7);
+    press(e.box(1), Qt::Key_F7);
     QCOMPARE(e.form().dtpFileValue[1]->value(), QStringLiteral("--/--/----"));
     QVERIFY(e.box(17)->isEnabled());
     QCOMPARE(e.box(0)->text(), QStringLiteral("00012"));
@@ -310,7 +314,7 @@ void tst_frmServiceRecord::correctionReplacesTheLineOpened()
     type(e.box(8), QStringLiteral("R1"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    QTest::keyClick(e.box(4), Qt::Key_F2);
+    press(e.box(8), Qt::Key_F2);
     QVERIFY2(t.dialogs().records().last().prompt.endsWith(
                  QLatin1String("The employee already has a service record line starting 03/01/2021 with that annual "
                                "rate. Open that line to change it.")),
