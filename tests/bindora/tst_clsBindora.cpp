@@ -872,9 +872,7 @@ void tst_clsBindora::editorRefusesACodeOfAnotherCaseAndABadDate()
         });
         dialogs.answerModal([fields](QDialog &form) {
             for (const auto &[name, text] : fields) {
-                auto *box = form.findChild<QLineEdit *>(name);
-                box->selectAll();
-                QTest::keyClicks(box, text);
+                ClerkInput::typeInto(form.findChild<QLineEdit *>(name), text);
             }
             form.accept();
             return form.isVisible() ? int(QDialog::Rejected) : form.result();
@@ -971,7 +969,8 @@ void tst_clsBindora::searchFollowsEveryKeystroke()
             if (keys == QLatin1String("<")) {
                 QTest::keyClick(search, Qt::Key_Backspace);
             } else if (keys == QLatin1String("*")) {
-                search->selectAll();
+                QTest::keyClick(search, Qt::Key_Home);
+                QTest::keyClick(search, Qt::Key_End, Qt::ShiftModifier);
                 QTest::keyClick(search, Qt::Key_Backspace);
             } else {
                 QTest::keyClicks(search, keys);

@@ -148,10 +148,8 @@ void tst_CompensationWindows::allowanceIsAddedShownAndRemoved()
             || !e.form().optFileValue[0]->isChecked() || e.okButton()->isEnabled()
             || e.calculationList()->currentIndex() != 0)
             return int(QDialog::Rejected);
-        WindowTest::focusOn(e.form().txtFileValue[1]);
-        e.form().txtFileValue[1]->selectAll();
-        QTest::keyClicks(e.form().txtFileValue[1], QStringLiteral("1234.5"));
-        QTest::keyClick(e.form().txtFileValue[1], Qt::Key_Return);
+        ClerkInput::typeInto(e.form().txtFileValue[1], QStringLiteral("1234.5"));
+        ClerkInput::key(Qt::Key_Return);
         if (e.form().txtFileValue[1]->text() != QLatin1String("1,234.50"))
             return int(QDialog::Rejected);
         ClerkInput::clickOnItsTab(e.okButton());
@@ -477,11 +475,8 @@ void tst_CompensationWindows::overtimeIsEnteredAndNarrowed()
         if (e.okButton()->isEnabled() || e.form().txtFileValue[1]->text() != QLatin1String("0"))
             return int(QDialog::Rejected);
         ClerkInput::typeInto(e.form().txtFileValue[2], QStringLiteral("OT1"));
-        for (QLineEdit *box : {e.startBox(), e.stopBox()}) {
-            WindowTest::focusOn(box);
-            box->selectAll();
-            QTest::keyClicks(box, box == e.startBox() ? QStringLiteral("0800") : QStringLiteral("1700"));
-        }
+        ClerkInput::typeInto(e.startBox(), QStringLiteral("0800"));
+        ClerkInput::typeInto(e.stopBox(), QStringLiteral("1700"));
         if (e.form().txtFileValue[1]->text() != QLatin1String("9")
             || e.form().txtFileValue[3]->text() != QLatin1String("1,125.00"))
             return int(QDialog::Rejected);
@@ -552,9 +547,7 @@ void tst_CompensationWindows::reopenedOvertimeIsCorrectedInPlace()
     t.dialogs().answerModal([](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
         Ui::DateBox *rendered = e.form().dtpFileValue[2];
-        WindowTest::focusOn(rendered);
-        rendered->selectAll();
-        QTest::keyClicks(rendered, QStringLiteral("09032024"));
+        ClerkInput::typeInto(rendered, QStringLiteral("09032024"));
         QTest::mouseClick(e.okButton(), Qt::LeftButton);
         return int(QDialog::Accepted);
     });
