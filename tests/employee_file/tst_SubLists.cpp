@@ -153,6 +153,25 @@ Record message(const QString &text, int style = 0, const QString &title = kTitle
     return {Kind::Message, text, style, title};
 }
 
+// The start of the two-clerk cases, from the test's data row: the line of `values` saved
+// by `procedure` and opened from grid `list`, another clerk's `otherClerk` run on it, and
+// `typed` typed into the line's key box (a date box when `keyIsDate`).
+void openLineAnotherClerkChanges(Fixture &f)
+{
+    QFETCH(int, list);
+    QFETCH(QString, procedure);
+    QFETCH(QStringList, values);
+    QFETCH(QString, otherClerk);
+    QFETCH(int, keyBox);
+    QFETCH(bool, keyIsDate);
+    QFETCH(QString, typed);
+    exec(procedure.toLatin1().constData(), values);
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(list, 0);
+    TestSession::db().exec(otherClerk);
+    WindowTest::typeInto(keyIsDate ? static_cast<QWidget *>(f.date(keyBox)) : f.box(keyBox), typed);
+}
+
 } // namespace
 
 // The dependents, skills, offenses and leave ledger of the employee file, worked
@@ -607,27 +626,13 @@ void tst_SubLists::aLineAnotherClerkChangedIsNotBroughtBack_data()
 void tst_SubLists::aLineAnotherClerkChangedIsNotBroughtBack()
 {
     QFETCH(int, list);
-    QFETCH(QString, procedure);
-    QFETCH(QStringList, values);
-    QFETCH(QString, otherClerk);
-    QFETCH(int, keyBox);
-    QFETCH(bool, keyIsDate);
-    QFETCH(QString, typed);
     QFETCH(QString, table);
     QFETCH(QString, key);
     QFETCH(QString, kept);
     QFETCH(QString, noun);
-    exec(procedure.toLatin1().constData(), values);
     Fixture f;
-    f.loadEmployee(QStringLiteral("00017"));
-    f.click(list, 0);
-    TestSession::db().exec(otherClerk);
-
     // The key typed again as it was loaded: the line is saved under its own key.
-    if (keyIsDate)
-        WindowTest::typeInto(f.date(keyBox), typed);
-    else
-        WindowTest::typeInto(f.box(keyBox), typed);
+    openLineAnotherClerkChanges(f);
     QVERIFY(f.save(list).isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(list));

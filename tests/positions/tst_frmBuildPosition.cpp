@@ -82,9 +82,9 @@ void tst_frmBuildPosition::addsUnderTheNextCode()
     QVERIFY(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->hasFocus());
 
     QTest::keyClicks(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("NURSE I"));
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("20"));
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::GradeBox], QStringLiteral("11"));
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::SlotsBox], QStringLiteral("3"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("20"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::GradeBox], QStringLiteral("11"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::SlotsBox], QStringLiteral("3"));
     QVERIFY(w.button(frmBuildPosition::Button::SaveAll)->isEnabled());
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(), QList<Record>());
@@ -96,7 +96,7 @@ void tst_frmBuildPosition::addsUnderTheNextCode()
     QCOMPARE(gBuild->objPosition.GetItem(QStringLiteral("11")), QStringLiteral("NURSE I"));
 
     // Reloaded by its code: the same fields.
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::CodeBox], QStringLiteral("11"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::CodeBox], QStringLiteral("11"));
     QTest::keyClick(w.form().txtFileValue[frmBuildPosition::CodeBox], Qt::Key_Return);
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->text(), QStringLiteral("NURSE I"));
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::ItemBox]->text(), QStringLiteral("20"));
@@ -133,14 +133,14 @@ void tst_frmBuildPosition::anyCodeOfTheListIsFoundAndSaved()
     TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('ADM''1', 'ADMIN')"));
     gBuild->objPosition.Refresh();
     auto &w = open();
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::CodeBox], QStringLiteral("ADM'1"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::CodeBox], QStringLiteral("ADM'1"));
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("ADM`1")); // typed quotes turn
     // Such a code is reached from the list (F3).
     t.pick(QStringLiteral("ADM'1"));
     QTest::keyClick(w.form().txtFileValue[frmBuildPosition::CodeBox], Qt::Key_F3);
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("ADM'1"));
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->text(), QStringLiteral("ADMIN"));
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("ADMINISTRATOR"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("ADMINISTRATOR"));
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(description(QStringLiteral("ADM'1")), QStringLiteral("ADMINISTRATOR"));
     // The next code passes it over.
@@ -165,7 +165,7 @@ void tst_frmBuildPosition::lookUpByItem()
     WindowTest::clickButton(w.button(frmBuildPosition::Button::PerItemList));
     QCOMPARE(t.dialogs().records().value(0).prompt, QStringLiteral("Please enter the item number to view."));
 
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("20"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("20"));
     QTest::keyClick(w.form().txtFileValue[frmBuildPosition::ItemBox], Qt::Key_Return);
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("2"));
     QCOMPARE(w.holderList()->TextMatrix(1, 0), QStringLiteral("E1"));
@@ -173,7 +173,7 @@ void tst_frmBuildPosition::lookUpByItem()
     QCOMPARE(w.takenLabel()->text(), QStringLiteral("Slots taken:  1"));
 
     // An item nobody has: every box clears, the list stays.
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("99"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("99"));
     QTest::keyClick(w.form().txtFileValue[frmBuildPosition::ItemBox], Qt::Key_Return);
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QString());
     QCOMPARE(w.holderList()->TextMatrix(1, 0), QStringLiteral("E1"));
@@ -188,11 +188,11 @@ void tst_frmBuildPosition::lookUpWhileAdding()
     WindowTest::clickButton(w.button(frmBuildPosition::Button::Add));
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("11"));
     // The found position replaces the new one, and the save writes it.
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("30"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::ItemBox], QStringLiteral("30"));
     QTest::keyClick(w.form().txtFileValue[frmBuildPosition::ItemBox], Qt::Key_Return);
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::CodeBox]->text(), QStringLiteral("10"));
     QVERIFY(!w.form().txtFileValue[frmBuildPosition::CodeBox]->isEnabled());
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("CHANGED"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("CHANGED"));
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(description(QStringLiteral("10")), QStringLiteral("CHANGED"));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
@@ -203,7 +203,7 @@ void tst_frmBuildPosition::lookUpWhileAdding()
 void tst_frmBuildPosition::failedSaveKeepsTheRecord()
 {
     auto &w = open();
-    WindowTest::typeOver(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("NO CODE"));
+    WindowTest::typeInto(w.form().txtFileValue[frmBuildPosition::DescriptionBox], QStringLiteral("NO CODE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(),

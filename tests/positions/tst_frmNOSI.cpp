@@ -168,7 +168,7 @@ void tst_frmNOSI::saveNotice(const QString &number, const QString &newRate)
     WindowTest::clickButton(w.listButton(0));
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), newRate);
     WindowTest::clickButton(w.listButton(3));
-    WindowTest::typeOver(w.form().dtpFileValue[frmNOSI::EffectivityDateBox], QStringLiteral("01/01/2027"));
+    WindowTest::typeInto(w.form().dtpFileValue[frmNOSI::EffectivityDateBox], QStringLiteral("01/01/2027"));
     QString printed;
     answerViewer(&printed);
     WindowTest::clickButton(w.button(frmNOSI::Button::OK));
@@ -250,8 +250,8 @@ void tst_frmNOSI::pickSaveReloadAndPrint()
     WindowTest::clickButton(w.listButton(50));
     QCOMPARE(w.form().txtFileValue[frmNOSI::ReasonBox]->text(), QStringLiteral("SI"));
     QCOMPARE(w.description(50)->text(), QStringLiteral("STEP INCREMENT"));
-    WindowTest::typeOver(w.form().dtpFileValue[frmNOSI::EffectivityDateBox], QStringLiteral("01/01/2027"));
-    WindowTest::typeOver(w.form().dtpFileValue[frmNOSI::PromotionDateBox],
+    WindowTest::typeInto(w.form().dtpFileValue[frmNOSI::EffectivityDateBox], QStringLiteral("01/01/2027"));
+    WindowTest::typeInto(w.form().dtpFileValue[frmNOSI::PromotionDateBox],
         QStringLiteral("03/01/2020")); // printed; value 49 keeps the date of employment
 
     QCOMPARE(w.saveCall().text(),
@@ -369,7 +369,7 @@ void tst_frmNOSI::gradePicks()
     // The current rate is read-only: it comes from the employee or the grade pick.
     answerGrade(QStringLiteral("9"), QStringLiteral("1"), current);
     WindowTest::clickButton(w.listButton(2));
-    WindowTest::typeOver(w.form().txtFileValue[frmNOSI::StepCurrentBox], currentStep);
+    WindowTest::typeInto(w.form().txtFileValue[frmNOSI::StepCurrentBox], currentStep);
     answerGrade(QStringLiteral("15"), QStringLiteral("2"), picked);
     WindowTest::clickButton(w.listButton(3));
     QCOMPARE(w.form().txtFileValue[frmNOSI::NewRateBox]->text(), newRate);
@@ -419,8 +419,7 @@ void tst_frmNOSI::checksBeforeSaving()
     WindowTest::clickButton(w.listButton(0));
     QWidget *target = w.findChild<QWidget *>(box);
     QVERIFY(target);
-    QVERIFY(qobject_cast<QLineEdit *>(target));
-    WindowTest::typeOver(static_cast<QLineEdit *>(target), value);
+    WindowTest::typeInto(target, value);
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmNOSI::Button::OK));
@@ -438,7 +437,7 @@ void tst_frmNOSI::checksBeforeSaving()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     w.Load();
     w.Show();
-    WindowTest::typeOver(w.form().dtpFileValue[frmNOSI::EffectivityDateBox], QStringLiteral("01/01/2027"));
+    WindowTest::typeInto(w.form().dtpFileValue[frmNOSI::EffectivityDateBox], QStringLiteral("01/01/2027"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmNOSI::Button::OK));
     QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Please pick the employee of the notice."));
@@ -482,7 +481,7 @@ void tst_frmNOSI::editOfAMissingNotice()
 void tst_frmNOSI::listFor(const QString &date)
 {
     frmNOSI_Selection &l = list();
-    WindowTest::typeOver(l.effectivityDate(), date);
+    WindowTest::typeInto(l.effectivityDate(), date);
     WindowTest::clickButton(l.searchButton(0));
 }
 
@@ -510,7 +509,7 @@ void tst_frmNOSI::listEditAndRemove()
 
     // Edit opens the notice of the row the clerk right-clicks, whatever the date box
     // shows now (the grid's row 2 is the list's second row, 1 under the header).
-    WindowTest::typeOver(l.effectivityDate(), QStringLiteral("05/05/2027"));
+    WindowTest::typeInto(l.effectivityDate(), QStringLiteral("05/05/2027"));
     QString opened;
     t.dialogs().answerModal([&](QDialog &shown) {
         auto &w = dynamic_cast<frmNOSI &>(shown);
@@ -661,7 +660,7 @@ void tst_frmNOSI::multiplePrint()
         {QDate(2027, 2, 1)});
     listFor(QStringLiteral("01/01/2027"));
     // The date box changed after the search: the listed date's notices still print.
-    WindowTest::typeOver(l.effectivityDate(), QStringLiteral("02/01/2027"));
+    WindowTest::typeInto(l.effectivityDate(), QStringLiteral("02/01/2027"));
     QString printed;
     int pages = 0;
     answerViewer(&printed, &pages);

@@ -193,7 +193,7 @@ void tst_frmPositionItemManager::addNewItemProposesTheNextPage()
     select(w, {"20", "1", "C", "2"});
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::AddNew));
     QCOMPARE(w.form().txtFileValue[frmPositionItemManager::SlotBox]->text(), QStringLiteral("4"));
-    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::SlotBox], QStringLiteral("3"));
+    WindowTest::typeInto(w.form().txtFileValue[frmPositionItemManager::SlotBox], QStringLiteral("3"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
     QCOMPARE(t.dialogs().records().size(), 2);
@@ -209,7 +209,7 @@ void tst_frmPositionItemManager::editMovesTheItemIntoItsRow()
     select(w, {"20", "1", "C", "2"});
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Edit));
     QCOMPARE(w.oldKey(), (std::array<QString, 4>{"20", "1", "C", "2"}));
-    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::SlotBox], QStringLiteral("2"));
+    WindowTest::typeInto(w.form().txtFileValue[frmPositionItemManager::SlotBox], QStringLiteral("2"));
     // The clerk moves about the list before saving: the edit still goes to its item.
     enterRow(w, 1);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -234,7 +234,7 @@ void tst_frmPositionItemManager::detailsSaveAddressesTheNewKey()
     QCOMPARE(w.itemList()->TextMatrix(w.itemList()->Row(), 3), QStringLiteral("2"));
 
     // A second save without entering another row addresses the item as it is now.
-    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::PageBox], QStringLiteral("07x"));
+    WindowTest::typeInto(w.form().txtFileValue[frmPositionItemManager::PageBox], QStringLiteral("07x"));
     QCOMPARE(w.form().txtFileValue[frmPositionItemManager::PageBox]->text(), QStringLiteral("07"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
@@ -273,7 +273,7 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
 {
     auto &w = open();
     select(w, {"12", "1", "P", "1"});
-    WindowTest::typeOver(w.form().dtpFileValue[frmPositionItemManager::EffectivityDate], QStringLiteral("0230"));
+    WindowTest::typeInto(w.form().dtpFileValue[frmPositionItemManager::EffectivityDate], QStringLiteral("0230"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 1);
@@ -281,7 +281,7 @@ void tst_frmPositionItemManager::refusedDateAndFailedSave()
     QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
 
     // Another clerk deleted the item meanwhile: the error shows, no success, no list change.
-    WindowTest::typeOver(w.form().dtpFileValue[frmPositionItemManager::EffectivityDate], QStringLiteral("06012005"));
+    WindowTest::typeInto(w.form().dtpFileValue[frmPositionItemManager::EffectivityDate], QStringLiteral("06012005"));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPositionItem WHERE Item = '12' AND Page = '1'"));
     scrollTo(w.dupCountBar(), 3);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
@@ -327,7 +327,7 @@ void tst_frmPositionItemManager::itemSaveRefusesAnotherClerksLaterSave()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::Edit));
-    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::DescriptionBox], QStringLiteral("NURSE II"));
+    WindowTest::typeInto(w.form().txtFileValue[frmPositionItemManager::DescriptionBox], QStringLiteral("NURSE II"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
     QCOMPARE(t.dialogs().records().size(), 2);
@@ -340,7 +340,7 @@ void tst_frmPositionItemManager::itemSaveRefusesAnotherClerksLaterSave()
     for (const char *v : {"", "CLERK I", "1", "20", "1", "77", "", "", "", "", "", "C", "2", "20", "1", "C", "2"})
         other << Db::Value::text(QLatin1String(v));
     TestSession::db().execute(other);
-    WindowTest::typeOver(w.form().txtFileValue[frmPositionItemManager::DescriptionBox], QStringLiteral("CLERK II"));
+    WindowTest::typeInto(w.form().txtFileValue[frmPositionItemManager::DescriptionBox], QStringLiteral("CLERK II"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
     QCOMPARE(t.dialogs().records().size(), 3);

@@ -111,10 +111,10 @@ void tst_frmExamination::answerEntry(const QStringList &values, QStringList *loa
                 entry.saveButton()->isEnabled() ? QStringLiteral("changed") : QStringLiteral("clean")};
         }
         if (!values.isEmpty()) {
-            WindowTest::typeOver(form.dtpFileValue[0], values.at(0));
-            WindowTest::typeOver(form.txtFileValue[1], values.at(1));
-            WindowTest::typeOver(form.txtFileValue[2], values.at(2));
-            WindowTest::typeOver(form.txtFileValue[3], values.at(3));
+            WindowTest::typeInto(form.dtpFileValue[0], values.at(0));
+            WindowTest::typeInto(form.txtFileValue[1], values.at(1));
+            WindowTest::typeInto(form.txtFileValue[2], values.at(2));
+            WindowTest::typeInto(form.txtFileValue[3], values.at(3));
             WindowTest::typeOverMemo(form.memoFileValue[4], values.at(4));
             WindowTest::clickButton(entry.saveButton());
         }
@@ -212,9 +212,9 @@ void tst_frmExamination::validation()
     t.dialogs().answerModal([&](QDialog &dialog) {
         auto &entry = static_cast<frmExaminationFile &>(dialog);
         Ui::FieldForm &form = entry.form();
-        WindowTest::typeOver(form.dtpFileValue[0], values.at(0));
-        WindowTest::typeOver(form.txtFileValue[1], values.at(1));
-        WindowTest::typeOver(form.txtFileValue[2], values.at(2));
+        WindowTest::typeInto(form.dtpFileValue[0], values.at(0));
+        WindowTest::typeInto(form.txtFileValue[1], values.at(1));
+        WindowTest::typeInto(form.txtFileValue[2], values.at(2));
         WindowTest::clickButton(entry.saveButton());
         // The dialog is not the active window here: the child it gave the focus to.
         focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();

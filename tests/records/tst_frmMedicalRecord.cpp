@@ -110,7 +110,7 @@ void tst_frmMedicalRecord::addRecord(const QString &code, const QString &descrip
     t.pick(code);
     WindowTest::clickButton(w.form().cmdShowList[7]);
     ClerkInput::typeInto(w.form().memoFileValue[8], description);
-    WindowTest::typeOver(w.form().dtpFileValue[0], from);
+    WindowTest::typeInto(w.form().dtpFileValue[0], from);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
 }
@@ -136,7 +136,7 @@ void tst_frmMedicalRecord::addSaveAndRemove()
     QCOMPARE(w.form().txtFileValue[7]->text(), QStringLiteral("AP"));
     QCOMPARE(w.form().lblDescription[7]->text(), QStringLiteral("Annual Physical"));
     ClerkInput::typeInto(w.form().memoFileValue[8], QStringLiteral("Chest X-ray, O'Neil"));
-    WindowTest::typeOver(w.form().dtpFileValue[1], QString());
+    WindowTest::typeInto(w.form().dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
 
@@ -228,9 +228,9 @@ void tst_frmMedicalRecord::saveRefusals()
     open(QStringLiteral("00017"));
     frmMedicalRecord &w = window();
     WindowTest::clickButton(w.addButton());
-    WindowTest::typeOver(w.form().txtFileValue[7], code);
+    WindowTest::typeInto(w.form().txtFileValue[7], code);
     for (int i : {0, 1})
-        WindowTest::typeOver(w.form().dtpFileValue[std::size_t(i)], i == 0 ? from : to);
+        WindowTest::typeInto(w.form().dtpFileValue[std::size_t(i)], i == 0 ? from : to);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
     QCOMPARE(messages().size(), 1);
@@ -241,9 +241,9 @@ void tst_frmMedicalRecord::saveRefusals()
     QVERIFY(w.saveButton()->isEnabled());
 
     // Put right, the record saves; a blank date is saved as none.
-    WindowTest::typeOver(w.form().txtFileValue[7], QStringLiteral("AP"));
-    WindowTest::typeOver(w.form().dtpFileValue[0], QStringLiteral("01/02/2024"));
-    WindowTest::typeOver(w.form().dtpFileValue[1], QString());
+    WindowTest::typeInto(w.form().txtFileValue[7], QStringLiteral("AP"));
+    WindowTest::typeInto(w.form().dtpFileValue[0], QStringLiteral("01/02/2024"));
+    WindowTest::typeInto(w.form().dtpFileValue[1], QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.saveButton());
     QCOMPARE(records(QStringLiteral("00017")), QStringList{QStringLiteral("AP||01/02/2024")});
@@ -259,8 +259,8 @@ void tst_frmMedicalRecord::removeTakesTheLoadedKey()
     addRecord(QStringLiteral("AP"), QStringLiteral("Follow-up"), QStringLiteral("03/15/2024"));
     WindowTest::clickCell(w.list(), 0, 0);
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("01/15/2024"));
-    WindowTest::typeOver(w.form().dtpFileValue[0], QStringLiteral("03/15/2024"));
-    WindowTest::typeOver(w.form().txtFileValue[7], QStringLiteral("DT"));
+    WindowTest::typeInto(w.form().dtpFileValue[0], QStringLiteral("03/15/2024"));
+    WindowTest::typeInto(w.form().txtFileValue[7], QStringLiteral("DT"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.removeButton());

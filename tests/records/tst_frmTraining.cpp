@@ -118,15 +118,15 @@ void tst_frmTraining::fillNew(const QStringList &values)
     QVERIFY(f.isShown());
     QVERIFY(!list().isShown());
     Ui::FieldForm &form = f.form();
-    WindowTest::typeOver(form.dtpFileValue[0], values.value(0));
-    WindowTest::typeOver(form.dtpFileValue[1], values.value(1));
+    WindowTest::typeInto(form.dtpFileValue[0], values.value(0));
+    WindowTest::typeInto(form.dtpFileValue[1], values.value(1));
     for (int i = 1; i <= 6; ++i) {
         QLineEdit *box = form.txtFileValue[std::size_t(i)];
         // The S.O. number box is not shown: no clerk types it; it travels with the training.
         if (box->isHidden())
             box->setText(values.value(i + 1));
         else
-            WindowTest::typeOver(box, values.value(i + 1));
+            WindowTest::typeInto(box, values.value(i + 1));
     }
     WindowTest::typeOverMemo(form.memoFileValue[7], values.value(8));
 }

@@ -76,24 +76,17 @@ public:
             QVERIFY(QTest::qWaitForWindowActive(&main));
         }
     }
-    // Types `text` over a box's content (ClerkInput::typeInto: a date as its digits only).
-    static void typeOver(QLineEdit *box, const QString &text) { ClerkInput::typeInto(box, text); }
     // Replaces a memo's text (ClerkInput::typeInto) and checks the memo holds it.
     static void typeOverMemo(Ui::MemoBox *memo, const QString &text)
     {
         ClerkInput::typeInto(memo, text);
         QCOMPARE(memo->toPlainText(), text);
     }
-    static void focusOn(QWidget *widget)
-    {
-        widget->setFocus(Qt::OtherFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), widget);
-        // Lets a box select its content, as it does when it takes the focus.
-        QCoreApplication::processEvents();
-    }
+    static void focusOn(QWidget *widget) { ClerkInput::focusOn(widget); }
 
     // --- The mouse and the keyboard as the clerk uses them (ClerkInput.h) ---
     static void clickButton(QAbstractButton *button) { ClerkInput::clickButton(button); }
+    // Types `text` over a box's content (ClerkInput::typeInto: a date as its digits only).
     static void typeInto(QWidget *box, const QString &text) { ClerkInput::typeInto(box, text); }
     static void clickCell(QAbstractItemView *list, int row, int col) { ClerkInput::clickCell(list, row, col); }
 
