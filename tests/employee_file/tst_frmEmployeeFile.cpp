@@ -546,18 +546,26 @@ void tst_frmEmployeeFile::failedSaveWritesNothing()
 
 namespace {
 
-// Employee `number` as a copy of 00017, with its own numbers; none when `number` is gone.
-void copyOf17(const QString &number)
+// Removes employee `number` and its history lines.
+void removeEmployee(const QString &number)
+{
+    for (const char *table : {"tbcEmployeeHistory", "tbcMaster"})
+        TestSession::db().exec(QStringLiteral("DELETE FROM %1 WHERE EmpNum = ?").arg(QLatin1String(table)), {number});
+}
+
+// Employee `number` as a copy of 00017, with its own numbers, removed again with its
+// history lines when the returned guard goes.
+[[nodiscard]] auto copyOf17(const QString &number)
 {
     Db::Connection &db = TestSession::db();
-    db.exec(QStringLiteral("DELETE FROM tbcEmployeeHistory WHERE EmpNum = ?"), {number});
-    db.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"), {number});
+    removeEmployee(number);
     db.exec(QStringLiteral("CREATE TEMP TABLE copied AS SELECT * FROM tbcMaster WHERE EmpNum = '00017'"));
     db.exec(QStringLiteral("UPDATE copied SET EmpNum = ?, TIN = ?, GSNumber = ?, PHICNumber = ?, PagNumber = ?"),
         {number, QString(QStringLiteral("TIN-") + number), QString(QStringLiteral("SSS-") + number),
             QString(QStringLiteral("PH-") + number), QString(QStringLiteral("PG-") + number)});
     db.exec(QStringLiteral("INSERT INTO tbcMaster SELECT * FROM copied"));
     db.exec(QStringLiteral("DROP TABLE copied"));
+    return qScopeGuard([number] { removeEmployee(number); });
 }
 
 // The control that a refusal puts the focus on: text box n, or date box n - kDate.
@@ -626,12 +634,7 @@ void tst_frmEmployeeFile::storedValuesNeverStopSaveAll()
     QFETCH(int, focus);
     QFETCH(int, tab);
     const QString number = QStringLiteral("00041");
-    copyOf17(number);
-    const auto removed = qScopeGuard([&] {
-        for (const char *table : {"tbcEmployeeHistory", "tbcMaster"})
-            TestSession::db().exec(
-                QStringLiteral("DELETE FROM %1 WHERE EmpNum = ?").arg(QLatin1String(table)), {number});
-    });
+    const auto removed = copyOf17(number);
     TestSession::db().exec(
         QStringLiteral("UPDATE tbcMaster SET %1 = %2 WHERE EmpNum = ?").arg(column, value), {number});
     const QString before = stored(column, number);
@@ -666,12 +669,7 @@ void tst_frmEmployeeFile::storedValuesNeverStopSaveAll()
 void tst_frmEmployeeFile::storedDatesInOtherFormsSurviveSaveAll()
 {
     const QString number = QStringLiteral("00042");
-    copyOf17(number);
-    const auto removed = qScopeGuard([&] {
-        for (const char *table : {"tbcEmployeeHistory", "tbcMaster"})
-            TestSession::db().exec(
-                QStringLiteral("DELETE FROM %1 WHERE EmpNum = ?").arg(QLatin1String(table)), {number});
-    });
+    const auto removed = copyOf17(number);
     TestSession::db().exec(
         QStringLiteral("UPDATE tbcMaster SET PRCExpiryDate = '01/15/2027', DateResigned = '2027-1-5',"
                        " ContractEnd = '20270115', SalStepDate = 'N/A', BirthDate = 'UNKNOWN' WHERE EmpNum = ?"),
