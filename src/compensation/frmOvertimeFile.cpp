@@ -217,39 +217,19 @@ std::optional<int> frmOvertimeFile::HoursBetween(const QString &start, const QSt
     return hours;
 }
 
-bool frmOvertimeFile::hoursFitTheTimes(double hours)
+bool frmOvertimeFile::stopBeforeStartAgreed()
 {
-    const QTime start = *timeOf(txtStart->text());
-    const QTime stop = *timeOf(txtStop->text());
-    if (stop == start) {
-        ShowMessage(QStringLiteral("The stop is the same as the start: an overtime line cannot be 0 or 24 hours."
-                                   " Please check the stop."),
-            Ui::Msg::Information, kTitle);
-        txtStop->setFocus();
-        return false;
-    }
-    const bool pastMidnight = stop < start;
-    if (pastMidnight
-        && ShowMessage(QStringLiteral("The stop is before the start: does the overtime run past midnight?"),
-               Ui::Msg::YesNo, kTitle)
-            != Ui::Msg::AnswerYes) {
-        txtStop->setFocus();
-        return false;
-    }
-    // The time from the start to the stop (past midnight: to the stop of the next day),
-    // in started hours: the most that the whole-hour count or the minutes typed as hours
-    // can give. Only a line that runs past midnight by the clerk's word reaches 24.
-    int minutes = int(start.secsTo(stop) / 60);
-    if (pastMidnight)
-        minutes += 24 * 60;
-    const int most = (minutes + 59) / 60;
-    if (hours > most + 1e-9 || (!pastMidnight && hours >= 24)) {
-        ShowMessage(QStringLiteral("The hour(s) are more than the time from the start to the stop. Please check."),
-            Ui::Msg::Information, kTitle);
-        txtFileValue[HoursBox]->setFocus();
-        return false;
-    }
-    return true;
+    // A stop typed a few minutes before the start would make a line of 24 hours: the line
+    // runs past midnight only by the clerk's word. The hours themselves are saved as they
+    // stand, typed or worked out from the times; a 0 from the times never reaches here.
+    if (*timeOf(txtStop->text()) >= *timeOf(txtStart->text()))
+        return true;
+    if (ShowMessage(QStringLiteral("The stop is before the start: does the overtime run past midnight?"),
+            Ui::Msg::YesNo, kTitle)
+        == Ui::Msg::AnswerYes)
+        return true;
+    txtStop->setFocus();
+    return false;
 }
 
 void frmOvertimeFile::timesEdited()
@@ -326,7 +306,7 @@ void frmOvertimeFile::Save()
             Ui::Msg::Information, kTitle);
         return;
     }
-    if (!hoursFitTheTimes(*hours))
+    if (!stopBeforeStartAgreed())
         return;
     using Compensation::Text;
     // The line's columns in the order the declared save takes them; the status is "1".

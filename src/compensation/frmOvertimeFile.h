@@ -75,10 +75,9 @@ private:
     QPushButton *cmdExit = nullptr;
 
     void timesEdited();
-    // Past the completeness check: a stop equal to the start is refused, a stop before
-    // the start is asked about (past midnight, or back to the stop), and hours beyond
-    // the time between them are refused. False when the line is not to be saved.
-    bool hoursFitTheTimes(double hours);
+    // Past the completeness check: a stop before the start is asked about (past midnight,
+    // or back to the stop). False when the line is not to be saved.
+    bool stopBeforeStartAgreed();
     void project();
     // The text of the field that names `column`.
     QString valueAt(const QString &column) const;

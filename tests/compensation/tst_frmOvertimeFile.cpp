@@ -137,8 +137,8 @@ void tst_frmOvertimeFile::blankEntryIsNotSaved()
 
 void tst_frmOvertimeFile::stopAndStartAreChecked_data()
 {
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("start"); // "" keeps the time the line opened with (now)
+    QTest::addColumn<QString>("stop"); // "" keeps the time the line opened with (now)
     QTest::addColumn<QString>("hours"); // typed over the computed hours; "" keeps them
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<QStringList>("asked");
@@ -152,9 +152,7 @@ void tst_frmOvertimeFile::stopAndStartAreChecked_data()
     const QString midnight = QStringLiteral("The stop is before the start: does the overtime run past midnight?");
     const QString done = QStringLiteral("Overtime File(s) has been successfully saved.");
     const QString leave = QStringLiteral("File has not been saved. Do you wish to exit?");
-    const QString same = QStringLiteral(
-        "The stop is the same as the start: an overtime line cannot be 0 or 24 hours. Please check the stop.");
-    const QString more = QStringLiteral("The hour(s) are more than the time from the start to the stop. Please check.");
+    const QString invalid = QStringLiteral("WARNING: This entry for OVERTIME is invalid! Data not saved.");
 
     // A stop typed a few minutes before the start: asked, never 24 hours by a slip.
     QTest::newRow("stop before start, No")
@@ -166,18 +164,32 @@ void tst_frmOvertimeFile::stopAndStartAreChecked_data()
     QTest::newRow("night shift, Yes") << "2200"
                                       << "0600" << QString() << QList<int>{yes, yes, ok}
                                       << QStringList{sure, midnight, done} << QString() << 8.0;
-    QTest::newRow("stop equal to start") << "0800"
-                                         << "0800"
-                                         << "8" << QList<int>{yes, ok, yes} << QStringList{sure, same, leave} << "stop"
-                                         << -1.0;
+    QTest::newRow("night shift, hours typed, Yes")
+        << "2200"
+        << "0600"
+        << "7" << QList<int>{yes, yes, ok} << QStringList{sure, midnight, done} << QString() << 7.0;
+    // The times alone making 0 hours: refused.
+    QTest::newRow("new line as opened, nothing typed") << QString() << QString() << QString() << QList<int>{yes, ok}
+                                                       << QStringList{sure, invalid} << "elsewhere" << -1.0;
+    QTest::newRow("stop typed equal to the start")
+        << "0800"
+        << "0800" << QString() << QList<int>{yes, ok} << QStringList{sure, invalid} << "elsewhere" << -1.0;
+    // Hours the clerk typed are saved as typed, whatever the times.
+    QTest::newRow("new line as opened, hours typed")
+        << QString() << QString() << "3" << QList<int>{yes, ok} << QStringList{sure, done} << QString() << 3.0;
+    QTest::newRow("new line as opened, minutes then h")
+        << QString() << QString() << "90h" << QList<int>{yes, ok} << QStringList{sure, done} << QString() << 1.5;
+    QTest::newRow("stop equal to start, hours typed")
+        << "0800"
+        << "0800"
+        << "8" << QList<int>{yes, ok} << QStringList{sure, done} << QString() << 8.0;
     QTest::newRow("24 hours typed") << "0800"
                                     << "1700"
-                                    << "24" << QList<int>{yes, ok, yes} << QStringList{sure, more, leave} << "hours"
-                                    << -1.0;
-    QTest::newRow("more than the times allow")
+                                    << "24" << QList<int>{yes, ok} << QStringList{sure, done} << QString() << 24.0;
+    QTest::newRow("more than the whole hours between the times")
         << "0800"
         << "0930"
-        << "3" << QList<int>{yes, ok, yes} << QStringList{sure, more, leave} << "hours" << -1.0;
+        << "3" << QList<int>{yes, ok} << QStringList{sure, done} << QString() << 3.0;
     QTest::newRow("minutes typed as hours")
         << "0800"
         << "0930"
@@ -188,8 +200,8 @@ void tst_frmOvertimeFile::stopAndStartAreChecked_data()
 }
 
 // The start and the stop of a line, checked after the question: a stop before the start
-// runs past midnight only by the clerk's word, a stop equal to the start and hours beyond
-// the time between them are refused in words; a refused line stays on screen, unsaved.
+// runs past midnight only by the clerk's word, and hours the times alone make 0 are
+// refused; hours the clerk typed are saved as typed. A refused line stays on screen, unsaved.
 void tst_frmOvertimeFile::stopAndStartAreChecked()
 {
     QFETCH(QString, start);
@@ -208,8 +220,10 @@ void tst_frmOvertimeFile::stopAndStartAreChecked()
         auto &e = static_cast<frmOvertimeFile &>(d);
         WindowTest::typeInto(e.form().txtFileValue[2], QStringLiteral("OT1"));
         WindowTest::typeInto(e.form().dtpFileValue[2], QStringLiteral("09022024"));
-        WindowTest::typeInto(e.startBox(), start);
-        WindowTest::typeInto(e.stopBox(), stop);
+        if (!start.isEmpty())
+            WindowTest::typeInto(e.startBox(), start);
+        if (!stop.isEmpty())
+            WindowTest::typeInto(e.stopBox(), stop);
         if (!hours.isEmpty())
             WindowTest::typeInto(e.form().txtFileValue[1], hours);
         ClerkInput::clickOnItsTab(e.okButton());
@@ -219,8 +233,8 @@ void tst_frmOvertimeFile::stopAndStartAreChecked()
         focusAfter = focus == e.stopBox()       ? QStringLiteral("stop")
             : focus == e.form().txtFileValue[1] ? QStringLiteral("hours")
                                                 : QStringLiteral("elsewhere");
-        if (e.okButton()->isEnabled())
-            ClerkInput::clickOnItsTab(e.closeButton());
+        // Close asks only while OK is enabled (a refused line past the warning is not).
+        ClerkInput::clickOnItsTab(e.closeButton());
         return int(QDialog::Rejected);
     });
     for (int answer : answers)
