@@ -132,8 +132,9 @@ void frmOvertimeFile::setupControls(QWidget *body)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdExit = new QPushButton(QStringLiteral("          Close"), body);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdOK->setToolTip(QStringLiteral("Save this overtime line"));
+    cmdExit->setToolTip(QStringLiteral("Exit this window (Esc)"));
     for (QPushButton *b : {cmdOK, cmdExit}) {
-        b->setToolTip(QStringLiteral("Exit this window (Esc)"));
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }

@@ -70,7 +70,7 @@ void frmSalaryList::setupControls(QWidget *body)
     auto *ok
         = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("          OK"), border);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setToolTip(QStringLiteral("Exit this window (Esc)"));
+    ok->setToolTip(QStringLiteral("Take the rates of the chosen row"));
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &frmSalaryList::pick);
     bar->addWidget(ok, 0, Qt::AlignBottom);

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void blankEntryIsNotSaved();
     void stopAndStartAreChecked_data();
     void stopAndStartAreChecked();
+    void buttonsSayWhatTheyDo();
     void listsEndWithCloseFocused();
 };
 
@@ -254,6 +255,23 @@ void tst_frmOvertimeFile::stopAndStartAreChecked()
         QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT Hours FROM tbhEmployeeOvertime")).toDouble(), saved);
     }
     TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
+    w.Unload();
+}
+
+// OK saves and Close leaves: each button's tooltip says which.
+void tst_frmOvertimeFile::buttonsSayWhatTheyDo()
+{
+    auto &w = Shell::Form<frmOvertime>();
+    openFor00017(w);
+    QStringList tips;
+    t.dialogs().answerModal([&](QDialog &d) {
+        auto &e = static_cast<frmOvertimeFile &>(d);
+        tips << e.okButton()->toolTip() << e.closeButton()->toolTip();
+        ClerkInput::clickOnItsTab(e.closeButton());
+        return int(QDialog::Rejected);
+    });
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(tips, (QStringList{QStringLiteral("Save this overtime line"), QStringLiteral("Exit this window (Esc)")}));
     w.Unload();
 }
 

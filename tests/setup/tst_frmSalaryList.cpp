@@ -49,6 +49,7 @@ private Q_SLOTS:
     void closeEmptiesEverything_data();
     void closeEmptiesEverything();
     void employeeWithoutHistory();
+    void buttonsSayWhatTheyDo();
 
 private:
     // Shows the picker for `number` modally; `user` works it while it is shown.
@@ -186,6 +187,19 @@ void tst_frmSalaryList::employeeWithoutHistory()
         ClerkInput::clickButton(w.findChild<QPushButton *>(QStringLiteral("cmdOK")));
     });
     QCOMPARE(Shell::Form<frmSalaryList>().MonthRate(), QString());
+}
+
+// OK takes the chosen row and Close leaves: each button's tooltip says which.
+void tst_frmSalaryList::buttonsSayWhatTheyDo()
+{
+    QStringList tips;
+    pick(QStringLiteral("00017"), [&](frmSalaryList &w) {
+        for (const char *name : {"cmdOK", "cmdExit"})
+            tips << w.findChild<QPushButton *>(QLatin1String(name))->toolTip();
+        ClerkInput::clickButton(w.findChild<QPushButton *>(QStringLiteral("cmdExit")));
+    });
+    QCOMPARE(tips,
+        (QStringList{QStringLiteral("Take the rates of the chosen row"), QStringLiteral("Exit this window (Esc)")}));
 }
 
 QTEST_MAIN(tst_frmSalaryList)
