@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 // A small report on the employee master: `fields` parameter fields P0, P1, ...
@@ -114,6 +116,13 @@ QStringList printedTexts(const Report::Document &document, int page)
     for (const Report::Document::TextBox &box : document.textBoxes(page))
         texts << box.text;
     return texts;
+}
+
+// Whether a page's texts hold a row of the numbered rows laid out here ("R0001").
+bool holdsRow(const QStringList &texts)
+{
+    return std::any_of(
+        texts.begin(), texts.end(), [](const QString &t) { return t.startsWith(QLatin1Char('R')) && t.size() == 5; });
 }
 
 // The page of the first text that is `text`; -1 when none is.
@@ -817,10 +826,8 @@ void tst_ReportEngine::signaturesStayWithTheirNames()
             const QStringList texts = printedTexts(document, p);
             if (!texts.contains(QStringLiteral("Number")))
                 continue;
-            bool row = false;
-            for (const QString &t : texts)
-                row = row || (t.startsWith(QLatin1Char('R')) && t.size() == 5);
-            QVERIFY2(row, qPrintable(QStringLiteral("%1 rows: page %2 has titles and no row").arg(count).arg(p + 1)));
+            QVERIFY2(holdsRow(texts),
+                qPrintable(QStringLiteral("%1 rows: page %2 has titles and no row").arg(count).arg(p + 1)));
             // The block that moved prints right under the page header, where the titles were.
             QVERIFY(overlappingTexts(document, p).isEmpty());
         }
@@ -882,10 +889,7 @@ void tst_ReportEngine::totalsKeepWithTheirLastRows()
             ++carried;
         for (int p = 0; p < document.pageCount(); ++p) {
             const QStringList texts = printedTexts(document, p);
-            bool row = false;
-            for (const QString &t : texts)
-                row = row || (t.startsWith(QLatin1Char('R')) && t.size() == 5);
-            QVERIFY2(row || !texts.contains(QStringLiteral("Item")),
+            QVERIFY2(holdsRow(texts) || !texts.contains(QStringLiteral("Item")),
                 qPrintable(QStringLiteral("%1 rows: page %2 has titles and no row").arg(count).arg(p + 1)));
             QVERIFY(overlappingTexts(document, p).isEmpty());
         }
