@@ -7,6 +7,7 @@
 #include "platform/report/modReports.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "reports/ReportValues.h"
+#include "server/EmployeeSubListProcedures.h"
 #include "server/SampleData.h"
 
 #include <QDate>
@@ -142,18 +143,19 @@ const QList<DocumentCase> &documentCases()
         // The leave card: 15 days of vacation leave for 2025, 12.5 for 2026, sick leave
         // 15 a year; three vacation leaves, one without pay, a sick leave, an emergency
         // leave and a paternity leave. Printed on 03/09/2026, it credits the months to
-        // then, March for 9 of its 31 days; the leaves filed for later months still count.
+        // then, March for 9 of its 30 days (12.5 x 9 / 360 = 0.313 of vacation leave);
+        // the leaves filed for later months still count.
         {"vacation leave card", 108, 4, one, {}, 0,
             {"VACATION LEAVE LEDGER", "Name: " + name, "Employee No.: 99001", "VACATION LEAVE", "SICK LEAVE",
                 "Taken with", "January 2025", "December 2025", "Leave credits earned",
                 "re:January 2025\\s+Leave credits earned\\s+1\\.25\\s+1\\.25\\s+1\\.25\\s+1\\.25",
                 "re:04/14/2025 - 04/16/2025\\s+Vacation leave: " + QRegularExpression::escape(kRemark)
                     + "\\s+3\\.00\\s+2\\.00\\s+5\\.00",
-                "re:March 2026\\s+Leave credits earned \\(9 of 31 days\\)\\s+0\\.30\\s+12\\.39\\s+0\\.36\\s+17\\.86",
-                "re:05/04/2026 - 05/08/2026\\s+Vacation leave: Extended stay\\s+5\\.00\\s+12\\.39\\s+17\\.86",
-                "re:07/01/2026\\s+Sick leave: Fever\\s+12\\.39\\s+1\\.00\\s+16\\.86",
-                "re:Total\\s+17\\.39\\s+5\\.00\\s+5\\.00\\s+17\\.86\\s+1\\.00",
-                "re:Balance of leave credits: vacation leave 12\\.39 day/s, sick leave 16\\.86 day/s\\s+Leave credits "
+                "re:March 2026\\s+Leave credits earned \\(9 of 30 days\\)\\s+0\\.31\\s+12\\.40\\s+0\\.38\\s+17\\.88",
+                "re:05/04/2026 - 05/08/2026\\s+Vacation leave: Extended stay\\s+5\\.00\\s+12\\.40\\s+17\\.88",
+                "re:07/01/2026\\s+Sick leave: Fever\\s+12\\.40\\s+1\\.00\\s+16\\.88",
+                "re:Total\\s+17\\.40\\s+5\\.00\\s+5\\.00\\s+17\\.88\\s+1\\.00",
+                "re:Balance of leave credits: vacation leave 12\\.40 day/s, sick leave 16\\.88 day/s\\s+Leave credits "
                 "from January 2025\\n",
                 "OTHER LEAVES", "09/10/2026 - 09/11/2026 Emergency Leave, 2.00 day/s with pay: Typhoon",
                 "06/01/2026 - 06/07/2026 Paternity Leave, 7.00 day/s with pay: Birth of a son", "I hereby certify",
@@ -168,7 +170,7 @@ const QList<DocumentCase> &documentCases()
             {}, 1,
             {"SICK LEAVE LEDGER", "FROM 01/01/2026 TO 12/31/2026", "re:Balance brought forward\\s+12\\.00\\s+15\\.00",
                 "Enrollment of a child", "Typhoon",
-                "re:Balance of leave credits: vacation leave 12\\.39 day/s, sick leave 16\\.86 day/s\\s+Leave credits "
+                "re:Balance of leave credits: vacation leave 12\\.40 day/s, sick leave 16\\.88 day/s\\s+Leave credits "
                 "from January 2025"},
             {"re:January 2025\\s+Leave credits earned", kRemark, "April 2026"}},
         // A card of many leaves goes on over pages: each page after the first names him.
@@ -178,7 +180,7 @@ const QList<DocumentCase> &documentCases()
             {"re:^[^\\f]*\\(continued\\)"}},
         {"leave card without leave", 108, 4, [](ReportFilters &f) { f.code[0] = kLowerRate; }, {}, 1,
             {"VACATION LEAVE LEDGER", "January 2026", "None.",
-                "re:Balance of leave credits: vacation leave 2\\.86 day/s, sick leave 2\\.86 day/s\\s+Leave credits "
+                "re:Balance of leave credits: vacation leave 2\\.88 day/s, sick leave 2\\.88 day/s\\s+Leave credits "
                 "from January 2026"},
             {"January 2025", "April 2026", "Vacation leave:"}},
         // The other leave types list their own lines, of the employees who have one.
@@ -197,9 +199,14 @@ const QList<DocumentCase> &documentCases()
             {"EMERGENCY LEAVE LEDGER", "FROM 09/01/2026 TO 09/30/2026", "Name: " + name,
                 "re:09/10/2026\\s+09/11/2026\\s+2\\.00\\s+With pay\\s+Typhoon"},
             {"Birth of a son", "Balance of leave credits"}},
+        // The ledger printed for one employee without a line names him; with no employee
+        // chosen and no line, the page says that nothing matches.
         {"study leave ledger of an employee without one", 108, 6, one, {}, 1,
-            {"STUDY LEAVE LEDGER", "No record matches the report's filters."},
-            {"Name:", "Balance of leave credits", "Typhoon"}},
+            {"STUDY LEAVE LEDGER", "Name: " + name, "Employee No.: 99001",
+                "No leave of this type matches the report's filters.", "CERTIFIED CORRECT:"},
+            {"No record matches", "Balance of leave credits", "Typhoon", "With pay"}},
+        {"suspension ledger without a line", 108, 7, [](ReportFilters &) {}, {}, 1,
+            {"SUSPENSION LEDGER", "No record matches the report's filters."}, {"Name:", "No leave of this type"}},
         {"tax certificate", 53, 0, one, {}, 1,
             {"CERTIFICATE OF COMPENSATION PAYMENT / TAX WITHHELD", "For the year 2026", "FOR 2026", "111-222-333-000",
                 name, "123-456-789-000", "(032) 255-0000", kPeso + "480,000.00", "(2 payrolls)", kPeso + "40,000.00",
@@ -434,15 +441,26 @@ void tst_ReportDocuments::documents()
 
 // The leave card credits the service rendered up to the date it is printed for (the
 // print date, or the end of the date range when that is earlier), from the month of
-// employment on: a month served in part earns its twelfth of the year's leave times the
-// days served over the days of the month. The balance line says from when it counts. The
-// employee has 15 days of each a year unless the year has its own allotment.
+// employment on, a month counted as 30 days: a whole month earns its twelfth of the
+// year's leave, a month served in part its twelfth times the days served over 30 (the
+// table of leave credits: 1 day 0.042, 15 days 0.625), and each day without pay (any
+// leave line marked so, a half day counting half) is taken off the days of its month.
+// The balance line says from when it counts, and the card says how it credits. The
+// employee has 15 days of each a year unless the year has its own allotment. Each
+// figure is computed by hand from that rule.
 void tst_ReportDocuments::leaveCardCredits_data()
 {
     struct Allotment {
         int year;
         double vacation;
         double sick;
+    };
+    // A leave line without pay: its code, first and last day, and whether a half day.
+    struct Unpaid {
+        const char *code;
+        QDate from;
+        QDate to;
+        bool halfDay;
     };
     struct Case {
         const char *tag;
@@ -451,41 +469,84 @@ void tst_ReportDocuments::leaveCardCredits_data()
         QDate rangeFrom;
         QDate rangeTo;
         QList<Allotment> allotments;
+        QList<Unpaid> unpaid;
         const char *vacation;
         const char *sick;
-        const char *countsFrom;
+        const char *countsFrom; // the right of the balance line
         QStringList present;
         QStringList absent;
     };
     const QDate none;
     const QList<Case> cases = {
-        {"employed before January, printed mid-month", QDate(2015, 6, 15), QDate(2026, 3, 9), none, none, {}, "2.86",
-            "2.86", "January 2026",
+        // 1.25 + 1.25 + 9 days (0.375).
+        {"employed before January, printed mid-month", QDate(2015, 6, 15), QDate(2026, 3, 9), none, none, {}, {},
+            "2.88", "2.88", "Leave credits from January 2026",
             {"re:February 2026\\s+Leave credits earned\\s+1\\.25\\s+2\\.50",
-                "re:March 2026\\s+Leave credits earned \\(9 of 31 days\\)\\s+0\\.36\\s+2\\.86"},
-            {"April 2026", "December 2026"}},
+                "re:March 2026\\s+Leave credits earned \\(9 of 30 days\\)\\s+0\\.38\\s+2\\.88"},
+            {"April 2026", "December 2026", " of 31 days"}},
         // 10 days of vacation leave for 2025: 25.00 when every month of 2026 was credited.
         {"printed on the last day of the month", QDate(2015, 6, 15), QDate(2026, 3, 31), none, none,
-            {{2025, 10, 15}, {2026, 15, 15}}, "13.75", "18.75", "January 2025",
-            {"re:March 2026\\s+Leave credits earned\\s+1\\.25\\s+13\\.75"}, {"April 2026", " of 31 days"}},
-        {"employed mid-month", QDate(2026, 11, 16), QDate(2026, 12, 15), none, none, {}, "1.23", "1.23",
-            "November 2026", {"Leave credits earned (15 of 30 days)", "Leave credits earned (15 of 31 days)"},
-            {"January 2026", "October 2026"}},
+            {{2025, 10, 15}, {2026, 15, 15}}, {}, "13.75", "18.75", "Leave credits from January 2025",
+            {"re:March 2026\\s+Leave credits earned\\s+1\\.25\\s+13\\.75"}, {"April 2026", " of 3"}},
+        // 15 days of November (0.625) and 15 of December (0.625): a month's 1.25.
+        {"employed mid-month", QDate(2026, 11, 16), QDate(2026, 12, 15), none, none, {}, {}, "1.25", "1.25",
+            "Leave credits from November 2026",
+            {"re:November 2026\\s+Leave credits earned \\(15 of 30 days\\)\\s+0\\.63\\s+0\\.63",
+                "re:December 2026\\s+Leave credits earned \\(15 of 30 days\\)\\s+0\\.63\\s+1\\.25"},
+            {"January 2026", "October 2026", " of 31 days"}},
+        // The 31st served alone is one day (0.042); February whole, then 15 days of March.
+        {"employed on the 31st", QDate(2026, 1, 31), QDate(2026, 3, 15), none, none, {}, {}, "1.92", "1.92",
+            "Leave credits from January 2026",
+            {"re:January 2026\\s+Leave credits earned \\(1 of 30 days\\)\\s+0\\.04\\s+0\\.04",
+                "re:February 2026\\s+Leave credits earned\\s+1\\.25\\s+1\\.29"},
+            {"December 2025"}},
+        // From the 2nd of a month of 31 days: 30 days served, no more than a whole month.
+        {"employed on the 2nd of a month of 31 days", QDate(2026, 1, 2), QDate(2026, 1, 31), none, none, {}, {}, "1.25",
+            "1.25", "Leave credits from January 2026", {"re:January 2026\\s+Leave credits earned\\s+1\\.25\\s+1\\.25"},
+            {" of 3"}},
+        // 14 days of February (15th to 28th: 0.583), then March whole.
+        {"employed in February", QDate(2026, 2, 15), QDate(2026, 3, 31), none, none, {}, {}, "1.83", "1.83",
+            "Leave credits from February 2026",
+            {"re:February 2026\\s+Leave credits earned \\(14 of 30 days\\)\\s+0\\.58\\s+0\\.58",
+                "re:March 2026\\s+Leave credits earned\\s+1\\.25\\s+1\\.83"},
+            {" of 28 days"}},
+        // 19 days of February (0.792), March and April whole.
         {"employed in a later year than the card's first", QDate(2026, 2, 10), QDate(2026, 4, 30), none, none,
-            {{2025, 15, 15}}, "3.35", "3.35", "February 2026",
-            {"Leave credits earned (19 of 28 days)", "re:April 2026\\s+Leave credits earned\\s+1\\.25\\s+3\\.35"},
+            {{2025, 15, 15}}, {}, "3.29", "3.29", "Leave credits from February 2026",
+            {"Leave credits earned (19 of 30 days)", "re:April 2026\\s+Leave credits earned\\s+1\\.25\\s+3\\.29"},
             {"2025", "January 2026", "May 2026"}},
-        {"employed and printed in one month", QDate(2026, 3, 5), QDate(2026, 3, 20), none, none, {}, "0.65", "0.65",
-            "March 2026", {"Leave credits earned (16 of 31 days)"}, {"February 2026", "April 2026"}},
-        {"employed in February of a leap year", QDate(2028, 2, 15), QDate(2028, 2, 29), none, none, {}, "0.65", "0.65",
-            "February 2028", {"Leave credits earned (15 of 29 days)"}, {"January 2028", "March 2028"}},
-        {"employed after the print date", QDate(2026, 4, 1), QDate(2026, 3, 9), none, none, {}, "0.00", "0.00",
-            "April 2026", {"No leave credits earned"},
-            {"January 2026", "March 2026", "re:April 2026\\s+Leave credits earned"}},
+        // 16 days (0.667).
+        {"employed and printed in one month", QDate(2026, 3, 5), QDate(2026, 3, 20), none, none, {}, {}, "0.67", "0.67",
+            "Leave credits from March 2026", {"Leave credits earned (16 of 30 days)"}, {"February 2026", "April 2026"}},
+        // 15 days of a February of 29 (0.625).
+        {"employed in February of a leap year", QDate(2028, 2, 15), QDate(2028, 2, 29), none, none, {}, {}, "0.63",
+            "0.63", "Leave credits from February 2028", {"Leave credits earned (15 of 30 days)"},
+            {"January 2028", "March 2028"}},
+        {"employed after the print date", QDate(2026, 4, 1), QDate(2026, 3, 9), none, none, {}, {}, "0.00", "0.00",
+            "No leave credits earned yet", {"No leave credits earned"},
+            {"January 2026", "March 2026", "April 2026", "Leave credits from"}},
+        // January to May whole, 10 days of June (0.417).
         {"a date range that ends before the print date", QDate(2015, 6, 15), QDate(2026, 12, 15), QDate(2026, 1, 1),
-            QDate(2026, 6, 10), {}, "6.67", "6.67", "January 2026",
+            QDate(2026, 6, 10), {}, {}, "6.67", "6.67", "Leave credits from January 2026",
             {"re:Balance brought forward\\s+0\\.00\\s+0\\.00", "Leave credits earned (10 of 30 days)"},
             {"July 2026", "December 2026"}},
+        // Five days without pay in May: 25 days (1.042); 5.00 + 1.042 + 1.25.
+        {"five days without pay in May", QDate(2015, 6, 15), QDate(2026, 6, 30), none, none, {},
+            {{"801", QDate(2026, 5, 4), QDate(2026, 5, 8), false}}, "7.29", "7.29", "Leave credits from January 2026",
+            {"re:May 2026\\s+Leave credits earned \\(25 of 30 days\\)\\s+1\\.04\\s+6\\.04",
+                "re:05/04/2026 - 05/08/2026\\s+Vacation leave\\s+5\\.00\\s+6\\.04\\s+6\\.04",
+                "re:June 2026\\s+Leave credits earned\\s+1\\.25\\s+7\\.29"},
+            {}},
+        // Without pay 05/30 to 06/02 and half of 06/10 (an emergency leave): 28 days of
+        // May (1.167), 27.5 of June (1.146).
+        {"leave without pay over two months and a half day", QDate(2015, 6, 15), QDate(2026, 6, 30), none, none, {},
+            {{"801", QDate(2026, 5, 30), QDate(2026, 6, 2), false},
+                {"805", QDate(2026, 6, 10), QDate(2026, 6, 10), true}},
+            "7.31", "7.31", "Leave credits from January 2026",
+            {"re:May 2026\\s+Leave credits earned \\(28 of 30 days\\)\\s+1\\.17\\s+6\\.17",
+                "re:June 2026\\s+Leave credits earned \\(27\\.5 of 30 days\\)\\s+1\\.15\\s+7\\.31",
+                "Emergency Leave, 0.50 day/s without pay"},
+            {}},
     };
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QDate>("hired");
@@ -493,21 +554,26 @@ void tst_ReportDocuments::leaveCardCredits_data()
     QTest::addColumn<QDate>("rangeFrom");
     QTest::addColumn<QDate>("rangeTo");
     QTest::addColumn<QVariantList>("allotments");
+    QTest::addColumn<QVariantList>("unpaid");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
+    const QString basis = QStringLiteral("whole:A month counts as 30 days: a month served in part earns its days of "
+                                         "service over 30, and each day of leave without pay");
     for (const QString &engine : TestDatabase::engines()) {
         for (const Case &c : cases) {
             QVariantList allotments;
             for (const Allotment &a : c.allotments)
                 allotments << QVariant(QVariantList{a.year, a.vacation, a.sick});
-            const QString balance = QStringLiteral(
-                "re:Balance of leave credits: vacation leave %1 day/s, sick leave %2 day/s\\s+Leave credits from %3\\n")
-                                        .arg(QRegularExpression::escape(QLatin1String(c.vacation)),
-                                            QRegularExpression::escape(QLatin1String(c.sick)),
-                                            QLatin1String(c.countsFrom));
+            QVariantList unpaid;
+            for (const Unpaid &u : c.unpaid)
+                unpaid << QVariant(QVariantList{QLatin1String(u.code), u.from, u.to, u.halfDay});
+            const QString balance
+                = QStringLiteral("re:Balance of leave credits: vacation leave %1 day/s, sick leave %2 day/s\\s+%3\\n")
+                      .arg(QRegularExpression::escape(QLatin1String(c.vacation)),
+                          QRegularExpression::escape(QLatin1String(c.sick)), QLatin1String(c.countsFrom));
             QTest::addRow("%s %s", qPrintable(engine), c.tag)
-                << engine << c.hired << c.printed << c.rangeFrom << c.rangeTo << allotments
-                << (QStringList{balance} + c.present) << c.absent;
+                << engine << c.hired << c.printed << c.rangeFrom << c.rangeTo << allotments << unpaid
+                << (QStringList{balance, basis} + c.present) << c.absent;
         }
     }
 }
@@ -519,6 +585,7 @@ void tst_ReportDocuments::leaveCardCredits()
     QFETCH(QDate, rangeFrom);
     QFETCH(QDate, rangeTo);
     QFETCH(QVariantList, allotments);
+    QFETCH(QVariantList, unpaid);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     Db::Connection &c = m_db->connection();
@@ -532,6 +599,14 @@ void tst_ReportDocuments::leaveCardCredits()
         c.exec(QStringLiteral("INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave)"
                               " VALUES (?, ?, ?, ?)"),
             {number, year.at(0), year.at(1), year.at(2)});
+    }
+    for (const QVariant &u : std::as_const(unpaid)) {
+        const QVariantList line = u.toList();
+        const bool halfDay = line.at(3).toBool();
+        c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus,"
+                              " Remarks, HalfDay, WithoutPay, Days) VALUES (?, ?, ?, ?, 1, '', ?, 1, ?)"),
+            {number, line.at(0), line.at(1), line.at(2), halfDay ? 1 : 0,
+                Server::leaveDays(line.at(1).toDate(), line.at(2).toDate(), halfDay)});
     }
 
     ReportFilters filters;

@@ -380,6 +380,19 @@ QRegularExpression printedWhole(const QString &value)
     return QRegularExpression(words.join(QStringLiteral("(?:[ \\t]+|[^\\n]*(?:\\n[ \\t]*)+(?:[^\\n]*[ \\t])?)")));
 }
 
+// A pattern that finds an e-mail address printed whole, on one line or wrapped over the
+// next lines of its cell after an '@' or a '.' only.
+QRegularExpression printedAddress(const QString &address)
+{
+    QString pattern;
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        pattern += QRegularExpression::escape(address.at(i));
+        if ((address.at(i) == QLatin1Char('@') || address.at(i) == QLatin1Char('.')) && i + 1 < address.size())
+            pattern += QStringLiteral("(?:[ \\t]*\\n[^\\n]*?)?");
+    }
+    return QRegularExpression(pattern);
+}
+
 } // namespace
 
 class tst_ReportLists : public QObject {
@@ -391,6 +404,8 @@ private Q_SLOTS:
     void listShowsWhatItsFiltersChoose();
     void longValuesPrintWhole_data();
     void longValuesPrintWhole();
+    void addressesBreakAfterAtOrDot_data();
+    void addressesBreakAfterAtOrDot();
 
 private:
     // Prepares a list with the dialog's values for the code and filters (status "Active"
@@ -548,6 +563,39 @@ void tst_ReportLists::longValuesPrintWhole()
     for (const QString &value : c.whole)
         QVERIFY2(text.contains(printedWhole(value)),
             qPrintable(QStringLiteral("%1 not whole:\n%2").arg(value, text.left(3000))));
+}
+
+void tst_ReportLists::addressesBreakAfterAtOrDot_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("code");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const int code : {83, 84})
+            QTest::addRow("%s %d", qPrintable(engine), code) << engine << code;
+    }
+}
+
+// The directories print each employee's e-mail address whole: one too wide for its column
+// goes on to the next line after an '@' or a '.', never inside a word.
+void tst_ReportLists::addressesBreakAfterAtOrDot()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, code);
+    QStringList values;
+    QString text;
+    renderList(
+        engine, code, [](ReportFilters &) {}, values, text, QStringLiteral("addresses-%1").arg(code));
+    if (QTest::currentTestFailed())
+        return;
+    QStringList addresses;
+    for (Db::Recordset rows = m_db->connection().select(QStringLiteral(
+             "SELECT EmailAdd FROM tbcMaster WHERE EmployeeStatusCode = '1' AND EmailAdd <> '' ORDER BY EmpNum"));
+         !rows.eof(); rows.moveNext())
+        addresses << rows.text(QStringLiteral("EmailAdd"));
+    QVERIFY(addresses.size() > 100);
+    for (const QString &address : std::as_const(addresses))
+        QVERIFY2(text.contains(printedAddress(address)),
+            qPrintable(QStringLiteral("%1 not whole:\n%2").arg(address, text.left(3000))));
 }
 
 QTEST_MAIN(tst_ReportLists)

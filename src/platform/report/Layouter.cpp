@@ -137,8 +137,10 @@ public:
                     }
                 }
                 m_source = Source::Previous;
+                m_closing = true;
                 for (qsizetype g = levels - 1; g >= changed; --g)
                     closeGroup(int(g));
+                m_closing = false;
                 // A group that starts each of its values on a page of its own starts a
                 // document there, whichever of its outer groups broke too.
                 bool document = false;
@@ -153,12 +155,14 @@ public:
             for (qsizetype g = changed; g < levels; ++g)
                 m_groupValues[g] = values.at(g);
             keepHeadingsWithRow(int(changed));
+            markLastRow();
             for (qsizetype g = changed; g < levels; ++g)
                 openGroup(int(g));
             detail();
             any = true;
         }
         m_source = any ? Source::Previous : Source::None;
+        m_closing = any;
         if (any) {
             for (qsizetype g = levels - 1; g >= 0; --g)
                 closeGroup(int(g));
@@ -430,8 +434,78 @@ private:
 
     void ensure(double height)
     {
-        if (m_y + height > m_bodyBottom && m_y > m_bodyTop)
-            newPage();
+        if (m_y + height <= m_bodyBottom || m_y <= m_bodyTop)
+            return;
+        if (m_closing && carryLastRow(height))
+            return;
+        newPage();
+    }
+
+    // Where the last row starts, with the headings of the groups that opened at it.
+    void markLastRow()
+    {
+        if (m_layout.columns.isEmpty()) {
+            m_lastRow = RowBlock();
+            return;
+        }
+        m_lastRow.page = m_document.pageCount() - 1;
+        m_lastRow.top = m_y;
+        m_lastRow.texts = m_page->texts.size();
+        m_lastRow.rules = m_page->rules.size();
+        m_lastRow.fields = m_page->fields.size();
+        m_lastRow.tree = m_document.treeForLayout().size();
+        m_lastRow.titlesHadRows = m_titles.rows;
+    }
+
+    // A total, a group's footer or the summary that has to start a page takes the last
+    // row (and what printed after it) to the new page, so that it never stands alone
+    // under the column titles. False when there is no such row on this page, when the
+    // row is the first of the page, or when the row and `height` do not fit on a page.
+    bool carryLastRow(double height)
+    {
+        const RowBlock block = m_lastRow;
+        if (block.page != m_document.pageCount() - 1 || block.top <= m_bodyTop
+            || m_y - block.top + height > m_bodyBottom - m_bodyTop)
+            return false;
+        const auto cut = [](auto &list, qsizetype from) {
+            const auto tail = list.mid(from);
+            list.resize(from);
+            return tail;
+        };
+        const QList<Document::Text> texts = cut(m_page->texts, block.texts);
+        const QList<Document::Rule> rules = cut(m_page->rules, block.rules);
+        const QList<Document::PageField> fields = cut(m_page->fields, block.fields);
+        const QList<Document::TreeEntry> tree = cut(m_document.treeForLayout(), block.tree);
+        // Column titles printed with the row go with it; titles above it stay only when
+        // rows remain under them.
+        if (m_titles.open && m_titles.texts >= block.texts)
+            m_titles = TitleBlock();
+        else
+            m_titles.rows = block.titlesHadRows;
+        const double bottom = m_y;
+        newPage();
+        const double shift = m_y - block.top;
+        for (Document::Text t : texts) {
+            t.baseline.ry() += shift;
+            m_page->texts.append(t);
+        }
+        for (Document::Rule r : rules) {
+            r.line.translate(0, shift);
+            m_page->rules.append(r);
+        }
+        for (Document::PageField f : fields) {
+            f.rect.translate(0, shift);
+            m_page->fields.append(f);
+        }
+        for (Document::TreeEntry e : tree) {
+            e.page = m_document.pageCount() - 1;
+            e.top += shift;
+            m_document.treeForLayout().append(e);
+        }
+        m_titles.rows = true;
+        m_y = bottom + shift;
+        m_lastRow = RowBlock();
+        return true;
     }
 
     // Starts a page; `continues` when it goes on from the page before (not the report's
@@ -497,6 +571,8 @@ private:
         m_titles = TitleBlock();
         if (!block.open || block.rows || !m_page)
             return;
+        // Items after the titles move up: the last row's place is no longer known.
+        m_lastRow = RowBlock();
         const double shift = block.bottom - block.top;
         for (qsizetype i = block.textsEnd; i < m_page->texts.size(); ++i)
             m_page->texts[i].baseline.ry() -= shift;
@@ -974,6 +1050,18 @@ private:
     double m_y = 0;
     double m_rowHeight = 0;
     TitleBlock m_titles; // the last column-title row of the page
+    // The last row and the group headings that opened at it: where they start on their
+    // page and the page's items before them.
+    struct RowBlock {
+        int page = -1;
+        double top = 0;
+        qsizetype texts = 0, rules = 0, fields = 0, tree = 0;
+        bool titlesHadRows = false; // the page's column titles had rows before it
+    };
+    RowBlock m_lastRow;
+    // Groups are closing (totals, footers) or the summary prints: a page break here
+    // carries the last row along.
+    bool m_closing = false;
     QList<int> m_documentStarts{0}; // the first page of each document
     // Column titles under the group header: the innermost group is open, so a page that
     // continues it repeats the titles.

@@ -191,6 +191,14 @@ QStringList Typeface::wrapped(const QString &text, double width, double firstInd
                 qsizetype cut = low;
                 if (cut < word.size() && word.at(cut - 1).isHighSurrogate())
                     --cut;
+                // An e-mail address or a dotted name breaks after its last '@' or '.'
+                // that fits, not inside a word.
+                for (qsizetype at = cut; at > 1; --at) {
+                    if (word.at(at - 1) == QLatin1Char('@') || word.at(at - 1) == QLatin1Char('.')) {
+                        cut = at;
+                        break;
+                    }
+                }
                 line = word.left(cut);
                 flush();
                 word = word.mid(cut);

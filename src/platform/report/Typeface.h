@@ -41,8 +41,8 @@ public:
     // The text cut with "…" to fit the width, or the text itself when it fits.
     QString elided(const QString &text, double width) const;
     // The text broken into lines no wider than `width`: at blanks where it can, inside a
-    // word too long for a line, and at every line break of the text. `firstIndent`
-    // narrows the first line.
+    // word too long for a line (after its last '@' or '.' that fits, else where the line
+    // is full), and at every line break of the text. `firstIndent` narrows the first line.
     QStringList wrapped(const QString &text, double width, double firstIndent = 0) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFolder.h"
 #include "platform/report/RowSource.h"
+#include "platform/report/Typeface.h"
 #include "platform/report/frmReportViewer.h"
 #include "platform/report/modReports.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -115,6 +118,13 @@ QStringList printedTexts(const Report::Document &document, int page)
     return texts;
 }
 
+// Whether a page's texts hold a row of the numbered rows laid out here ("R0001").
+bool holdsRow(const QStringList &texts)
+{
+    return std::any_of(
+        texts.begin(), texts.end(), [](const QString &t) { return t.startsWith(QLatin1Char('R')) && t.size() == 5; });
+}
+
 // The page of the first text that is `text`; -1 when none is.
 int pageOf(const Report::Document &document, const QString &text)
 {
@@ -156,6 +166,10 @@ private Q_SLOTS:
     void lineTextsShareTheWidth();
     void signaturesStayWithTheirNames_data();
     void signaturesStayWithTheirNames();
+    void totalsKeepWithTheirLastRows_data();
+    void totalsKeepWithTheirLastRows();
+    void addressesBreakAfterAtOrDot_data();
+    void addressesBreakAfterAtOrDot();
     void documentsCountTheirOwnPages_data();
     void documentsCountTheirOwnPages();
     void headingsKeepWithTheirFirstRow_data();
@@ -769,8 +783,9 @@ void tst_ReportEngine::signaturesStayWithTheirNames_data()
     QTest::newRow("titles under the group") << "group";
 }
 
-// Whatever the number of rows, the signature block prints on one page with its names,
-// and no page shows column titles without a row under them.
+// Whatever the number of rows, the signature block prints on one page with its names and
+// its total, never on a page of its own: where it does not fit under the last row, that
+// row goes to the next page with it. No page shows column titles without a row under them.
 void tst_ReportEngine::signaturesStayWithTheirNames()
 {
     QFETCH(QString, titles);
@@ -804,21 +819,134 @@ void tst_ReportEngine::signaturesStayWithTheirNames()
         QCOMPARE(pageOf(document, QStringLiteral("JOSE CRUZ")), prepared);
         QCOMPARE(pageOf(document, QStringLiteral("Administrator")), prepared);
         QCOMPARE(pageOf(document, QStringLiteral("Total: %1").arg(count)), prepared);
-        if (prepared > pageOf(document, QStringLiteral("R%1").arg(count, 4, 10, QLatin1Char('0'))))
+        QCOMPARE(pageOf(document, QStringLiteral("R%1").arg(count, 4, 10, QLatin1Char('0'))), prepared);
+        if (prepared > pageOf(document, QStringLiteral("R%1").arg(count - 1, 4, 10, QLatin1Char('0'))))
             ++moved;
         for (int p = 0; p < document.pageCount(); ++p) {
             const QStringList texts = printedTexts(document, p);
             if (!texts.contains(QStringLiteral("Number")))
                 continue;
-            bool row = false;
-            for (const QString &t : texts)
-                row = row || (t.startsWith(QLatin1Char('R')) && t.size() == 5);
-            QVERIFY2(row, qPrintable(QStringLiteral("%1 rows: page %2 has titles and no row").arg(count).arg(p + 1)));
+            QVERIFY2(holdsRow(texts),
+                qPrintable(QStringLiteral("%1 rows: page %2 has titles and no row").arg(count).arg(p + 1)));
             // The block that moved prints right under the page header, where the titles were.
             QVERIFY(overlappingTexts(document, p).isEmpty());
         }
     }
-    QVERIFY(moved > 0); // some counts put the block on a page of its own
+    QVERIFY(moved > 0); // some counts take the last row over to the block's page
+}
+
+void tst_ReportEngine::totalsKeepWithTheirLastRows_data()
+{
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("grand total under the page's titles") << "page" << false;
+    QTest::newRow("group totals under the page's titles") << "page" << true;
+    QTest::newRow("group totals under the group's titles") << "group" << true;
+}
+
+// A totals row, a group's footer and the summary never start a page of their own (under
+// the column titles, with no row): where they do not fit under the last row, that row
+// (with its group's heading when the group opened there) goes to the next page with them.
+void tst_ReportEngine::totalsKeepWithTheirLastRows()
+{
+    QFETCH(QString, titles);
+    QFETCH(bool, grouped);
+    QJsonObject file{{"format", "mirrane-report 1"}, {"query", "SELECT 1"},
+        {"pageHeader", QJsonArray{QJsonObject{{"center", "PLANTILLA"}, {"style", "title"}}}},
+        {"pageFooter", QJsonArray{QJsonObject{{"right", "Page {#page} of {#pages}"}}}}, {"columnTitles", titles},
+        {"columns",
+            QJsonArray{QJsonObject{{"title", "Item"}, {"field", "Item"}},
+                QJsonObject{{"title", "Name"}, {"field", "Name"}, {"width", 3}},
+                QJsonObject{{"title", "Rate"}, {"field", "Rate"}, {"format", "money"}, {"total", "sum"}}}},
+        {"summary", QJsonArray{"", QJsonObject{{"left", "Total items: {#count}"}, {"style", "bold"}}}},
+        {"summaryTotals", true}};
+    if (grouped) {
+        file.insert("groups",
+            QJsonArray{QJsonObject{{"field", "Group"}, {"header", QJsonArray{"Department {Group}"}},
+                {"footer", QJsonArray{"Items of {Group}: {#count}"}}, {"totals", true}}});
+    }
+    int carried = 0;
+    for (int count = 40; count <= 110; ++count) {
+        QList<QVariantList> rows;
+        for (int i = 1; i <= count; ++i) {
+            // The last department has a single row.
+            rows << QVariantList{QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')),
+                QStringLiteral("Name %1").arg(i), 1000, i < count ? QStringLiteral("A") : QStringLiteral("B")};
+        }
+        const Report::Document document = layOutRows(file, {}, {"Item", "Name", "Rate", "Group"}, rows);
+        const QString last = QStringLiteral("R%1").arg(count, 4, 10, QLatin1Char('0'));
+        QStringList totals{QStringLiteral("Grand Total"), QStringLiteral("Total items: %1").arg(count)};
+        if (grouped)
+            totals << QStringLiteral("Department B") << QStringLiteral("Items of B: 1");
+        for (const QString &total : std::as_const(totals))
+            QVERIFY2(pageOf(document, total) == pageOf(document, last),
+                qPrintable(QStringLiteral("%1 rows: \"%2\" on page %3, the last row on page %4")
+                               .arg(count)
+                               .arg(total)
+                               .arg(pageOf(document, total) + 1)
+                               .arg(pageOf(document, last) + 1)));
+        if (pageOf(document, last) > pageOf(document, QStringLiteral("R%1").arg(count - 1, 4, 10, QLatin1Char('0'))))
+            ++carried;
+        for (int p = 0; p < document.pageCount(); ++p) {
+            const QStringList texts = printedTexts(document, p);
+            QVERIFY2(holdsRow(texts) || !texts.contains(QStringLiteral("Item")),
+                qPrintable(QStringLiteral("%1 rows: page %2 has titles and no row").arg(count).arg(p + 1)));
+            QVERIFY(overlappingTexts(document, p).isEmpty());
+        }
+        // The carried block prints where it was laid out, the tree entry with it.
+        if (grouped) {
+            const Report::Document::TreeEntry &entry = document.tree().last();
+            QCOMPARE(entry.text, QStringLiteral("Department B"));
+            QCOMPARE(entry.page, pageOf(document, QStringLiteral("Department B")));
+        }
+    }
+    QVERIFY(carried > 0); // some counts leave no room for the totals under the last row
+}
+
+void tst_ReportEngine::addressesBreakAfterAtOrDot_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("room"); // a text as wide as the line
+    QTest::addColumn<QStringList>("lines"); // empty: any lines that end after '@' or '.'
+    QTest::newRow("an address one letter too wide")
+        << "dwenceslao@example.org"
+        << "dwenceslao@example.or" << QStringList{"dwenceslao@example.", "org"};
+    QTest::newRow("a dotted name before the '@'")
+        << "juan.dela.cruz@example.org"
+        << "juan.dela.cruz@exa" << QStringList{"juan.dela.cruz@", "example.org"};
+    QTest::newRow("a long address over several lines")
+        << "maria.concepcion.delossantos-macapagal@rehabilitation-services.example.org"
+        << "delossantos-macapagal@re" << QStringList();
+    QTest::newRow("after a word of the text") << "E-mail: lquimpo@example.org"
+                                              << "lquimpo@exampl" << QStringList{"E-mail:", "lquimpo@", "example.org"};
+}
+
+// A word wider than its line breaks after its last '@' or '.' that fits, so an address
+// never loses its last letters to the next line ("...@example.or" then "g"); a word
+// without either breaks where the line is full.
+void tst_ReportEngine::addressesBreakAfterAtOrDot()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, room);
+    QFETCH(QStringList, lines);
+    const Report::Typeface face(80, false); // 8 points
+    const double width = face.advance(room);
+    const QStringList wrapped = face.wrapped(text, width);
+    if (!lines.isEmpty())
+        QCOMPARE(wrapped, lines);
+    QVERIFY(wrapped.size() > 1);
+    QCOMPARE(wrapped.join(QString()), QString(text).remove(QLatin1Char(' ')));
+    for (qsizetype i = 0; i < wrapped.size(); ++i) {
+        QVERIFY2(face.advance(wrapped.at(i)) <= width, qPrintable(wrapped.at(i)));
+        if (i + 1 < wrapped.size() && !text.contains(wrapped.at(i) + QLatin1Char(' ')))
+            QVERIFY2(wrapped.at(i).endsWith(QLatin1Char('@')) || wrapped.at(i).endsWith(QLatin1Char('.')),
+                qPrintable(wrapped.join(QLatin1Char('|'))));
+    }
+
+    // Without '@' or '.', the word breaks where the line is full.
+    const QString plain = QStringLiteral("rehabilitationservices");
+    const QStringList broken = face.wrapped(plain, face.advance(QStringLiteral("rehabilitation")));
+    QCOMPARE(broken, (QStringList{"rehabilitation", "services"}));
 }
 
 void tst_ReportEngine::documentsCountTheirOwnPages_data()
