@@ -120,7 +120,7 @@ StartupResult Main()
     gEmployeeCode = gLogin->EmployeeCode();
     gEmployeeName = gLogin->EmployeeName();
 
-    // 6. Only the HR office and the "00" department may use the program (exact text).
+    // 6. Only the HR office and the "00" department may use the program.
     const QString department = gLogin->PasswordDeptCode();
     if (department != QLatin1String("00") && department != QLatin1String("HR")) {
         ShowMessage(QStringLiteral("Unauthorized User!"), Ui::Msg::OkOnly, kTitle);

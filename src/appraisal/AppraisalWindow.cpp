@@ -6,13 +6,13 @@
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/BgrColor.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/VbColor.h"
 #include "shell/CommandGuard.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
@@ -41,9 +41,9 @@ namespace {
 namespace Msg = Ui::Msg;
 
 // The editors laid over the grids' cells.
-const QColor kEditorBackground = Ui::vbColor(0xF2BFA4);
+const QColor kEditorBackground = Ui::bgrColor(0xF2BFA4);
 // The designed background of the I.D number and rater boxes, until their first visit.
-const QColor kDesignedBackground = Ui::vbColor(0xA0D0E2);
+const QColor kDesignedBackground = Ui::bgrColor(0xA0D0E2);
 
 bool isEnter(const QKeyEvent *event)
 {

@@ -168,7 +168,7 @@ private:
     // attached.
     Ui::FieldForm m_form;
 
-    // The controls of the current load, under their established names (the form's).
+    // The controls of the current load, under the names the window's code uses.
     std::vector<Ui::EntryBox *> txtFileValue;
     std::vector<Ui::DateBox *> dtpFileValue;
     QTabWidget *SSTab1 = nullptr;

@@ -323,7 +323,7 @@ Call clsEmployeeProfile::identificationCall(const Identification &v)
             return c.identification ? v.*c.identification : gEmployeeCode;
         },
         Value::text(v.Mode));
-    // The established statement has ", " between the machine number and the mode.
+    // The call's text has ", " between the machine number and the mode.
     call.blankAfterSeparator(19);
     return call;
 }

@@ -10,7 +10,7 @@
 
 namespace EmployeeFile {
 
-// The text boxes of the employee file (txtFileValue), by their established numbers.
+// The text boxes of the employee file (txtFileValue), by the numbers its code uses.
 enum Box : int {
     EmpNumBox = 0,
     LastnameBox = 1,

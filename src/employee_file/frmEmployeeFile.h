@@ -38,7 +38,7 @@ class SubLists;
 // transaction and may add a line to the service record. The record buttons open the
 // employee's other records in view mode only.
 //
-// The boxes are the control arrays of the field form, by their established numbers,
+// The boxes are the control arrays of the field form, by the numbers the code uses,
 // named in EmployeeFile::Box, Date and Check: txtFileValue 0..94, dtpFileValue 0..17,
 // chkFileValue 0..3, lblDescription and cmdShowList beside the code boxes, cmdCompute
 // beside the twelve rate boxes. The field table (EmployeeFileFields) says where each
@@ -198,7 +198,7 @@ private:
     QString PhotoFileName;
 
     // The controls of the current load (the text boxes are RecordFrame::txtFileValue),
-    // under their established names.
+    // under the names the window's code uses.
     std::vector<Ui::DateBox *> &dtpFileValue;
     std::vector<QCheckBox *> &chkFileValue;
     std::vector<QLabel *> &lblDescription;

@@ -204,9 +204,9 @@ bool PasswordHash::verify(const QString &password, const QString &stored)
     ensureSodium();
     const Secret secret(password);
 
-    pbkdf2::Parsed legacy;
-    if (pbkdf2::parse(stored, legacy))
-        return pbkdf2::matches(secret, legacy);
+    pbkdf2::Parsed older;
+    if (pbkdf2::parse(stored, older))
+        return pbkdf2::matches(secret, older);
 
     SodiumString hash;
     const bool known = toSodiumString(stored, hash) && isSodiumHash(hash);

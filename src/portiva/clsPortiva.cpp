@@ -39,6 +39,16 @@ void forget(QString &secret)
     secret.clear();
 }
 
+// Who a refused clerk turns to: the accounts are kept with the accounts tool by the
+// one who set the database up (on a server its owner, on this computer the user who
+// owns the data file), not by the clerks.
+const QString &accountsKeeper()
+{
+    static const QString text
+        = QStringLiteral("the person who keeps the program's accounts (the one who set up this database)");
+    return text;
+}
+
 const QString &wrongPassword()
 {
     static const QString text = QStringLiteral("The user name or password is not correct.");
@@ -238,14 +248,14 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
         } else if (row.eof()) {
             connection.reset();
             tell(QStringLiteral("The server accepted the user \"%1\", but this program has no account for that "
-                                "user.\n\nAsk the HR office to add the account.")
-                     .arg(user),
+                                "user.\n\nAsk %2 to add an account for you.")
+                     .arg(user, accountsKeeper()),
                 Ui::Msg::Exclamation);
             return Outcome::Refused;
         }
         if (row.integer(QStringLiteral("Disabled")) != 0) {
             connection.reset();
-            tell(QStringLiteral("The account \"%1\" is disabled.\n\nAsk the HR office to enable it.").arg(user),
+            tell(QStringLiteral("The account \"%1\" is disabled.\n\nAsk %2 to enable it.").arg(user, accountsKeeper()),
                 Ui::Msg::Exclamation);
             return Outcome::Refused;
         }

@@ -1,6 +1,6 @@
 #include "positions/PositionsKit.h"
 
-#include "platform/ui/VbColor.h"
+#include "platform/ui/BgrColor.h"
 
 #include <QFont>
 #include <QLabel>
@@ -14,7 +14,7 @@ QWidget *noticeBand(QWidget *parent, const QString &title, QLabel *instruction)
     auto *band = new QWidget(parent);
     band->setAutoFillBackground(true);
     QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, Ui::vbColor(0x8F501B));
+    palette.setColor(QPalette::Window, Ui::bgrColor(0x8F501B));
     palette.setColor(QPalette::WindowText, Qt::white);
     band->setPalette(palette);
     auto *layout = new QVBoxLayout(band);

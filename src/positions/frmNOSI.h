@@ -27,7 +27,7 @@ class frmNOSI : public Shell::MirraneWindow {
     Q_PROPERTY(QString Empnum READ Empnum WRITE setEmpnum)
 
 public:
-    // The boxes, by their established numbers: txtFileValue numbers of the field form.
+    // The boxes, by their txtFileValue numbers in the field form.
     enum Box {
         NewRateBox = 0,
         EmployeeNameBox = 37,
@@ -81,7 +81,7 @@ public:
     QString keptDateEmployed() const { return m_dateEmployed; }
 
     // What the window's tests reach, by name: the boxes through the field form, and the
-    // controls a clerk presses or reads, by their established numbers.
+    // controls a clerk presses or reads, by the numbers the window's code uses.
     Ui::FieldForm &form() { return m_form; }
     enum class Button { OK, Exit };
     QLineEdit *description(int number) const { return lblDescription.at(std::size_t(number)); }
@@ -113,7 +113,7 @@ private:
     // The boxes and their captions, labels and pick buttons in the window's grid.
     void layoutBoxes(QGridLayout *grid, QWidget *body);
 
-    // The controls besides the boxes, by their established names and indexes; numbers
+    // The controls besides the boxes, by the names and indexes the code uses; numbers
     // without a control hold nullptr.
     std::vector<QLineEdit *> lblDescription; // 50: the reason's description
     std::vector<QPushButton *> cmdShowList; // 0 employee, 1 department, 2 and 3 grades, 50 reason

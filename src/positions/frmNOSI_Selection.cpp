@@ -3,12 +3,12 @@
 #include "platform/core/Convert.h"
 #include "platform/db/Connection.h"
 #include "platform/report/modReports.h"
+#include "platform/ui/BgrColor.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/RedrawOff.h"
-#include "platform/ui/VbColor.h"
 #include "platform/ui/WaitCursor.h"
 #include "positions/PositionsKit.h"
 #include "positions/frmNOSI.h"
@@ -122,7 +122,7 @@ void frmNOSI_Selection::setupControls(QWidget *body)
     auto *bottom = new QWidget(body);
     bottom->setAutoFillBackground(true);
     QPalette bottomPalette = bottom->palette();
-    bottomPalette.setColor(QPalette::Window, Ui::vbColor(0x9F6937));
+    bottomPalette.setColor(QPalette::Window, Ui::bgrColor(0x9F6937));
     bottom->setPalette(bottomPalette);
     auto *bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->addWidget(cmdAddNew);

@@ -67,7 +67,7 @@ private:
     QString rowNumber(int row) const;
     void findRow(const QString &text);
 
-    // The controls, by their established names.
+    // The controls, by the names the window's code uses.
     Ui::EntryBox *txtLastname = nullptr;
     Ui::DateBox *dtpEffectivityDate = nullptr;
     std::vector<QPushButton *> cmdSearch;

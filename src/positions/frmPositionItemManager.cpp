@@ -291,7 +291,7 @@ void frmPositionItemManager::setupControls(QWidget *body)
     layout->addLayout(left, 1);
     layout->addLayout(details);
 
-    // Esc closes from anywhere in the window, as the dialog's own key did; Enter, Down
+    // Esc closes from anywhere in the window, as in a dialog; Enter, Down
     // and Up move among the fields in view.
     auto *keys = new Ui::KeyboardMovement(body);
     keys->setStaysOnTab(true);

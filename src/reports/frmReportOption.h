@@ -122,7 +122,7 @@ private:
     // picks (the first four filters). True when the key was taken.
     bool pickButtonKey(QObject *target, QKeyEvent *event);
 
-    // The controls, by their established names and indexes (filters 14 to 18 do not exist).
+    // The controls, by the names and indexes the code uses (filters 14 to 18 do not exist).
     QTabWidget *sstOptions = nullptr;
     QTabWidget *sstEmployee = nullptr;
     QTabWidget *sstMiscs = nullptr;

@@ -236,7 +236,7 @@ Db::Recordset lastNumber(Db::Connection &c, const Args &a)
     throw Db::Error(QStringLiteral("There is no such numbering series."));
 }
 
-// The payroll side's tables, by the name sp_GetDateList takes.
+// The payroll's tax and contribution tables, by the name sp_GetDateList takes.
 struct EntryTable {
     const char *list;
     const char *table;

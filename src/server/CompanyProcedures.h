@@ -10,7 +10,7 @@ class Registry;
 QStringList companyProfileColumns();
 
 // The company profile, the payroll switches, the employee number series and the
-// payroll side's entries:
+// payroll's tax and contribution entries:
 //   sp_GetCompanyProfile             -> the profile row (81 columns named as the record
 //                                       reads them): dates "MM/dd/yyyy", flags "True" /
 //                                       "False", statuses and numbers as their text
@@ -28,7 +28,7 @@ QStringList companyProfileColumns();
 //   sp_SaveSSSEntry <7 amounts>,'schedule date'
 //   sp_SaveMedicareEntry <6 amounts>,'schedule date'
 //   sp_SaveTaxAnnualEntry <4 amounts>,'schedule date'
-//                                       insert or replace one row of the payroll side's
+//                                       insert or replace one row of the payroll's
 //                                       tables (keyed by schedule date and the first
 //                                       value, the tax entries by date, type and code)
 //   sp_GetDateList 'table'           -> ScheduleDate, newest first: the schedule dates

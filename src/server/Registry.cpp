@@ -77,7 +77,7 @@ void Registry::prepare(Db::Connection &connection)
 
 Db::Recordset Registry::run(Db::Connection &connection, const Db::Call &call)
 {
-    // Procedure names are matched without regard to case, as the server did.
+    // Procedure names are matched without regard to case: callers spell them either way.
     const auto it = find(call.procedure());
     if (it == m_procedures.constEnd())
         throw Db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(call.procedure()));

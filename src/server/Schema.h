@@ -23,7 +23,7 @@ TableDeclaration provincialAddressTable();
 TableDeclaration rateHistoryTable();
 TableDeclaration attendanceDataTable();
 // The company profile and the payroll switches (one row each, seeded), and the
-// payroll side's tax, SSS, Medicare and annual tax entries.
+// payroll's tax, SSS, Medicare and annual tax entries.
 QStringList companyTableStatements();
 // The dated salary-grade and tax tables (one sample version each), the working tax
 // rows and the custom calendar statuses.

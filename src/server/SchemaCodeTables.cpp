@@ -20,7 +20,7 @@ constexpr CodeTable kCodeTables[] = {
     {"tbcAttendCode", ""},
     {"tbcBank", ""},
     {"tbcBloodType", ""},
-    // Payroll files: one processed payroll period each, named by the payroll side.
+    // Payroll files: one processed payroll period each, under its own name.
     {"tbcBuildPayroll", "DateFrom {DATE}, DateTo {DATE}"},
     {"tbcCivilStatus", ""},
     {"tbcClubs", ""},

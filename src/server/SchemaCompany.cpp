@@ -116,8 +116,8 @@ const QString kPayrollSetupSeed = QStringLiteral(
     "INSERT INTO tbcPayrollSetup (SetupKey, AutoNumber, ProcessOnce, ViewMacNum, PostOnce, LockEmpnum, ViewLecRate,"
     " ViewLabRate, WithCustomCalendarStatus) VALUES (1, 1, 0, 1, 0, 0, 0, 0, 1)");
 
-// The payroll side's tables. Each row belongs to the schedule date of the table it is
-// part of; the figures are kept in the order the payroll side sends them.
+// The payroll's tax and contribution tables. Each row belongs to the schedule date of
+// the table it is part of; the figures are kept in the order of the save's arguments.
 const QString kTaxEntry = QStringLiteral(
     "CREATE TABLE tbpTaxEntry ("
     " EntryType VARCHAR(5) NOT NULL,"

@@ -16,7 +16,7 @@ class Connection;
 // text. Setters change only the object; SaveCompanyProfile writes the whole record and
 // reloads it. The same object answers the questions derived from the profile (next
 // employee numbers, table dates, the payroll date in force, the address line) and
-// carries the payroll side's writers.
+// carries the writers of the payroll's tax and contribution tables.
 //
 // The program has one instance, gCompanySetup(), on the session's connection.
 class clsCompanySetup {
@@ -198,7 +198,7 @@ public:
     // empty amount property becomes "0" on the way, as the save leaves it.
     Db::Call SaveCompanyProfileCall();
 
-    // The schedule dates of one of the payroll side's tables ('Tax', 'SSS', 'Medicare',
+    // The schedule dates of one of the payroll's tables ('Tax', 'SSS', 'Medicare',
     // 'TaxAnnual'), newest first; the set is also kept as the object's record set.
     Db::Recordset GetDateList(const QString &table);
     // The date of the tax table in force; "N-O-N-E" when there is none.
@@ -214,7 +214,7 @@ public:
     // ZIP code's description in the lookup component) unless the code is unknown.
     QString GetCompanyAddress() const;
 
-    // The payroll side's writers. Arguments that go out bare must read as numbers
+    // The payroll tables' writers. Arguments that go out bare must read as numbers
     // (std::invalid_argument otherwise); the others go out as text.
     // 'M' (whatever `entryType` holds), code, 11 amounts, note, note, schedule date.
     void SaveTaxEntry(const QString &entryType, const QString &code, const QString &amount1, const QString &amount2,

@@ -32,13 +32,13 @@ public:
     // A new employee gets the next employee number (see autoNumberOn).
     QString AutoNumber() const { return m_AutoNumber; }
     void setAutoNumber(const QString &value) { m_AutoNumber = value; }
-    // Kept for the payroll side; nothing here reads it.
+    // Kept for the payroll; nothing here reads it.
     QString ProcessOnce() const { return m_ProcessOnce; }
     void setProcessOnce(const QString &value) { m_ProcessOnce = value; }
     // The employee file shows its machine number (column ViewMacNum).
     QString ViewMachineNumber() const { return m_ViewMachineNumber; }
     void setViewMachineNumber(const QString &value) { m_ViewMachineNumber = value; }
-    // Kept for the payroll side; nothing here reads it.
+    // Kept for the payroll; nothing here reads it.
     QString PostOnce() const { return m_PostOnce; }
     void setPostOnce(const QString &value) { m_PostOnce = value; }
     // The employee file's employee number cannot be typed.

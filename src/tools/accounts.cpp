@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
@@ -304,14 +305,23 @@ int main(int argc, char **argv)
                     embedded ? Value::text(hash) : Value::null()}));
             out << "Added the account " << user << ".\n";
         } else if (command == QLatin1String("password")) {
-            if (embedded) {
-                connection->execute(Call(QStringLiteral("sp_Portiva_SetPassword"),
-                    {Value::text(user), Value::text(newPassword(user, &Portiva::PasswordHash::create))}));
-            } else {
-                // The server checks its own log-in's password: that is the one to change.
-                connection->execute(Call(QStringLiteral("sp_Portiva_SetServerPassword"),
-                    {Value::text(user), Value::text(newPassword(user, &Portiva::ServerPassword::verifier))}));
+            // The server checks its own log-in's password: that is the one to change there.
+            const auto setPassword = [&](const QString &kept) {
+                connection->execute(Call(embedded ? QStringLiteral("sp_Portiva_SetPassword")
+                                                  : QStringLiteral("sp_Portiva_SetServerPassword"),
+                    {Value::text(user), Value::text(kept)}));
+            };
+            // The change is tried first with a throwaway value and rolled back: a name
+            // without an account, or a log-in that this one may not change, is refused
+            // before the new password is asked for. The value has the verifier's form,
+            // which both procedures take, and is the verifier of a password nobody knows.
+            {
+                const Db::Connection::Transaction trial(*connection);
+                setPassword(
+                    Portiva::ServerPassword::verifier(QString::number(QRandomGenerator::system()->generate64())));
             }
+            setPassword(
+                newPassword(user, embedded ? &Portiva::PasswordHash::create : &Portiva::ServerPassword::verifier));
             out << "Changed the password of " << user << ".\n";
         } else {
             const bool disable = command == QLatin1String("disable");

@@ -829,9 +829,11 @@ void tst_clsPortiva::serverLogInNeedsAnAccount()
         QCOMPARE(login.ServerName(), server.server);
         QCOMPARE(login.ServerPassword(), password);
     } else {
-        const QString refusal = QStringLiteral("The server accepted the user \"%1\", but this program has no account "
-                                               "for that user.\n\nAsk the HR office to add the account.")
-                                    .arg(server.user);
+        const QString refusal
+            = QStringLiteral("The server accepted the user \"%1\", but this program has no account "
+                             "for that user.\n\nAsk the person who keeps the program's accounts (the one "
+                             "who set up this database) to add an account for you.")
+                  .arg(server.user);
         QCOMPARE(script.trail(), (QStringList{kLogin, message(refusal), kLogin}));
         QVERIFY(!login.Connected());
         QCOMPARE(login.PasswordDeptCode(), QString());
@@ -992,7 +994,9 @@ void tst_clsPortiva::accountsToolKeepsTheAccounts()
     QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
     QCOMPARE(script.trail(),
         (QStringList{kLogin,
-            message(QStringLiteral("The account \"maria\" is disabled.\n\nAsk the HR office to enable it.")), kLogin}));
+            message(QStringLiteral("The account \"maria\" is disabled.\n\nAsk the person who keeps the program's "
+                                   "accounts (the one who set up this database) to enable it.")),
+            kLogin}));
     QVERIFY(login.Connected());
     QCOMPARE(login.UserID(), QStringLiteral("jose"));
     QCOMPARE(login.PasswordDeptCode(), QStringLiteral("00"));

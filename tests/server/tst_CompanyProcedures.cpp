@@ -8,7 +8,7 @@ using Db::Call;
 using Db::Value;
 
 // The company profile and payroll switch rows, the employee number series and the
-// payroll side's entries, on every engine.
+// payroll's tax and contribution entries, on every engine.
 class tst_CompanyProcedures : public QObject {
     Q_OBJECT
 

@@ -106,8 +106,9 @@ void tst_HistoryRecordProcedures::medicalRecords()
     QVERIFY_THROWS_EXCEPTION(Db::Error, save({"99999", "AP", "", "01/02/2015", "", ""}));
 }
 
-// The 14 values in the window's order; the list's 14 columns in the Part's order with
-// the descriptions, the flags as digits; the key (employee, start date, title).
+// The 14 values in the window's order; the list's 14 columns in the order its readers
+// take them, with the descriptions, the flags as digits; the key (employee, start date,
+// title).
 void tst_HistoryRecordProcedures::trainings()
 {
     QFETCH(QString, engine);

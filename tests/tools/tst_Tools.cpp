@@ -1,6 +1,8 @@
 #include "TestDatabase.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "portiva/PasswordHash.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +13,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 // The command-line tools as a user runs them: their exit codes and their words on the
 // terminal.
@@ -33,6 +38,10 @@ private Q_SLOTS:
     void takenNameIsRefusedBeforeThePassword();
     void missingServerDatabaseIsRefusedNotMade();
     void serverRefusalIsInTheToolsOwnWords();
+    void passwordChangeThatCannotBeMadeIsRefusedFirst_data();
+    void passwordChangeThatCannotBeMadeIsRefusedFirst();
+    void passwordTrialLeavesNoTrace_data();
+    void passwordTrialLeavesNoTrace();
 
 private:
     QTemporaryDir m_dir;
@@ -342,6 +351,124 @@ void tst_Tools::serverRefusalIsInTheToolsOwnWords()
         QCOMPARE(r.err, refused);
         QCOMPARE(r.out, QString());
     }
+}
+
+void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("user"); // whose password; empty: the owner's log-in
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("embedded, a name without an account") << "sqlite"
+                                                         << "nobody"
+                                                         << "There is no account named \"%1\".";
+    QTest::newRow("server, a clerk and another's log-in")
+        << "postgres"
+        << ""
+        << "The log-in you signed in with may not change the password of %1: that needs the right to manage log-ins "
+           "(CREATEROLE), which this log-in does not have. Ask a log-in that has it (the server's superuser, or a "
+           "database owner made with CREATEROLE) to change it, or let %1 change their own password by signing in "
+           "as %1.";
+}
+
+// A password the tool could not set is refused before the new one is asked for: only
+// the sign-in password is on the input, so a prompt would find nothing to read.
+void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, user);
+    QFETCH(QString, refusal);
+    if (!TestDatabase::engines().contains(engine))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL tests of the tools.");
+    TestDatabase db(engine);
+    const auto clerk = db.clerkEndpoint();
+    if (!clerk)
+        QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+    if (user.isEmpty())
+        user = db.endpoint().user;
+    QStringList arguments{"--file", clerk->sqliteFile};
+    QString input;
+    if (engine == QLatin1String("postgres")) {
+        arguments = QStringList{"--server", clerk->server, "--user", clerk->user, "--database", clerk->database};
+        input = clerk->password + "\n";
+    }
+    const Run r = accounts(arguments << "password" << user, input);
+    QCOMPARE(r.err, QStringLiteral("mirrane-accounts: %1\n").arg(refusal.arg(user)));
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+}
+
+void tst_Tools::passwordTrialLeavesNoTrace_data()
+{
+    TestDatabase::addEngineColumn();
+}
+
+// The change that the tool tries before asking is rolled back: a run that then gets no
+// new password leaves the old one working, and a clerk may still change their own.
+void tst_Tools::passwordTrialLeavesNoTrace()
+{
+    QFETCH(QString, engine);
+    if (!TestDatabase::engines().contains(engine))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL tests of the tools.");
+    TestDatabase db(engine);
+    const QString newPassword = QStringLiteral("Ward 4 mare?");
+    QStringList arguments;
+    QString signIn; // the input before the new password
+    std::function<bool(const QString &)> works; // whether the account's password is this one
+    QString user = QStringLiteral("ana");
+    std::optional<Db::Endpoint> own;
+    const auto dropRole = qScopeGuard([&] {
+        if (own)
+            db.connection().exec(QStringLiteral("DROP ROLE %1").arg(user));
+    });
+    if (engine == QLatin1String("postgres")) {
+        const auto clerk = db.clerkEndpoint();
+        if (!clerk)
+            QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+        // A clerk's log-in of this test alone: other tests use the shared clerk's password.
+        user = QStringLiteral("clerk_") + db.endpoint().database.section(QLatin1Char('_'), -1);
+        db.connection().exec(
+            QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE mirrane_clerks").arg(user, kPassword));
+        own = clerk;
+        own->user = user;
+        arguments = QStringList{"--server", own->server, "--user", user, "--database", own->database};
+        signIn = kPassword + "\n";
+        works = [&own](const QString &password) {
+            Db::Endpoint endpoint = *own;
+            endpoint.password = password;
+            try {
+                Db::Connection::connect(endpoint).reset();
+                return true;
+            } catch (const Db::Error &) {
+                return false;
+            }
+        };
+    } else {
+        arguments = QStringList{"--file", db.endpoint().sqliteFile};
+        QCOMPARE(accounts(arguments + QStringList{"add", user, "--code", "1", "--name", "Ana", "--department", "HR"},
+                     kPassword + "\n" + kPassword + "\n")
+                     .exitCode,
+            0);
+        works = [&db, user](const QString &password) {
+            return Portiva::PasswordHash::verify(password,
+                db.connection()
+                    .open(Db::Call(QStringLiteral("sp_Portiva_GetUser"), {Db::Value::text(user)}))
+                    .text(QStringLiteral("PasswordHash")));
+        };
+        QVERIFY(works(kPassword));
+    }
+    arguments << "password" << user;
+
+    Run r = accounts(arguments, signIn);
+    QCOMPARE(r.err, QStringLiteral("mirrane-accounts: No password was given.\n"));
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(works(kPassword));
+
+    r = accounts(arguments, signIn + newPassword + "\n" + newPassword + "\n");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("Changed the password of %1.\n").arg(user));
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(works(newPassword));
+    QVERIFY(!works(kPassword));
 }
 
 QTEST_GUILESS_MAIN(tst_Tools)

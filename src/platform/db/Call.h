@@ -19,14 +19,14 @@ public:
     Call &operator<<(const Value &value);
 
     // Writes the separator after argument `index` (from 0) as ", " instead of "," in
-    // text(), for statements whose established form has a blank there.
+    // text(), for the calls whose text has a blank there in logs and tests.
     Call &blankAfterSeparator(qsizetype index);
 
     const QString &procedure() const { return m_procedure; }
     const QList<Value> &args() const { return m_args; }
     bool isEmpty() const { return m_procedure.isEmpty(); }
 
-    // The established statement form, e.g. sp_GetEmployeeAllFields '00017','1'.
+    // The call as one line of text, e.g. sp_GetEmployeeAllFields '00017','1'.
     // For logs and tests of argument order only; never executed.
     QString text() const;
 

@@ -13,7 +13,7 @@ namespace Db {
 //
 // A value holding ';', '=', '{', '}', a quote, or blanks at either end is written in
 // braces with every '}' doubled ("PWD={a;b}}c};"), so no value can add or change a key.
-// Other values go in as they are, which keeps the established form.
+// Other values go in as they are, so a text of plain values reads "key=value;" throughout.
 namespace ConnectionString {
 
 using Pairs = QList<QPair<QString, QString>>;

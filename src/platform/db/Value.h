@@ -31,7 +31,7 @@ public:
     Kind kind() const { return m_kind; }
     bool isNull() const { return m_kind == Kind::Null; }
 
-    // How the value stands in the established statement text: quoted text with quotes
+    // How the value stands in the call's text (Call::text()): quoted text with quotes
     // doubled, a date quoted ('' when blank), numbers bare ("0.00" for money), NULL.
     QString render() const;
 

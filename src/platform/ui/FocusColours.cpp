@@ -1,7 +1,7 @@
 #include "FocusColours.h"
 
+#include "BgrColor.h"
 #include "EntryWidgets.h"
-#include "VbColor.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -17,19 +17,19 @@ FocusColours::FocusColours(QObject *parent)
 
 QColor FocusColours::focusedBackground()
 {
-    return vbColor(0xF2DCAE);
+    return bgrColor(0xF2DCAE);
 }
 QColor FocusColours::focusedText()
 {
-    return vbColor(0x800000);
+    return bgrColor(0x800000);
 }
 QColor FocusColours::unfocusedBackground()
 {
-    return vbColor(0xFFF0F2);
+    return bgrColor(0xFFF0F2);
 }
 QColor FocusColours::unfocusedText()
 {
-    return vbColor(0x000000);
+    return bgrColor(0x000000);
 }
 
 void FocusColours::paint(QWidget *entry, bool focused)

@@ -1,6 +1,6 @@
 #include "TitleStrip.h"
 
-#include "VbColor.h"
+#include "BgrColor.h"
 
 #include <QFrame>
 #include <QMouseEvent>
@@ -67,17 +67,17 @@ TitleStrip::TitleStrip(const QString &title, QWidget *parent)
 
 QColor TitleStrip::squareColour()
 {
-    return vbColor(0x9B572B);
+    return bgrColor(0x9B572B);
 }
 
 QColor TitleStrip::bandColour()
 {
-    return vbColor(0xE1AD7D);
+    return bgrColor(0xE1AD7D);
 }
 
 QColor TitleStrip::shadowColour()
 {
-    return vbColor(0xD4D4D4);
+    return bgrColor(0xD4D4D4);
 }
 
 QColor TitleStrip::titleColour()

@@ -219,7 +219,7 @@ void tst_ReportEngine::readErrors_data()
     };
     QTest::newRow("not JSON") << QByteArray("{\n  \"format\": \n}") << "BAD.RPT is not valid: at line 3";
     QTest::newRow("no object") << QByteArray("[1, 2]") << "is not a report object";
-    QTest::newRow("another format") << with("format", "crystal") << "is not in the format";
+    QTest::newRow("another format") << with("format", "report-xml") << "is not in the format";
     QTest::newRow("no query") << with("query", QJsonValue()) << "has no \"query\"";
     QTest::newRow("no columns") << with("columns", QJsonArray()) << "has no columns";
     QTest::newRow("unknown format") << with(

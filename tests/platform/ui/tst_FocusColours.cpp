@@ -1,5 +1,5 @@
+#include "platform/ui/BgrColor.h"
 #include "platform/ui/FocusColours.h"
-#include "platform/ui/VbColor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,9 +23,9 @@ Look lookOf(const QWidget *widget)
     const QPalette palette = widget->palette();
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
     const QColor text = palette.color(QPalette::Active, QPalette::Text);
-    if (base == vbColor(0xF2DCAE) && text == vbColor(0x800000))
+    if (base == bgrColor(0xF2DCAE) && text == bgrColor(0x800000))
         return Look::Focused;
-    if (base == vbColor(0xFFF0F2) && text == vbColor(0x000000))
+    if (base == bgrColor(0xFFF0F2) && text == bgrColor(0x000000))
         return Look::Unfocused;
     return Look::Other;
 }
@@ -72,14 +72,14 @@ class TestFocusColours : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void vbColorSwapsBlueAndRed_data();
-    void vbColorSwapsBlueAndRed();
+    void bgrColorSwapsBlueAndRed_data();
+    void bgrColorSwapsBlueAndRed();
     void followsTheFocusInAWatchedWindow();
     void coversFieldsAddedLater();
     void installedOnTheApplication();
 };
 
-void TestFocusColours::vbColorSwapsBlueAndRed_data()
+void TestFocusColours::bgrColorSwapsBlueAndRed_data()
 {
     QTest::addColumn<uint>("bgr");
     QTest::addColumn<QColor>("colour");
@@ -90,11 +90,11 @@ void TestFocusColours::vbColorSwapsBlueAndRed_data()
     QTest::newRow("red") << 0x0000FFu << QColor(Qt::red);
 }
 
-void TestFocusColours::vbColorSwapsBlueAndRed()
+void TestFocusColours::bgrColorSwapsBlueAndRed()
 {
     QFETCH(uint, bgr);
     QFETCH(QColor, colour);
-    QCOMPARE(vbColor(bgr), colour);
+    QCOMPARE(bgrColor(bgr), colour);
 }
 
 void TestFocusColours::followsTheFocusInAWatchedWindow()
@@ -113,7 +113,7 @@ void TestFocusColours::followsTheFocusInAWatchedWindow()
 
     // A closed combo box is drawn with the button colours.
     form.status->setFocus();
-    QCOMPARE(form.status->palette().color(QPalette::Active, QPalette::Button), vbColor(0xF2DCAE));
+    QCOMPARE(form.status->palette().color(QPalette::Active, QPalette::Button), bgrColor(0xF2DCAE));
 
     // Its open list does not take the field's turn.
     form.status->showPopup();
