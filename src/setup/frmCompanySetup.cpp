@@ -289,8 +289,8 @@ void frmCompanySetup::setupControls(QWidget *body)
     m_form.attach(body);
     m_form.setSaveButton(cmdSave);
     setFocusOrder();
-    // Esc closes the window wherever the focus is: a box, a button (Save leaves it on
-    // Close), a tab or an option.
+    // Esc closes the window wherever the focus is: in a box, on a button (where a save
+    // leaves it), on a tab or a check box.
     m_form.keys()->setKeyPreview([this](QKeyEvent *key) {
         if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;

@@ -160,6 +160,16 @@ void verifyActiveWithFocus(Shell::MirraneWindow &window)
     QTRY_VERIFY2(holdsFocus(&window), qPrintable(window.formName() + " has no focus"));
 }
 
+// Closes the window as the clerk does: `close` is Esc, or the name of its button.
+void closeByEscOrButton(Shell::MirraneWindow &window, const QString &close)
+{
+    if (close == QLatin1String("Esc"))
+        key(Qt::Key_Escape);
+    else
+        click(window.findChild<QPushButton *>(close));
+    QTRY_VERIFY2(!window.isShown(), qPrintable(window.formName() + " stays open"));
+}
+
 // The messages asked so far (the pick lists left out).
 QList<Record> messages(WindowTest &t)
 {
@@ -487,11 +497,7 @@ void tst_MainRoad::closingARecordWindowGivesTheKeysBack()
     auto *window = Shell::WindowRegistry::instance().existing(QLatin1String(windows[button]));
     QVERIFY(window);
     verifyActiveWithFocus(*window);
-    if (close == QLatin1String("Esc"))
-        key(Qt::Key_Escape);
-    else
-        click(window->findChild<QPushButton *>(close));
-    QTRY_VERIFY2(!window->isShown(), qPrintable(window->formName() + " stays open"));
+    closeByEscOrButton(*window, close);
 
     verifyActiveWithFocus(w);
     QTRY_COMPARE(focused(), static_cast<QWidget *>(w.recordButton(button)));
@@ -1237,11 +1243,11 @@ void tst_MainRoad::closingAWindowOverTheEmployeeFileGivesTheKeysBack()
     QFETCH(QString, close);
     MessagesOnScreen onScreen(t.dialogs());
     // The employee as it was: the boxes typed into, and no service record line of today.
-    const QString kept = QStringLiteral("SalaryGrade, BirthPlace, MobileNum");
-    Db::Recordset before
-        = TestSession::db().select(QStringLiteral("SELECT %1 FROM tbcMaster WHERE EmpNum = ?").arg(kept), {kEmployee});
-    QVERIFY(!before.eof());
-    const QVariantList values{before.text(0), before.text(1), before.text(2), kEmployee};
+    Db::Recordset stored = TestSession::db().select(
+        QStringLiteral("SELECT SalaryGrade, BirthPlace, MobileNum FROM tbcMaster WHERE EmpNum = ?"), {kEmployee});
+    QVERIFY(!stored.eof());
+    const QVariantList values{stored.text(0), stored.text(1), stored.text(2), kEmployee};
+    stored.close();
     const auto restore = qScopeGuard([&values] {
         TestSession::db().exec(
             QStringLiteral("UPDATE tbcMaster SET SalaryGrade = ?, BirthPlace = ?, MobileNum = ? WHERE EmpNum = ?"),
@@ -1262,11 +1268,7 @@ void tst_MainRoad::closingAWindowOverTheEmployeeFileGivesTheKeysBack()
     Shell::MirraneWindow *window = openOver(t, w, way, left);
     QVERIFY2(window, qPrintable(way + " opened nothing"));
     QVERIFY(!QTest::currentTestFailed());
-    if (close == QLatin1String("Esc"))
-        key(Qt::Key_Escape);
-    else
-        click(window->findChild<QPushButton *>(close));
-    QTRY_VERIFY2(!window->isShown(), qPrintable(window->formName() + " stays open"));
+    closeByEscOrButton(*window, close);
 
     verifyActiveWithFocus(w);
     QTRY_COMPARE(focused(), left);
