@@ -48,6 +48,24 @@ namespace {
 
 int g_modalChildren = 0;
 
+// The document window the clerk works in, or worked in last: the document area's
+// active sub-window, else the topmost one on screen. Never `except` (the window that
+// goes), nor a window shown in the background (a badge).
+QMdiSubWindow *workingDocument(const QWidget *except)
+{
+    if (!frmMainMDIMirrane::exists())
+        return nullptr;
+    const QMdiArea *area = frmMainMDIMirrane::instance().mdiArea();
+    const auto takes = [except](const QMdiSubWindow *sub) {
+        return sub && sub != except && sub->isVisible() && !sub->testAttribute(Qt::WA_ShowWithoutActivating);
+    };
+    if (QMdiSubWindow *active = area->activeSubWindow(); takes(active))
+        return active;
+    const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+    const auto top = std::find_if(stack.crbegin(), stack.crend(), takes);
+    return top == stack.crend() ? nullptr : *top;
+}
+
 [[noreturn]] void protocolError(const MirraneWindow &window, const QString &what)
 {
     throw std::runtime_error(QStringLiteral("The window %1 %2.").arg(window.formName(), what).toStdString());
@@ -190,8 +208,13 @@ void MirraneWindow::returnToOpener()
         QWidget *document = Ui::documentWindowOf(control);
         frame = document ? document : control->window();
     }
-    if (!frame || !frame->isVisible() || frame == m_frame || frame == this)
-        return;
+    // The opener is gone or hidden: the document the clerk worked in before.
+    if (!frame || !frame->isVisible() || frame == m_frame || frame == this) {
+        control = nullptr;
+        frame = workingDocument(m_frame);
+        if (!frame)
+            return;
+    }
     if (auto *sub = qobject_cast<QMdiSubWindow *>(frame.data())) {
         if (QMdiArea *area = sub->mdiArea(); area && area->activeSubWindow() != sub)
             area->setActiveSubWindow(sub);
@@ -357,10 +380,12 @@ void MirraneWindow::Show()
         m_openerFrame = nullptr;
         if (!m_opener && frmMainMDIMirrane::exists()) {
             QWidget *active = QApplication::activeWindow();
-            if (active == &frmMainMDIMirrane::instance())
-                m_openerFrame = frmMainMDIMirrane::instance().mdiArea()->activeSubWindow();
-            else if (qobject_cast<MirraneWindow *>(active) && active != this)
+            if (qobject_cast<MirraneWindow *>(active) && active != this)
                 m_openerFrame = active;
+            // The main window, or no window at all while a message or a pick list that
+            // just closed hands the activation back: the document the clerk worked in.
+            else if (!active || active == &frmMainMDIMirrane::instance())
+                m_openerFrame = workingDocument(m_frame);
         }
     }
     Load();

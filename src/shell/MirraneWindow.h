@@ -32,10 +32,12 @@ namespace Shell {
 //
 // The opener gets the keyboard back: Show() remembers the control that had the focus
 // when the window opened (a record button of the employee file, a box, a list), or
-// without one the window the user worked in; when the window hides or unloads while it
-// is the one the user works in, that window becomes the active one again, with the
-// focus on that control (or, when it can no longer take it, where the window had it
-// last, else on its first control).
+// without one the window the user worked in (right after a message or a pick list
+// closed, no window is active: the document window that is active, else the topmost
+// one); when the window hides or unloads while it is the one the user works in, that
+// window becomes the active one again, with the focus on that control (or, when it can
+// no longer take it, where the window had it last, else on its first control). When
+// the opener is gone or hidden, the topmost document window takes it instead.
 //
 // Unsaved changes: a window that holds edits not saved says so (hasUnsavedChanges).
 // Whatever would replace or close it (a new pick, a walk step, the record buttons,

@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "WindowTest.h"
 
+#include "employee_file/EmployeeFileFields.h"
 #include "employee_file/frmEmployeeFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void addsAnAllowance();
     void addsOvertime();
     void postsAMemo();
+    void closingAWindowOverTheEmployeeFileGivesTheKeysBack_data();
+    void closingAWindowOverTheEmployeeFileGivesTheKeysBack();
     void printsAReportToPdf();
     void everyWindowFitsTheScreen();
     void everyControlFitsItsWindow();
@@ -88,6 +91,8 @@ private Q_SLOTS:
     // profile the tests above set in memory again from the database.
     void windowMnemonicsBeforeTheMenu_data();
     void windowMnemonicsBeforeTheMenu();
+    void companyProfileClosesByEscAfterSave_data();
+    void companyProfileClosesByEscAfterSave();
 };
 
 namespace {
@@ -153,6 +158,16 @@ void verifyActiveWithFocus(Shell::MirraneWindow &window)
     else
         QTRY_VERIFY2(window.isActiveWindow(), qPrintable(window.formName() + " is not active"));
     QTRY_VERIFY2(holdsFocus(&window), qPrintable(window.formName() + " has no focus"));
+}
+
+// Closes the window as the clerk does: `close` is Esc, or the name of its button.
+void closeByEscOrButton(Shell::MirraneWindow &window, const QString &close)
+{
+    if (close == QLatin1String("Esc"))
+        key(Qt::Key_Escape);
+    else
+        click(window.findChild<QPushButton *>(close));
+    QTRY_VERIFY2(!window.isShown(), qPrintable(window.formName() + " stays open"));
 }
 
 // The messages asked so far (the pick lists left out).
@@ -482,11 +497,7 @@ void tst_MainRoad::closingARecordWindowGivesTheKeysBack()
     auto *window = Shell::WindowRegistry::instance().existing(QLatin1String(windows[button]));
     QVERIFY(window);
     verifyActiveWithFocus(*window);
-    if (close == QLatin1String("Esc"))
-        key(Qt::Key_Escape);
-    else
-        click(window->findChild<QPushButton *>(close));
-    QTRY_VERIFY2(!window->isShown(), qPrintable(window->formName() + " stays open"));
+    closeByEscOrButton(*window, close);
 
     verifyActiveWithFocus(w);
     QTRY_COMPARE(focused(), static_cast<QWidget *>(w.recordButton(button)));
@@ -1105,6 +1116,185 @@ void tst_MainRoad::postsAMemo()
     verifyActiveWithFocus(file);
 }
 
+namespace {
+
+// The test's dialog service with the messages on screen: each message box is shown for
+// real, so that it takes the activation and the focus from the window under it as on
+// the clerk's desktop, and is answered by its key (Y, N, or Enter for OK) once it is
+// active. The answers and the record are the script's; the modal windows go to it.
+class MessagesOnScreen : public Ui::Dialogs {
+public:
+    explicit MessagesOnScreen(Ui::ScriptedDialogs &script)
+        : m_script(script)
+        , m_previous(&Ui::Dialogs::instance())
+    {
+        install(this);
+    }
+    ~MessagesOnScreen() override { install(m_previous); }
+    MessagesOnScreen(const MessagesOnScreen &) = delete;
+    MessagesOnScreen &operator=(const MessagesOnScreen &) = delete;
+
+    int message(const QString &prompt, int style, const QString &title) override
+    {
+        const int answer = m_script.message(prompt, style, title);
+        const Qt::Key key = answer == Ui::Msg::AnswerYes ? Qt::Key_Y
+            : answer == Ui::Msg::AnswerNo                ? Qt::Key_N
+            : answer == Ui::Msg::AnswerCancel            ? Qt::Key_Escape
+                                                         : Qt::Key_Return;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&watch, key] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow() || !QApplication::focusWidget())
+                return;
+            watch.stop();
+            QTest::keyClick(QApplication::focusWidget(), key);
+        });
+        watch.start();
+        return Ui::QtDialogs().message(prompt, style, title);
+    }
+    QString openFileName(QWidget *parent, const QString &caption, const QString &filter) override
+    {
+        return m_script.openFileName(parent, caption, filter);
+    }
+    int execModal(QDialog &dialog) override { return m_script.execModal(dialog); }
+
+private:
+    Ui::ScriptedDialogs &m_script;
+    Ui::Dialogs *m_previous;
+};
+
+// Opens a window over the employee file `w` in the clerk's `way`, from the box or the
+// button the clerk leaves there (`left`); the window opened, shown and active.
+Shell::MirraneWindow *openOver(WindowTest &t, frmEmployeeFile &w, const QString &way, QWidget *&left)
+{
+    const auto opened = [](const char *name) {
+        auto *window = Shell::WindowRegistry::instance().existing(QLatin1String(name));
+        if (window)
+            verifyActiveWithFocus(*window);
+        return window;
+    };
+    QWidget *birthplace = w.form().txtFileValue[EmployeeFile::BirthPlaceBox];
+    left = birthplace;
+    if (way == QLatin1String("record button")) {
+        // View mode, where the record buttons work; the button takes the focus.
+        click(w.pushButton(frmEmployeeFile::Button::AddCancel));
+        if (!QTest::qWaitFor([&] { return w.recordButton(2)->isEnabled(); }))
+            return nullptr;
+        clickInto(birthplace);
+        left = w.recordButton(2);
+        click(w.recordButton(2));
+        return opened("frmTraining");
+    }
+    if (way == QLatin1String("File > Trainings") || way == QLatin1String("File > Service Record")) {
+        clickInto(birthplace);
+        pickByTyping(t, kEmployee);
+        chooseMenu(mainWindow().menuBar(), QStringLiteral("File"), way.section(QLatin1String(" > "), 1));
+        return opened(way.endsWith(QLatin1String("Trainings")) ? "frmTraining" : "frmServiceRecord");
+    }
+    if (way == QLatin1String("Save All")) {
+        // A new salary grade, a mobile number, F2: the profile is saved, the line
+        // written, and the service record opens on the employee.
+        typeInto(w.form().txtFileValue[EmployeeFile::SalaryGradeBox], QStringLiteral("12"));
+        typeInto(w.form().txtFileValue[EmployeeFile::MobileNumberBox], QStringLiteral("0917-555-0101"));
+        for (int answer : {Ui::Msg::AnswerYes, Ui::Msg::AnswerOk, Ui::Msg::AnswerYes, Ui::Msg::AnswerOk})
+            t.dialogs().answerMessage(answer);
+        key(Qt::Key_F2);
+        // The file shows the saved employee in view mode, on its first tab with the
+        // cursor in Birthplace.
+        left = birthplace;
+        return opened("frmServiceRecord");
+    }
+    clickInto(birthplace);
+    if (way == QLatin1String("report")) {
+        chooseMenuPath(mainWindow().menuBar(),
+            {QStringLiteral("Reports"), QStringLiteral("Employee Listings"), QStringLiteral("Employees' Date Hired"),
+                QStringLiteral("By Month"), QStringLiteral("Alphabetical")});
+        return opened("frmReportOption");
+    }
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("Setup"), QStringLiteral("Employee Selection..."));
+    return opened("frmEmployeeList");
+}
+
+} // namespace
+
+void tst_MainRoad::closingAWindowOverTheEmployeeFileGivesTheKeysBack_data()
+{
+    QTest::addColumn<QString>("way"); // how the clerk opens the window
+    QTest::addColumn<QString>("close"); // Esc, or the window's close button
+    const std::pair<const char *, const char *> ways[]
+        = {{"record button", "cmdExit"}, {"File > Trainings", "cmdExit"}, {"File > Service Record", "cmdExit"},
+            {"Save All", "cmdExit"}, {"report", "cmdExit"}, {"list", "cmdFileValue5"}};
+    for (const auto &[way, button] : ways) {
+        // The report options take Esc only on a pick button.
+        if (QLatin1String(way) != QLatin1String("report"))
+            QTest::addRow("%s, Esc", way) << QString::fromLatin1(way) << QStringLiteral("Esc");
+        QTest::addRow("%s, Close", way) << QString::fromLatin1(way) << QString::fromLatin1(button);
+    }
+}
+
+// Whatever window opens over the employee file, and however it opened, its close (Esc
+// or its Close button) leaves the employee file the active window with the focus where
+// the clerk left it; the next keys land there: typed text goes into the box and F2
+// saves it (from a record button, PgDn turns the tab). The messages show on screen.
+void tst_MainRoad::closingAWindowOverTheEmployeeFileGivesTheKeysBack()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, close);
+    MessagesOnScreen onScreen(t.dialogs());
+    // The employee as it was: the boxes typed into, and no service record line of today.
+    Db::Recordset stored = TestSession::db().select(
+        QStringLiteral("SELECT SalaryGrade, BirthPlace, MobileNum FROM tbcMaster WHERE EmpNum = ?"), {kEmployee});
+    QVERIFY(!stored.eof());
+    const QVariantList values{stored.text(0), stored.text(1), stored.text(2), kEmployee};
+    stored.close();
+    const auto restore = qScopeGuard([&values] {
+        TestSession::db().exec(
+            QStringLiteral("UPDATE tbcMaster SET SalaryGrade = ?, BirthPlace = ?, MobileNum = ? WHERE EmpNum = ?"),
+            values);
+        TestSession::db().exec(
+            QStringLiteral("DELETE FROM tbcEmployeeServiceRecord WHERE EmpNum = ? AND DateStart = ?"),
+            {kEmployee, Core::Clock::today()});
+    });
+
+    // The clerk's desktop: the contract badge shows (a contract ends within the month).
+    mainWindow().tmrExpiringContract().start(1);
+    QTRY_VERIFY(!mainWindow().tmrExpiringContract().isActive());
+    auto *badge = Shell::WindowRegistry::instance().existing(QStringLiteral("frmExpiringContract"));
+    QVERIFY(badge && badge->isShown());
+
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    QWidget *left = nullptr;
+    Shell::MirraneWindow *window = openOver(t, w, way, left);
+    QVERIFY2(window, qPrintable(way + " opened nothing"));
+    QVERIFY(!QTest::currentTestFailed());
+    closeByEscOrButton(*window, close);
+
+    verifyActiveWithFocus(w);
+    QTRY_COMPARE(focused(), left);
+    if (auto *box = qobject_cast<QLineEdit *>(left)) {
+        const QString before = box->text();
+        type(QStringLiteral("XYZ"));
+        QCOMPARE(box->text().size(), before.size() + 3);
+        QVERIFY2(box->text().contains(QStringLiteral("XYZ")), qPrintable(box->text()));
+        const int asked = int(messages(t).size());
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        key(Qt::Key_F2);
+        QCOMPARE(messages(t).size(), asked + 2);
+        QCOMPARE(messages(t).last().prompt, QStringLiteral("The entire Profile has been successfully saved."));
+        QCOMPARE(TestSession::db()
+                     .scalar(QStringLiteral("SELECT BirthPlace FROM tbcMaster WHERE EmpNum = ?"), {kEmployee})
+                     .toString(),
+            box->text());
+    } else {
+        const int tab = w.tabs()->currentIndex();
+        key(Qt::Key_PageDown);
+        QTRY_VERIFY(w.tabs()->currentIndex() != tab);
+    }
+    QVERIFY(w.isShown());
+}
+
 // A report chosen from the menu with the mouse, previewed, and saved as PDF with Ctrl+S.
 void tst_MainRoad::printsAReportToPdf()
 {
@@ -1505,6 +1695,39 @@ void tst_MainRoad::alertListShowsItsLastRow()
     QVERIFY2(t.dialogs().unexpected().isEmpty(), qPrintable(t.dialogs().unexpected().join(QLatin1Char('\n'))));
     QCOMPARE(shown, rows);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_MainRoad::companyProfileClosesByEscAfterSave_data()
+{
+    QTest::addColumn<bool>("tab"); // a Tab before Esc
+    QTest::newRow("Esc") << false;
+    QTest::newRow("Tab, Esc") << true;
+}
+
+// The company profile from the menu, a box typed into, Save with the mouse, Yes and OK
+// on screen: Esc closes it wherever the save left the focus, also after a Tab.
+void tst_MainRoad::companyProfileClosesByEscAfterSave()
+{
+    QFETCH(bool, tab);
+    MessagesOnScreen onScreen(t.dialogs());
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("Setup"), QStringLiteral("Company Profile..."));
+    auto *profile = Shell::WindowRegistry::instance().existing(QStringLiteral("frmCompanySetup"));
+    QVERIFY(profile);
+    verifyActiveWithFocus(*profile);
+    typeInto(profile->findChild<QWidget *>(QStringLiteral("txtFileValue41")),
+        tab ? QStringLiteral("SAN ROQUE") : QStringLiteral("POBLACION"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    click(profile->findChild<QPushButton *>(QStringLiteral("cmdSave")));
+    QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
+    QCOMPARE(messages(t).last().prompt, QStringLiteral("Company Profile File(s) has been successfully saved."));
+    verifyActiveWithFocus(*profile);
+
+    if (tab)
+        key(Qt::Key_Tab);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY2(!profile->isShown(), qPrintable(focused() ? describe(focused()) : QStringLiteral("no focus")));
+    QCOMPARE(messages(t).size(), 2);
 }
 
 QTEST_MAIN(tst_MainRoad)

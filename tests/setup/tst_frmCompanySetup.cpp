@@ -475,12 +475,19 @@ void tst_frmCompanySetup::closing_data()
     QTest::addColumn<bool>("byEscape");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("staysOpen");
-    QTest::newRow("untouched, Close") << false << false << 0 << false;
-    QTest::newRow("untouched, Esc") << false << true << 0 << false;
-    QTest::newRow("edited, Close, No") << true << false << int(Ui::Msg::AnswerNo) << true;
-    QTest::newRow("edited, Esc, No") << true << true << int(Ui::Msg::AnswerNo) << true;
-    QTest::newRow("edited, Close, Yes") << true << false << int(Ui::Msg::AnswerYes) << false;
-    QTest::newRow("edited, Esc, Yes") << true << true << int(Ui::Msg::AnswerYes) << false;
+    QTest::addColumn<QString>("from"); // where the focus is when Esc is pressed
+    QTest::newRow("untouched, Close") << false << false << 0 << false << "box";
+    QTest::newRow("untouched, Esc") << false << true << 0 << false << "box";
+    QTest::newRow("edited, Close, No") << true << false << int(Ui::Msg::AnswerNo) << true << "box";
+    QTest::newRow("edited, Esc, No") << true << true << int(Ui::Msg::AnswerNo) << true << "box";
+    QTest::newRow("edited, Close, Yes") << true << false << int(Ui::Msg::AnswerYes) << false << "box";
+    QTest::newRow("edited, Esc, Yes") << true << true << int(Ui::Msg::AnswerYes) << false << "box";
+    // Esc wherever the focus is, not only in a box.
+    QTest::newRow("untouched, Esc on Close") << false << true << 0 << false << "Close";
+    QTest::newRow("untouched, Esc on the tabs") << false << true << 0 << false << "tabs";
+    QTest::newRow("untouched, Esc on a check box") << false << true << 0 << false << "check box";
+    QTest::newRow("edited, Esc on Save, No") << true << true << int(Ui::Msg::AnswerNo) << true << "Save";
+    QTest::newRow("edited, Esc on Close, Yes") << true << true << int(Ui::Msg::AnswerYes) << false << "Close";
 }
 
 void tst_frmCompanySetup::closing()
@@ -489,11 +496,17 @@ void tst_frmCompanySetup::closing()
     QFETCH(bool, byEscape);
     QFETCH(int, answer);
     QFETCH(bool, staysOpen);
+    QFETCH(QString, from);
 
     auto &w = open();
     focusOn(w.form().txtFileValue[1]);
     if (edit)
         ClerkInput::type(QStringLiteral("x"));
+    const QMap<QString, QWidget *> controls{{QStringLiteral("box"), w.form().txtFileValue[1]},
+        {QStringLiteral("Save"), w.saveButton()}, {QStringLiteral("Close"), w.closeButton()},
+        {QStringLiteral("tabs"), w.tabs()->tabBar()}, {QStringLiteral("check box"), w.form().chkFileValue[0]}};
+    ClerkInput::clickTabOf(controls.value(from));
+    focusOn(controls.value(from));
     if (answer)
         m_dialogs->answerMessage(answer);
 

@@ -69,8 +69,8 @@ inline bool holdsFocus(const QWidget *widget)
     return focus && (focus == widget || widget->isAncestorOf(focus));
 }
 
-// The menu bar's item `top` and, in its menu, the item `item` (captions without '&'),
-// chosen with the mouse.
+// The menu bar's item `top` and, in its menu, the item `item` (captions without '&';
+// a shown one: a hidden item may carry the same caption), chosen with the mouse.
 inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
 {
     QAction *topAction = nullptr;
@@ -84,7 +84,7 @@ inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
     QTRY_VERIFY(menu->isVisible());
     QAction *chosen = nullptr;
     for (QAction *a : menu->actions()) {
-        if (plain(a->text()) == item)
+        if (a->isVisible() && plain(a->text()) == item)
             chosen = a;
     }
     QVERIFY2(chosen, qPrintable("no item " + item));
@@ -108,7 +108,7 @@ inline void chooseMenuPath(QMenuBar *bar, const QStringList &path)
         QTRY_VERIFY2(menu->isVisible(), qPrintable(path.at(i - 1) + " did not open"));
         QAction *next = nullptr;
         for (QAction *a : menu->actions()) {
-            if (plain(a->text()).trimmed() == path.at(i))
+            if (a->isVisible() && plain(a->text()).trimmed() == path.at(i))
                 next = a;
         }
         QVERIFY2(next, qPrintable("no item " + path.at(i)));
