@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Installs every system package the project needs (Debian 12). Safe to run again:
-# it only calls apt-get when a package is missing.
+# Installs the system packages the project needs (Debian 12). Safe to run again: it only
+# calls apt-get when a package is missing.
+#
+#   scripts/install-deps.sh           what the program needs to build and run
+#   scripts/install-deps.sh --tests   that, and what the tests and the benchmarks need too
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   libgl-dev libsqlite3-dev
-  postgresql xvfb xauth openbox x11-utils
-  libbenchmark-dev
   libsodium-dev
   libjpeg-dev
   fonts-dejavu-core fonts-liberation
-  poppler-utils
 )
+
+case "${1:-}" in
+  "") ;;
+  --tests)
+    packages+=(
+      ccache clang-format
+      postgresql
+      xvfb xauth openbox x11-utils
+      libbenchmark-dev
+      poppler-utils
+    )
+    ;;
+  *)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

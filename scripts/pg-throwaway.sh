@@ -27,10 +27,39 @@ pg_throwaway_secret() {
   head -c 18 /dev/urandom | base64 | tr -d '/+='
 }
 
+# A port for the next start, at random: from 20000 up to the kernel's range for
+# outgoing connections (ip_local_port_range), whose ports it hands out at any moment,
+# else above that range. The start tries another port when this one is taken.
+pg_throwaway_pick_port() {
+  local low=32768 high=60999 first=20000 last=65535
+  read -r low high </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || true
+  if [ "$low" -gt 21000 ]; then
+    last=$((low - 1))
+  elif [ "$high" -lt 64535 ]; then
+    first=$((high + 1))
+  fi
+  PG_THROWAWAY_PORT=$((first + (RANDOM * 32768 + RANDOM) % (last - first + 1)))
+}
+
+# Starts the server on a free port: a port that another program holds fails the start
+# ("Address already in use"), and the next try takes another port.
+pg_throwaway_serve() {
+  local try
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    pg_throwaway_pick_port
+    rm -f "$PG_THROWAWAY_DIR/log"
+    pg_throwaway_resume 2>/dev/null && return 0
+    grep -q 'Address already in use' "$PG_THROWAWAY_DIR/log" 2>/dev/null || break
+  done
+  echo "The throwaway PostgreSQL server did not start; its log:" >&2
+  cat "$PG_THROWAWAY_DIR/log" >&2 2>/dev/null
+  return 1
+}
+
 pg_throwaway_start() {
   local bin user password clerk_password
   bin=$(pg_bin) || return 1
-  PG_THROWAWAY_DIR=$(mktemp -d /tmp/mirrane-pg.XXXXXX)
+  PG_THROWAWAY_DIR=$(mktemp -d /tmp/mirrane-pg.XXXXXX) || return 1
   chmod 755 "$PG_THROWAWAY_DIR"
   if [ "$(id -u)" -eq 0 ]; then
     chown postgres:postgres "$PG_THROWAWAY_DIR"
@@ -38,19 +67,19 @@ pg_throwaway_start() {
   else
     user=$(id -un)
   fi
-  PG_THROWAWAY_PORT=$(( 20000 + RANDOM % 20000 ))
   password=$(pg_throwaway_secret)
   clerk_password=$(pg_throwaway_secret)
   printf '%s\n' "$password" > "$PG_THROWAWAY_DIR/pwfile"
   chmod 600 "$PG_THROWAWAY_DIR/pwfile"
   [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$PG_THROWAWAY_DIR/pwfile"
+  # Whatever fails from here on leaves no server and no folder behind.
   pg_as_owner "$bin/initdb" -D "$PG_THROWAWAY_DIR/data" -U "$user" --auth=scram-sha-256 \
-    --pwfile="$PG_THROWAWAY_DIR/pwfile" -E UTF8 >/dev/null || return 1
+    --pwfile="$PG_THROWAWAY_DIR/pwfile" -E UTF8 >/dev/null || { pg_throwaway_stop; return 1; }
   rm -f "$PG_THROWAWAY_DIR/pwfile"
-  pg_throwaway_resume || return 1
+  pg_throwaway_serve || { pg_throwaway_stop; return 1; }
   # The clerks' role of README, and one clerk in it.
   PGPASSWORD="$password" "$bin/psql" -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$PG_THROWAWAY_PORT" -U "$user" \
-    -d postgres >/dev/null <<SQL || return 1
+    -d postgres >/dev/null <<SQL || { pg_throwaway_stop; return 1; }
 CREATE ROLE mirrane_clerks NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
 CREATE ROLE mirrane_clerk LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD '$clerk_password' IN ROLE mirrane_clerks;
 SQL

@@ -3,6 +3,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The program opens windows and cannot start without a desktop session: say so before
+# anything is installed or built.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No desktop session here (neither DISPLAY nor WAYLAND_DISPLAY is set), and the program" >&2
+  echo "opens windows. Run this command in a terminal of your desktop session, as the user" >&2
+  echo "who will use the program. Nothing was installed or built." >&2
+  exit 1
+fi
+
 bash scripts/install-deps.sh
 
 build=${MIRRANE_BUILD_DIR:-build}

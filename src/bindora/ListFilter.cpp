@@ -48,41 +48,29 @@ void ListFilter::setSearch(const QString &text)
     m_plainKey = plainKey;
 
     beginResetModel();
-    if (m_search.isEmpty()) {
-        m_all = true;
-        m_rows.clear();
-    } else {
-        m_rows = matchingRows(narrowing ? &m_rows : nullptr);
-        m_all = false;
-    }
+    refilter(narrowing);
     endResetModel();
 }
 
-QList<int> ListFilter::matchingRows(const QList<int> *within) const
-{
-    QList<int> rows;
-    const auto test
-        = [this](int row) { return m_plainKey ? m_model->holdsPlainKey(row, m_key) : m_model->holdsKey(row, m_key); };
-    if (within) {
-        rows.reserve(within->size());
-        for (int row : *within) {
-            if (test(row))
-                rows.append(row);
-        }
-        return rows;
-    }
-    const int count = m_model->rowCount();
-    for (int row = 0; row < count; ++row) {
-        if (test(row))
-            rows.append(row);
-    }
-    return rows;
-}
-
-void ListFilter::refilter()
+void ListFilter::refilter(bool narrowing)
 {
     m_all = m_search.isEmpty();
-    m_rows = m_all ? QList<int>() : matchingRows(nullptr);
+    if (m_all) {
+        m_rows.clear();
+        return;
+    }
+    const auto holds
+        = [this](int row) { return m_plainKey ? m_model->holdsPlainKey(row, m_key) : m_model->holdsKey(row, m_key); };
+    if (narrowing) {
+        m_rows.removeIf([&holds](int row) { return !holds(row); });
+        return;
+    }
+    m_rows.clear();
+    const int count = m_model->rowCount();
+    for (int row = 0; row < count; ++row) {
+        if (holds(row))
+            m_rows.append(row);
+    }
 }
 
 void ListFilter::beginSourceChange()

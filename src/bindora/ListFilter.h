@@ -33,10 +33,11 @@ public:
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
 
 private:
-    // The model rows that hold the key, in model order: those of `within` when it is
-    // given (a longer search holds only rows a shorter one held), else of every row.
-    QList<int> matchingRows(const QList<int> *within) const;
-    void refilter();
+    // The rows shown for the search: every row for an empty one, else the model rows
+    // that hold the key, in model order; when narrowing, of the rows shown already (a
+    // longer search holds only rows a shorter one held). The row list keeps its memory
+    // from one search to the next: a broad search over a long list grows no new one.
+    void refilter(bool narrowing = false);
     // Any change of the model's rows: the rows shown are worked out again.
     void beginSourceChange();
     void endSourceChange();

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 struct PgServer {
@@ -63,8 +65,13 @@ QStringList TestDatabase::engines()
 void TestDatabase::addEngineColumn()
 {
     QTest::addColumn<QString>("engine");
-    QTest::newRow("sqlite") << QStringLiteral("sqlite");
-    QTest::newRow("postgres") << QStringLiteral("postgres");
+    const QStringList here = engines();
+    for (const QString &engine : here)
+        QTest::newRow(qPrintable(engine)) << engine;
+    static bool told = false;
+    if (!here.contains(QLatin1String("postgres")) && !std::exchange(told, true))
+        qInfo(
+            "No PostgreSQL server: the PostgreSQL rows are left out (set MIRRANE_PG_TEST; scripts/test.sh starts one)");
 }
 
 QStringList TestDatabase::clerkGrants(const QString &database)

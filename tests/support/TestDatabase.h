@@ -18,11 +18,14 @@
 //   void tst_X::save_data() { TestDatabase::addEngineColumn(); ... }
 //   void tst_X::save() { QFETCH(QString, engine); TestDatabase db(engine); db.connection().open(...); }
 //
-// Without a server the "postgres" rows are still listed and report SKIP; their body then
-// runs on a throwaway SQLite database whose results do not count.
+// Without a server there is no "postgres" row: a body written for PostgreSQL never runs
+// on another engine. A database of an engine that cannot run here is refused as SKIP
+// (its body then runs on a throwaway SQLite database whose results do not count), so a
+// test that asks for one outside the rows checks engines() first and ends itself.
 class TestDatabase {
 public:
-    // Adds the column "engine" and the rows "sqlite" and "postgres".
+    // Adds the column "engine" and a row for each engine that can run here: "sqlite",
+    // and "postgres" when there is a server.
     static void addEngineColumn();
     // The engines that can run here.
     static QStringList engines();
