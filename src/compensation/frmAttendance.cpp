@@ -14,6 +14,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "server/CompensationProcedures.h"
+#include "server/RecordVersion.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/frmSalaryList.h"
 #include "shell/CommandGuard.h"
@@ -571,6 +572,9 @@ void frmAttendance::loadLine()
         return;
     const int row = mshList->Row();
     AttendanceId = mshList->cellText(row, QStringLiteral("AttendanceId")).toLongLong();
+    m_version = Shell::LoadedVersion(Server::versionName(Server::attendanceTable()));
+    m_version.load({Db::Value::text(number()), Db::Value::integer(AttendanceId)},
+        mshList->cellText(row, QStringLiteral("RowVersion")));
     form().loadRow([this, row](const QString &column) {
         const QString text = mshList->cellText(row, column);
         const Ui::Field *field = form().fieldAt(column);
@@ -653,7 +657,16 @@ void frmAttendance::SaveLine()
               return column.typed(field ? form().value(*field) : QString(), Server::Column::Typing::Cents);
           });
     const bool saved = Compensation::RunWithWait(this, QStringLiteral("Please wait while updating attendance records"),
-        QStringLiteral("Saving the absence"), [&] { SessionConnection().execute(call); });
+        QStringLiteral("Saving the absence"), [&] {
+            // The line as loaded: refused when it was saved since, in another window or by
+            // another user, so that nothing saved meanwhile is written over.
+            Db::Connection &c = SessionConnection();
+            Db::Connection::Transaction transaction(c);
+            if (AttendanceId > 0)
+                m_version.claim(c);
+            c.execute(call);
+            transaction.commit();
+        });
     if (!saved)
         return;
     dtpPayrollDate->setDate(*payDate);

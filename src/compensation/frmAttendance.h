@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/LoadedVersion.h"
 #include "shell/RecordFrame.h"
 
 #include <QDate>
@@ -82,4 +83,6 @@ private:
     bool m_attendanceDateSet = false;
     bool m_computing = false;
     bool m_filling = false;
+    // The version of the line loaded (AttendanceId), which its save claims.
+    Shell::LoadedVersion m_version;
 };

@@ -253,11 +253,16 @@ void frmEmployeeFile::SaveAll()
     const QString previous = State.CurrentEmpnum;
     const bool renaming = !adding && !previous.isEmpty() && previous != number;
     bool taken = false;
-    qint64 version = 0;
+    Shell::LoadedVersion version(QStringLiteral("Employee"));
     // The history line, the five saves and the photo land together or not at all.
     const bool saved = Shell::RunCommand(QStringLiteral("Save All"), [&] {
         clsEmployeeProfile &p = gEmployeeProfile();
         auto scope = p.BeginTransaction();
+        // The record as the window loaded it (under the number it had): refused when it
+        // was saved since, so that no value saved meanwhile is written over. A new
+        // employee's row is added here, never claimed.
+        if (!adding)
+            m_loadedVersion.claim(SessionConnection());
         try {
             if (adding) {
                 SessionConnection().execute(
@@ -270,10 +275,6 @@ void frmEmployeeFile::SaveAll()
             taken = e.kind() == Db::Error::Kind::Duplicate;
             throw;
         }
-        // The record as the window loaded it (a new one as just added): refused when
-        // another clerk saved it since, so that no value of theirs is written over.
-        SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
-            {Db::Value::text(number), Db::Value::integer(adding ? 0 : m_loadedVersion)}));
         SessionConnection().execute(Db::Call(QStringLiteral("sp_SaveEmployeeHistory"),
             {Db::Value::text(number), Db::Value::text(gUserCode), Db::Value::text(QString()),
                 Db::Value::text(QStringLiteral("1"))}));
@@ -285,9 +286,7 @@ void frmEmployeeFile::SaveAll()
         if (!photo.isEmpty())
             p.SavePhoto(number, photo);
         // The version the saves left, which the next Save All claims.
-        version = SessionConnection()
-                      .open(Db::Call(QStringLiteral("sp_Mirrane_GetEmployeeVersion"), {Db::Value::text(number)}))
-                      .integer("RowVersion");
+        version.read(SessionConnection(), {Db::Value::text(number)});
         scope.commit();
     });
     if (!body())
@@ -344,12 +343,14 @@ Db::Call frmEmployeeFile::serviceRecordLine() const
 {
     using Db::Value;
     const auto zero = [] { return Value::integer(0); };
-    const auto amount = Core::Currency::parse(Core::amountFromText(box(MonthRateBox), false));
+    // The line's rate is the year's pay (pay cycle "A"): twelve times the monthly rate.
+    constexpr qint64 kMonthsInAYear = 12;
+    const auto monthly = Core::Currency::parse(Core::amountFromText(box(MonthRateBox), false));
+    const auto annual = Core::Currency::fromUnits(monthly.value_or(Core::Currency()).units() * kMonthsInAYear);
     return Db::Call(QStringLiteral("sp_SaveEmployeeServiceRecord"),
         {Value::text(box(EmpNumBox)), Value::date(Core::Clock::today()), Value::date(QString()),
-            Value::text(box(PositionBox)), Value::money(amount.value_or(Core::Currency())),
-            Value::text(QStringLiteral("A")), zero(), Value::text(QStringLiteral("M")),
-            Value::text(box(EmploymentTypeBox)), Value::text(QStringLiteral("2")), Value::text(box(NatureBox)), zero(),
-            zero(), zero(), zero(), zero(), zero(), zero(), zero(), Value::text(QStringLiteral("S")),
-            Value::text(gEmployeeCode), Value::text(box(DepartmentBox))});
+            Value::text(box(PositionBox)), Value::money(annual), Value::text(QStringLiteral("A")), zero(),
+            Value::text(QStringLiteral("M")), Value::text(box(EmploymentTypeBox)), Value::text(QStringLiteral("2")),
+            Value::text(box(NatureBox)), zero(), zero(), zero(), zero(), zero(), zero(), zero(), zero(),
+            Value::text(QStringLiteral("S")), Value::text(gEmployeeCode), Value::text(box(DepartmentBox))});
 }

@@ -15,7 +15,9 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
 #include "server/EmployeeSubListProcedures.h"
+#include "server/RecordVersion.h"
 #include "shell/CommandGuard.h"
+#include "shell/LoadedVersion.h"
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
@@ -153,8 +155,11 @@ struct SubLists::Entry {
     QAbstractButton *remove = nullptr;
     QWidget *keyBox = nullptr;
     bool adding = false;
-    // The key of the row loaded into the entry (its key columns but the employee's).
+    // The key of the row loaded into the entry (its key columns but the employee's), and
+    // the version it had then (or the one the entry's last save left), which a save of
+    // the line claims.
     std::optional<QStringList> loaded;
+    Shell::LoadedVersion version;
 
     // The table as the server declares it: the save's and the delete's arguments.
     Server::TableDeclaration table;
@@ -281,11 +286,7 @@ QString entryValue(const Ui::FieldForm &f, const Entry &entry, const QString &co
 // The delete of the line loaded into the entry, by its key as loaded.
 Db::Call removeCall(const Entry &entry, const QString &number)
 {
-    const Server::TableDeclaration &table = entry.table;
-    const QStringList columns = table.lineKey();
-    const QStringList loaded = entry.loaded.value_or(QStringList());
-    return table.call(table.remove.name, table.remove.arguments, number,
-        [&](const QString &column) { return loaded.value(columns.indexOf(column)); });
+    return entry.table.removeLine(number, entry.loaded.value_or(QStringList()));
 }
 
 } // namespace
@@ -326,7 +327,8 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     d.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeDependent");
     d.columns = {QStringLiteral("DependentName"), QStringLiteral("Age"), QStringLiteral("BirthDate"),
         QStringLiteral("CivilStatus"), QStringLiteral("Relationship"), QStringLiteral("Qualified"),
-        QStringLiteral("CivilStatusCode"), QStringLiteral("RelationshipCode"), QStringLiteral("EmpNum")};
+        QStringLiteral("CivilStatusCode"), QStringLiteral("RelationshipCode"), QStringLiteral("EmpNum"),
+        QStringLiteral("RowVersion")};
     // The birthdate first: its age goes into the age box, which the line's age follows.
     d.fields = {
         {Kind::Text, DependentNameBox, QStringLiteral("DependentName")},
@@ -360,7 +362,8 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     s.keyBox = box(SkillCodeBox);
     s.table = Server::skillTable();
     s.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeSkill");
-    s.columns = {QStringLiteral("Skill"), QStringLiteral("SkillCode"), QStringLiteral("EmpNum")};
+    s.columns = {
+        QStringLiteral("Skill"), QStringLiteral("SkillCode"), QStringLiteral("EmpNum"), QStringLiteral("RowVersion")};
     s.fields = {{Kind::Code, SkillCodeBox, QStringLiteral("SkillCode"), QStringLiteral("Skill")}};
     s.saved = QStringLiteral("Skill has been successfully saved.");
     s.removeQuestion = QStringLiteral("Are you sure you want to remove this Skill?");
@@ -382,8 +385,9 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     o.keyBox = box(OffenseCodeBox);
     o.table = Server::offenseTable();
     o.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeOffense");
-    o.columns = {QStringLiteral("Offense"), QStringLiteral("Penalty"), QStringLiteral("DateFrom"),
-        QStringLiteral("DateTo"), QStringLiteral("OffenseCode"), QStringLiteral("EmpNum")};
+    o.columns
+        = {QStringLiteral("Offense"), QStringLiteral("Penalty"), QStringLiteral("DateFrom"), QStringLiteral("DateTo"),
+            QStringLiteral("OffenseCode"), QStringLiteral("EmpNum"), QStringLiteral("RowVersion")};
     o.fields = {
         {Kind::Code, OffenseCodeBox, QStringLiteral("OffenseCode"), QStringLiteral("Offense")},
         {Kind::Text, PenaltyBox, QStringLiteral("Penalty")},
@@ -427,7 +431,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     l.addProcedure = QStringLiteral("sp_Mirrane_AddEmployeeLeave");
     l.columns = {QStringLiteral("LeaveCode"), QStringLiteral("Leave"), QStringLiteral("DateFrom"),
         QStringLiteral("DateTo"), QStringLiteral("LeaveStatus"), QStringLiteral("Remarks"), QStringLiteral("HalfDay"),
-        QStringLiteral("WithoutPay"), QStringLiteral("Days"), QStringLiteral("EmpNum")};
+        QStringLiteral("WithoutPay"), QStringLiteral("Days"), QStringLiteral("EmpNum"), QStringLiteral("RowVersion")};
     // The description of a loaded code is looked up ("UNKNOWN" for a code the list
     // lacks), as a typed code's is: half day and without pay follow it.
     l.fields = {
@@ -593,6 +597,9 @@ void SubLists::load(Entry &entry)
         return;
     const int row = grid.Row();
     quietly([&] { entry.loaded = showLine(*m_c.form, entry, row); });
+    entry.version = Shell::LoadedVersion(Server::versionName(entry.table));
+    entry.version.load(entry.table.removeLine(m_c.employeeNumber(), *entry.loaded).args(),
+        cellOf(entry, row, QStringLiteral("RowVersion")));
     entry.save->setEnabled(false);
     entry.remove->setEnabled(true);
     if (&entry == m_leave.get())
@@ -610,19 +617,25 @@ void SubLists::save(Entry &entry)
     for (const QString &column : table.lineKey())
         key << valueOf(column);
     {
-        // A loaded row whose key was edited is replaced, not kept beside the new one. One
-        // saved under its own key is changed only while it is there as loaded: its delete
-        // refuses a line that another clerk renamed or removed meanwhile ("The dependent
-        // was not found; ..."), which the save then never brings back.
+        // A loaded row is changed only while it is there as loaded: its version refuses a
+        // line that was saved since (in another window or by another user), and its
+        // delete one that was renamed or removed ("The dependent was not found; ..."),
+        // which the save then never brings back. A loaded row whose key was edited is
+        // replaced, not kept beside the new one.
         Db::Connection &c = SessionConnection();
-        Db::Connection::Transaction transaction(c);
-        if (entry.loaded && *entry.loaded != key)
-            removeOpenedLine(c, removeCall(entry, number), table.noun);
-        else if (entry.loaded)
-            c.execute(removeCall(entry, number));
-        // The line is added: it never replaces a line that is there.
-        c.execute(table.call(entry.addProcedure, table.save.arguments, number, valueOf));
-        transaction.commit();
+        if (!entry.loaded)
+            entry.version = Shell::LoadedVersion(Server::versionName(table));
+        entry.version.save(
+            c,
+            [&] {
+                if (entry.loaded && *entry.loaded != key)
+                    removeOpenedLine(c, removeCall(entry, number), table.noun);
+                else if (entry.loaded)
+                    c.execute(removeCall(entry, number));
+                // The line is added: it never replaces a line that is there.
+                c.execute(table.call(entry.addProcedure, table.save.arguments, number, valueOf));
+            },
+            table.removeLine(number, key).args());
     }
     entry.save->setEnabled(false);
     entry.adding = false;

@@ -527,9 +527,7 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
     // window's version older than its values, and Save All refuses instead of writing
     // them over. A link's record loaded into the boxes leaves the employee's version.
     if (!keepNumber) {
-        const Db::Recordset version = SessionConnection().open(
-            Db::Call(QStringLiteral("sp_Mirrane_GetEmployeeVersion"), {Db::Value::text(number)}));
-        m_loadedVersion = version.eof() ? 0 : version.integer("RowVersion");
+        m_loadedVersion.read(SessionConnection(), {Db::Value::text(number)});
     }
     p.GetEmployeeProfile(number);
     PhotoFileName.clear();

@@ -3,6 +3,7 @@
 #include "employee_file/EmployeeFileFields.h"
 #include "employee_file/EmployeeFileState.h"
 #include "platform/db/Call.h"
+#include "shell/LoadedVersion.h"
 #include "shell/RecordFrame.h"
 
 #include <QPointer>
@@ -238,9 +239,9 @@ private:
     QPointer<EmployeeFile::SubLists> m_subLists;
     // What Save All writes: the field table's setters fill it (form().store()).
     EmployeeFile::MasterRecord m_saving;
-    // The version of the employee's record that the boxes show (sp_Mirrane_GetEmployeeVersion),
-    // which Save All claims, and the version that a Save All left.
-    qint64 m_loadedVersion = 0;
+    // The version of the employee's record that the boxes show, which Save All claims,
+    // and then the version that a Save All left.
+    Shell::LoadedVersion m_loadedVersion{QStringLiteral("Employee")};
     // The fields a load writes, in the field table's load order.
     std::vector<const Ui::Field *> m_loadOrder;
     bool m_loading = false;

@@ -15,6 +15,7 @@
 #include "platform/ui/MemoBox.h"
 #include "platform/ui/Twips.h"
 #include "server/EmployeeSubListProcedures.h"
+#include "server/RecordVersion.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/WindowRegistry.h"
@@ -286,6 +287,8 @@ void frmLeavesAdvance::loadLine()
     for (const QString &column : advanceList().table.lineKey())
         key << line(column);
     m_loaded = key;
+    m_version = Shell::LoadedVersion(Server::versionName(advanceList().table));
+    m_version.load(advanceList().table.removeLine(m_empnum, key).args(), line(QStringLiteral("RowVersion")));
     cmdRemoveLeaveAdvance->setEnabled(true);
 }
 
@@ -374,26 +377,28 @@ void frmLeavesAdvance::save()
     const Server::TableDeclaration &table = advanceList().table;
     const QStringList key = entryKey();
     {
-        // A shown line saved with another code or other dates is replaced. One saved with
-        // its own is changed only while it is there as shown: its delete refuses a line
-        // that another clerk changed or removed meanwhile, which the save then never
-        // brings back.
+        // A shown line is changed only while it is there as shown: its version refuses a
+        // line saved since (in another window or by another user), its delete one that
+        // was changed or removed, which the save then never brings back. A line saved
+        // with another code or other dates is replaced.
         Db::Connection &c = SessionConnection();
-        Db::Connection::Transaction transaction(c);
-        if (m_loaded) {
-            const QStringList loaded = *m_loaded;
-            const QStringList columns = table.lineKey();
-            const Db::Call remove = table.call(table.remove.name, table.remove.arguments, m_empnum,
-                [&](const QString &column) { return loaded.value(columns.indexOf(column)); });
-            if (*m_loaded != key)
-                EmployeeFile::removeOpenedLine(c, remove, table.noun);
-            else
-                c.execute(remove);
-        }
-        // The line is added: it never replaces a line that is there.
-        c.execute(table.call(advanceList().add, table.save.arguments, m_empnum,
-            [this](const QString &column) { return entryValue(column); }));
-        transaction.commit();
+        if (!m_loaded)
+            m_version = Shell::LoadedVersion(Server::versionName(table));
+        m_version.save(
+            c,
+            [&] {
+                if (m_loaded) {
+                    const Db::Call remove = table.removeLine(m_empnum, *m_loaded);
+                    if (*m_loaded != key)
+                        EmployeeFile::removeOpenedLine(c, remove, table.noun);
+                    else
+                        c.execute(remove);
+                }
+                // The line is added: it never replaces a line that is there.
+                c.execute(table.call(advanceList().add, table.save.arguments, m_empnum,
+                    [this](const QString &column) { return entryValue(column); }));
+            },
+            table.removeLine(m_empnum, key).args());
     }
     m_loaded = key;
     ShowMessage(QStringLiteral("Leave has been successfully saved."), Ui::Msg::Information, kTitle);
@@ -441,8 +446,13 @@ void frmLeavesAdvance::moveLine(bool down)
         // The line lands in the other list and leaves this one, or stays where it was.
         Db::Connection &c = SessionConnection();
         Db::Connection::Transaction transaction(c);
+        // As the list shows it: a line saved since is refused, not moved back.
+        const Db::Call remove = from.table.call(from.table.remove.name, from.table.remove.arguments, m_empnum, line);
+        Shell::LoadedVersion shown(Server::versionName(from.table));
+        shown.load(remove.args(), line(QStringLiteral("RowVersion")));
+        shown.claim(c);
         c.execute(into.table.call(into.add, into.table.save.arguments, m_empnum, line));
-        c.execute(from.table.call(from.table.remove.name, from.table.remove.arguments, m_empnum, line));
+        c.execute(remove);
         transaction.commit();
     }
     m_loaded.reset();

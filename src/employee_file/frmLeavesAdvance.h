@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/FieldForm.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <QStringList>
@@ -87,6 +88,8 @@ private:
     QPushButton *cmdExit = nullptr;
 
     QString m_empnum;
-    // The advance line shown in the entry: its key (code, start and end) as loaded.
+    // The advance line shown in the entry: its key (code, start and end) as loaded, and
+    // its version then (or the one the entry's last save left).
     std::optional<QStringList> m_loaded;
+    Shell::LoadedVersion m_version;
 };

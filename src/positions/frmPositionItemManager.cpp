@@ -34,21 +34,13 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Calvor Program");
-const QString kAllColumns
-    = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
+// Every column of the list but the version of its items.
+const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)");
 
-// An item's key as one text, for the versions read with the list.
-QString versionKey(const QString &item, const QString &page, const QString &type, const QString &pt)
+// An item named by its item, page, type and PT #, to its version.
+QList<Db::Value> itemVersionKey(const QString &item, const QString &page, const QString &type, const QString &pt)
 {
-    return QStringList{item, page, type, pt}.join(QChar(0x1f));
-}
-
-// The item's version as stored; -1 when the item is not there.
-qint64 storedVersion(Db::Connection &c, const std::array<QString, 4> &key)
-{
-    const Db::Recordset version = c.open(Db::Call(QStringLiteral("sp_Mirrane_GetPositionItemVersion"),
-        {Db::Value::text(key[0]), Db::Value::text(key[1]), Db::Value::text(key[2]), Db::Value::text(key[3])}));
-    return version.eof() ? -1 : version.integer("RowVersion");
+    return {Db::Value::text(item), Db::Value::text(page), Db::Value::text(type), Db::Value::text(pt)};
 }
 
 using Ui::Field;
@@ -308,6 +300,7 @@ void frmPositionItemManager::onLoad()
 {
     Shell::PlaceOnMainWindow(*this, 3);
     m_oldKey = {};
+    m_frameVersion.clear();
     m_oldItemType.clear();
     m_oldDupCount.clear();
     cmdSave->setEnabled(false);
@@ -320,15 +313,7 @@ void frmPositionItemManager::onLoad()
 
 Db::Recordset frmPositionItemManager::GetPositionEmployeesList()
 {
-    // The versions before the list: a save that lands in between leaves a version older
-    // than the values shown, and the item's save refuses instead of writing them over.
-    m_itemVersions.clear();
-    Db::Recordset versions = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_GetPositionItemVersions")));
-    for (; !versions.eof(); versions.moveNext()) {
-        m_itemVersions.insert(versionKey(versions.text("Item"), versions.text("Page"), versions.text("ItemType"),
-                                  versions.text("DupCount")),
-            versions.integer("RowVersion"));
-    }
+    // Each item with its version, which the item's save claims.
     Db::Recordset set = SessionConnection().open(Db::Call(QStringLiteral("sp_Position_EmployeesList")));
     set.closeKeepingRows();
     return set;
@@ -386,6 +371,10 @@ int frmPositionItemManager::listColumn(const QString &name) const
 void frmPositionItemManager::LoadItemEmployee(const QStringList &key)
 {
     Db::Recordset holder = SessionConnection().open(keyCall(QStringLiteral("sp_Position_Get_EmployeeByItemPage"), key));
+    // The versions with the values: the details' save claims the item and the holder as
+    // shown. A vacant item's version comes with its grade (LoadItemSalaryGrade).
+    m_itemVersion.clear();
+    m_holderVersion.clear();
     if (holder.eof()) {
         fill(m_form, Read::Holder, nullptr);
         box(DeptCodeBox)->clear();
@@ -394,6 +383,10 @@ void frmPositionItemManager::LoadItemEmployee(const QStringList &key)
         return;
     }
     fill(m_form, Read::Holder, [&holder](const QString &column) { return holder.text(column); });
+    m_itemVersion.load(itemVersionKey(key.value(0), key.value(1), key.value(2), key.value(3)),
+        holder.text(QStringLiteral("ItemVersion")));
+    m_holderVersion.load(
+        {Db::Value::text(holder.text(QStringLiteral("Empnum")))}, holder.text(QStringLiteral("HolderVersion")));
     box(DeptCodeBox)->setText(listed(kDept));
     const QString nature = box(NatureBox)->text();
     box(NatureDescriptionBox)->setText(nature.isEmpty() ? QString() : gBuild->objSerRemarks.GetItem(nature));
@@ -410,6 +403,10 @@ void frmPositionItemManager::LoadItemSalaryGrade(const QStringList &key)
         return;
     }
     fill(m_form, Read::Item, [&detail](const QString &column) { return detail.text(column); });
+    if (!m_itemVersion.isLoaded()) {
+        m_itemVersion.load(itemVersionKey(key.value(0), key.value(1), key.value(2), key.value(3)),
+            detail.text(QStringLiteral("ItemVersion")));
+    }
     if (box(EmpNumBox)->text().isEmpty()) {
         const QString department = detail.text(QStringLiteral("DepartmentCode"));
         box(DeptCodeBox)->setText(department);
@@ -474,6 +471,7 @@ void frmPositionItemManager::addNewClicked()
         return column == kPage ? QString::number(above.toLongLong() + 1) : above;
     });
     m_oldKey = {};
+    m_frameVersion.clear();
     fmePositionFile->show();
     fmePositionFile->raise();
     box(ItemBox)->setFocus();
@@ -486,9 +484,7 @@ void frmPositionItemManager::editClicked()
     fill(m_form, Read::ListRow, [this](const QString &column) { return listed(column); });
     const QStringList key = listedKey();
     std::copy(key.begin(), key.end(), m_oldKey.begin());
-    // An item listed without a version was added after the versions were read: its save
-    // is refused until the list is read again.
-    m_frameVersion = m_itemVersions.value(versionKey(key[0], key[1], key[2], key[3]), -1);
+    m_frameVersion.load(itemVersionKey(key[0], key[1], key[2], key[3]), listed(QStringLiteral("RowVersion")));
     fmePositionFile->show();
     fmePositionFile->raise();
     box(ItemBox)->setFocus();
@@ -510,18 +506,15 @@ void frmPositionItemManager::saveItem()
             {QStringLiteral("Old Type"), Db::Value::text(m_oldKey[2])},
             {QStringLiteral("Old PT #"), Db::Value::text(m_oldKey[3])}});
     const bool adding = std::all_of(m_oldKey.begin(), m_oldKey.end(), [](const QString &k) { return k.isEmpty(); });
-    if (!Shell::RunCommand(QStringLiteral("Saving the item"), [this, &call, adding] {
-            // The item as the list showed it: refused when another clerk saved it since, so
-            // that no value of theirs is written over; the frame keeps what was typed.
+    if (!Shell::RunCommand(QStringLiteral("Saving the item"), [this, &call, &newKey, adding] {
+            // The item as the list showed it: refused when it was saved since, in another
+            // window or by another user, so that nothing saved meanwhile is written over;
+            // the frame keeps what was typed.
+            if (adding)
+                m_frameVersion.clear();
             Db::Connection &c = SessionConnection();
-            Db::Connection::Transaction scope(c);
-            if (!adding) {
-                c.execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimPositionItemVersion"),
-                    {Db::Value::text(m_oldKey[0]), Db::Value::text(m_oldKey[1]), Db::Value::text(m_oldKey[2]),
-                        Db::Value::text(m_oldKey[3]), Db::Value::integer(m_frameVersion)}));
-            }
-            c.execute(call);
-            scope.commit();
+            m_frameVersion.save(
+                c, [&] { c.execute(call); }, itemVersionKey(newKey[0], newKey[1], newKey[2], newKey[3]));
         }))
         return; // the frame stays open as typed
     gBuild->objPosition.Refresh();
@@ -565,7 +558,11 @@ void frmPositionItemManager::changeEmployee()
     if (!taken)
         return;
     clsEmployeeProfile profile;
-    Shell::RunCommand(QStringLiteral("Reading the employee"), [&] { profile.GetEmployeeProfile(employees.Code()); });
+    // The new holder's version before the values the save writes back (grade and step).
+    Shell::RunCommand(QStringLiteral("Reading the employee"), [&] {
+        m_holderVersion.read(SessionConnection(), {Db::Value::text(employees.Code())});
+        profile.GetEmployeeProfile(employees.Code());
+    });
     box(EmpNumBox)->setText(profile.Empnum());
     box(EmpNameBox)->setText(joinedName(profile));
     box(PositionBox)->setText(gBuild->objPosition.GetItem(profile.PositionCode()));
@@ -640,18 +637,18 @@ void frmPositionItemManager::saveDetails()
         {{QStringLiteral("Old Type"), Db::Value::text(m_oldItemType)},
             {QStringLiteral("Old PT #"), Db::Value::text(m_oldDupCount)},
             {QStringLiteral("Print Page"), Db::Value::number(pageNumber.toDouble())}});
-    const QString item = listed(kItem);
-    const QString listedPage = listed(kPage);
-    const QString type = box(ItemTypeBox)->text();
-    const QString pt = box(DupCountBox)->text();
-    const std::array<QString, 4> saved{item, listedPage, type.trimmed(), pt.trimmed()};
-    const QString listedKey = versionKey(item, listedPage, m_oldItemType, m_oldDupCount);
-    qint64 left = -1;
-    if (!Shell::RunCommand(QStringLiteral("Saving the employee details"), [&call, &saved, &left] {
+    const QStringList saved{
+        listed(kItem), listed(kPage), box(ItemTypeBox)->text().trimmed(), box(DupCountBox)->text().trimmed()};
+    if (!Shell::RunCommand(QStringLiteral("Saving the employee details"), [this, &call] {
+            // The item and its holder as shown: refused when either was saved since, in
+            // another window or by another user (a holder's grade and step among them),
+            // so that nothing saved meanwhile is written over.
             Db::Connection &c = SessionConnection();
             Db::Connection::Transaction scope(c);
+            m_itemVersion.claim(c);
+            if (!box(EmpNumBox)->text().isEmpty())
+                m_holderVersion.claim(c);
             c.execute(call);
-            left = storedVersion(c, saved);
             scope.commit();
         })) {
         cmdSave->setEnabled(true); // nothing was saved: the clerk may try again
@@ -659,19 +656,10 @@ void frmPositionItemManager::saveDetails()
     }
     gBuild->objPosition.Refresh();
     ShowMessage(QStringLiteral("Employee details has been successfully saved."), Ui::Msg::OkOnly, kTitle);
-    box(PositionBox)->setText(listed(kTitleColumn));
-    const int row = grdPositionList->Row();
-    grdPositionList->setTextMatrix(row, listColumn(kType), type);
-    grdPositionList->setTextMatrix(row, listColumn(kPt), pt);
-    grdPositionList->setTextMatrix(row, listColumn(kDept), box(DeptCodeBox)->text());
-    // The item's key is now the saved one: the next save addresses it.
-    m_oldItemType = type;
-    m_oldDupCount = pt;
-    // This save raised the item's version by one: the item's save claims the raised one.
-    // A version raised further was raised by another clerk too, whose values the list
-    // does not show: the item's save stays refused until the list is read again.
-    const qint64 listedVersion = m_itemVersions.contains(listedKey) ? m_itemVersions.take(listedKey) : -1;
-    m_itemVersions.insert(versionKey(item, listedPage, type, pt), left == listedVersion + 1 ? left : listedVersion);
+    // The list as stored, on the saved item's row, which shows the item and its holder
+    // again with the versions this save left.
+    LoadPositionList();
+    selectItem(saved);
 }
 
 bool frmPositionItemManager::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/FieldForm.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <QHash>
@@ -154,11 +155,12 @@ private:
 
     Ui::FieldForm m_form;
     std::array<QString, 4> m_oldKey;
-    // The version of each listed item as the list was read (sp_Mirrane_GetPositionItemVersions,
-    // read before the list), by its key; and the version of the item in the frame, which
-    // its save claims.
-    QHash<QString, qint64> m_itemVersions;
-    qint64 m_frameVersion = 0;
+    // The version of the item in the frame as its list row gave it, which the item's save
+    // claims; of the item and its holder as the details show them, which the details'
+    // save claims.
+    Shell::LoadedVersion m_frameVersion{QStringLiteral("PositionItem")};
+    Shell::LoadedVersion m_itemVersion{QStringLiteral("PositionItem")};
+    Shell::LoadedVersion m_holderVersion{QStringLiteral("Employee")};
     QString m_oldItemType;
     QString m_oldDupCount;
     bool m_entering = false;

@@ -4,12 +4,14 @@
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
 #include "employee/frmEmployeeList.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/KeyboardMovement.h"
 #include "platform/ui/MemoBox.h"
+#include "server/RecordVersion.h"
 #include "shell/CommandGuard.h"
 #include "shell/ProgressWait.h"
 #include "shell/WindowKit.h"
@@ -184,6 +186,9 @@ void TrainingExaminationFile::onLoad()
               return given && !property(given->name).toString().isEmpty();
           });
     m_savedKey = opened ? shownKey() : QStringList();
+    m_version = Shell::LoadedVersion(Server::versionName(declared));
+    if (opened)
+        m_version.load(versionKey(m_savedKey), m_listVersion);
     // Enter passes the boxes the clerk types in, the flags entered, then Save.
     std::vector<QWidget *> order;
     for (const Ui::Field &field : m_settings.fields) {
@@ -316,6 +321,7 @@ bool TrainingExaminationFile::Validate()
 
 void TrainingExaminationFile::setListProperties(const Ui::FieldForm::Row &cell)
 {
+    m_listVersion = cell(QStringLiteral("RowVersion"));
     for (const Property &property : m_settings.properties) {
         const QString value = cell(QLatin1String(property.column));
         if (property.check < 0)
@@ -384,6 +390,26 @@ Db::Call TrainingExaminationFile::onScreenCall() const
     return call;
 }
 
+QList<Db::Value> TrainingExaminationFile::versionKey(const QStringList &key) const
+{
+    Db::Call named(m_settings.table.remove.name);
+    named << Db::Value::text(text(kEmployeeBox));
+    for (const QString &value : key)
+        named << Db::Value::text(value);
+    return named.args();
+}
+
+void TrainingExaminationFile::saveOnScreen(const Db::Call &call, const QStringList &key)
+{
+    // The entry as opened (or as last saved): refused when it was saved since, in another
+    // window or by another user.
+    if (m_savedKey.isEmpty())
+        m_version.clear();
+    Db::Connection &c = SessionConnection();
+    m_version.save(
+        c, [&] { c.execute(call); }, versionKey(key));
+}
+
 void TrainingExaminationFile::Save()
 {
     if (!isLoaded())
@@ -400,7 +426,7 @@ void TrainingExaminationFile::Save()
     // A new entry is added: it never replaces an entry that is there.
     const QStringList key = shownKey();
     const Db::Call call = m_savedKey.isEmpty() ? saveCall(m_settings.addProcedure, text(kEmployeeBox)) : onScreenCall();
-    if (!Shell::RunCommand(title, [&] { SessionConnection().execute(call); })) {
+    if (!Shell::RunCommand(title, [&] { saveOnScreen(call, key); })) {
         // Nothing was saved: the entry keeps its unsaved state.
         enableSave(wasChanged);
         return;
@@ -449,9 +475,10 @@ void TrainingExaminationFile::runMultipleSave()
     // The employee on screen first, without a question, and only once; an entry opened
     // and given another key is corrected, as by Save.
     const QString onScreen = text(kEmployeeBox);
-    SessionConnection().execute(onScreenCall());
+    const QStringList key = shownKey();
+    saveOnScreen(onScreenCall(), key);
     if (!m_savedKey.isEmpty())
-        m_savedKey = shownKey();
+        m_savedKey = key;
     {
         ShowProgressWait(this, QStringLiteral("Please wait while saving this employee batch"), true);
         const auto hide = qScopeGuard([this] { HideProgressWait(this, true); });

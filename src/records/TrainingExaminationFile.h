@@ -3,6 +3,7 @@
 #include "platform/db/Call.h"
 #include "platform/ui/FieldForm.h"
 #include "server/TableDeclaration.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <span>
@@ -175,6 +176,11 @@ private:
     Db::Call onScreenCall() const;
     // The key the boxes show: the declared delete's arguments but the employee number.
     QStringList shownKey() const;
+    // The arguments naming the entry of `key` (as shownKey() gives it) to its version.
+    QList<Db::Value> versionKey(const QStringList &key) const;
+    // Runs `call`, the save of the entry on screen, claiming the entry as it was opened
+    // or last saved; the entry then keeps the version of its line under `key`.
+    void saveOnScreen(const Db::Call &call, const QStringList &key);
     // The value of text box `index`.
     QString text(int index) const;
     void runMultipleSave();
@@ -185,4 +191,8 @@ private:
     // saved last); empty for a new one and after Clear, when a save adds. Another key in
     // the boxes corrects that entry.
     QStringList m_savedKey;
+    // The version of the entry shown as saved (as the list's row gave it, or as its last
+    // save left it), which a save of it claims.
+    QString m_listVersion;
+    Shell::LoadedVersion m_version;
 };

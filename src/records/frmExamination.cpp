@@ -22,7 +22,8 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Employee Examination");
-const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+// Every column of the list but the version of its lines.
+const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)");
 
 Shell::RecordFrameSettings declared()
 {

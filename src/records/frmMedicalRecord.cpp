@@ -6,12 +6,14 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
 #include "platform/db/Call.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
 #include "server/HistoryRecordProcedures.h"
+#include "server/RecordVersion.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
 #include "shell/modGridFunctions.h"
@@ -29,7 +31,8 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Medical Record Profile");
-const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+// Every column of the list but the version of its lines.
+const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)");
 
 Shell::RecordFrameSettings declared()
 {
@@ -223,6 +226,8 @@ void frmMedicalRecord::LoadRow()
     form().loadRow(cell);
     LoadedCode = cell(QStringLiteral("MedCode"));
     LoadedDate = cell(QStringLiteral("DateFrom"));
+    m_version = Shell::LoadedVersion(Server::versionName(declaredTable()));
+    m_version.load(versionKey(loadedKey()), cell(QStringLiteral("RowVersion")));
     setSaved();
     cmdRemoveMedicalRecord->setEnabled(true);
 }
@@ -292,7 +297,15 @@ void frmMedicalRecord::SaveRecord()
         for (const QString &value : loadedKey())
             call << Db::Value::text(value);
     }
-    if (!Shell::RunCommand(kTitle, [&] { SessionConnection().execute(call); }))
+    // The record as loaded: refused when it was saved since, in another window or by
+    // another user.
+    if (adds)
+        m_version = Shell::LoadedVersion(Server::versionName(table));
+    if (!Shell::RunCommand(kTitle, [&] {
+            Db::Connection &c = SessionConnection();
+            m_version.save(
+                c, [&] { c.execute(call); }, versionKey(key));
+        }))
         return;
     setSaved();
     IsNewEntry = false;
@@ -331,6 +344,11 @@ QStringList frmMedicalRecord::shownKey()
 QStringList frmMedicalRecord::loadedKey() const
 {
     return {LoadedCode, LoadedDate};
+}
+
+QList<Db::Value> frmMedicalRecord::versionKey(const QStringList &key) const
+{
+    return declaredTable().removeLine(txtFileValue[0]->text(), key).args();
 }
 
 void frmMedicalRecord::RemoveRecord()

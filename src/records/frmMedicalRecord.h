@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/LoadedVersion.h"
 #include "shell/RecordFrame.h"
 
 class QPushButton;
@@ -57,9 +58,13 @@ private:
     // each in the order the delete takes them after the employee number.
     QStringList shownKey();
     QStringList loadedKey() const;
+    // The arguments naming the record of `key` (shownKey() or loadedKey()) to its version.
+    QList<Db::Value> versionKey(const QStringList &key) const;
     void fillList();
     void forgetRow();
     // The editor holds nothing to save (after a load, a save, another employee).
     void setSaved();
     bool m_saveWanted = false;
+    // The version of the row loaded into the editor (or the one its last save left).
+    Shell::LoadedVersion m_version;
 };

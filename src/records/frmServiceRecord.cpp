@@ -27,18 +27,9 @@ const QString kTitle = QStringLiteral("Employee Service Record");
 const QString kVisible = QStringLiteral("(1)(2)(21)(22)(23)");
 const QString kFormatted = QStringLiteral("(1)(2)(4)(6)(11)(12)(13)(14)(15)(16)(17)(18)");
 
-// A line's start date (as the list shows it) and annual rate as one text.
-QString lineKey(const QString &start, double rate)
-{
-    return start + QLatin1Char('|') + QString::number(rate, 'f', 2);
-}
-
-} // namespace
-
-// The lines of `number`, their versions read first: a save that lands in between leaves
-// a version older than the values shown, and the correction refuses instead of writing
-// them over.
-Shell::RecordFrameSettings serviceRecordSettings(frmServiceRecord *window)
+// The lines of `number`, each with its version, which the entry window's correction
+// claims.
+Shell::RecordFrameSettings serviceRecordSettings()
 {
     Shell::RecordFrameSettings s;
     s.caption = QStringLiteral(" Service Record");
@@ -49,16 +40,7 @@ Shell::RecordFrameSettings serviceRecordSettings(frmServiceRecord *window)
     s.departmentKey = QStringLiteral("keyEmployeesServiceRecordDepartment");
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
     s.walkKeys = Shell::WalkKeys::F3F4;
-    s.records = [window](const QString &number) {
-        window->m_lineVersions.clear();
-        Db::Recordset versions = SessionConnection().open(
-            Db::Call(QStringLiteral("sp_Mirrane_GetServiceRecordVersions"), {Db::Value::text(number)}));
-        for (; !versions.eof(); versions.moveNext()) {
-            window->m_lineVersions.insert(
-                lineKey(versions.text("StartDate"), versions.number("AnnualRate")), versions.integer("RowVersion"));
-        }
-        return gEmployeeProfile().GetServiceRecord(number);
-    };
+    s.records = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetServiceRecord(number); };
     s.visibleColumns = kVisible;
     s.formatColumns = kFormatted;
     s.header = ProfileHeaderOf;
@@ -68,8 +50,10 @@ Shell::RecordFrameSettings serviceRecordSettings(frmServiceRecord *window)
     return s;
 }
 
+} // namespace
+
 frmServiceRecord::frmServiceRecord()
-    : RecordFrame(serviceRecordSettings(this))
+    : RecordFrame(serviceRecordSettings())
 {
 }
 
@@ -180,9 +164,7 @@ void frmServiceRecord::FillServiceRecordFile(int mode)
     entry.EndStatus = text(19);
     entry.Department = text(20);
     entry.Remarks = text(23);
-    // A line listed without a version was added after the versions were read: its
-    // correction is refused until the list is read again.
-    entry.LineVersion = edit ? m_lineVersions.value(lineKey(text(1), amount(4)), -1) : 0;
+    entry.LineVersion = edit ? text(24) : QString();
 }
 
 void frmServiceRecord::ShowFileWindow()

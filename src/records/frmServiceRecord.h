@@ -40,10 +40,4 @@ private:
     double amountAt(int column) const;
 
     QPushButton *cmdNew = nullptr;
-    // The version of each line as the list was read (sp_Mirrane_GetServiceRecordVersions,
-    // read before the lines), by its start date and annual rate: the entry window's
-    // correction claims it.
-    QHash<QString, qint64> m_lineVersions;
-
-    friend Shell::RecordFrameSettings serviceRecordSettings(frmServiceRecord *window);
 };

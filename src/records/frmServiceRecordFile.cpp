@@ -321,7 +321,10 @@ void frmServiceRecordFile::onLoad()
     endStatusRule();
     m_correcting = ActionMade == 1;
     rememberLine();
-    m_lineVersion = LineVersion;
+    if (m_correcting)
+        m_lineVersion.load(lineKey(m_lineStart, m_lineRate), LineVersion);
+    else
+        m_lineVersion.clear();
     txtFileValue[OtherRemarksBox]->setVisible(
         describe(&clsBindora::objSerRemarks, txtFileValue[RemarksCodeBox]->text()) == QLatin1String("OTHERS"));
     ShowDetails(false);
@@ -468,6 +471,11 @@ bool frmServiceRecordFile::ValidateServiceRecord()
     return m_form.checkFields(kTitle);
 }
 
+QList<Db::Value> frmServiceRecordFile::lineKey(const QString &start, const QString &rate) const
+{
+    return {Db::Value::text(txtFileValue[NumberBox]->text()), Db::Value::date(start), Db::Value::money(amountOf(rate))};
+}
+
 Db::Call frmServiceRecordFile::SaveCall()
 {
     // The values in the declared order: each box by the column it names, the source
@@ -497,27 +505,18 @@ void frmServiceRecordFile::Save()
         return;
     m_form.setChanged(false);
     const Db::Call call = SaveCall();
-    const QString number = txtFileValue[NumberBox]->text();
     const QString savedStart = m_form.dtpFileValue[StartDate]->value();
     const QString savedRate = txtFileValue[AnnualRateBox]->text();
-    qint64 left = 0;
     if (!Shell::RunCommand(QStringLiteral("Saving the service record line"), [&] {
-            // A correction changes the line as the window opened it: refused when another
-            // clerk saved it since, so that no value of theirs is written over; the boxes
-            // keep what was typed.
+            // A correction changes the line as the window opened it (or last saved it):
+            // refused when it was saved since, in another window or by another user, so
+            // that nothing saved meanwhile is written over; the boxes keep what was typed.
+            // The line then keeps the version its save left, for the next correction.
             Db::Connection &c = SessionConnection();
-            Db::Connection::Transaction scope(c);
-            if (m_correcting) {
-                c.execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimServiceRecordLineVersion"),
-                    {Db::Value::text(number), Db::Value::date(m_lineStart), Db::Value::money(amountOf(m_lineRate)),
-                        Db::Value::integer(m_lineVersion)}));
-            }
-            c.execute(call);
-            // The version the save left, which the next correction claims.
-            const Db::Recordset saved = c.open(Db::Call(QStringLiteral("sp_Mirrane_GetServiceRecordLineVersion"),
-                {Db::Value::text(number), Db::Value::date(savedStart), Db::Value::money(amountOf(savedRate))}));
-            left = saved.eof() ? 0 : saved.integer("RowVersion");
-            scope.commit();
+            if (!m_correcting)
+                m_lineVersion.clear();
+            m_lineVersion.save(
+                c, [&] { c.execute(call); }, lineKey(savedStart, savedRate));
         })) {
         if (cmdSave)
             m_form.setChanged(true);
@@ -527,7 +526,6 @@ void frmServiceRecordFile::Save()
     if (cmdSave) {
         m_correcting = true;
         rememberLine();
-        m_lineVersion = left;
     }
     ShowMessage(QStringLiteral("ServiceRecord File has been successfully saved."), Ui::Msg::Information, kTitle);
 }

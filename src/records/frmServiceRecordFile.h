@@ -2,6 +2,7 @@
 
 #include "platform/db/Call.h"
 #include "platform/ui/FieldForm.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 class QGroupBox;
@@ -91,7 +92,7 @@ public:
     QString Department;
     QString Remarks;
     // The line's version as the list read it (Edit), which the correction claims.
-    qint64 LineVersion = 0;
+    QString LineVersion;
 
     // Checks the line; on the first fault tells the user, puts the focus there and
     // returns false.
@@ -139,12 +140,15 @@ private:
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdCancel = nullptr;
 
+    // The arguments naming the employee's line of `start` and annual `rate` (as typed).
+    QList<Db::Value> lineKey(const QString &start, const QString &rate) const;
+
     Ui::FieldForm m_form;
     // The line a save corrects: the one opened (Edit) or the one this window saved last,
     // by its start date and annual rate as saved. Adding (and after Clear) there is none.
     bool m_correcting = false;
     QString m_lineStart;
     QString m_lineRate;
-    qint64 m_lineVersion = 0;
+    Shell::LoadedVersion m_lineVersion{QStringLiteral("ServiceRecordLine")};
     bool m_clearing = false;
 };

@@ -144,8 +144,6 @@ QString saveProfile()
         names << name;
         updates << QStringLiteral("%1 = excluded.%1").arg(name);
     }
-    // A change of the profile raises its version (RecordVersion.h).
-    updates << QStringLiteral("RowVersion = tbcCompanyProfile.RowVersion + 1");
     QStringList marks;
     for (int i = 0; i < kProfileValues; ++i)
         marks << QStringLiteral("?");

@@ -320,7 +320,8 @@ void registerAttendance(Registry &registry)
     QString select = QStringLiteral("SELECT Month, Day");
     for (const Column &column : numbers)
         select += QStringLiteral(", ") + column.name;
-    select += QStringLiteral(", AttendanceId, mdy(PayDate) AS PayDate FROM tbhEmployeeAttendance WHERE EmpNum = ?");
+    select += QStringLiteral(
+        ", AttendanceId, mdy(PayDate) AS PayDate, RowVersion FROM tbhEmployeeAttendance WHERE EmpNum = ?");
     registry.addRead(QStringLiteral("sp_GetEmployeeAttendance"), 2, [select](Db::Connection &c, const Args &a) {
         const QString order = QStringLiteral(" ORDER BY PayDate DESC, Month, Day, AttendanceId");
         const QVariant payDate = dateArg(a, 1, false);
@@ -346,13 +347,19 @@ void registerAttendance(Registry &registry)
                 values << (numbers.at(i).type == Column::Type::Number ? a.number(kFirstNumber + i)
                                                                       : a.money(kFirstNumber + i));
             }
-            // A line is rewritten only when it is this employee's; any other id adds a line.
-            if (id > 0
-                && c.scalar(QStringLiteral(
-                                "SELECT COUNT(*) FROM tbhEmployeeAttendance WHERE AttendanceId = ? AND EmpNum = ?"),
-                        {id, a.text(0)})
-                        .toLongLong()
-                    > 0) {
+            // A line is rewritten only when it is this employee's; another employee's id
+            // adds a line. The id of a line that is no longer there (removed since the
+            // window opened it) is refused: the save never brings it back.
+            const QString owner = id > 0
+                ? c.scalar(QStringLiteral("SELECT EmpNum FROM tbhEmployeeAttendance WHERE AttendanceId = ?"), {id})
+                      .toString()
+                : QString();
+            if (id > 0 && owner.isEmpty()) {
+                throw Db::Error(QStringLiteral("The absence line was not found; it was removed in another window or "
+                                               "by another user. Nothing was saved."),
+                    Db::Error::Kind::RowGone);
+            }
+            if (id > 0 && owner == a.text(0)) {
                 c.exec(QStringLiteral("UPDATE tbhEmployeeAttendance SET ") + columns.join(QStringLiteral(" = ?, "))
                         + QStringLiteral(" = ? WHERE AttendanceId = ? AND EmpNum = ?"),
                     values + QVariantList{id, a.text(0)});

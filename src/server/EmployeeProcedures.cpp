@@ -92,9 +92,6 @@ void addMasterSave(Registry &registry, const MasterSaveProcedure &save)
     QStringList updates;
     for (const QString &column : columns.mid(1))
         updates << column + QStringLiteral(" = excluded.") + column;
-    // A change of the record raises its version (RecordVersion.h): a window that loaded
-    // the record before refuses to save over it.
-    updates << QStringLiteral("RowVersion = tbcMaster.RowVersion + 1");
     const QString sql = QStringLiteral("INSERT INTO tbcMaster (") + columns.join(QStringLiteral(", "))
         + QStringLiteral(") VALUES (") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
         + QStringLiteral(") ON CONFLICT (EmpNum) DO UPDATE SET ") + updates.join(QStringLiteral(", "));
@@ -134,7 +131,7 @@ void addComputeStatusSave(Registry &registry)
     for (const MasterColumn *column : arguments.mid(1))
         sets << column->column.name + QStringLiteral(" = ?");
     const QString sql = QStringLiteral("UPDATE tbcMaster SET ") + sets.join(QStringLiteral(", "))
-        + QStringLiteral(", RowVersion = RowVersion + 1 WHERE EmpNum = ?");
+        + QStringLiteral(" WHERE EmpNum = ?");
     registry.addWrite(
         save.name, int(arguments.size()), [sql, count = arguments.size()](Db::Connection &c, const Args &a) {
             holdEmployee(c, a.text(0));

@@ -108,7 +108,7 @@ Db::Recordset selectLeaves(Db::Connection &c, const QString &table, const Args &
 {
     return c.select(QStringLiteral("SELECT l.LeaveCode, COALESCE(k.Description, l.LeaveCode) AS Leave,"
                                    " mdy(l.DateFrom) AS DateFrom, mdy(l.DateTo) AS DateTo, l.LeaveStatus, l.Remarks,"
-                                   " l.HalfDay, l.WithoutPay, l.Days, l.EmpNum FROM %1 l"
+                                   " l.HalfDay, l.WithoutPay, l.Days, l.EmpNum, l.RowVersion FROM %1 l"
                                    " LEFT JOIN tbcLeaveCode k ON k.Code = l.LeaveCode WHERE l.EmpNum = ?"
                                    " ORDER BY l.DateFrom, l.LeaveCode")
                         .arg(table),
@@ -219,7 +219,8 @@ void registerEmployeeSubListProcedures(Registry &registry)
         return c.select(QStringLiteral("SELECT d.DependentName, d.Age, mdy(d.BirthDate) AS BirthDate,"
                                        " COALESCE(s.Description, d.CivilStatusCode) AS CivilStatus,"
                                        " COALESCE(r.Description, d.RelationshipCode) AS Relationship, d.Qualified,"
-                                       " d.CivilStatusCode, d.RelationshipCode, d.EmpNum FROM tbcEmployeeDependent d"
+                                       " d.CivilStatusCode, d.RelationshipCode, d.EmpNum, d.RowVersion"
+                                       " FROM tbcEmployeeDependent d"
                                        " LEFT JOIN tbcCivilStatus s ON s.Code = d.CivilStatusCode"
                                        " LEFT JOIN tbcRelationship r ON r.Code = d.RelationshipCode"
                                        " WHERE d.EmpNum = ? ORDER BY d.DependentName"),
@@ -231,7 +232,8 @@ void registerEmployeeSubListProcedures(Registry &registry)
 
     const TableDeclaration skills = skillTable();
     registry.addRead(skills.get.name, 1, [](Db::Connection &c, const Args &a) {
-        return c.select(QStringLiteral("SELECT COALESCE(k.Description, s.SkillCode) AS Skill, s.SkillCode, s.EmpNum"
+        return c.select(QStringLiteral("SELECT COALESCE(k.Description, s.SkillCode) AS Skill, s.SkillCode, s.EmpNum,"
+                                       " s.RowVersion"
                                        " FROM tbcEmployeeSkill s LEFT JOIN tbcSkill k ON k.Code = s.SkillCode"
                                        " WHERE s.EmpNum = ? ORDER BY Skill"),
             {a.text(0)});
@@ -242,7 +244,8 @@ void registerEmployeeSubListProcedures(Registry &registry)
     const TableDeclaration offenses = offenseTable();
     registry.addRead(offenses.get.name, 1, [](Db::Connection &c, const Args &a) {
         return c.select(QStringLiteral("SELECT COALESCE(k.Description, o.OffenseCode) AS Offense, o.Penalty,"
-                                       " mdy(o.DateFrom) AS DateFrom, mdy(o.DateTo) AS DateTo, o.OffenseCode, o.EmpNum"
+                                       " mdy(o.DateFrom) AS DateFrom, mdy(o.DateTo) AS DateTo, o.OffenseCode, o.EmpNum,"
+                                       " o.RowVersion"
                                        " FROM tbcEmployeeOffense o LEFT JOIN tbcOffense k ON k.Code = o.OffenseCode"
                                        " WHERE o.EmpNum = ? ORDER BY o.DateFrom DESC, o.OffenseCode"),
             {a.text(0)});

@@ -229,7 +229,8 @@ void registerHistoryRecordProcedures(Registry &registry)
     registry.addRead(medical.get.name, 1, [](Db::Connection &c, const Args &a) {
         return c.select(
             QStringLiteral("SELECT COALESCE(t.Description, '') AS RecordType, m.Description,"
-                           " mdy(m.DateFrom) AS DateFrom, mdy(m.DateTo) AS DateTo, m.Status, m.MedCode, m.EmpNum"
+                           " mdy(m.DateFrom) AS DateFrom, mdy(m.DateTo) AS DateTo, m.Status, m.MedCode, m.EmpNum,"
+                           " m.RowVersion"
                            " FROM tbhMedicalRecord m LEFT JOIN tbcMedType t ON t.Code = m.MedCode"
                            " WHERE m.EmpNum = ? ORDER BY m.DateFrom, m.MedCode"),
             {a.text(0)});
@@ -285,7 +286,7 @@ void registerHistoryRecordProcedures(Registry &registry)
                            " mdy(r.EndDate) AS EndDate, COALESCE(t.Description, '') AS Title,"
                            " COALESCE(k.Description, '') AS ConductedBy, r.Hours, r.Basic, r.Common, r.Paid,"
                            " COALESCE(v.Description, '') AS Venue, r.Remarks, r.Advance,"
-                           " r.TitleCode, r.VenueCode, r.ConCode"
+                           " r.TitleCode, r.VenueCode, r.ConCode, r.RowVersion"
                            " FROM tbhTraining r LEFT JOIN tbcTrainingTitle t ON t.Code = r.TitleCode"
                            " LEFT JOIN tbcTrainingCon k ON k.Code = r.ConCode"
                            " LEFT JOIN tbcTrainingVenue v ON v.Code = r.VenueCode"
@@ -301,7 +302,7 @@ void registerHistoryRecordProcedures(Registry &registry)
     registry.addRead(examination.get.name, 1, [](Db::Connection &c, const Args &a) {
         return c.select(QStringLiteral("SELECT r.EmpNum, COALESCE(t.Description, '') AS Examination,"
                                        " mdy(r.ExamDate) AS ExamDate, r.Rating, COALESCE(v.Description, '') AS Venue,"
-                                       " r.Remarks, r.ExamCode, r.VenueCode"
+                                       " r.Remarks, r.ExamCode, r.VenueCode, r.RowVersion"
                                        " FROM tbhExamination r LEFT JOIN tbcExamTitle t ON t.Code = r.ExamCode"
                                        " LEFT JOIN tbcExamVenue v ON v.Code = r.VenueCode"
                                        " WHERE r.EmpNum = ? ORDER BY r.ExamDate, r.ExamCode"),

@@ -233,6 +233,14 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            27,
+            QStringLiteral("Every row a window saves back keeps a version that each insert and update renews: the "
+                           "lines of the employee's lists too"),
+            versionTriggerStatements(),
+            postgresVersionTriggerStatements(),
+            sqliteVersionTriggerStatements(),
+        },
     };
     return steps;
 }

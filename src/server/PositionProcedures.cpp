@@ -262,7 +262,7 @@ Db::Recordset saveItem(Db::Connection &c, const Args &a)
     }
     c.exec(QStringLiteral("UPDATE tbcPositionItem SET PositionCode = ?, ItemPrev = ?, PagePrev = ?, SalaryGrade = ?,"
                           " SalaryStep = ?, SalaryGradePrev = ?, SalaryStepPrev = ?, Item = ?, Page = ?, ItemType = ?,"
-                          " DupCount = ?, RowVersion = RowVersion + 1 WHERE %1")
+                          " DupCount = ? WHERE %1")
                .arg(QLatin1String(kItemKey)),
         values + oldKey);
     if (!holder.isEmpty()) {
@@ -309,8 +309,8 @@ Db::Recordset saveHolder(Db::Connection &c, const Args &a)
         c.exec(QStringLiteral("UPDATE tbcPositionItem SET HolderEmpNum = NULL WHERE HolderEmpNum = ?"), {employee});
     }
     c.exec(QStringLiteral("UPDATE tbcPositionItem SET ItemType = ?, DupCount = ?, SalaryGrade = ?, SalaryStep = ?,"
-                          " PrintPage = ?, DepartmentCode = ?, EffectivityDate = ?, Nature = ?, HolderEmpNum = ?,"
-                          " RowVersion = RowVersion + 1 WHERE %1")
+                          " PrintPage = ?, DepartmentCode = ?, EffectivityDate = ?, Nature = ?, HolderEmpNum = ?"
+                          " WHERE %1")
                .arg(QLatin1String(kItemKey)),
         QVariantList{newKey.at(2), newKey.at(3), limited(a, 3, kShortLength, QStringLiteral("salary grade")),
             limited(a, 4, kShortLength, QStringLiteral("step")), qint64(std::llround(page)),
@@ -463,7 +463,7 @@ void registerPositionProcedures(Registry &registry)
             " ELSE ', ' || m.Firstname END) AS \"Holder\","
             " COALESCE(i.SalaryGrade, '') AS \"Grade\", COALESCE(i.SalaryStep, '') AS \"Step\","
             " i.PrintPage AS \"Print Page\", mdy(i.EffectivityDate) AS \"Effectivity\","
-            " COALESCE(i.Nature, '') AS \"Nature\", i.PositionCode AS \"Code\""
+            " COALESCE(i.Nature, '') AS \"Nature\", i.PositionCode AS \"Code\", i.RowVersion AS \"RowVersion\""
             " FROM tbcPositionItem i LEFT JOIN tbcPosition p ON p.Code = i.PositionCode"
             " LEFT JOIN tbcMaster m ON m.EmpNum = i.HolderEmpNum ORDER BY %1")
                             .arg(QLatin1String(kItemOrder)));
@@ -475,7 +475,8 @@ void registerPositionProcedures(Registry &registry)
                            " || COALESCE(m.Lastname, ''), '  ', ' ')) AS EmpName,"
                            " COALESCE(p.Description, '') AS Position, COALESCE(d.Description, '') AS Department,"
                            " COALESCE(m.SalaryGrade, '') AS SalaryGrade, COALESCE(m.SalGradeStep, '') AS SalaryStep,"
-                           " mdy(i.EffectivityDate) AS EffectivityDate, COALESCE(i.Nature, '') AS Nature"
+                           " mdy(i.EffectivityDate) AS EffectivityDate, COALESCE(i.Nature, '') AS Nature,"
+                           " m.RowVersion AS HolderVersion, i.RowVersion AS ItemVersion"
                            " FROM tbcPositionItem i JOIN tbcMaster m ON m.EmpNum = i.HolderEmpNum"
                            " LEFT JOIN tbcPosition p ON p.Code = m.PositionCode"
                            " LEFT JOIN tbcDepartment d ON d.Code = i.DepartmentCode WHERE i.%1")
@@ -484,8 +485,8 @@ void registerPositionProcedures(Registry &registry)
     });
     registry.addRead(QStringLiteral("sp_Position_Get_PositionSalaryGrade"), 4, [](Db::Connection &c, const Args &a) {
         return c.select(QStringLiteral("SELECT COALESCE(SalaryGrade, '') AS Grade, COALESCE(SalaryStep, '') AS Step,"
-                                       " ItemType, DupCount, PrintPage, COALESCE(DepartmentCode, '') AS DepartmentCode"
-                                       " FROM tbcPositionItem WHERE %1")
+                                       " ItemType, DupCount, PrintPage, COALESCE(DepartmentCode, '') AS DepartmentCode,"
+                                       " RowVersion AS ItemVersion FROM tbcPositionItem WHERE %1")
                             .arg(QLatin1String(kItemKey)),
             itemKey(a, 0));
     });

@@ -2,121 +2,148 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "server/CompensationProcedures.h"
+#include "server/EmployeeSubListProcedures.h"
 #include "server/EmployeeTables.h"
+#include "server/HistoryRecordProcedures.h"
 #include "server/Registry.h"
+#include "server/TableDeclaration.h"
 
 namespace Server {
 
 namespace {
 
-// One record kept by version: its table, the columns whose values name its row, and
-// what the clerk calls it.
+using Type = Column::Type;
+
+// One record kept by version: the name of its procedures, its table, the columns its
+// key arguments name (or a fixed condition for the one row of a table), how they bind,
+// and what the clerk calls it.
 struct VersionedRecord {
+    QString name;
     QString table;
-    QStringList keys;
+    QList<Column> key;
+    Column::Binding binding = Column::Binding::AsSent;
+    QString fixed;
     QString what;
+    bool employee = false;
 };
 
 QString changedText(const QString &what)
 {
-    return QStringLiteral("%1 was changed by another user after you opened it. Nothing was saved; open it again to "
-                          "see the changes.")
+    return QStringLiteral("%1 was changed after this window opened it, in another window or by another user. Nothing "
+                          "was saved; open it again to see what it holds now, then make your change again.")
         .arg(what);
 }
 
-// The condition naming the row of `key` (one value a column, in order), and the values
-// it binds: a key column without a value (a line without a start date) is NULL.
-QString keyCondition(const VersionedRecord &record, const QVariantList &key, QVariantList &binds)
+// The condition naming the record's row from the call's key arguments, and the values
+// it binds: a key value that is NULL (a line without a start date) is IS NULL.
+QString keyCondition(const VersionedRecord &record, const Args &a, QVariantList &binds)
 {
+    if (!record.fixed.isEmpty())
+        return record.fixed;
     QStringList parts;
-    for (qsizetype i = 0; i < record.keys.size(); ++i) {
-        if (key.value(i).isNull()) {
-            parts << record.keys.at(i) + QStringLiteral(" IS NULL");
+    for (qsizetype i = 0; i < record.key.size(); ++i) {
+        const Column &column = record.key.at(i);
+        const QVariant value = column.bound(a, int(i), record.binding);
+        if (value.isNull()) {
+            parts << column.name + QStringLiteral(" IS NULL");
         } else {
-            parts << record.keys.at(i) + QStringLiteral(" = ?");
-            binds << key.at(i);
+            parts << column.name + QStringLiteral(" = ?");
+            binds << value;
         }
     }
     return parts.join(QStringLiteral(" AND "));
 }
 
-Db::Recordset version(Db::Connection &c, const VersionedRecord &record, const QVariantList &key)
+Db::Recordset version(Db::Connection &c, const VersionedRecord &record, const Args &a)
 {
     // Table and columns are the record's own, never a caller's text.
     QVariantList binds;
-    const QString where = keyCondition(record, key, binds);
+    const QString where = keyCondition(record, a, binds);
     return c.select(QStringLiteral("SELECT RowVersion FROM %1 WHERE %2").arg(record.table, where), binds);
 }
 
-// Raises the row's version from `expected`; refuses when the row has another version.
-// A row that is not there is refused with `gone`; without `gone` the save itself says
-// what it does with a row that is not there (adds it, or refuses in its own words) and
-// the result has no row.
-Db::Recordset claim(Db::Connection &c, const VersionedRecord &record, const QVariantList &key, const QVariant &expected,
-    const QString &gone)
+// One statement gives the row a new version (the trigger draws it) where it still has
+// `expected`; PostgreSQL returns it at once, SQLite (whose triggers run after the
+// statement's own result) reads it back.
+Db::Recordset claim(Db::Connection &c, const VersionedRecord &record, const Args &a)
 {
     QVariantList binds;
-    const QString where = keyCondition(record, key, binds);
-    const int raised = c.exec(QStringLiteral("UPDATE %1 SET RowVersion = RowVersion + 1 WHERE %2 AND RowVersion = ?")
-                                  .arg(record.table, where),
-        binds << expected);
-    if (raised != 1) {
-        const bool there = !version(c, record, key).eof();
-        if (there)
-            throw Db::Error(changedText(record.what), Db::Error::Kind::RowGone);
-        if (!gone.isEmpty())
-            throw Db::Error(gone, Db::Error::Kind::RowGone);
+    const QString where = keyCondition(record, a, binds);
+    binds << a.integer(int(record.key.size()));
+    const QString update
+        = QStringLiteral("UPDATE %1 SET RowVersion = RowVersion WHERE %2 AND RowVersion = ?").arg(record.table, where);
+    if (c.engine() == Db::Engine::Postgres) {
+        Db::Recordset claimed = c.select(update + QStringLiteral(" RETURNING RowVersion"), binds);
+        if (!claimed.eof())
+            return claimed;
+    } else if (c.exec(update, binds) > 0) {
+        return version(c, record, a);
     }
-    return version(c, record, key);
+    if (!version(c, record, a).eof())
+        throw Db::Error(changedText(record.what), Db::Error::Kind::RowGone);
+    if (record.employee)
+        throw Db::Error(employeeGoneText(a.text(0)), Db::Error::Kind::RowGone);
+    return Db::Recordset();
 }
 
-const VersionedRecord &employee()
+// A list's lines, named as their delete names them.
+VersionedRecord lineRecord(const TableDeclaration &t, const QString &what)
 {
-    static const VersionedRecord record{
-        QStringLiteral("tbcMaster"), {QStringLiteral("EmpNum")}, QStringLiteral("The employee's profile")};
+    VersionedRecord record;
+    record.name = t.remove.name.mid(int(QStringLiteral("sp_Delete").size()));
+    record.table = t.table;
+    for (const QString &column : t.remove.arguments)
+        record.key << t.column(column);
+    record.what = what;
     return record;
 }
 
-const VersionedRecord &companyProfile()
+const QList<TableDeclaration> &versionedLists()
 {
-    static const VersionedRecord record{
-        QStringLiteral("tbcCompanyProfile"), {QStringLiteral("ProfileKey")}, QStringLiteral("The company profile")};
-    return record;
+    static const QList<TableDeclaration> lists = {dependentTable(), skillTable(), offenseTable(), leaveTable(),
+        advanceLeaveTable(), medicalRecordTable(), trainingTable(), examinationTable(), attendanceTable()};
+    return lists;
 }
 
-// A plantilla item, by its item, page, type and PT #.
-const VersionedRecord &positionItem()
+const QList<VersionedRecord> &versionedRecords()
 {
-    static const VersionedRecord record{QStringLiteral("tbcPositionItem"),
-        {QStringLiteral("Item"), QStringLiteral("Page"), QStringLiteral("ItemType"), QStringLiteral("DupCount")},
-        QStringLiteral("The position item")};
-    return record;
+    static const QList<VersionedRecord> records = [] {
+        QList<VersionedRecord> all = {
+            {QStringLiteral("Employee"), QStringLiteral("tbcMaster"), {{QStringLiteral("EmpNum"), Type::Text, 20}},
+                Column::Binding::AsSent, {}, QStringLiteral("The employee's profile"), true},
+            // The company profile is the one row of key 1.
+            {QStringLiteral("CompanyProfile"), QStringLiteral("tbcCompanyProfile"), {}, Column::Binding::AsSent,
+                QStringLiteral("ProfileKey = 1"), QStringLiteral("The company profile")},
+            {QStringLiteral("PositionItem"), QStringLiteral("tbcPositionItem"),
+                {{QStringLiteral("Item"), Type::Text}, {QStringLiteral("Page"), Type::Text},
+                    {QStringLiteral("ItemType"), Type::Text}, {QStringLiteral("DupCount"), Type::Text}},
+                Column::Binding::Trimmed, {}, QStringLiteral("The position item")},
+            {QStringLiteral("ServiceRecordLine"), QStringLiteral("tbcEmployeeServiceRecord"),
+                {{QStringLiteral("EmpNum"), Type::Text}, {QStringLiteral("DateStart"), Type::Date},
+                    {QStringLiteral("AnnualRate"), Type::Money}},
+                Column::Binding::Trimmed, {}, QStringLiteral("The service record line")},
+        };
+        const QStringList whats
+            = {QStringLiteral("The dependent"), QStringLiteral("The skill"), QStringLiteral("The offense"),
+                QStringLiteral("The leave"), QStringLiteral("The advance leave"), QStringLiteral("The medical record"),
+                QStringLiteral("The training"), QStringLiteral("The examination"), QStringLiteral("The absence line")};
+        for (qsizetype i = 0; i < versionedLists().size(); ++i)
+            all << lineRecord(versionedLists().at(i), whats.at(i));
+        return all;
+    }();
+    return records;
 }
 
-// A service record line, by its employee, start date (which may be blank) and annual
-// rate.
-const VersionedRecord &serviceRecordLine()
-{
-    static const VersionedRecord record{QStringLiteral("tbcEmployeeServiceRecord"),
-        {QStringLiteral("EmpNum"), QStringLiteral("DateStart"), QStringLiteral("AnnualRate")},
-        QStringLiteral("The service record line")};
-    return record;
-}
-
-QVariantList itemKey(const Args &a)
-{
-    return {a.text(0).trimmed(), a.text(1).trimmed(), a.text(2).trimmed(), a.text(3).trimmed()};
-}
-
-QVariantList lineKey(const Args &a)
-{
-    return {a.text(0).trimmed(), a.date(1), a.money(2)};
-}
-
-// The company profile is the one row of key 1.
-constexpr int kProfileKey = 1;
+const QString kCounterTable = QStringLiteral("tbcMirraneRowVersion");
+const QString kSequence = QStringLiteral("mirrane_row_version");
 
 } // namespace
+
+QString versionName(const TableDeclaration &lines)
+{
+    return lineRecord(lines, {}).name;
+}
 
 QStringList recordVersionStatements()
 {
@@ -134,37 +161,59 @@ QStringList lineVersionStatements()
     };
 }
 
+QStringList versionTriggerStatements()
+{
+    QStringList statements;
+    for (const TableDeclaration &t : versionedLists())
+        statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN RowVersion INTEGER NOT NULL DEFAULT 0").arg(t.table);
+    return statements;
+}
+
+QStringList sqliteVersionTriggerStatements()
+{
+    // The file has one writer at a time, so one counter row serves every writer.
+    QStringList statements{QStringLiteral("CREATE TABLE %1 (LastVersion INTEGER NOT NULL)").arg(kCounterTable),
+        QStringLiteral("INSERT INTO %1 (LastVersion) VALUES (0)").arg(kCounterTable)};
+    // Triggers do not fire themselves (recursive triggers are off), so the trigger's
+    // own update of the row is not counted again.
+    for (const VersionedRecord &record : versionedRecords()) {
+        for (const QString &event : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")}) {
+            statements << QStringLiteral("CREATE TRIGGER trg%1RowVersion%2 AFTER %2 ON %1 FOR EACH ROW BEGIN"
+                                         " UPDATE %3 SET LastVersion = LastVersion + 1;"
+                                         " UPDATE %1 SET RowVersion = (SELECT LastVersion FROM %3)"
+                                         " WHERE rowid = NEW.rowid; END")
+                              .arg(record.table, event.at(0) + event.mid(1).toLower(), kCounterTable);
+        }
+    }
+    return statements;
+}
+
+QStringList postgresVersionTriggerStatements()
+{
+    // The function runs with its owner's rights, so that a clerk's log-in needs no right
+    // on the sequence; its search path is fixed to the schema it was made in.
+    QStringList statements{QStringLiteral("CREATE SEQUENCE %1").arg(kSequence),
+        QStringLiteral("CREATE FUNCTION mirrane_new_row_version() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
+                       " SET search_path FROM CURRENT AS $$ BEGIN SELECT nextval('%1') INTO NEW.RowVersion;"
+                       " RETURN NEW; END $$")
+            .arg(kSequence)};
+    for (const VersionedRecord &record : versionedRecords()) {
+        statements << QStringLiteral("CREATE TRIGGER trg%1RowVersion BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW"
+                                     " EXECUTE FUNCTION mirrane_new_row_version()")
+                          .arg(record.table);
+    }
+    return statements;
+}
+
 void registerRecordVersionProcedures(Registry &registry)
 {
-    registry.addRead(QStringLiteral("sp_Mirrane_GetEmployeeVersion"), 1,
-        [](Db::Connection &c, const Args &a) { return version(c, employee(), {a.text(0)}); });
-    registry.addWrite(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"), 2, [](Db::Connection &c, const Args &a) {
-        return claim(c, employee(), {a.text(0)}, a.integer(1), employeeGoneText(a.text(0)));
-    });
-    registry.addRead(QStringLiteral("sp_Mirrane_GetCompanyProfileVersion"), 0,
-        [](Db::Connection &c, const Args &) { return version(c, companyProfile(), {kProfileKey}); });
-    registry.addWrite(QStringLiteral("sp_Mirrane_ClaimCompanyProfileVersion"), 1,
-        [](Db::Connection &c, const Args &a) { return claim(c, companyProfile(), {kProfileKey}, a.integer(0), {}); });
-
-    // The plantilla items: the list's versions, read before the list itself.
-    registry.addRead(QStringLiteral("sp_Mirrane_GetPositionItemVersions"), 0, [](Db::Connection &c, const Args &) {
-        return c.select(QStringLiteral("SELECT Item, Page, ItemType, DupCount, RowVersion FROM tbcPositionItem"));
-    });
-    registry.addRead(QStringLiteral("sp_Mirrane_GetPositionItemVersion"), 4,
-        [](Db::Connection &c, const Args &a) { return version(c, positionItem(), itemKey(a)); });
-    registry.addWrite(QStringLiteral("sp_Mirrane_ClaimPositionItemVersion"), 5,
-        [](Db::Connection &c, const Args &a) { return claim(c, positionItem(), itemKey(a), a.integer(4), {}); });
-
-    // The service record lines of an employee.
-    registry.addRead(QStringLiteral("sp_Mirrane_GetServiceRecordVersions"), 1, [](Db::Connection &c, const Args &a) {
-        return c.select(QStringLiteral("SELECT mdy(DateStart) AS StartDate, AnnualRate, RowVersion"
-                                       " FROM tbcEmployeeServiceRecord WHERE EmpNum = ?"),
-            {a.text(0).trimmed()});
-    });
-    registry.addRead(QStringLiteral("sp_Mirrane_GetServiceRecordLineVersion"), 3,
-        [](Db::Connection &c, const Args &a) { return version(c, serviceRecordLine(), lineKey(a)); });
-    registry.addWrite(QStringLiteral("sp_Mirrane_ClaimServiceRecordLineVersion"), 4,
-        [](Db::Connection &c, const Args &a) { return claim(c, serviceRecordLine(), lineKey(a), a.integer(3), {}); });
+    for (const VersionedRecord &record : versionedRecords()) {
+        const int keys = int(record.key.size());
+        registry.addRead(QStringLiteral("sp_Mirrane_Get%1Version").arg(record.name), keys,
+            [record](Db::Connection &c, const Args &a) { return version(c, record, a); });
+        registry.addWrite(QStringLiteral("sp_Mirrane_Claim%1Version").arg(record.name), keys + 1,
+            [record](Db::Connection &c, const Args &a) { return claim(c, record, a); });
+    }
 }
 
 } // namespace Server

@@ -5,45 +5,42 @@
 namespace Server {
 
 class Registry;
+struct TableDeclaration;
 
-// The records that a window loads whole and saves back whole, every value as the window
-// holds it: the employee's master row (the employee file's Save All) and the company
-// profile. Each row carries a version (RowVersion, a whole number that only goes up), so
-// that a save never writes over what another clerk saved after the window loaded it:
+// The records and lines that a window loads and saves back, every value as the window
+// holds it: the employee's master row, the company profile, the plantilla items, and the
+// lines of an employee's lists (service record, dependents, skills, offenses, leaves,
+// advance leaves, medical records, trainings, examinations, absences). Each row carries a
+// version (RowVersion) that the database itself gives it anew on every insert and every
+// update, whoever writes it (a trigger draws it from one source that only goes up: a
+// sequence on PostgreSQL, a counter row on SQLite). So a row deleted and added again,
+// or changed by any procedure, never has the version a window loaded before.
 //
-//   sp_Mirrane_GetEmployeeVersion 'number'      -> RowVersion (no row: no such employee)
-//   sp_Mirrane_GetCompanyProfileVersion         -> RowVersion
-//       read by the window before it loads the record (a save that lands in between
-//       then makes the window's version older than its values, never newer);
-//   sp_Mirrane_ClaimEmployeeVersion 'number', v -> RowVersion, the raised version
-//   sp_Mirrane_ClaimCompanyProfileVersion v     -> RowVersion
-//       sent first inside the save's transaction, with the version the window loaded:
-//       raises the version when the row still has it (and keeps the row locked until the
-//       transaction ends), else refuses in words (RowGone): the record was changed by
-//       another user after the window loaded it, or the employee is gone.
+// A window keeps the version of what it loaded (a list carries it in its rows' RowVersion
+// column; a record is read by sp_Mirrane_Get<Name>Version before its values) and sends
 //
-// Every save of the record raises the version too (the five group saves, the payroll
-// switches, the company profile's save), claimed or not, so that a change by any
-// caller makes the windows loaded before it refuse. A window reads the version again at
-// the end of its save's transaction and claims that one next time.
-
-// The plantilla item (the item manager's item save) and the service record line (the
-// entry window's save) are kept the same way, the version read with the list that the
-// window opens them from:
+//   sp_Mirrane_Claim<Name>Version key..., version   -> RowVersion, the new version
 //
-//   sp_Mirrane_GetPositionItemVersions          -> Item, Page, ItemType, DupCount, RowVersion
-//   sp_Mirrane_GetPositionItemVersion item, page, type, PT #
-//   sp_Mirrane_ClaimPositionItemVersion item, page, type, PT #, v
-//   sp_Mirrane_GetServiceRecordVersions 'number' -> StartDate, AnnualRate, RowVersion
-//   sp_Mirrane_GetServiceRecordLineVersion 'number', start, rate
-//   sp_Mirrane_ClaimServiceRecordLineVersion 'number', start, rate, v
+// first inside its save's transaction: one statement that gives the row a new version
+// (and holds it until the transaction ends) when it still has the loaded one, and
+// otherwise refuses in words (RowGone): the row was changed after the window opened it.
+// A claim of a row that is not there refuses for the employee ("not in the file") and
+// leaves it to the save for the others, which refuse in their own words or add. At the
+// end of its transaction the window reads the version its save left, for its next save.
 //
-// A claim of an item or line that is not there leaves it to the save, which refuses in
-// its own words. The item's two saves and the line's corrections raise the version.
+// <Name> is "Employee", "CompanyProfile" (no key arguments), "PositionItem" (item, page,
+// type, PT #), "ServiceRecordLine" (number, start, annual rate), and for the lists the
+// name of their delete without "sp_Delete", the key as the delete takes it:
+// "EmployeeDependent", "EmployeeLeave", "EmployeeTraining", "EmployeeAttendance", ...
+QString versionName(const TableDeclaration &lines);
 
 // The schema steps that add the version columns.
 QStringList recordVersionStatements();
 QStringList lineVersionStatements();
+// The version columns of the lists' lines, and the triggers of every versioned table.
+QStringList versionTriggerStatements();
+QStringList sqliteVersionTriggerStatements();
+QStringList postgresVersionTriggerStatements();
 
 void registerRecordVersionProcedures(Registry &registry);
 

@@ -22,6 +22,10 @@ const TableDeclaration &lines()
 constexpr int kShortForm = 22;
 constexpr int kLongForm = 24;
 constexpr int kCorrectionForm = 26;
+// What the short form writes over a line of its name: the end date (none: the line is
+// the current one), the position, the pay cycle, the employment type, the company, the
+// nature, the source, the encoder and the department.
+constexpr int kShortFormUpdates[] = {2, 3, 5, 8, 9, 10, 19, 20, 21};
 
 QVariantList values(const Args &a)
 {
@@ -51,8 +55,8 @@ QString takenText(const QString &start)
 }
 
 // Three forms. The employee file's 22 values name the line by employee, start date and
-// annual rate: a line so named is updated (its remark and end status kept), otherwise
-// one is added. The entry window's 24 values add a line (refused when one of that name
+// annual rate: a line so named is updated (what the short form does not carry is kept),
+// otherwise one is added. The entry window's 24 values add a line (refused when one of that name
 // is there). Its 26 values correct the line
 // it opened, named by the two values after the 24 (the line's start date and annual
 // rate as the list showed them): every value is replaced, the start date and the rate
@@ -82,8 +86,6 @@ Db::Recordset save(Db::Connection &c, const Args &a)
         QStringList sets;
         for (int i = 1; i < kLongForm; ++i)
             sets << lines().save.arguments.at(i) + QStringLiteral(" = ?");
-        // Every change of a line raises its version (RecordVersion.h).
-        sets << QStringLiteral("RowVersion = RowVersion + 1");
         QVariantList binds = v.mid(1);
         binds << opened;
         if (c.exec(QStringLiteral("UPDATE tbcEmployeeServiceRecord SET ") + sets.join(QStringLiteral(", "))
@@ -98,16 +100,14 @@ Db::Recordset save(Db::Connection &c, const Args &a)
     if (count == kShortForm) {
         QStringList sets;
         QVariantList binds;
-        for (int i = 0; i < count; ++i) {
-            if (i == 0 || i == 1 || i == 4)
-                continue;
+        for (const int i : kShortFormUpdates) {
             sets << lines().save.arguments.at(i) + QStringLiteral(" = ?");
             binds << v.at(i);
         }
-        sets << QStringLiteral("RowVersion = RowVersion + 1");
         binds << lineKey(v.at(0), v.at(1), v.at(4));
-        // The short form leaves the free-text remark and the end status of a line it
-        // updates as they are.
+        // The short form carries no allowance or detail rates (it sends zeros for them)
+        // and no remark or end status: a line it updates keeps those as the entry window
+        // saved them.
         if (c.exec(QStringLiteral("UPDATE tbcEmployeeServiceRecord SET ") + sets.join(QStringLiteral(", "))
                     + QStringLiteral(" WHERE ") + lineCondition(v.at(1)),
                 binds)
@@ -173,7 +173,8 @@ void registerServiceRecordProcedures(Registry &registry)
     registry.addRead(QStringLiteral("sp_GetEmployeeServiceRecord"), 1, [](Db::Connection &c, const Args &a) {
         // Columns 0 to 23 as the list and the entry window read them: descriptions in
         // place of codes (the code itself when the code table has lost it), the
-        // department as its code, 21 and 22 the designation and status the list shows.
+        // department as its code, 21 and 22 the designation and status the list shows;
+        // 24 the line's version, which a correction claims.
         return c.select(
             QStringLiteral("SELECT r.EmpNum AS EmpNum, mdy(r.DateStart) AS StartDate, mdy(r.DateEnd) AS EndDate,"
                            " COALESCE(p.Description, r.PositionCode, '') AS Position, r.AnnualRate AS AnnualRate,"
@@ -187,7 +188,7 @@ void registerServiceRecordProcedures(Registry &registry)
                            " COALESCE(r.EndStatus, '') AS EndStatus, COALESCE(r.DepartmentCode, '') AS Department,"
                            " COALESCE(p.Description, r.PositionCode, '') AS Designation,"
                            " COALESCE(t.Description, r.EmploymentTypeCode, '') AS Status,"
-                           " COALESCE(r.Remarks, '') AS Remarks"
+                           " COALESCE(r.Remarks, '') AS Remarks, r.RowVersion AS RowVersion"
                            " FROM tbcEmployeeServiceRecord r"
                            " LEFT JOIN tbcPosition p ON p.Code = r.PositionCode"
                            " LEFT JOIN tbcPayCycle sc ON sc.Code = r.SalaryCycleCode"

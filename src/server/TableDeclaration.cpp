@@ -168,6 +168,13 @@ QStringList TableDeclaration::lineKey() const
     return columns;
 }
 
+Db::Call TableDeclaration::removeLine(const QString &number, const QStringList &line) const
+{
+    const QStringList columns = lineKey();
+    return call(remove.name, remove.arguments, number,
+        [&](const QString &column) { return line.value(columns.indexOf(column)); });
+}
+
 Db::Call TableDeclaration::call(const QString &procedure, const QStringList &arguments, const QString &number,
     const std::function<QString(const QString &)> &valueOf) const
 {

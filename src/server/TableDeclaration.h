@@ -146,6 +146,8 @@ struct TableDeclaration {
     // text: `number` for the employee column, `valueOf(column)` for every other.
     Db::Call call(const QString &procedure, const QStringList &arguments, const QString &number,
         const std::function<QString(const QString &)> &valueOf) const;
+    // The delete of an employee's line: `line` holds the values of lineKey(), in order.
+    Db::Call removeLine(const QString &number, const QStringList &line) const;
     // The same call with values the caller types from each column (a date, an amount, ...),
     // so that every argument renders as its column is kept.
     Db::Call call(const QString &procedure, const QStringList &arguments,

@@ -594,9 +594,7 @@ void frmCompanySetup::onLoad()
     // The profile's version before its values: a save that lands in between leaves the
     // window's version older than its values, and the save refuses instead of writing
     // them over.
-    const Db::Recordset version
-        = SessionConnection().open(Db::Call(QStringLiteral("sp_Mirrane_GetCompanyProfileVersion")));
-    m_loadedVersion = version.eof() ? 0 : version.integer("RowVersion");
+    m_loadedVersion.read(SessionConnection(), {});
     gCompanySetup().RefreshCompany();
     m_form.load();
     cmdCustomCalendarStatus->setVisible(clsPayrollSetup::isOn(gPayrollSetup().WithCustomCalendarStatus()));
@@ -634,24 +632,14 @@ void frmCompanySetup::save()
         return;
     if (ShowMessage(QStringLiteral("Are you sure you want to save?"), Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
-    qint64 version = 0;
-    const bool saved = Shell::RunCommand(QStringLiteral("Saving the company profile"), [this, &version] {
+    const bool saved = Shell::RunCommand(QStringLiteral("Saving the company profile"), [this] {
         m_form.store();
-        // The profile as the window loaded it: refused when another clerk saved it since,
-        // so that no value of theirs is written over; the boxes keep what was typed.
-        Db::Connection &c = SessionConnection();
-        Db::Connection::Transaction scope(c);
-        c.execute(
-            Db::Call(QStringLiteral("sp_Mirrane_ClaimCompanyProfileVersion"), {Db::Value::integer(m_loadedVersion)}));
-        gCompanySetup().SaveCompanyProfile();
-        // The version the save left, which the next save claims.
-        const Db::Recordset saved = c.open(Db::Call(QStringLiteral("sp_Mirrane_GetCompanyProfileVersion")));
-        version = saved.eof() ? 0 : saved.integer("RowVersion");
-        scope.commit();
+        // The profile as the window loaded it: refused when it was saved since, so that
+        // nothing saved meanwhile is written over; the boxes keep what was typed.
+        m_loadedVersion.save(SessionConnection(), [] { gCompanySetup().SaveCompanyProfile(); }, {});
     });
     if (!saved)
         return;
-    m_loadedVersion = version;
     ShowMessage(QStringLiteral("Company Profile File(s) has been successfully saved."),
         Ui::Msg::OkOnly + Ui::Msg::Information, kTitle);
     if (cmdSave)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/FieldForm.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <QString>
@@ -86,7 +87,7 @@ private:
     std::vector<QToolButton *> &cmdShowList;
     std::vector<QLabel *> &lblDescription;
     Ui::FieldForm m_form;
-    // The version of the profile that the boxes show, which a save claims
-    // (sp_Mirrane_ClaimCompanyProfileVersion), and then the version the save left.
-    qint64 m_loadedVersion = 0;
+    // The version of the profile that the boxes show, which a save claims, and then the
+    // version the save left.
+    Shell::LoadedVersion m_loadedVersion{QStringLiteral("CompanyProfile")};
 };

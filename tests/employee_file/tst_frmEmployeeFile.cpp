@@ -360,7 +360,7 @@ void tst_frmEmployeeFile::serviceRecordLine()
     const QString none = QStringLiteral("0.00");
     QCOMPARE(values,
         (QStringList{QStringLiteral("00017"), QStringLiteral("03/05/2024"), QString(), QStringLiteral("P1"),
-            QStringLiteral("20000.00"), QStringLiteral("A"), none, QStringLiteral("M"), QStringLiteral("V"),
+            QStringLiteral("240000.00"), QStringLiteral("A"), none, QStringLiteral("M"), QStringLiteral("V"),
             QStringLiteral("2"), QStringLiteral("OR"), none, none, none, none, none, none, none, none,
             QStringLiteral("S"), gEmployeeCode, QStringLiteral("NUR")}));
     line.moveNext();
@@ -403,7 +403,8 @@ void tst_frmEmployeeFile::serviceRecordLineLands()
         {QStringLiteral("00015")});
     QVERIFY(!line.eof());
     QCOMPARE(line.text(0), QStringLiteral("P1"));
-    QCOMPARE(Core::toNumber(line.text(1)).value_or(0), 15000.0);
+    // The year's pay at the monthly rate of 15,000 (pay cycle A: annual).
+    QCOMPARE(Core::toNumber(line.text(1)).value_or(0), 180000.0);
     QCOMPARE(line.text(2), QStringLiteral("A"));
     QCOMPARE(line.text(3), QStringLiteral("S"));
     QCOMPARE(line.text(4), QStringLiteral("NUR"));
@@ -1176,8 +1177,9 @@ void tst_frmEmployeeFile::saveAllRefusesARecordSavedMeanwhile()
     const QList<Record> &asked = t.dialogs().records();
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked.at(1).prompt,
-        QStringLiteral("Save All could not be completed.\n\nThe employee's profile was changed by another user after "
-                       "you opened it. Nothing was saved; open it again to see the changes."));
+        QStringLiteral("Save All could not be completed.\n\nThe employee's profile was changed after this window "
+                       "opened it, in another window or by another user. Nothing was saved; open it again to see "
+                       "what it holds now, then make your change again."));
     QCOMPARE(stored(QStringLiteral("FatherName"), QStringLiteral("00017")), QStringLiteral("PEDRO"));
     QCOMPARE(stored(QStringLiteral("Street"), QStringLiteral("00017")), street);
     QCOMPARE(box(w, StreetBox), QStringLiteral("MABINI ST"));

@@ -345,8 +345,9 @@ void tst_frmPositionItemManager::itemSaveRefusesAnotherClerksLaterSave()
     WindowTest::clickButton(w.button(frmPositionItemManager::Button::SaveItem));
     QCOMPARE(t.dialogs().records().size(), 3);
     QVERIFY2(t.dialogs().records().constLast().prompt.contains(
-                 QStringLiteral("The position item was changed by another user after you opened it. Nothing was "
-                                "saved; open it again to see the changes.")),
+                 QStringLiteral("The position item was changed after this window opened it, in another window "
+                                "or by another user. Nothing was saved; open it again to see what it holds now, "
+                                "then make your change again.")),
         qPrintable(t.dialogs().records().constLast().prompt));
     QVERIFY(w.itemFrame()->isVisible());
     QCOMPARE(w.form().txtFileValue[frmPositionItemManager::DescriptionBox]->text(), QStringLiteral("CLERK II"));

@@ -336,22 +336,23 @@ void tst_frmServiceRecord::correctionRefusesAnotherClerksLaterSave()
     press(w.list(), Qt::Key_E, Qt::ControlModifier);
     frmServiceRecordFile &e = entry();
     QVERIFY(e.isShown());
-    // The employee file saves the line with another allowance meanwhile.
-    saveLine({"00012", "03/01/2021", "", "P1", "1500", "A", "300", "M", "T1", "C1", "R1", "0", "0", "0", "0", "0", "0",
+    // The employee file saves the line with another position meanwhile.
+    saveLine({"00012", "03/01/2021", "", "P2", "1500", "A", "0", "M", "T1", "C1", "R1", "0", "0", "0", "0", "0", "0",
         "0", "0", "E", gEmployeeCode, "NUR"});
     type(e.box(4), QStringLiteral("1600"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::keyClick(e.box(4), Qt::Key_F2);
     QVERIFY2(t.dialogs().records().last().prompt.contains(
-                 QLatin1String("The service record line was changed by another user after you opened it. Nothing "
-                               "was saved; open it again to see the changes.")),
+                 QLatin1String("The service record line was changed after this window opened it, in another "
+                               "window or by another user. Nothing was saved; open it again to see what it holds "
+                               "now, then make your change again.")),
         qPrintable(t.dialogs().records().last().prompt));
     QCOMPARE(lines(), 2);
     QCOMPARE(TestSession::db()
-                 .scalar(QStringLiteral("SELECT Allowance FROM tbcEmployeeServiceRecord WHERE AnnualRate = 1500"))
-                 .toDouble(),
-        300.0);
+                 .scalar(QStringLiteral("SELECT PositionCode FROM tbcEmployeeServiceRecord WHERE AnnualRate = 1500"))
+                 .toString(),
+        QStringLiteral("P2"));
     QVERIFY2(QStringList({"1600", "1,600.00"}).contains(e.box(4)->text()), qPrintable(e.box(4)->text()));
     QVERIFY(e.button(frmServiceRecordFile::Button::Save)->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);

@@ -215,7 +215,7 @@ void tst_CompensationProcedures::attendance()
     c.execute(saveAbsence("00001", "01/15/2024", 0, "1", "12"));
     c.execute(saveAbsence("00002", "01/15/2024", 0, "2", "3"));
     QList<QStringList> rows
-        = TestDatabase::rows(c.open(Call("sp_GetEmployeeAttendance", {T("00001"), T("01/15/2024")})));
+        = TestDatabase::rowsWithoutVersions(c.open(Call("sp_GetEmployeeAttendance", {T("00001"), T("01/15/2024")})));
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].size(), 21);
     QCOMPARE(rows[0].mid(0, 2), (QStringList{"1", "12"}));
@@ -240,6 +240,18 @@ void tst_CompensationProcedures::attendance()
 
     QCOMPARE(deleted(c.execute(Call("sp_DeleteEmployeeAttendance", {T("00002"), Value::integer(id)}))), 0);
     QCOMPARE(deleted(c.execute(Call("sp_DeleteEmployeeAttendance", {T("00001"), Value::integer(id)}))), 1);
+    QCOMPARE(count(c, "tbhEmployeeAttendance"), 2);
+    // The save of a line that is gone (removed since the window opened it) is refused,
+    // never added again.
+    try {
+        c.execute(saveAbsence("00001", "01/15/2024", id, "1", "14"));
+        QFAIL("the save of a removed line added it again");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+        QCOMPARE(e.message(),
+            QStringLiteral("The absence line was not found; it was removed in another window or by another user. "
+                           "Nothing was saved."));
+    }
     QCOMPARE(count(c, "tbhEmployeeAttendance"), 2);
 }
 

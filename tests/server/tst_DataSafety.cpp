@@ -40,6 +40,10 @@ private Q_SLOTS:
     void wholeRecordSavesRefuseALaterSave();
     void loadedLineSavesNeverBringALineBack_data() { TestDatabase::addEngineColumn(); }
     void loadedLineSavesNeverBringALineBack();
+    void everyWriteOfAMasterRowIsSeen_data() { TestDatabase::addEngineColumn(); }
+    void everyWriteOfAMasterRowIsSeen();
+    void aLineSavedSinceItWasLoadedIsRefused_data() { TestDatabase::addEngineColumn(); }
+    void aLineSavedSinceItWasLoadedIsRefused();
     void declaredLengthsAreTheSameOnBothEngines();
     void declaredLengthsAreTheSchemas_data() { TestDatabase::addEngineColumn(); }
     void declaredLengthsAreTheSchemas();
@@ -83,6 +87,14 @@ QString text(Db::Connection &c, const QString &sql, const QVariantList &binds = 
 int count(Db::Connection &c, const QString &table, const QString &column, const QString &number)
 {
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {number}).toInt();
+}
+
+// The refusal of a save of a record or line that was saved since the window opened it.
+QString changedText(const QString &what)
+{
+    return what
+        + QStringLiteral(" was changed after this window opened it, in another window or by another user. Nothing was "
+                         "saved; open it again to see what it holds now, then make your change again.");
 }
 
 // The message of the failure that `work` ends in, as a clerk reads it.
@@ -503,12 +515,10 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
             return Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
                 {Value::text(QStringLiteral("00017")), Value::integer(v)});
         },
-        QStringLiteral("The employee's profile was changed by another user after you opened it. Nothing was saved; "
-                       "open it again to see the changes.")};
+        changedText(QStringLiteral("The employee's profile"))};
     const Record company{call(QStringLiteral("sp_Mirrane_GetCompanyProfileVersion"), {}),
         [](qint64 v) { return Call(QStringLiteral("sp_Mirrane_ClaimCompanyProfileVersion"), {Value::integer(v)}); },
-        QStringLiteral("The company profile was changed by another user after you opened it. Nothing was saved; "
-                       "open it again to see the changes.")};
+        changedText(QStringLiteral("The company profile"))};
     // A plantilla item, and a service record line, both saved whole by their windows.
     const QStringList item{"12", "1", "P", "1"};
     const Record positionItem{call(QStringLiteral("sp_Mirrane_GetPositionItemVersion"), item),
@@ -516,8 +526,7 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
             Call claim = call(QStringLiteral("sp_Mirrane_ClaimPositionItemVersion"), item);
             return claim << Value::integer(v);
         },
-        QStringLiteral("The position item was changed by another user after you opened it. Nothing was saved; "
-                       "open it again to see the changes.")};
+        changedText(QStringLiteral("The position item"))};
     const auto itemSave = [&item](const QString &previousItem, const QString &grade, bool adding = false) {
         const QStringList old = adding ? QStringList{"", "", "", ""} : item;
         return call(QStringLiteral("sp_SaveBuildPosition_Individual"),
@@ -532,8 +541,7 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
             Call claim = call(QStringLiteral("sp_Mirrane_ClaimServiceRecordLineVersion"), lineKey);
             return claim << Value::integer(v);
         },
-        QStringLiteral("The service record line was changed by another user after you opened it. Nothing was "
-                       "saved; open it again to see the changes.")};
+        changedText(QStringLiteral("The service record line"))};
     const auto lineSave = [](const QString &position, const QString &remarks, bool adding = false) {
         QStringList values{"00017", "01/02/2020", "", position, "120000", "A", "0", "M", "01", "001", "", "0", "0", "0",
             "0", "0", "0", "0", "0", "E", "U01", "NUR", remarks, ""};
@@ -700,6 +708,126 @@ void tst_DataSafety::loadedLineSavesNeverBringALineBack()
             save.commit();
         }
         QCOMPARE(count(*a, table, QStringLiteral("EmpNum"), QStringLiteral("00017")), 1);
+    }
+}
+
+// Whatever writes an employee's master row gives it a new version, so that a window that
+// loaded the record before refuses to save its old values: the plantilla item's holder
+// save and its clearing, and a number change that rewrites the links to the old number.
+void tst_DataSafety::everyWriteOfAMasterRowIsSeen()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto a = clerk(db);
+    auto b = clerk(db);
+    for (const char *number : {"00017", "00018"})
+        db.connection().execute(identification(QLatin1String(number), QStringLiteral("SANTOS")));
+    db.connection().exec(QStringLiteral("UPDATE tbcMaster SET LinkNum = '00017' WHERE EmpNum = '00018'"));
+    db.connection().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('1', 'NURSE I')"));
+    const QStringList item{"12", "1", "P", "1"};
+    a->execute(call(QStringLiteral("sp_SaveBuildPosition_Individual"),
+        QStringList{"", "NURSE I", "1", "", "", "", "1", "10", "1", "", "", "", ""} + item));
+    const auto holderSave = [&item](const QString &holder) {
+        Call save = call(QStringLiteral("sp_Position_Save_EmployeeByItemPage"),
+            QStringList{
+                holder, item.at(0), item.at(1), "11", "2", "10", "3", item.at(2), item.at(3), item.at(2), item.at(3)});
+        return save << Value::number(5) << Value::text(QString()) << Value::text(QString()) << Value::text(QString());
+    };
+    const auto version = [&](const QString &number) {
+        return b->open(call(QStringLiteral("sp_Mirrane_GetEmployeeVersion"), {number})).integer("RowVersion");
+    };
+    const struct {
+        const char *what;
+        Call write;
+        QString employee; // whose loaded version the write makes old
+    } writes[] = {
+        {"the item's holder save", holderSave(QStringLiteral("00017")), QStringLiteral("00017")},
+        {"the holder's clearing", holderSave(QString()), QStringLiteral("00017")},
+        {"the number change of a linked employee",
+            call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00017", "00917"}), QStringLiteral("00018")},
+    };
+    for (const auto &w : writes) {
+        const qint64 loaded = version(w.employee);
+        a->execute(w.write);
+        Db::Error::Kind kind = Db::Error::Kind::Other;
+        QCOMPARE(failure(
+                     [&] {
+                         Db::Connection::Transaction save(*b);
+                         b->execute(Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
+                             {Value::text(w.employee), Value::integer(loaded)}));
+                         save.commit();
+                     },
+                     &kind),
+            changedText(QStringLiteral("The employee's profile")));
+        QCOMPARE(kind, Db::Error::Kind::RowGone);
+    }
+    QCOMPARE(text(*a, QStringLiteral("SELECT LinkNum FROM tbcMaster WHERE EmpNum = '00018'")), QStringLiteral("00917"));
+}
+
+// A line that was saved since a window loaded it (another clerk's change of any of its
+// values, or the line removed and added again) is refused when the window saves it: the
+// claim of the version the line's row carried in the list. Loaded again, it is claimed.
+void tst_DataSafety::aLineSavedSinceItWasLoadedIsRefused()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto a = clerk(db);
+    auto b = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+
+    const struct {
+        QString what;
+        const char *table;
+        const char *get;
+        QStringList added; // the line as both clerks loaded it
+        QStringList changed; // clerk B's save of it, another value changed
+        QString claim; // the claim of the line, without the version
+        QStringList key;
+    } lines[] = {
+        {QStringLiteral("The dependent"), "tbcEmployeeDependent", "sp_GetEmployeeDependents",
+            {"sp_Mirrane_AddEmployeeDependent", "00017", "JUAN", "05/02/2010", "S", "SO", "14", "1"},
+            {"sp_SaveEmployeeDependent", "00017", "JUAN", "05/02/2010", "M", "SO", "14", "1"},
+            QStringLiteral("sp_Mirrane_ClaimEmployeeDependentVersion"), {"00017", "JUAN"}},
+        {QStringLiteral("The offense"), "tbcEmployeeOffense", "sp_GetEmployeeOffense",
+            {"sp_Mirrane_AddEmployeeOffense", "00017", "OF1", "warning", "02/03/2020", "02/04/2020"},
+            {"sp_SaveEmployeeOffense", "00017", "OF1", "suspension", "02/03/2020", "02/04/2020"},
+            QStringLiteral("sp_Mirrane_ClaimEmployeeOffenseVersion"), {"00017", "OF1", "02/03/2020", "02/04/2020"}},
+        {QStringLiteral("The advance leave"), "tbcEmployeeLeaveAdvance", "sp_GetLeavesAdvance",
+            {"sp_Mirrane_AddEmployeeLeaveAdvance", "00017", "801", "02/03/2020", "02/04/2020", "1", "", "0", "0"},
+            {"sp_SaveEmployeeLeaveAdvance", "00017", "801", "02/03/2020", "02/04/2020", "1", "x", "0", "0"},
+            QStringLiteral("sp_Mirrane_ClaimEmployeeLeaveAdvanceVersion"),
+            {"00017", "801", "02/03/2020", "02/04/2020"}},
+        {QStringLiteral("The medical record"), "tbhMedicalRecord", "sp_GetEmployeeMedicalRecord",
+            {"sp_Mirrane_AddEmployeeMedicalRecord", "00017", "AP", "x", "01/02/2020", "", "OK"},
+            {"sp_SaveEmployeeMedicalRecord", "00017", "AP", "x", "01/02/2020", "", "FIT"},
+            QStringLiteral("sp_Mirrane_ClaimEmployeeMedicalRecordVersion"), {"00017", "AP", "01/02/2020"}},
+        {QStringLiteral("The examination"), "tbhExamination", "sp_GetEmployeeExamination",
+            {"sp_Mirrane_AddEmployeeExamination", "00017", "NLE", "11/20/2019", "85", "PRC", ""},
+            {"sp_SaveEmployeeExamination", "00017", "NLE", "11/20/2019", "90", "PRC", ""},
+            QStringLiteral("sp_Mirrane_ClaimEmployeeExaminationVersion"), {"00017", "11/20/2019", "NLE"}},
+    };
+    const auto lineCall = [](const QStringList &values) { return call(values.first(), values.mid(1)); };
+    for (const auto &line : lines) {
+        a->execute(lineCall(line.added));
+        const auto loaded
+            = [&](Db::Connection &c) { return c.open(call(QLatin1String(line.get), {"00017"})).integer("RowVersion"); };
+        const auto claim = [&](qint64 version) {
+            Db::Connection::Transaction save(*a);
+            a->execute(call(line.claim, line.key) << Value::integer(version));
+            save.commit();
+        };
+        const qint64 loadedByA = loaded(*a);
+        b->execute(lineCall(line.changed));
+        Db::Error::Kind kind = Db::Error::Kind::Other;
+        QCOMPARE(failure([&] { claim(loadedByA); }, &kind), changedText(line.what));
+        QCOMPARE(kind, Db::Error::Kind::RowGone);
+        // Removed and added again as it was: a line of its own, not the one loaded.
+        const qint64 again = loaded(*a);
+        b->exec(QStringLiteral("DELETE FROM %1 WHERE EmpNum = '00017'").arg(QLatin1String(line.table)));
+        b->execute(lineCall(line.changed));
+        QCOMPARE(failure([&] { claim(again); }), changedText(line.what));
+        // Loaded again, the claim goes through.
+        QCOMPARE(failure([&] { claim(loaded(*a)); }), QString());
     }
 }
 

@@ -45,7 +45,7 @@ Call call(const char *procedure, const QStringList &values)
 
 QList<QStringList> rows(Db::Connection &c, const char *procedure, const QString &number = QStringLiteral("00017"))
 {
-    return TestDatabase::rows(c.open(call(procedure, {number})));
+    return TestDatabase::rowsWithoutVersions(c.open(call(procedure, {number})));
 }
 
 void fileLeave(Db::Connection &c, const char *procedure, const QStringList &values)

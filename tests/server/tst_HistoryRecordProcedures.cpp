@@ -39,7 +39,7 @@ Db::Call call(const QString &procedure, const QStringList &values)
 
 QList<QStringList> get(Db::Connection &c, const char *procedure, const QString &number)
 {
-    return TestDatabase::rows(c.open(call(QLatin1String(procedure), {number})));
+    return TestDatabase::rowsWithoutVersions(c.open(call(QLatin1String(procedure), {number})));
 }
 
 void prepare(Db::Connection &c)

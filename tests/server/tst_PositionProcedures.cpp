@@ -74,7 +74,7 @@ QString addPosition(Db::Connection &c, const QString &description)
 
 QList<QStringList> call(Db::Connection &c, const QString &procedure, const QStringList &args = {})
 {
-    return TestDatabase::rows(c.open(callOf(procedure, texts(args))));
+    return TestDatabase::rowsWithoutVersions(c.open(callOf(procedure, texts(args))));
 }
 
 void insertCode(Db::Connection &c, const QString &code)

@@ -22,6 +22,8 @@ namespace {
 QMap<QString, QStringList> calledProcedures()
 {
     static const QRegularExpression name(QStringLiteral("\"((?:sp|MIRRANE|Mirrane)_[A-Za-z0-9_]+)"));
+    static const QRegularExpression versioned(
+        QStringLiteral("LoadedVersion[ a-zA-Z_]*[{(]QStringLiteral\\(\"(\\w+)\"\\)"));
     const QString root = QStringLiteral(MIRRANE_SOURCE_DIR);
     QMap<QString, QStringList> found;
     QDirIterator files(
@@ -35,8 +37,20 @@ QMap<QString, QStringList> calledProcedures()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
+        QStringList procedures;
         for (auto it = name.globalMatch(text); it.hasNext();) {
+            // A name ending in '_' is the start of names composed from the records below.
             const QString procedure = it.next().captured(1);
+            if (!procedure.endsWith(QLatin1Char('_')))
+                procedures << procedure;
+        }
+        // A record kept by version names its read and its claim.
+        for (auto it = versioned.globalMatch(text); it.hasNext();) {
+            const QString record = it.next().captured(1);
+            procedures << QStringLiteral("sp_Mirrane_Get%1Version").arg(record)
+                       << QStringLiteral("sp_Mirrane_Claim%1Version").arg(record);
+        }
+        for (const QString &procedure : procedures) {
             if (!found.value(procedure).contains(relative))
                 found[procedure] << relative;
         }

@@ -76,7 +76,8 @@ Db::Call remove(const char *number, const char *start, const char *rate)
 
 QList<QStringList> lines(Db::Connection &c, const char *number)
 {
-    return TestDatabase::rows(c.open(Db::Call(QStringLiteral("sp_GetEmployeeServiceRecord"), {text(number)})));
+    return TestDatabase::rowsWithoutVersions(
+        c.open(Db::Call(QStringLiteral("sp_GetEmployeeServiceRecord"), {text(number)})));
 }
 
 void addEmployees(Db::Connection &c, const QStringList &numbers)
@@ -155,11 +156,19 @@ void tst_ServiceRecordProcedures::lineIsNamedByStartAndRate()
     }
     // The entry window's correction names the line it opened.
     c.execute(corrected(longLine("E1", "01/02/2020", "12/31/2021", "1500.00", "changed", ""), "01/02/2020", "1500.00"));
-    // The employee file's form leaves the remark and end status of a line it meets alone.
+    // The employee file's form leaves the remark and end status of a line it meets alone,
+    // and the allowance and detail rates it sends as zeros, as the entry window saved them.
     c.execute(shortLine("E1", "01/02/2020", "1500.00"));
     QCOMPARE(lines(c, "E1").size(), 1);
-    QCOMPARE(lines(c, "E1").at(0).at(2), QString());
-    QCOMPARE(lines(c, "E1").at(0).at(23), QStringLiteral("changed"));
+    const QStringList kept = lines(c, "E1").at(0);
+    QCOMPARE(kept.at(2), QString());
+    QCOMPARE(kept.at(23), QStringLiteral("changed"));
+    QCOMPARE(kept.at(7), QStringLiteral("Monthly"));
+    QStringList amounts;
+    for (const int column : {6, 11, 12, 13, 14, 15, 16, 17, 18})
+        amounts << Core::Currency::parse(kept.at(column))->toFixed(2);
+    QCOMPARE(amounts,
+        (QStringList{"1200.00", "1000.00", "200.00", "300.00", "2000.00", "150.00", "125.00", "500.00", "0.00"}));
     // A line without a start date is a line of its own, and named as such.
     c.execute(longLine("E1", "", "", "1500.00", "undated", "To date"));
     c.execute(longLine("E2", "01/02/2020", "", "1500.00", "other employee", ""));

@@ -373,8 +373,9 @@ void tst_frmCompanySetup::saveRefusesAProfileSavedMeanwhile()
     ClerkInput::clickOnItsTab(w.saveButton());
     QCOMPARE(m_dialogs->records().size(), 2);
     QCOMPARE(m_dialogs->records().at(1).prompt,
-        QStringLiteral("Saving the company profile could not be completed.\n\nThe company profile was changed by "
-                       "another user after you opened it. Nothing was saved; open it again to see the changes."));
+        QStringLiteral("Saving the company profile could not be completed.\n\nThe company profile was changed after "
+                       "this window opened it, in another window or by another user. Nothing was saved; open it "
+                       "again to see what it holds now, then make your change again."));
     const auto storedText = [](const char *column) {
         return TestSession::db()
             .scalar(QStringLiteral("SELECT %1 FROM tbcCompanyProfile").arg(QLatin1String(column)))

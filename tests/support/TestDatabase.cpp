@@ -168,3 +168,19 @@ QList<QStringList> TestDatabase::rows(const Db::Recordset &set)
     }
     return out;
 }
+
+QList<QStringList> TestDatabase::rowsWithoutVersions(const Db::Recordset &set)
+{
+    QList<qsizetype> versions;
+    const QStringList columns = set.columns();
+    for (qsizetype i = columns.size() - 1; i >= 0; --i) {
+        if (columns.at(i).endsWith(QLatin1String("Version"), Qt::CaseInsensitive))
+            versions << i;
+    }
+    QList<QStringList> out = rows(set);
+    for (QStringList &row : out) {
+        for (const qsizetype i : versions)
+            row.removeAt(i);
+    }
+    return out;
+}

@@ -66,6 +66,9 @@ public:
 
     // Every row of a result as text (the layer's text of each field), for QCOMPARE.
     static QList<QStringList> rows(const Db::Recordset &set);
+    // The same without the columns that carry a row's version (RowVersion, ItemVersion,
+    // ...): numbers the database draws, which a comparison of values leaves out.
+    static QList<QStringList> rowsWithoutVersions(const Db::Recordset &set);
 
     // The columns of `table` as the engine has them, by lower-case name: the engine's
     // type and the declared text length (0 where the engine keeps none: SQLite, numbers).

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace Db {
+class Connection;
+class Recordset;
+} // namespace Db
+
+namespace Shell {
+
+// The version of a record or of a list's line as a window loaded it (the database gives
+// a row a new version on every write: server/RecordVersion.h). A save claims it first in
+// its transaction, so that it never writes over what was saved after the window loaded
+// it, and then takes the version its own save left, for the next save. `name` names the
+// procedures (sp_Mirrane_Get<name>Version, sp_Mirrane_Claim<name>Version), a key their
+// key arguments.
+class LoadedVersion {
+public:
+    explicit LoadedVersion(QString name = QString());
+
+    // A line as its list's row carries it (the RowVersion column).
+    void load(const QList<Db::Value> &key, const QString &rowVersion);
+    // The record's version now: read before the window reads the record's values, so
+    // that a save landing in between makes the version older than the values, never
+    // newer. A record that is not there has none, and a claim then refuses one that is
+    // there by the time of the save.
+    void read(Db::Connection &c, const QList<Db::Value> &key);
+    // Nothing loaded (a new line): nothing to claim.
+    void clear();
+    bool isLoaded() const { return m_loaded; }
+
+    // First in a save's transaction: gives the row a new version while it has the one
+    // loaded, else refuses in words (Db::Error, RowGone) and the save writes nothing.
+    void claim(Db::Connection &c) const;
+    // A save as one transaction: the claim of what was loaded (if anything), `writes`,
+    // then the version of the row as saved under `savedKey`, which the next save claims.
+    void save(Db::Connection &c, const std::function<void()> &writes, const QList<Db::Value> &savedKey);
+
+private:
+    QString m_name;
+    QList<Db::Value> m_key;
+    std::optional<qint64> m_version;
+    bool m_loaded = false;
+};
+
+} // namespace Shell
