@@ -196,6 +196,8 @@ private Q_SLOTS:
     void aLineAnotherClerkChangedIsNotCorrectedOrRemoved();
     void aLineAnotherClerkChangedIsNotBroughtBack_data();
     void aLineAnotherClerkChangedIsNotBroughtBack();
+    void aValueAnotherClerkSavedIsNotPutBack_data();
+    void aValueAnotherClerkSavedIsNotPutBack();
     void eachGridLoadsItsOwnEntry();
     void offenseDates();
     void aClickedLineFillsItsEntry_data();
@@ -772,6 +774,70 @@ void tst_SubLists::aClickedLineFillsItsEntry()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.remove(list));
     QVERIFY(stored(table.toLatin1().constData(), "EmpNum").isEmpty());
+}
+
+void tst_SubLists::aValueAnotherClerkSavedIsNotPutBack_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("otherClerk");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("dependents") << int(Dependents) << "sp_SaveEmployeeDependent"
+                                << QStringList{"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"}
+                                << "UPDATE tbcEmployeeDependent SET CivilStatusCode = 'M'" << 37 << "SO"
+                                << "tbcEmployeeDependent"
+                                << "CivilStatusCode || RelationshipCode"
+                                << "MDA"
+                                << "The dependent";
+    QTest::newRow("offenses") << int(Offenses) << "sp_SaveEmployeeOffense"
+                              << QStringList{"00017", "TAR", "WARNING", "01/02/2020", "01/03/2020"}
+                              << "UPDATE tbcEmployeeOffense SET Penalty = 'SUSPENSION'" << 67 << "REPRIMAND"
+                              << "tbcEmployeeOffense"
+                              << "Penalty"
+                              << "SUSPENSION"
+                              << "The offense";
+}
+
+// Two clerks open the same line and change different values of it, one after the other:
+// the second clerk's save is refused in words, the first clerk's value stays and the
+// second keeps what was typed.
+void tst_SubLists::aValueAnotherClerkSavedIsNotPutBack()
+{
+    QFETCH(int, list);
+    QFETCH(QString, procedure);
+    QFETCH(QStringList, values);
+    QFETCH(QString, otherClerk);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, table);
+    QFETCH(QString, columns);
+    QFETCH(QString, kept);
+    QFETCH(QString, what);
+    exec(procedure.toLatin1().constData(), values);
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(list, 0);
+    TestSession::db().exec(otherClerk);
+
+    WindowTest::typeInto(f.box(box), typed);
+    QVERIFY(f.save(list).isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.save(list));
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QVERIFY2(t.dialogs().records().at(0).prompt.contains(what
+                 + QStringLiteral(" was changed after this window opened it, in another window or by another user. "
+                                  "Nothing was saved")),
+        qPrintable(t.dialogs().records().at(0).prompt));
+    const QByteArray tableName = table.toLatin1();
+    const QByteArray columnList = columns.toLatin1();
+    QCOMPARE(stored(tableName.constData(), columnList.constData()), (QList<QStringList>{{kept}}));
+    QCOMPARE(f.box(box)->text(), typed);
 }
 
 QTEST_MAIN(tst_SubLists)

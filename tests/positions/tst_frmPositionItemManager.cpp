@@ -129,6 +129,7 @@ private Q_SLOTS:
     void addNewItemProposesTheNextPage();
     void editMovesTheItemIntoItsRow();
     void detailsSaveAddressesTheNewKey();
+    void detailsSaveRefusesAHolderSavedMeanwhile();
     void holderPick();
     void refusedDateAndFailedSave();
     void quotedKeyAndDeletion();
@@ -241,6 +242,42 @@ void tst_frmPositionItemManager::detailsSaveAddressesTheNewKey()
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Employee details has been successfully saved."));
     QVERIFY(stored().contains(QStringList{"12", "1", "P", "2", "7", ""}));
+}
+
+// The details' save writes back the holder's grade and step as shown: a holder saved
+// since (another clerk's, or this clerk's own Save All in the employee file) is refused
+// in words and keeps the grade saved; picked again, the holder is saved.
+void tst_frmPositionItemManager::detailsSaveRefusesAHolderSavedMeanwhile()
+{
+    auto &w = open();
+    select(w, {"12", "2", "P", "1"});
+    t.pick(QStringLiteral("E1"));
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::ChangeEmployee));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::GradeCurrentBox]->text(), QStringLiteral("9"));
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET SalaryGrade = '15' WHERE EmpNum = 'E1'"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
+    QCOMPARE(t.dialogs().records().size(), 2); // the pick, then the refusal
+    QVERIFY2(t.dialogs().records().constLast().prompt.contains(
+                 QStringLiteral("The employee's profile was changed after this window opened it, in another window "
+                                "or by another user. Nothing was saved")),
+        qPrintable(t.dialogs().records().constLast().prompt));
+    const auto holder = [] {
+        return TestDatabase::rows(TestSession::db().select(
+            QStringLiteral("SELECT COALESCE(Item, ''), SalaryGrade FROM tbcMaster WHERE EmpNum = 'E1'")));
+    };
+    QCOMPARE(holder(), (QList<QStringList>{{"", "15"}}));
+    QVERIFY(w.button(frmPositionItemManager::Button::Save)->isEnabled());
+
+    t.pick(QStringLiteral("E1"));
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::ChangeEmployee));
+    QCOMPARE(w.form().txtFileValue[frmPositionItemManager::GradeCurrentBox]->text(), QStringLiteral("15"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionItemManager::Button::Save));
+    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Employee details has been successfully saved."));
+    QCOMPARE(holder(), (QList<QStringList>{{"12", "15"}}));
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET SalaryGrade = '9' WHERE EmpNum = 'E1'"));
+    TestSession::db().exec(QStringLiteral("UPDATE tbcMaster SET Item = NULL, Page = NULL"));
 }
 
 void tst_frmPositionItemManager::holderPick()
