@@ -174,6 +174,7 @@ std::optional<int> whole(const QString &text, int low, int high)
 
 frmAttendance::frmAttendance()
     : RecordFrame(declared(), fields())
+    , m_version(Server::versionName(Server::attendanceTable()))
 {
 }
 
@@ -572,7 +573,6 @@ void frmAttendance::loadLine()
         return;
     const int row = mshList->Row();
     AttendanceId = mshList->cellText(row, QStringLiteral("AttendanceId")).toLongLong();
-    m_version = Shell::LoadedVersion(Server::versionName(Server::attendanceTable()));
     m_version.load({Db::Value::text(number()), Db::Value::integer(AttendanceId)},
         mshList->cellText(row, QStringLiteral("RowVersion")));
     form().loadRow([this, row](const QString &column) {

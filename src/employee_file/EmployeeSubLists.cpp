@@ -453,6 +453,8 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     l.rows = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetLeave(number); };
     l.valid = [this] { return leaveCanBeFiled(); };
 
+    for (Entry *entry : {&d, &s, &o, &l})
+        entry->version = Shell::LoadedVersion(Server::versionName(entry->table));
     connectControls();
 }
 
@@ -597,7 +599,6 @@ void SubLists::load(Entry &entry)
         return;
     const int row = grid.Row();
     quietly([&] { entry.loaded = showLine(*m_c.form, entry, row); });
-    entry.version = Shell::LoadedVersion(Server::versionName(entry.table));
     entry.version.load(entry.table.removeLine(m_c.employeeNumber(), *entry.loaded).args(),
         cellOf(entry, row, QStringLiteral("RowVersion")));
     entry.save->setEnabled(false);
@@ -624,7 +625,7 @@ void SubLists::save(Entry &entry)
         // replaced, not kept beside the new one.
         Db::Connection &c = SessionConnection();
         if (!entry.loaded)
-            entry.version = Shell::LoadedVersion(Server::versionName(table));
+            entry.version.clear();
         entry.version.save(
             c,
             [&] {

@@ -106,6 +106,7 @@ bool hasLines(const Ui::FlexGrid &grid)
 frmLeavesAdvance::frmLeavesAdvance()
     : MirraneWindow(Placement::TopLevel)
     , m_form(fields([this] { ClearEntry(); }))
+    , m_version(Server::versionName(advanceList().table))
 {
     setWindowTitle(QStringLiteral(" Advance Leave Entry"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -287,7 +288,6 @@ void frmLeavesAdvance::loadLine()
     for (const QString &column : advanceList().table.lineKey())
         key << line(column);
     m_loaded = key;
-    m_version = Shell::LoadedVersion(Server::versionName(advanceList().table));
     m_version.load(advanceList().table.removeLine(m_empnum, key).args(), line(QStringLiteral("RowVersion")));
     cmdRemoveLeaveAdvance->setEnabled(true);
 }
@@ -383,7 +383,7 @@ void frmLeavesAdvance::save()
         // with another code or other dates is replaced.
         Db::Connection &c = SessionConnection();
         if (!m_loaded)
-            m_version = Shell::LoadedVersion(Server::versionName(table));
+            m_version.clear();
         m_version.save(
             c,
             [&] {

@@ -37,12 +37,6 @@ const QString kTitle = QStringLiteral("Calvor Program");
 // Every column of the list but the version of its items.
 const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)");
 
-// An item named by its item, page, type and PT #, to its version.
-QList<Db::Value> itemVersionKey(const QString &item, const QString &page, const QString &type, const QString &pt)
-{
-    return {Db::Value::text(item), Db::Value::text(page), Db::Value::text(type), Db::Value::text(pt)};
-}
-
 using Ui::Field;
 using W = frmPositionItemManager;
 
@@ -194,11 +188,21 @@ Db::Call declaredCall(const CallDeclaration &declared, const Ui::FieldForm &form
 }
 
 // A call on an item's key (item, page, type, PT #).
+// An item's key (item, page, type, PT #) as a call's values: the item's procedures and
+// its version's.
+QList<Db::Value> keyValues(const QStringList &key)
+{
+    QList<Db::Value> values;
+    for (const QString &part : key)
+        values << Db::Value::text(part);
+    return values;
+}
+
 Db::Call keyCall(const QString &procedure, const QStringList &key)
 {
     Db::Call call(procedure);
-    for (const QString &part : key)
-        call << Db::Value::text(part);
+    for (const Db::Value &value : keyValues(key))
+        call << value;
     return call;
 }
 
@@ -383,8 +387,7 @@ void frmPositionItemManager::LoadItemEmployee(const QStringList &key)
         return;
     }
     fill(m_form, Read::Holder, [&holder](const QString &column) { return holder.text(column); });
-    m_itemVersion.load(itemVersionKey(key.value(0), key.value(1), key.value(2), key.value(3)),
-        holder.text(QStringLiteral("ItemVersion")));
+    m_itemVersion.load(keyValues(key), holder.text(QStringLiteral("ItemVersion")));
     m_holderVersion.load(
         {Db::Value::text(holder.text(QStringLiteral("Empnum")))}, holder.text(QStringLiteral("HolderVersion")));
     box(DeptCodeBox)->setText(listed(kDept));
@@ -404,8 +407,7 @@ void frmPositionItemManager::LoadItemSalaryGrade(const QStringList &key)
     }
     fill(m_form, Read::Item, [&detail](const QString &column) { return detail.text(column); });
     if (!m_itemVersion.isLoaded()) {
-        m_itemVersion.load(itemVersionKey(key.value(0), key.value(1), key.value(2), key.value(3)),
-            detail.text(QStringLiteral("ItemVersion")));
+        m_itemVersion.load(keyValues(key), detail.text(QStringLiteral("ItemVersion")));
     }
     if (box(EmpNumBox)->text().isEmpty()) {
         const QString department = detail.text(QStringLiteral("DepartmentCode"));
@@ -484,7 +486,7 @@ void frmPositionItemManager::editClicked()
     fill(m_form, Read::ListRow, [this](const QString &column) { return listed(column); });
     const QStringList key = listedKey();
     std::copy(key.begin(), key.end(), m_oldKey.begin());
-    m_frameVersion.load(itemVersionKey(key[0], key[1], key[2], key[3]), listed(QStringLiteral("RowVersion")));
+    m_frameVersion.load(keyValues(key), listed(QStringLiteral("RowVersion")));
     fmePositionFile->show();
     fmePositionFile->raise();
     box(ItemBox)->setFocus();
@@ -505,16 +507,13 @@ void frmPositionItemManager::saveItem()
             {QStringLiteral("Old Page"), Db::Value::text(m_oldKey[1])},
             {QStringLiteral("Old Type"), Db::Value::text(m_oldKey[2])},
             {QStringLiteral("Old PT #"), Db::Value::text(m_oldKey[3])}});
-    const bool adding = std::all_of(m_oldKey.begin(), m_oldKey.end(), [](const QString &k) { return k.isEmpty(); });
-    if (!Shell::RunCommand(QStringLiteral("Saving the item"), [this, &call, &newKey, adding] {
-            // The item as the list showed it: refused when it was saved since, in another
-            // window or by another user, so that nothing saved meanwhile is written over;
-            // the frame keeps what was typed.
-            if (adding)
-                m_frameVersion.clear();
+    if (!Shell::RunCommand(QStringLiteral("Saving the item"), [this, &call, &newKey] {
+            // The item as the list showed it (a new one has none): refused when it was
+            // saved since, in another window or by another user, so that nothing saved
+            // meanwhile is written over; the frame keeps what was typed.
             Db::Connection &c = SessionConnection();
             m_frameVersion.save(
-                c, [&] { c.execute(call); }, itemVersionKey(newKey[0], newKey[1], newKey[2], newKey[3]));
+                c, [&] { c.execute(call); }, keyValues(newKey));
         }))
         return; // the frame stays open as typed
     gBuild->objPosition.Refresh();

@@ -36,6 +36,7 @@ TrainingExaminationFile::TrainingExaminationFile(Settings settings)
     : MirraneWindow(settings.placement)
     , m_settings(std::move(settings))
     , m_form(m_settings.fields)
+    , m_version(Server::versionName(m_settings.table))
 {
     setWindowTitle(m_settings.caption);
     if (m_settings.placement == Placement::Child)
@@ -186,9 +187,10 @@ void TrainingExaminationFile::onLoad()
               return given && !property(given->name).toString().isEmpty();
           });
     m_savedKey = opened ? shownKey() : QStringList();
-    m_version = Shell::LoadedVersion(Server::versionName(declared));
     if (opened)
         m_version.load(versionKey(m_savedKey), m_listVersion);
+    else
+        m_version.clear();
     // Enter passes the boxes the clerk types in, the flags entered, then Save.
     std::vector<QWidget *> order;
     for (const Ui::Field &field : m_settings.fields) {

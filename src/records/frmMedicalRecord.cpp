@@ -87,6 +87,7 @@ std::vector<Ui::Field> fields()
 
 frmMedicalRecord::frmMedicalRecord()
     : RecordFrame(declared(), fields())
+    , m_version(Server::versionName(declaredTable()))
 {
 }
 
@@ -226,7 +227,6 @@ void frmMedicalRecord::LoadRow()
     form().loadRow(cell);
     LoadedCode = cell(QStringLiteral("MedCode"));
     LoadedDate = cell(QStringLiteral("DateFrom"));
-    m_version = Shell::LoadedVersion(Server::versionName(declaredTable()));
     m_version.load(versionKey(loadedKey()), cell(QStringLiteral("RowVersion")));
     setSaved();
     cmdRemoveMedicalRecord->setEnabled(true);
@@ -300,7 +300,7 @@ void frmMedicalRecord::SaveRecord()
     // The record as loaded: refused when it was saved since, in another window or by
     // another user.
     if (adds)
-        m_version = Shell::LoadedVersion(Server::versionName(table));
+        m_version.clear();
     if (!Shell::RunCommand(kTitle, [&] {
             Db::Connection &c = SessionConnection();
             m_version.save(

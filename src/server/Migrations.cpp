@@ -237,7 +237,7 @@ const QList<Migration> &migrations()
             27,
             QStringLiteral("Every row a window saves back keeps a version that each insert and update renews: the "
                            "lines of the employee's lists too"),
-            versionTriggerStatements(),
+            listVersionStatements(),
             postgresVersionTriggerStatements(),
             sqliteVersionTriggerStatements(),
         },

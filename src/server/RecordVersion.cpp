@@ -161,7 +161,7 @@ QStringList lineVersionStatements()
     };
 }
 
-QStringList versionTriggerStatements()
+QStringList listVersionStatements()
 {
     QStringList statements;
     for (const TableDeclaration &t : versionedLists())

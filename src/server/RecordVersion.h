@@ -34,11 +34,12 @@ struct TableDeclaration;
 // "EmployeeDependent", "EmployeeLeave", "EmployeeTraining", "EmployeeAttendance", ...
 QString versionName(const TableDeclaration &lines);
 
-// The schema steps that add the version columns.
+// The schema steps that add the version columns: the master row and the company profile,
+// the plantilla items and the service record lines, then the lines of the other lists;
+// and the triggers that renew the version of every row kept by version, per engine.
 QStringList recordVersionStatements();
 QStringList lineVersionStatements();
-// The version columns of the lists' lines, and the triggers of every versioned table.
-QStringList versionTriggerStatements();
+QStringList listVersionStatements();
 QStringList sqliteVersionTriggerStatements();
 QStringList postgresVersionTriggerStatements();
 

@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -222,6 +221,10 @@ frmCompanySetup::frmCompanySetup()
             : Server::columnLengths(QStringLiteral("tbcCompanyProfile")).value(field.columnName.toLower());
     });
     connect(&m_form, &Ui::FieldForm::saveRequested, this, &frmCompanySetup::save);
+    // Esc closes the window wherever the focus is: in a box, on a button (where a save
+    // leaves it), on a tab or a check box.
+    m_form.setEscapeClosesAnywhere(true);
+    connect(&m_form, &Ui::FieldForm::closeRequested, this, &frmCompanySetup::closeWindow);
 }
 
 frmCompanySetup::~frmCompanySetup() = default;
@@ -289,14 +292,6 @@ void frmCompanySetup::setupControls(QWidget *body)
     m_form.attach(body);
     m_form.setSaveButton(cmdSave);
     setFocusOrder();
-    // Esc closes the window wherever the focus is: in a box, on a button (where a save
-    // leaves it), on a tab or a check box.
-    m_form.keys()->setKeyPreview([this](QKeyEvent *key) {
-        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        closeWindow();
-        return true;
-    });
 
     // A fixed dialog size: what the controls need, with the style sheet applied.
     body->ensurePolished();

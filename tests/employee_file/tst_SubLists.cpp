@@ -155,7 +155,8 @@ Record message(const QString &text, int style = 0, const QString &title = kTitle
 
 // The start of the two-clerk cases, from the test's data row: the line of `values` saved
 // by `procedure` and opened from grid `list`, another clerk's `otherClerk` run on it, and
-// `typed` typed into the line's key box (a date box when `keyIsDate`).
+// `typed` typed into box `keyBox` (a date box when `keyIsDate`), the line's key box but
+// where a case types into another value.
 void openLineAnotherClerkChanges(Fixture &f)
 {
     QFETCH(int, list);
@@ -521,27 +522,13 @@ void tst_SubLists::aLineAnotherClerkChangedIsNotCorrectedOrRemoved_data()
 void tst_SubLists::aLineAnotherClerkChangedIsNotCorrectedOrRemoved()
 {
     QFETCH(int, list);
-    QFETCH(QString, procedure);
-    QFETCH(QStringList, values);
-    QFETCH(QString, otherClerk);
-    QFETCH(int, keyBox);
-    QFETCH(bool, keyIsDate);
-    QFETCH(QString, typed);
     QFETCH(QString, table);
     QFETCH(QString, key);
     QFETCH(QString, kept);
     QFETCH(QString, noun);
     QFETCH(QString, removed);
-    exec(procedure.toLatin1().constData(), values);
     Fixture f;
-    f.loadEmployee(QStringLiteral("00017"));
-    f.click(list, 0);
-    TestSession::db().exec(otherClerk);
-
-    if (keyIsDate)
-        WindowTest::typeInto(f.date(keyBox), typed);
-    else
-        WindowTest::typeInto(f.box(keyBox), typed);
+    openLineAnotherClerkChanges(f);
     QVERIFY(f.save(list).isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(list));
@@ -782,7 +769,8 @@ void tst_SubLists::aValueAnotherClerkSavedIsNotPutBack_data()
     QTest::addColumn<QString>("procedure");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("otherClerk");
-    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("keyBox");
+    QTest::addColumn<bool>("keyIsDate");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("columns");
@@ -790,14 +778,14 @@ void tst_SubLists::aValueAnotherClerkSavedIsNotPutBack_data()
     QTest::addColumn<QString>("what");
     QTest::newRow("dependents") << int(Dependents) << "sp_SaveEmployeeDependent"
                                 << QStringList{"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"}
-                                << "UPDATE tbcEmployeeDependent SET CivilStatusCode = 'M'" << 37 << "SO"
+                                << "UPDATE tbcEmployeeDependent SET CivilStatusCode = 'M'" << 37 << false << "SO"
                                 << "tbcEmployeeDependent"
                                 << "CivilStatusCode || RelationshipCode"
                                 << "MDA"
                                 << "The dependent";
     QTest::newRow("offenses") << int(Offenses) << "sp_SaveEmployeeOffense"
                               << QStringList{"00017", "TAR", "WARNING", "01/02/2020", "01/03/2020"}
-                              << "UPDATE tbcEmployeeOffense SET Penalty = 'SUSPENSION'" << 67 << "REPRIMAND"
+                              << "UPDATE tbcEmployeeOffense SET Penalty = 'SUSPENSION'" << 67 << false << "REPRIMAND"
                               << "tbcEmployeeOffense"
                               << "Penalty"
                               << "SUSPENSION"
@@ -810,22 +798,14 @@ void tst_SubLists::aValueAnotherClerkSavedIsNotPutBack_data()
 void tst_SubLists::aValueAnotherClerkSavedIsNotPutBack()
 {
     QFETCH(int, list);
-    QFETCH(QString, procedure);
-    QFETCH(QStringList, values);
-    QFETCH(QString, otherClerk);
-    QFETCH(int, box);
+    QFETCH(int, keyBox);
     QFETCH(QString, typed);
     QFETCH(QString, table);
     QFETCH(QString, columns);
     QFETCH(QString, kept);
     QFETCH(QString, what);
-    exec(procedure.toLatin1().constData(), values);
     Fixture f;
-    f.loadEmployee(QStringLiteral("00017"));
-    f.click(list, 0);
-    TestSession::db().exec(otherClerk);
-
-    WindowTest::typeInto(f.box(box), typed);
+    openLineAnotherClerkChanges(f);
     QVERIFY(f.save(list).isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(list));
@@ -837,7 +817,7 @@ void tst_SubLists::aValueAnotherClerkSavedIsNotPutBack()
     const QByteArray tableName = table.toLatin1();
     const QByteArray columnList = columns.toLatin1();
     QCOMPARE(stored(tableName.constData(), columnList.constData()), (QList<QStringList>{{kept}}));
-    QCOMPARE(f.box(box)->text(), typed);
+    QCOMPARE(f.box(keyBox)->text(), typed);
 }
 
 QTEST_MAIN(tst_SubLists)

@@ -326,7 +326,7 @@ void FieldForm::attach(QWidget *body, KeyboardMovement *keys)
     connect(m_keys, &KeyboardMovement::savePressed, body, [this] { Q_EMIT saveRequested(); });
     connect(m_keys, &KeyboardMovement::escapePressed, body, [this] {
         const Field *field = fieldOf(QApplication::focusWidget());
-        if (field && field->kind != Field::Kind::Option)
+        if (m_escapeAnywhere || (field && field->kind != Field::Kind::Option))
             Q_EMIT closeRequested();
     });
 

@@ -199,6 +199,10 @@ public:
     // description beside it.
     void pick(int index);
 
+    // Where Esc asks the window to close: in a field of the form (the default), or
+    // wherever the focus is in the window (a button, a tab, a check box too).
+    void setEscapeClosesAnywhere(bool anywhere) { m_escapeAnywhere = anywhere; }
+
     bool isChanged() const { return m_changed; }
     void setChanged(bool changed);
     // A button whose enabled state shows the changed flag (the window's Save).
@@ -207,7 +211,7 @@ public:
 Q_SIGNALS:
     // The user changed a field.
     void changed();
-    // Esc in a field of the form.
+    // Esc in a field of the form (or anywhere: setEscapeClosesAnywhere).
     void closeRequested();
     // F2 anywhere in the window.
     void saveRequested();
@@ -221,6 +225,7 @@ private:
     std::function<int(const Field &field)> m_lengthOf;
     bool m_loading = false;
     bool m_changed = false;
+    bool m_escapeAnywhere = false;
     QPointer<QAbstractButton> m_save;
     QPointer<KeyboardMovement> m_keys;
     QPointer<QWidget> m_body;
