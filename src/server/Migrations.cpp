@@ -237,9 +237,9 @@ const QList<Migration> &migrations()
             27,
             QStringLiteral("Every row a window saves back keeps a version that each insert and update renews: the "
                            "lines of the employee's lists too"),
-            listVersionStatements(),
-            postgresVersionTriggerStatements(),
-            sqliteVersionTriggerStatements(),
+            versionColumnStatements(27),
+            postgresVersionTriggerStatements(27),
+            sqliteVersionTriggerStatements(27),
         },
     };
     return steps;

@@ -15,6 +15,9 @@ namespace {
 
 using Type = Column::Type;
 
+// The step that brought the version triggers, and the records kept by version then.
+constexpr int kFirstVersionStep = 27;
+
 // One record kept by version: the name of its procedures, its table, the columns its
 // key arguments name (or a fixed condition for the one row of a table), how they bind,
 // and what the clerk calls it.
@@ -26,6 +29,9 @@ struct VersionedRecord {
     QString fixed;
     QString what;
     bool employee = false;
+    // The schema step that gave the table its version trigger (and, from step 28 on, its
+    // RowVersion column): a step makes only its own records' columns and triggers.
+    int since = kFirstVersionStep;
 };
 
 QString changedText(const QString &what)
@@ -88,7 +94,7 @@ Db::Recordset claim(Db::Connection &c, const VersionedRecord &record, const Args
 }
 
 // A list's lines, named as their delete names them.
-VersionedRecord lineRecord(const TableDeclaration &t, const QString &what)
+VersionedRecord lineRecord(const TableDeclaration &t, const QString &what, int since = kFirstVersionStep)
 {
     VersionedRecord record;
     record.name = t.remove.name.mid(int(QStringLiteral("sp_Delete").size()));
@@ -96,13 +102,31 @@ VersionedRecord lineRecord(const TableDeclaration &t, const QString &what)
     for (const QString &column : t.remove.arguments)
         record.key << t.column(column);
     record.what = what;
+    record.since = since;
     return record;
 }
 
-const QList<TableDeclaration> &versionedLists()
+// The lists whose lines are kept by version, what the clerk calls a line, and the step
+// that brought them under versions.
+struct VersionedList {
+    TableDeclaration table;
+    QString what;
+    int since = kFirstVersionStep;
+};
+
+const QList<VersionedList> &versionedLists()
 {
-    static const QList<TableDeclaration> lists = {dependentTable(), skillTable(), offenseTable(), leaveTable(),
-        advanceLeaveTable(), medicalRecordTable(), trainingTable(), examinationTable(), attendanceTable()};
+    static const QList<VersionedList> lists = {
+        {dependentTable(), QStringLiteral("The dependent")},
+        {skillTable(), QStringLiteral("The skill")},
+        {offenseTable(), QStringLiteral("The offense")},
+        {leaveTable(), QStringLiteral("The leave")},
+        {advanceLeaveTable(), QStringLiteral("The advance leave")},
+        {medicalRecordTable(), QStringLiteral("The medical record")},
+        {trainingTable(), QStringLiteral("The training")},
+        {examinationTable(), QStringLiteral("The examination")},
+        {attendanceTable(), QStringLiteral("The absence line")},
+    };
     return lists;
 }
 
@@ -124,12 +148,8 @@ const QList<VersionedRecord> &versionedRecords()
                     {QStringLiteral("AnnualRate"), Type::Money}},
                 Column::Binding::Trimmed, {}, QStringLiteral("The service record line")},
         };
-        const QStringList whats
-            = {QStringLiteral("The dependent"), QStringLiteral("The skill"), QStringLiteral("The offense"),
-                QStringLiteral("The leave"), QStringLiteral("The advance leave"), QStringLiteral("The medical record"),
-                QStringLiteral("The training"), QStringLiteral("The examination"), QStringLiteral("The absence line")};
-        for (qsizetype i = 0; i < versionedLists().size(); ++i)
-            all << lineRecord(versionedLists().at(i), whats.at(i));
+        for (const VersionedList &list : versionedLists())
+            all << lineRecord(list.table, list.what, list.since);
         return all;
     }();
     return records;
@@ -161,22 +181,38 @@ QStringList lineVersionStatements()
     };
 }
 
-QStringList listVersionStatements()
+QStringList versionColumnStatements(int step)
 {
+    // The first step's records other than the lists got their columns in steps 25 and 26.
+    QStringList tables;
+    if (step == kFirstVersionStep) {
+        for (const VersionedList &list : versionedLists())
+            tables << list.table.table;
+    } else {
+        for (const VersionedRecord &record : versionedRecords()) {
+            if (record.since == step)
+                tables << record.table;
+        }
+    }
     QStringList statements;
-    for (const TableDeclaration &t : versionedLists())
-        statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN RowVersion INTEGER NOT NULL DEFAULT 0").arg(t.table);
+    for (const QString &table : tables)
+        statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN RowVersion INTEGER NOT NULL DEFAULT 0").arg(table);
     return statements;
 }
 
-QStringList sqliteVersionTriggerStatements()
+QStringList sqliteVersionTriggerStatements(int step)
 {
+    QStringList statements;
     // The file has one writer at a time, so one counter row serves every writer.
-    QStringList statements{QStringLiteral("CREATE TABLE %1 (LastVersion INTEGER NOT NULL)").arg(kCounterTable),
-        QStringLiteral("INSERT INTO %1 (LastVersion) VALUES (0)").arg(kCounterTable)};
+    if (step == kFirstVersionStep) {
+        statements << QStringLiteral("CREATE TABLE %1 (LastVersion INTEGER NOT NULL)").arg(kCounterTable)
+                   << QStringLiteral("INSERT INTO %1 (LastVersion) VALUES (0)").arg(kCounterTable);
+    }
     // Triggers do not fire themselves (recursive triggers are off), so the trigger's
     // own update of the row is not counted again.
     for (const VersionedRecord &record : versionedRecords()) {
+        if (record.since != step)
+            continue;
         for (const QString &event : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")}) {
             statements << QStringLiteral("CREATE TRIGGER trg%1RowVersion%2 AFTER %2 ON %1 FOR EACH ROW BEGIN"
                                          " UPDATE %3 SET LastVersion = LastVersion + 1;"
@@ -188,16 +224,21 @@ QStringList sqliteVersionTriggerStatements()
     return statements;
 }
 
-QStringList postgresVersionTriggerStatements()
+QStringList postgresVersionTriggerStatements(int step)
 {
+    QStringList statements;
     // The function runs with its owner's rights, so that a clerk's log-in needs no right
     // on the sequence; its search path is fixed to the schema it was made in.
-    QStringList statements{QStringLiteral("CREATE SEQUENCE %1").arg(kSequence),
-        QStringLiteral("CREATE FUNCTION mirrane_new_row_version() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
-                       " SET search_path FROM CURRENT AS $$ BEGIN SELECT nextval('%1') INTO NEW.RowVersion;"
-                       " RETURN NEW; END $$")
-            .arg(kSequence)};
+    if (step == kFirstVersionStep) {
+        statements << QStringLiteral("CREATE SEQUENCE %1").arg(kSequence)
+                   << QStringLiteral("CREATE FUNCTION mirrane_new_row_version() RETURNS trigger LANGUAGE plpgsql "
+                                     "SECURITY DEFINER SET search_path FROM CURRENT AS $$ BEGIN SELECT nextval('%1') "
+                                     "INTO NEW.RowVersion; RETURN NEW; END $$")
+                          .arg(kSequence);
+    }
     for (const VersionedRecord &record : versionedRecords()) {
+        if (record.since != step)
+            continue;
         statements << QStringLiteral("CREATE TRIGGER trg%1RowVersion BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW"
                                      " EXECUTE FUNCTION mirrane_new_row_version()")
                           .arg(record.table);

@@ -34,14 +34,15 @@ struct TableDeclaration;
 // "EmployeeDependent", "EmployeeLeave", "EmployeeTraining", "EmployeeAttendance", ...
 QString versionName(const TableDeclaration &lines);
 
-// The schema steps that add the version columns: the master row and the company profile,
-// the plantilla items and the service record lines, then the lines of the other lists;
-// and the triggers that renew the version of every row kept by version, per engine.
+// The schema steps that add the version columns: the master row and the company profile
+// (step 25), the plantilla items and the service record lines (26); then, for each step
+// from 27 on, the columns of the records that step brings under versions and, per engine,
+// the triggers that renew their versions (step 27 also makes the version source).
 QStringList recordVersionStatements();
 QStringList lineVersionStatements();
-QStringList listVersionStatements();
-QStringList sqliteVersionTriggerStatements();
-QStringList postgresVersionTriggerStatements();
+QStringList versionColumnStatements(int step);
+QStringList sqliteVersionTriggerStatements(int step);
+QStringList postgresVersionTriggerStatements(int step);
 
 void registerRecordVersionProcedures(Registry &registry);
 
