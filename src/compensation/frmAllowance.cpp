@@ -32,8 +32,8 @@ Shell::RecordFrameSettings declared()
     s.walkKeys = Shell::WalkKeys::CtrlPage;
     s.walksDepartment = false;
     s.records = [](const QString &number) { return gEmployeeProfile().GetAllowance(number, QString()); };
-    s.visibleColumns
-        = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)(13)(14)(15)(16)(17)(18)(19)(20)(21)(22)(23)");
+    // Every column of the list but the version of its lines.
+    s.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
     s.header = ProfileHeaderOf;
     s.popup = true;
     s.actionKeys = {{Qt::CTRL | Qt::Key_A, QStringLiteral("keyAdd")}};
@@ -51,6 +51,7 @@ const struct {
     {"DateGranted", "DateGranted"},
     {"Status", "Status"},
     {"Calculation", "Calculation"},
+    {"RowVersion", "RowVersion"},
 };
 
 QString mdy(const QString &text)
@@ -142,8 +143,21 @@ void frmAllowance::addNew()
         {QStringLiteral("DateGranted"), Core::Clock::today().toString(QStringLiteral("MM/dd/yyyy"))},
         {QStringLiteral("Status"), QStringLiteral("1 - ACTIVE")},
         {QStringLiteral("Calculation"), QStringLiteral("01")},
+        // The employee's line of the code when the list has one: the save replaces it.
+        {QStringLiteral("RowVersion"), listedVersion(gBuild->objAllowCode.Code())},
     };
     runModal(Shell::Form<frmAllowanceFile>(), [&line](const QString &column) { return line.value(column); });
+}
+
+QString frmAllowance::listedVersion(const QString &code) const
+{
+    if (!mshList->isEnabled())
+        return QString();
+    for (int row = mshList->FixedRows(); row < mshList->Rows(); ++row) {
+        if (mshList->cellText(row, QStringLiteral("Code")).trimmed() == code.trimmed())
+            return mshList->cellText(row, QStringLiteral("RowVersion"));
+    }
+    return QString();
 }
 
 std::function<QString(const QString &)> frmAllowance::currentLine() const

@@ -40,5 +40,7 @@ private:
     void runModal(Shell::MirraneWindow &dialog, const std::function<QString(const QString &)> &line);
     // The list's current row by column name (the date granted as "MM/dd/yyyy").
     std::function<QString(const QString &)> currentLine() const;
+    // The version of the employee's line of `code` as the list shows it; "" when it has none.
+    QString listedVersion(const QString &code) const;
     bool hasRow() const;
 };

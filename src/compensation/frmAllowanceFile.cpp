@@ -109,6 +109,7 @@ void frmAllowanceFile::onLoad()
         {QStringLiteral("DateGranted"), DateGranted},
     };
     m_form.loadRow([&line](const QString &column) { return line.value(column); });
+    m_version.load({Compensation::Text(Empnum), Compensation::Text(AllowanceCode.trimmed())}, RowVersion);
     // The title box cannot be typed into: it is as wide as the allowance it names.
     Ui::EntryBox *title = txtFileValue[TitleBox];
     title->setMinimumWidth(title->fontMetrics().horizontalAdvance(title->text()) + title->textMargins().left()
@@ -170,8 +171,17 @@ void frmAllowanceFile::Save()
     const Db::Call call(QStringLiteral("sp_SaveEmployeeAllowance"),
         {Text(flags), Text(Empnum), Text(AllowanceCode.trimmed()), Money(valueAt(QStringLiteral("Amount"))),
             Text(granted ? granted->toString(QStringLiteral("MM/dd/yyyy")) : QString())});
-    const bool saved = RunWithWait(this, QStringLiteral("Please wait while updating Allowances"),
-        QStringLiteral("Saving the allowance"), [&] { SessionConnection().execute(call); });
+    // The employee's line as opened: refused when it was saved since (or added, when there
+    // was none), in another window or by another user, so that nothing saved meanwhile is
+    // written over, for this employee or for all.
+    const bool saved = RunWithWait(
+        this, QStringLiteral("Please wait while updating Allowances"), QStringLiteral("Saving the allowance"), [&] {
+            Db::Connection &c = SessionConnection();
+            Db::Connection::Transaction transaction(c);
+            m_version.claim(c);
+            c.execute(call);
+            transaction.commit();
+        });
     if (!saved)
         return;
     ShowMessage(onlyThis

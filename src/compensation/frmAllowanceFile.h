@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/FieldForm.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 class QComboBox;
@@ -21,6 +22,7 @@ class frmAllowanceFile : public Shell::MirraneWindow {
     Q_PROPERTY(QString Status MEMBER Status)
     Q_PROPERTY(QString Calculation MEMBER Calculation)
     Q_PROPERTY(QString ActionMade MEMBER ActionMade)
+    Q_PROPERTY(QString RowVersion MEMBER RowVersion)
 
 public:
     // The controls by number: txtFileValue (the title, the amount), dtpFileValue (the
@@ -41,6 +43,7 @@ public:
     QString Status; // its first character is the active digit
     QString Calculation; // "02 ..." a salary percentage; anything else a fixed amount
     QString ActionMade;
+    QString RowVersion; // the employee's line of the code as the list read it; "" none
 
     bool hasUnsavedChanges() const override { return m_form.isChanged(); }
     // OK: saves, reports and unloads; a failure leaves the window open with OK enabled.
@@ -78,4 +81,7 @@ private:
     std::vector<QCheckBox *> &chkFileValue;
     std::vector<QRadioButton *> &optFileValue;
     Ui::FieldForm m_form;
+    // The employee's line of the code as opened (or that there was none), which the save
+    // claims.
+    Shell::LoadedVersion m_version{QStringLiteral("EmployeeAllowance")};
 };

@@ -26,7 +26,8 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Employee Overtime");
-const QString kVisible = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)(11)(12)");
+// Every column of the list but the version of its lines.
+const QString kVisible = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)(8)(9)(10)");
 const QString kCaption = QStringLiteral(" List of Overtime (");
 
 // The list's columns.
@@ -188,6 +189,7 @@ void frmOvertime::fillEntry(bool currentRow)
             entry.PayrollDate = payroll;
         entry.Status = QStringLiteral("1");
         entry.Amount = QStringLiteral("0");
+        entry.RowVersion.clear();
         return;
     }
     const int row = mshList->Row();
@@ -200,6 +202,7 @@ void frmOvertime::fillEntry(bool currentRow)
     entry.PayrollDate = mshList->TextMatrix(row, Col::PayrollDate);
     entry.Status = mshList->TextMatrix(row, Col::Status);
     entry.Amount = mshList->TextMatrix(row, Col::Hours);
+    entry.RowVersion = mshList->cellText(row, QStringLiteral("RowVersion"));
 }
 
 void frmOvertime::ShowFileWindow()
@@ -207,6 +210,9 @@ void frmOvertime::ShowFileWindow()
     Hide();
     Shell::Form<frmOvertimeFile>().ShowModal();
     Show();
+    // The lines as they are now, saved or not: a line opened again shows what another
+    // clerk saved meanwhile, with its version.
+    RefreshList();
 }
 
 void frmOvertime::removeCurrent()

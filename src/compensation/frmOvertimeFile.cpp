@@ -3,7 +3,6 @@
 #include "bindora/PickList.h"
 #include "bindora/clsBindora.h"
 #include "compensation/CompensationKit.h"
-#include "compensation/frmOvertime.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/core/Convert.h"
 #include "platform/db/Call.h"
@@ -14,7 +13,6 @@
 #include "server/CompensationProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
-#include "shell/WindowRegistry.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
@@ -175,6 +173,13 @@ void frmOvertimeFile::onLoad()
     m_openedCode = line.value(QStringLiteral("Code"));
     m_openedRendered = line.value(QStringLiteral("DateRendered"));
     m_correcting = ActionMade == 1 && !m_openedCode.isEmpty();
+    if (m_correcting) {
+        m_version.load(
+            {Compensation::Text(Empnum), Compensation::Text(m_openedCode), Compensation::Text(m_openedRendered)},
+            RowVersion);
+    } else {
+        m_version.clear();
+    }
     m_form.loadRow([&line](const QString &column) { return line.value(column); });
     txtStart->setText(StartTime);
     txtStop->setText(EndTime);
@@ -326,10 +331,17 @@ void frmOvertimeFile::Save()
     // A reopened line is corrected in place, also when its code or date changed.
     if (m_correcting)
         call << Text(m_openedCode) << Text(m_openedRendered);
-    if (!Shell::RunCommand(QStringLiteral("Saving the overtime"), [&] { SessionConnection().execute(call); }))
+    // The reopened line as loaded: refused when it was saved since, in another window or
+    // by another user, so that nothing saved meanwhile is written over.
+    if (!Shell::RunCommand(QStringLiteral("Saving the overtime"), [&] {
+            Db::Connection &c = SessionConnection();
+            Db::Connection::Transaction transaction(c);
+            m_version.claim(c);
+            c.execute(call);
+            transaction.commit();
+        }))
         return;
     m_form.setChanged(false);
-    Shell::Form<frmOvertime>().RefreshList();
     ShowMessage(QStringLiteral("Overtime File(s) has been successfully saved."), Ui::Msg::Information, kTitle);
     Unload();
 }

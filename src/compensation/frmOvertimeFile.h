@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/FieldForm.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <optional>
@@ -24,6 +25,7 @@ class frmOvertimeFile : public Shell::MirraneWindow {
     Q_PROPERTY(QString PayrollDate MEMBER PayrollDate)
     Q_PROPERTY(QString Status MEMBER Status)
     Q_PROPERTY(QString Amount MEMBER Amount)
+    Q_PROPERTY(QString RowVersion MEMBER RowVersion)
 
 public:
     // The boxes' numbers in txtFileValue, and the dates' in dtpFileValue.
@@ -42,6 +44,7 @@ public:
     QString PayrollDate;
     QString Status;
     QString Amount; // the hours
+    QString RowVersion; // the reopened line's version as the list read it
 
     bool hasUnsavedChanges() const override { return m_form.isChanged(); }
     // OK: checks, asks, saves, refills the list and unloads.
@@ -86,7 +89,9 @@ private:
     std::vector<Ui::EntryBox *> &txtFileValue;
     std::vector<Ui::DateBox *> &dtpFileValue;
     Ui::FieldForm m_form;
-    // The line a save corrects (ActionMade 1): its code and date rendered as opened.
+    // The line a save corrects (ActionMade 1): its code and date rendered as opened, and
+    // its version, which the save claims.
     bool m_correcting = false;
     QString m_openedCode, m_openedRendered;
+    Shell::LoadedVersion m_version{QStringLiteral("OvertimeLine")};
 };

@@ -324,6 +324,8 @@ void frmBuildPosition::ClearPositionFields()
     // Every box blanks and the status clears; a box that held text enables Save.
     for (const Field &field : m_form.fields())
         m_form.setValue(field, QString());
+    m_version.clear();
+    m_loadedCode.clear();
 }
 
 qint64 frmBuildPosition::NextPositionCode(bool *failed)
@@ -394,6 +396,8 @@ bool frmBuildPosition::showRecord(Db::Recordset &record)
     m_record = &record;
     m_form.load();
     m_record = nullptr;
+    m_loadedCode = record.text("Code").trimmed();
+    m_version.load({Db::Value::text(m_loadedCode)}, record.text("RowVersion"));
     // A position found while adding is the one a save then writes.
     m_proposedCode.clear();
     return true;
@@ -515,9 +519,18 @@ void frmBuildPosition::save()
         arguments.removeOne(QStringLiteral("Code"));
     const Db::Call call = positions.call(
         adding ? QStringLiteral("sp_Mirrane_AddBuildPosition") : positions.save.name, arguments, valueOf);
+    // The position found, saved under its own code, as it was read: refused when it was
+    // saved since, in another window or by another user. A code typed over it names a
+    // position this window did not read.
+    const bool claims = !adding && m_version.isLoaded() && box(CodeBox)->text().trimmed() == m_loadedCode;
     QString savedCode;
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the position"), [&] {
-        Db::Recordset result = SessionConnection().execute(call);
+        Db::Connection &c = SessionConnection();
+        Db::Connection::Transaction transaction(c);
+        if (claims)
+            m_version.claim(c);
+        Db::Recordset result = c.execute(call);
+        transaction.commit();
         savedCode = adding ? result.text("Code") : box(CodeBox)->text();
     });
     if (!saved)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/FieldForm.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <vector>
@@ -109,4 +110,7 @@ private:
     int m_operation = View;
     bool m_notActivated = false;
     QString m_proposedCode;
+    // The position found (its code and version as read), which a save of that code claims.
+    Shell::LoadedVersion m_version{QStringLiteral("Position")};
+    QString m_loadedCode;
 };

@@ -117,12 +117,20 @@ void frmPositionLevel::GetPositionLevel()
     Db::Recordset levels = SessionConnection().open(Db::Call(QStringLiteral("sp_GetPositionLevel")));
     m_positions = levels.recordCount();
     levels.closeKeepingRows();
+    const int code = levels.indexOf("Code");
+    const int version = levels.indexOf("RowVersion");
+    for (int row = 0; row < m_positions; ++row) {
+        Shell::LoadedVersion loaded(QStringLiteral("Position"));
+        loaded.load({Db::Value::text(levels.textAt(row, code))}, levels.textAt(row, version));
+        m_versions << loaded;
+    }
     FillGrid(*mshList, levels, QStringLiteral("(1),(2),(3)"), QString());
 }
 
 void frmPositionLevel::loadGrid()
 {
     m_positions = 0;
+    m_versions.clear();
     SetupLevelGrid();
     Shell::RunCommand(QStringLiteral("Reading the position levels"), [this] { GetPositionLevel(); });
     SetupLevelGrid();
@@ -198,19 +206,24 @@ void frmPositionLevel::save()
             QStringLiteral("Are you sure you want to save changes?"), Ui::Msg::YesNo + Ui::Msg::Question, kTitle)
         != Ui::Msg::AnswerYes)
         return;
-    // Every row as the grid shows it, all or none.
-    const bool saved = Shell::RunCommand(QStringLiteral("Saving the position levels"), [this] {
+    // Every row as the grid shows it, all or none: each position only while it has the
+    // version the grid read, so that nothing saved since, in another window or by another
+    // user, is written over. The versions the save leaves count once it is committed.
+    QList<Shell::LoadedVersion> versions = m_versions;
+    const bool saved = Shell::RunCommand(QStringLiteral("Saving the position levels"), [this, &versions] {
         Db::Connection &connection = SessionConnection();
         Db::Connection::Transaction transaction(connection);
         for (int r = 1; r <= m_positions && r < mshList->Rows(); ++r) {
+            const Db::Value code = Db::Value::text(mshList->TextMatrix(r, 0));
             Db::Call call(QStringLiteral("sp_SavePositionLevel"));
-            call << Db::Value::text(mshList->TextMatrix(r, 0)) << Db::Value::text(mshList->TextMatrix(r, kLevelColumn));
-            connection.execute(call.blankAfterSeparator(0));
+            call << code << Db::Value::text(mshList->TextMatrix(r, kLevelColumn));
+            versions[r - 1].save(connection, [&] { connection.execute(call.blankAfterSeparator(0)); }, {code});
         }
         transaction.commit();
     });
     if (!saved)
         return;
+    m_versions = versions;
     ShowMessage(
         QStringLiteral("Position level has been successfully saved."), Ui::Msg::OkOnly + Ui::Msg::Information, kTitle);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
+
+#include <QList>
 
 class QPushButton;
 
@@ -11,7 +14,7 @@ class FlexGrid;
 
 // The position level editor: every position with its code, name and level in one
 // grid; the levels are typed in place (Enter writes a cell and moves down) and saved
-// all at once, in one transaction.
+// all at once, in one transaction, each position only while it is as the grid read it.
 class frmPositionLevel : public Shell::MirraneWindow {
     Q_OBJECT
 
@@ -46,4 +49,7 @@ private:
     QPushButton *cmdSave = nullptr; // cmdFileValue(3)
 
     int m_positions = 0; // rows the read gave
+    // The version of each row's position as read (or as the last save left it), row 1
+    // first: the save claims the whole sheet as loaded.
+    QList<Shell::LoadedVersion> m_versions;
 };

@@ -176,7 +176,7 @@ void registerAllowances(Registry &registry)
                            " a.Amount, mdy(a.DateGranted) AS DateGranted,"
                            " CASE WHEN a.Active = 1 THEN '1 - ACTIVE' ELSE '0 - INACTIVE' END AS Status,"
                            " CASE WHEN a.Percentage = 1 THEN '02 - Salary Percentage' ELSE '01 - Fixed Amount' END"
-                           " AS Calculation"
+                           " AS Calculation, a.RowVersion"
                            " FROM tbhEmployeeAllowance a LEFT JOIN tbcAllowCode d ON d.Code = a.AllowCode"
                            " WHERE a.EmpNum = ? ORDER BY a.AllowCode"),
             {a.text(0)});
@@ -245,7 +245,7 @@ void registerOvertime(Registry &registry)
         const QString select = QStringLiteral(
             "SELECT o.EmpNum, COALESCE(d.Description, o.OTCode) AS Description,"
             " mdy(o.DateRendered) AS DateRendered, o.Hours, o.StartTime, o.StopTime, o.TypeOfOT,"
-            " mdy(o.PayrollDate) AS PayrollDate, o.Status, o.OvertimeId, o.OTCode"
+            " mdy(o.PayrollDate) AS PayrollDate, o.Status, o.OvertimeId, o.OTCode, o.RowVersion"
             " FROM tbhEmployeeOvertime o LEFT JOIN tbcAttendCode d ON d.Code = o.OTCode WHERE o.EmpNum = ?");
         const QString order = QStringLiteral(" ORDER BY o.DateRendered DESC, o.StartTime, o.OvertimeId");
         const QVariant payroll = dateArg(a, 1, false);

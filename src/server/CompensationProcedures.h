@@ -19,8 +19,8 @@ QStringList compensationTableStatements();
 // Their procedures:
 //   sp_GetEmployeeAllowance 'number','pay date'  -> Code, Description, Amount, DateGranted,
 //                                                   Status ("1 - ACTIVE"), Calculation
-//                                                   ("01 - Fixed Amount" / "02 - Salary Percentage");
-//                                                   the pay date is accepted and not used
+//                                                   ("01 - Fixed Amount" / "02 - Salary Percentage"),
+//                                                   RowVersion; the pay date is accepted and not used
 //   sp_SaveEmployeeAllowance 'SPA','number','code',amount,'date granted'
 //                                                -> S "1": this employee, "0": every active
 //                                                   employee (one statement); P "1": a
@@ -32,7 +32,8 @@ QStringList compensationTableStatements();
 //                                                   returns Deleted, the count
 //   sp_GetEmployeeOvertime 'number','payroll date' -> EmpNum, Description, DateRendered, Hours,
 //                                                   StartTime, StopTime, TypeOfOT, PayrollDate,
-//                                                   Status, OvertimeId, OTCode; all lines for ''
+//                                                   Status, OvertimeId, OTCode, RowVersion; all
+//                                                   lines for ''
 //   sp_SaveEmployeeOvertime (9 values)           -> one line per employee, code and date rendered
 //   sp_DeleteEmployeeOvertime 'number',id         -> Deleted, the count
 //   sp_GetEmployeeAttendance 'number','pay date'  -> the 21 columns of an absence line (month

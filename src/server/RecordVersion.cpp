@@ -6,6 +6,7 @@
 #include "server/EmployeeSubListProcedures.h"
 #include "server/EmployeeTables.h"
 #include "server/HistoryRecordProcedures.h"
+#include "server/PositionProcedures.h"
 #include "server/Registry.h"
 #include "server/TableDeclaration.h"
 
@@ -133,6 +134,9 @@ const QList<VersionedList> &versionedLists()
 const QList<VersionedRecord> &versionedRecords()
 {
     static const QList<VersionedRecord> records = [] {
+        const TableDeclaration allowances = allowanceTable();
+        const TableDeclaration overtime = overtimeTable();
+        const TableDeclaration positions = positionTable();
         QList<VersionedRecord> all = {
             {QStringLiteral("Employee"), QStringLiteral("tbcMaster"), {{QStringLiteral("EmpNum"), Type::Text, 20}},
                 Column::Binding::AsSent, {}, QStringLiteral("The employee's profile"), true},
@@ -147,6 +151,17 @@ const QList<VersionedRecord> &versionedRecords()
                 {{QStringLiteral("EmpNum"), Type::Text}, {QStringLiteral("DateStart"), Type::Date},
                     {QStringLiteral("AnnualRate"), Type::Money}},
                 Column::Binding::Trimmed, {}, QStringLiteral("The service record line")},
+            // An employee's allowance of a code; an overtime line by the code and date
+            // rendered that its correction names it by; a position by its code.
+            {QStringLiteral("EmployeeAllowance"), allowances.table,
+                {allowances.column(QStringLiteral("EmpNum")), allowances.column(QStringLiteral("AllowCode"))},
+                Column::Binding::AsSent, {}, QStringLiteral("The allowance"), false, 28},
+            {QStringLiteral("OvertimeLine"), overtime.table,
+                {overtime.column(QStringLiteral("EmpNum")), overtime.column(QStringLiteral("OTCode")),
+                    overtime.column(QStringLiteral("DateRendered"))},
+                Column::Binding::AsSent, {}, QStringLiteral("The overtime line"), false, 28},
+            {QStringLiteral("Position"), positions.table, {positions.column(QStringLiteral("Code"))},
+                Column::Binding::Trimmed, {}, QStringLiteral("The position"), false, 28},
         };
         for (const VersionedList &list : versionedLists())
             all << lineRecord(list.table, list.what, list.since);

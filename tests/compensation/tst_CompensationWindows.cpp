@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <functional>
+
 using Shell::EmployeeWindow;
 using Ui::ScriptedDialogs;
 
@@ -53,6 +55,9 @@ private Q_SLOTS:
     void overtimeReopensWithStoredHours();
     void overtimeRefusesHoursThatAreNoNumber();
     void reopenedOvertimeIsCorrectedInPlace();
+    void anotherClerksOvertimeIsNotWrittenOver();
+    void anotherClerksAllowanceIsNotWrittenOver();
+    void anotherClerksNewAllowanceIsNotReplaced();
     void absenceIsComputedSavedAndReloaded();
     void missingAttendanceDateIsToday();
     void absenceRefusesMonthOutOfRange_data();
@@ -113,6 +118,60 @@ void listPayrollDate(frmOvertime &w, const QDate &date)
     ClerkInput::type(date.toString(QStringLiteral("MMddyyyy")));
     QCOMPARE(w.payrollDatePicker()->date(), date);
     ClerkInput::clickOnItsTab(w.loadDateButton());
+}
+
+// The refusal of a save of a line that another clerk saved after the window opened it.
+QString changedText(const QString &what)
+{
+    return what
+        + QStringLiteral(" was changed after this window opened it, in another window or by another user. Nothing was "
+                         "saved; open it again to see what it holds now, then make your change again.");
+}
+
+// What a clerk saw and kept in an entry window: box 1 (the hours, the amount) as the
+// line opened, and, when OK left the entry open, what the box held then.
+struct EntryTyped {
+    QString opened;
+    QString kept;
+};
+
+// Opens the list's first line in the entry E; `meanwhile` (another clerk's save) runs
+// with the entry open. The clerk types `typed` into box 1 and presses OK with the mouse;
+// an entry still open after that is closed with Close, its changes left. The messages
+// on the way get `answers`.
+template <class E>
+EntryTyped typeAndPressOk(Ui::ScriptedDialogs &dialogs, Ui::FlexGrid *list, const QString &typed,
+    const QList<int> &answers, const std::function<void()> &meanwhile = {})
+{
+    EntryTyped seen;
+    dialogs.answerModal([&](QDialog &d) {
+        auto &e = static_cast<E &>(d);
+        seen.opened = e.form().txtFileValue[1]->text();
+        if (meanwhile)
+            meanwhile();
+        ClerkInput::typeInto(e.form().txtFileValue[1], typed);
+        QTest::mouseClick(e.okButton(), Qt::LeftButton);
+        if (!e.isLoaded())
+            return int(QDialog::Accepted);
+        seen.kept = e.form().txtFileValue[1]->text();
+        QTest::mouseClick(e.closeButton(), Qt::LeftButton);
+        return int(QDialog::Rejected);
+    });
+    for (int answer : answers)
+        dialogs.answerMessage(answer);
+    ClerkInput::choosePopup(list, 0, QStringLiteral("keyEdit"));
+    return seen;
+}
+
+// The prompts of the messages shown, in order.
+QStringList prompts(const QList<ScriptedDialogs::Record> &records)
+{
+    QStringList shown;
+    for (const auto &r : records) {
+        if (r.kind == ScriptedDialogs::Kind::Message)
+            shown << r.prompt;
+    }
+    return shown;
 }
 
 } // namespace
@@ -560,6 +619,138 @@ void tst_CompensationWindows::reopenedOvertimeIsCorrectedInPlace()
         QStringLiteral("09/03/2024"));
     QCOMPARE(rows(w.list()), 1);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
+    w.Unload();
+}
+
+// Clerk A opens an overtime line (2 hours, type S); clerk B saves it as 5 hours, type E;
+// A types 3 and presses OK: refused in words, the 3 still in the entry, B's line kept.
+// Opened again, the line shows B's values and A's change is saved, and saved again.
+void tst_CompensationWindows::anotherClerksOvertimeIsNotWrittenOver()
+{
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeOvertime (EmpNum, OTCode, DateRendered, StartTime, StopTime,"
+                             " TypeOfOT, PayrollDate, Hours, Status) VALUES (?, 'OT1', ?, '08:00', '10:00', 'S', ?,"
+                             " 2, '1')"),
+        {kEmployee, QDate(2024, 9, 2), QDate(2024, 9, 30)});
+    const auto stored = []() -> QString {
+        const Db::Recordset line = db().select(QStringLiteral("SELECT Hours, TypeOfOT FROM tbhEmployeeOvertime"));
+        return QString::number(line.value(0).toDouble()) + QLatin1Char('/') + line.text(1);
+    };
+    auto &w = open<frmOvertime>(kEmployee);
+    const QString sure = QStringLiteral("Are you sure you want to save?");
+    const QString saved = QStringLiteral("Overtime File(s) has been successfully saved.");
+    const int yes = Ui::Msg::AnswerYes;
+    const int ok = Ui::Msg::AnswerOk;
+    // Saved?, the refusal, leave without saving?
+    const EntryTyped first
+        = typeAndPressOk<frmOvertimeFile>(t.dialogs(), w.list(), QStringLiteral("3"), {yes, ok, yes}, [] {
+              db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeOvertime"),
+                  {Db::Value::text(kEmployee), Db::Value::text(QStringLiteral("OT1")),
+                      Db::Value::text(QStringLiteral("09/02/2024")), Db::Value::text(QStringLiteral("08:00")),
+                      Db::Value::text(QStringLiteral("13:00")), Db::Value::text(QStringLiteral("E")),
+                      Db::Value::text(QStringLiteral("09/30/2024")), Db::Value::number(5),
+                      Db::Value::text(QStringLiteral("1")), Db::Value::text(QStringLiteral("OT1")),
+                      Db::Value::text(QStringLiteral("09/02/2024"))}));
+          });
+    QCOMPARE(first.opened, QStringLiteral("2"));
+    QCOMPARE(first.kept, QStringLiteral("3"));
+    QStringList shown = prompts(t.dialogs().records());
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.at(0), sure);
+    QVERIFY2(shown.at(1).endsWith(changedText(QStringLiteral("The overtime line"))), qPrintable(shown.at(1)));
+    QCOMPARE(stored(), QStringLiteral("5/E"));
+
+    for (const char *hours : {"3", "4"}) {
+        const EntryTyped again
+            = typeAndPressOk<frmOvertimeFile>(t.dialogs(), w.list(), QLatin1String(hours), {yes, ok});
+        QCOMPARE(again.kept, QString());
+        QCOMPARE(prompts(t.dialogs().records()).constLast(), saved);
+        QCOMPARE(stored(), QLatin1String(hours) + QStringLiteral("/E"));
+    }
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeOvertime"));
+    w.Unload();
+}
+
+// Clerk A opens an allowance (5.00, inactive); clerk B saves it as 9.00 and active; A
+// types 7.25 and presses OK: refused in words, the 7.25 still in the entry, B's allowance
+// kept. Opened again, A's amount is saved, and saved again.
+void tst_CompensationWindows::anotherClerksAllowanceIsNotWrittenOver()
+{
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active)"
+                             " VALUES (?, 'RA', 5, 0, 0)"),
+        {kEmployee});
+    const auto stored = []() -> QString {
+        const Db::Recordset line = db().select(QStringLiteral("SELECT Amount, Active FROM tbhEmployeeAllowance"));
+        return QString::number(line.value(0).toDouble()) + QLatin1Char('/') + line.text(1);
+    };
+    auto &w = open<frmAllowance>(kEmployee);
+    const QString saved = QStringLiteral("Changes has been succesfully applied to SANTOS, ANA ..");
+    const int yes = Ui::Msg::AnswerYes;
+    const int ok = Ui::Msg::AnswerOk;
+    // The refusal, leave without saving?
+    const EntryTyped first
+        = typeAndPressOk<frmAllowanceFile>(t.dialogs(), w.list(), QStringLiteral("7.25"), {ok, yes}, [] {
+              db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeAllowance"),
+                  {Db::Value::text(QStringLiteral("101")), Db::Value::text(kEmployee),
+                      Db::Value::text(QStringLiteral("RA")), Db::Value::number(9), Db::Value::text(QString())}));
+          });
+    QCOMPARE(first.opened, QStringLiteral("5.00"));
+    QCOMPARE(first.kept, QStringLiteral("7.25"));
+    QStringList shown = prompts(t.dialogs().records());
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown.at(0).endsWith(changedText(QStringLiteral("The allowance"))), qPrintable(shown.at(0)));
+    QCOMPARE(stored(), QStringLiteral("9/1"));
+
+    for (const char *amount : {"7.25", "8"}) {
+        const EntryTyped again = typeAndPressOk<frmAllowanceFile>(t.dialogs(), w.list(), QLatin1String(amount), {ok});
+        QCOMPARE(again.kept, QString());
+        QCOMPARE(prompts(t.dialogs().records()).constLast(), saved);
+        QCOMPARE(stored(), QLatin1String(amount) + QStringLiteral("/1"));
+    }
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+// New for a code the employee has no allowance of: one another clerk added meanwhile is
+// not replaced. New for a code the list shows replaces that allowance, as before.
+void tst_CompensationWindows::anotherClerksNewAllowanceIsNotReplaced()
+{
+    auto &w = open<frmAllowance>(kEmployee);
+    const auto addNew = [&](const QString &amount, const std::function<void()> &meanwhile) {
+        t.pick(QStringLiteral("RA"));
+        t.dialogs().answerModal([&](QDialog &d) {
+            auto &e = static_cast<frmAllowanceFile &>(d);
+            if (meanwhile)
+                meanwhile();
+            WindowTest::typeInto(e.form().txtFileValue[1], amount);
+            QTest::mouseClick(e.okButton(), Qt::LeftButton);
+            if (!e.isLoaded())
+                return int(QDialog::Accepted);
+            QTest::mouseClick(e.closeButton(), Qt::LeftButton);
+            return int(QDialog::Rejected);
+        });
+    };
+    const auto amount
+        = [] { return db().scalar(QStringLiteral("SELECT Amount FROM tbhEmployeeAllowance")).toDouble(); };
+    addNew(QStringLiteral("7.25"), [] {
+        db().execute(Db::Call(QStringLiteral("sp_SaveEmployeeAllowance"),
+            {Db::Value::text(QStringLiteral("101")), Db::Value::text(kEmployee), Db::Value::text(QStringLiteral("RA")),
+                Db::Value::number(9), Db::Value::text(QString())}));
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the refusal
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
+    WindowTest::clickButton(w.newButton());
+    QVERIFY2(prompts(t.dialogs().records()).value(0).endsWith(changedText(QStringLiteral("The allowance"))),
+        qPrintable(prompts(t.dialogs().records()).value(0)));
+    QCOMPARE(amount(), 9.0);
+    QCOMPARE(rows(w.list()), 1);
+
+    addNew(QStringLiteral("7.25"), {});
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.newButton());
+    QCOMPARE(prompts(t.dialogs().records()).constLast(),
+        QStringLiteral("Changes has been succesfully applied to SANTOS, ANA .."));
+    QCOMPARE(amount(), 7.25);
+    db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
     w.Unload();
 }
 

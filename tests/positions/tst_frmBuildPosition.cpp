@@ -56,6 +56,7 @@ private Q_SLOTS:
     void lookUpByItem();
     void lookUpWhileAdding();
     void failedSaveKeepsTheRecord();
+    void aPositionAnotherClerkSavedIsNotWrittenOver();
 
 private:
     frmBuildPosition &open()
@@ -212,6 +213,47 @@ void tst_frmBuildPosition::failedSaveKeepsTheRecord()
                 Ui::Msg::Critical, QStringLiteral("Calvor Program"))});
     QCOMPARE(w.form().txtFileValue[frmBuildPosition::DescriptionBox]->text(), QStringLiteral("NO CODE"));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition")).toInt(), 3);
+}
+
+// A position found by its code and saved after another clerk saved it is refused in
+// words, writes nothing and keeps what was typed; found again, it is saved.
+void tst_frmBuildPosition::aPositionAnotherClerkSavedIsNotWrittenOver()
+{
+    auto &w = open();
+    Ui::EntryBox *code = w.form().txtFileValue[frmBuildPosition::CodeBox];
+    Ui::EntryBox *title = w.form().txtFileValue[frmBuildPosition::DescriptionBox];
+    const auto find = [&] {
+        WindowTest::typeInto(code, QStringLiteral("2"));
+        QTest::keyClick(code, Qt::Key_Return);
+    };
+    find();
+    QCOMPARE(title->text(), QStringLiteral("POSITION 2"));
+    QStringList theirs{"2", "THEIRS", "1"};
+    while (theirs.size() < 11)
+        theirs << QString();
+    Db::Call save(QStringLiteral("sp_SaveBuildPosition"));
+    for (const QString &value : theirs)
+        save << Db::Value::text(value);
+    TestSession::db().execute(save);
+    WindowTest::typeInto(title, QStringLiteral("MINE"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Saving the position could not be completed.\n\nThe position was changed "
+                                             "after this window opened it, in another window or by another user. "
+                                             "Nothing was saved; open it again to see what it holds now, then make "
+                                             "your change again."),
+            Ui::Msg::Critical, QStringLiteral("Calvor Program"))});
+    QCOMPARE(title->text(), QStringLiteral("MINE"));
+    QCOMPARE(description(QStringLiteral("2")), QStringLiteral("THEIRS"));
+
+    find();
+    QCOMPARE(title->text(), QStringLiteral("THEIRS"));
+    WindowTest::typeInto(title, QStringLiteral("MINE"));
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QCOMPARE(description(QStringLiteral("2")), QStringLiteral("MINE"));
+    TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Description = 'POSITION 2' WHERE Code = '2'"));
 }
 
 QTEST_MAIN(tst_frmBuildPosition)

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void typedLevelsAreSaved();
     void movesWrap();
     void failedRowSavesNothing();
+    void aLevelAnotherClerkSavedIsNotWrittenOver();
     void emptyList();
 
 private:
@@ -135,6 +136,45 @@ void tst_frmPositionLevel::failedRowSavesNothing()
     QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
     QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("no longer in the list")));
     QCOMPARE(levels(), (QList<QStringList>{{"1", ""}, {"10", ""}}));
+}
+
+// The sheet is saved as it was read: a level another clerk saved meanwhile is not put
+// back, the save is refused in words and writes no row, and the sheet keeps what was
+// typed. Read again, the sheet is saved, and saved again.
+void tst_frmPositionLevel::aLevelAnotherClerkSavedIsNotWrittenOver()
+{
+    auto &w = open();
+    const auto typeLevel = [&w](int row, const QString &level) {
+        clickCell(*w.levelList(), row, 2);
+        QTRY_VERIFY(w.entry()->isVisible());
+        QTest::keyClicks(w.entry(), level);
+        QTest::keyClick(w.entry(), Qt::Key_Return);
+    };
+    const QString saved = QStringLiteral("Position level has been successfully saved.");
+    typeLevel(1, QStringLiteral("a1"));
+    TestSession::db().execute(Db::Call(
+        QStringLiteral("sp_SavePositionLevel"), {Db::Value::text(QStringLiteral("2")), Db::Value::text("B2")}));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
+    QCOMPARE(t.dialogs().records().size(), 2);
+    QVERIFY2(t.dialogs().records().constLast().prompt.endsWith(QStringLiteral(
+                 "The position was changed after this window opened it, in another window or by another user. Nothing "
+                 "was saved; open it again to see what it holds now, then make your change again.")),
+        qPrintable(t.dialogs().records().constLast().prompt));
+    QCOMPARE(w.levelList()->TextMatrix(1, 2), QStringLiteral("A1"));
+    QCOMPARE(levels(), (QList<QStringList>{{"1", ""}, {"2", "B2"}, {"10", ""}}));
+
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Refresh));
+    QCOMPARE(w.levelList()->TextMatrix(2, 2), QStringLiteral("B2"));
+    for (const char *level : {"a1", "c1"}) {
+        typeLevel(1, QLatin1String(level));
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
+        QCOMPARE(t.dialogs().records().constLast().prompt, saved);
+        QCOMPARE(levels(), (QList<QStringList>{{"1", QString::fromLatin1(level).toUpper()}, {"2", "B2"}, {"10", ""}}));
+    }
 }
 
 void tst_frmPositionLevel::emptyList()

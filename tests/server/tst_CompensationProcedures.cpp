@@ -1,9 +1,14 @@
 #include "TestDatabase.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/UserMessage.h"
 #include "server/CompensationProcedures.h"
 
+#include <QDate>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 using Db::Call;
 using Db::Value;
@@ -25,6 +30,8 @@ private Q_SLOTS:
     void declaredCallsReachTheirColumns();
     void refusalsWriteNothing_data();
     void refusalsWriteNothing();
+    void aLineSavedSinceItWasOpenedIsRefused_data();
+    void aLineSavedSinceItWasOpenedIsRefused();
 };
 
 namespace {
@@ -53,7 +60,7 @@ Call saveAllowance(const QString &flags, const QString &number, const QString &c
 
 QList<QStringList> allowanceRows(Db::Connection &c, const QString &number)
 {
-    return TestDatabase::rows(c.open(Call("sp_GetEmployeeAllowance", {T(number), T("")})));
+    return TestDatabase::rowsWithoutVersions(c.open(Call("sp_GetEmployeeAllowance", {T(number), T("")})));
 }
 
 qint64 count(Db::Connection &c, const QString &table)
@@ -82,6 +89,26 @@ Call saveAbsence(const QString &number, const QString &payDate, qint64 id, const
 qint64 deleted(Db::Recordset set)
 {
     return set.eof() ? -1 : set.integer("Deleted");
+}
+
+// The connection a clerk works with: the clerks' role on PostgreSQL when one is set up.
+std::unique_ptr<Db::Connection> clerk(TestDatabase &db)
+{
+    const std::optional<Db::Endpoint> endpoint = db.clerkEndpoint();
+    return Db::Connection::connect(endpoint ? *endpoint : db.endpoint());
+}
+
+// The message of the failure that `work` ends in, as a clerk reads it; "" when none.
+QString failure(const std::function<void()> &work, Db::Error::Kind *kind = nullptr)
+{
+    try {
+        work();
+    } catch (const Db::Error &e) {
+        if (kind)
+            *kind = e.kind();
+        return Db::userMessage(e);
+    }
+    return QString();
 }
 
 } // namespace
@@ -360,6 +387,129 @@ void tst_CompensationProcedures::refusalsWriteNothing()
     };
     QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(calls[which]));
     QCOMPARE(count(c, "tbhEmployeeAllowance") + count(c, "tbhEmployeeOvertime") + count(c, "tbhEmployeeAttendance"), 0);
+}
+
+void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("line");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const char *line : {"allowance", "overtime"})
+            QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(line))) << engine << line;
+    }
+}
+
+// Two clerks open the same allowance, or overtime line, and save it one after the other,
+// each as its window does: the claim of the version the list showed, then the save, in
+// one transaction. The save of the clerk who opened it before the other's save is
+// refused in words and writes nothing, also when the line was removed and added again
+// meanwhile; opened again, it goes through, and so does the same clerk's next save.
+void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, line);
+    TestDatabase db(engine);
+    seed(db.connection());
+    auto a = clerk(db);
+    auto b = clerk(db);
+
+    // A value of the line: an allowance's amount and active flag, an overtime line's
+    // hours and type; the save of the line as opened with it.
+    struct LineValue {
+        double amount;
+        QString flag;
+    };
+    const bool allowance = line == QLatin1String("allowance");
+    const QString table = allowance ? QStringLiteral("tbhEmployeeAllowance") : QStringLiteral("tbhEmployeeOvertime");
+    const QString name = allowance ? QStringLiteral("EmployeeAllowance") : QStringLiteral("OvertimeLine");
+    const QStringList key = allowance ? QStringList{"00001", "RA"} : QStringList{"00001", "OT1", "01/10/2024"};
+    const QString what = allowance ? QStringLiteral("The allowance") : QStringLiteral("The overtime line");
+    const auto save = [allowance](const LineValue &v, bool opened = true) {
+        if (allowance)
+            return saveAllowance(QStringLiteral("10") + v.flag, "00001", "RA", v.amount, "");
+        Call call("sp_SaveEmployeeOvertime",
+            {T("00001"), T("OT1"), T("01/10/2024"), T("08:00"), T("10:00"), T(v.flag), T("01/15/2024"),
+                Value::number(v.amount), T("1")});
+        if (opened)
+            call << T("OT1") << T("01/10/2024");
+        return call;
+    };
+    const auto stored = [&](Db::Connection &c) {
+        const Db::Recordset set = c.select(allowance
+                ? QStringLiteral("SELECT Amount, Active FROM tbhEmployeeAllowance WHERE EmpNum = '00001'")
+                : QStringLiteral("SELECT Hours, TypeOfOT FROM tbhEmployeeOvertime WHERE EmpNum = '00001'"));
+        return set.eof() ? QString() : QString::number(set.value(0).toDouble()) + QLatin1Char('/') + set.text(1);
+    };
+    // The version of the line as the window's list shows it (-1: the list has none).
+    const auto listed = [allowance](Db::Connection &c) {
+        const Db::Recordset set
+            = c.open(Call(allowance ? "sp_GetEmployeeAllowance" : "sp_GetEmployeeOvertime", {T("00001"), T("")}));
+        return set.eof() ? qint64(-1) : set.integer("RowVersion");
+    };
+    const auto saveOpened = [&](Db::Connection &c, qint64 loaded, const Call &call) {
+        Call claim(QStringLiteral("sp_Mirrane_Claim%1Version").arg(name));
+        for (const QString &k : key)
+            claim << T(k);
+        claim << Value::integer(loaded);
+        Db::Connection::Transaction transaction(c);
+        c.execute(claim);
+        c.execute(call);
+        transaction.commit();
+    };
+    // Allowance: 5.00 inactive, then 9.00 active and 7.25. Overtime: 2 hours of type S,
+    // then 5 of type E and 3.
+    const LineValue first = allowance ? LineValue{5, "0"} : LineValue{2, "S"};
+    const LineValue others = allowance ? LineValue{9, "1"} : LineValue{5, "E"};
+    const LineValue typed = allowance ? LineValue{7.25, "0"} : LineValue{3, "S"};
+    const QString othersStored = allowance ? QStringLiteral("9/1") : QStringLiteral("5/E");
+    const QString typedStored = allowance ? QStringLiteral("7.25/0") : QStringLiteral("3/S");
+    const QString changed = what
+        + QStringLiteral(" was changed after this window opened it, in another window or by another user. Nothing was "
+                         "saved; open it again to see what it holds now, then make your change again.");
+
+    db.connection().execute(save(first, false));
+    const qint64 openedByA = listed(*a);
+    saveOpened(*b, listed(*b), save(others));
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    QCOMPARE(failure([&] { saveOpened(*a, openedByA, save(typed)); }, &kind), changed);
+    QCOMPARE(kind, Db::Error::Kind::RowGone);
+    QCOMPARE(stored(*a), othersStored);
+
+    // Opened again: saved; opened after that save, saved again.
+    saveOpened(*a, listed(*a), save(typed));
+    QCOMPARE(stored(*a), typedStored);
+    saveOpened(*a, listed(*a), save(others));
+    QCOMPARE(stored(*a), othersStored);
+
+    // Removed and added again, as it was, by the other clerk: a line of another version.
+    const qint64 opened = listed(*a);
+    b->exec(QStringLiteral("DELETE FROM %1 WHERE EmpNum = '00001'").arg(table));
+    b->execute(save(others, false));
+    QCOMPARE(failure([&] { saveOpened(*a, opened, save(typed)); }), changed);
+    QCOMPARE(stored(*a), othersStored);
+
+    if (allowance) {
+        // A new allowance of a code the employee had none of when the window opened:
+        // one the other clerk added meanwhile is not replaced.
+        b->exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+        const qint64 none = listed(*a);
+        QCOMPARE(none, qint64(-1));
+        b->execute(save(others));
+        QCOMPARE(failure([&] { saveOpened(*a, none, save(typed)); }), changed);
+        QCOMPARE(stored(*a), othersStored);
+        b->exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+        saveOpened(*a, none, save(typed));
+        QCOMPARE(stored(*a), typedStored);
+    } else {
+        // Moved to another day by the other clerk: the line opened is no longer there.
+        const qint64 loaded = listed(*a);
+        b->exec(QStringLiteral("UPDATE tbhEmployeeOvertime SET DateRendered = ?"), {QDate(2024, 1, 11)});
+        QCOMPARE(failure([&] { saveOpened(*a, loaded, save(typed)); }, &kind),
+            QStringLiteral("The overtime line that was opened is no longer in the list; another user may have changed "
+                           "or removed it."));
+        QCOMPARE(kind, Db::Error::Kind::RowGone);
+        QCOMPARE(stored(*a), othersStored);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CompensationProcedures)

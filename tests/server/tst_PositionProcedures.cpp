@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
 
 using Db::Call;
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void holdersLists();
     void levels_data() { TestDatabase::addEngineColumn(); }
     void levels();
+    void aPositionSavedSinceItWasReadIsRefused_data() { TestDatabase::addEngineColumn(); }
+    void aPositionSavedSinceItWasReadIsRefused();
 };
 
 namespace {
@@ -129,6 +133,24 @@ Db::Error::Kind failure(Db::Connection &c, const Call &failing)
         return e.kind();
     }
     return Db::Error::Kind::ConnectionLost; // stands for "did not fail"
+}
+
+// The words `work` fails in; "" when it does not fail.
+QString refusal(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const Db::Error &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+// The connection a clerk works with: the clerks' role on PostgreSQL when one is set up.
+std::unique_ptr<Db::Connection> clerk(TestDatabase &db)
+{
+    const std::optional<Db::Endpoint> endpoint = db.clerkEndpoint();
+    return Db::Connection::connect(endpoint ? *endpoint : db.endpoint());
 }
 
 } // namespace
@@ -498,6 +520,88 @@ void tst_PositionProcedures::levels()
     QCOMPARE(call(c, QStringLiteral("sp_GetPositionLevel")),
         (QList<QStringList>{{"1", "POSITION 1", ""}, {"2", "POSITION 2", "A1"}, {"10", "POSITION 10", ""}}));
     QCOMPARE(failure(c, callOf(QStringLiteral("sp_SavePositionLevel"), texts({"99", "A1"}))), Db::Error::Kind::RowGone);
+}
+
+// Two clerks read the same position in the position file, and the positions in the level
+// sheet, and save one after the other, each as its window does: the claim of the version
+// read (the sheet claims every row it read), the save, and the version the save left, in
+// one transaction. The save of the clerk who read before the other's save is refused in
+// words and writes nothing; read again, it goes through, and so does the same clerk's
+// next save from the versions the last one left.
+void tst_PositionProcedures::aPositionSavedSinceItWasReadIsRefused()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    for (const char *code : {"1", "2", "10"})
+        insertCode(db.connection(), QString::fromLatin1(code));
+    auto a = clerk(db);
+    auto b = clerk(db);
+    const QString changed = QStringLiteral("The position was changed after this window opened it, in another window "
+                                           "or by another user. Nothing was saved; open it again to see what it "
+                                           "holds now, then make your change again.");
+
+    // Rows of (code, version read); the saves of `rows`, returning the versions left.
+    using Rows = QList<std::pair<QString, qint64>>;
+    const auto saveRead = [](Db::Connection &c, const Rows &rows, const std::function<Call(const QString &)> &save) {
+        Rows left;
+        Db::Connection::Transaction transaction(c);
+        for (const auto &[code, read] : rows) {
+            c.execute(
+                callOf(QStringLiteral("sp_Mirrane_ClaimPositionVersion"), {Value::text(code), Value::integer(read)}));
+            c.execute(save(code));
+            left << std::pair(code,
+                c.open(callOf(QStringLiteral("sp_Mirrane_GetPositionVersion"), texts({code}))).integer("RowVersion"));
+        }
+        transaction.commit();
+        return left;
+    };
+    const auto read = [](Db::Connection &c, const QString &procedure, const QStringList &args = {}) {
+        Rows rows;
+        for (Db::Recordset set = c.open(callOf(procedure, texts(args))); !set.eof(); set.moveNext())
+            rows << std::pair(set.text("Code"), set.integer("RowVersion"));
+        return rows;
+    };
+    const auto stored = [&a](const QString &column, const QString &code) {
+        return a->scalar(QStringLiteral("SELECT COALESCE(%1, '') FROM tbcPosition WHERE Code = ?").arg(column), {code})
+            .toString();
+    };
+
+    // The position file: a record read by its code.
+    const auto file = [](const QString &description) {
+        return [description](const QString &code) {
+            return savePosition({code, description, "1", "20", "3", "", "", "11", "1", "", ""});
+        };
+    };
+    const Rows readByA = read(*a, QStringLiteral("sp_GetPositionDetails"), {"2"});
+    QCOMPARE(readByA.size(), 1);
+    saveRead(*b, read(*b, QStringLiteral("sp_GetPositionDetails"), {"2"}), file(QStringLiteral("NURSE II")));
+    QCOMPARE(refusal([&] { saveRead(*a, readByA, file(QStringLiteral("NURSE I"))); }), changed);
+    QCOMPARE(stored(QStringLiteral("Description"), QStringLiteral("2")), QStringLiteral("NURSE II"));
+    const Rows left
+        = saveRead(*a, read(*a, QStringLiteral("sp_GetPositionDetails"), {"2"}), file(QStringLiteral("NURSE I")));
+    saveRead(*a, left, file(QStringLiteral("NURSE III")));
+    QCOMPARE(stored(QStringLiteral("Description"), QStringLiteral("2")), QStringLiteral("NURSE III"));
+
+    // The level sheet: every position as the sheet read it, all or none.
+    const auto levels = [](const QHash<QString, QString> &typed) {
+        return [typed](const QString &code) {
+            return callOf(QStringLiteral("sp_SavePositionLevel"), texts({code, typed.value(code)}));
+        };
+    };
+    const Rows sheetOfA = read(*a, QStringLiteral("sp_GetPositionLevel"));
+    QCOMPARE(sheetOfA.size(), 3);
+    const Rows two{{QStringLiteral("2"), read(*b, QStringLiteral("sp_GetPositionDetails"), {"2"}).value(0).second}};
+    saveRead(*b, two, levels({{QStringLiteral("2"), QStringLiteral("B2")}}));
+    QCOMPARE(refusal([&] { saveRead(*a, sheetOfA, levels({{QStringLiteral("1"), QStringLiteral("A1")}})); }), changed);
+    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("1")), QString());
+    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("2")), QStringLiteral("B2"));
+    const QHash<QString, QString> typed{
+        {QStringLiteral("1"), QStringLiteral("A1")}, {QStringLiteral("2"), QStringLiteral("B2")}};
+    const Rows sheetLeft = saveRead(*a, read(*a, QStringLiteral("sp_GetPositionLevel")), levels(typed));
+    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("1")), QStringLiteral("A1"));
+    saveRead(*a, sheetLeft, levels({{QStringLiteral("10"), QStringLiteral("A10")}}));
+    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("10")), QStringLiteral("A10"));
+    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("1")), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_PositionProcedures)
