@@ -235,7 +235,8 @@ void InlineSheet::Save()
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the %1").arg(m_texts.entry), [&] {
         try {
             Db::Connection &c = SessionConnection();
-            m_version.save(c, [&] { c.execute(call); }, entryCall(number, savedKey).args());
+            m_version.save(
+                c, [&] { c.execute(call); }, entryCall(number, savedKey).args());
         } catch (const Db::Error &e) {
             taken = e.kind() == Db::Error::Kind::Duplicate;
             throw;

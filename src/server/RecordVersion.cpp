@@ -215,7 +215,7 @@ const QList<VersionedRecord> &versionedRecords()
             << lineRecord(accompTable(), QStringLiteral("The accomplishment"), 28);
         // The memo's post trims the number, as its claim does.
         all << sheetRecord(QStringLiteral("EmployeeMemo"), memoTable(), {QStringLiteral("EmpNum")},
-                   Column::Binding::Trimmed, QStringLiteral("The memo"), 28)
+            Column::Binding::Trimmed, QStringLiteral("The memo"), 28)
             << sheetRecord(QStringLiteral("StaffAppraisal"), staffAppraisalTable(),
                    {QStringLiteral("Empnum"), QStringLiteral("Evaluator")}, Column::Binding::AsSent,
                    QStringLiteral("The appraisal"), 28);

@@ -129,7 +129,8 @@ inline void refusesALaterChange(TestDatabase &db, const Sheet &sheet, Change cha
     const QString lowest = QStringLiteral("(SELECT MIN(RowVersion) FROM %1)").arg(sheet.table);
     switch (change) {
     case Change::Changed:
-        b->exec(QStringLiteral("UPDATE %1 SET %2 = 'by B' WHERE RowVersion = %3").arg(sheet.table, sheet.textColumn, lowest));
+        b->exec(QStringLiteral("UPDATE %1 SET %2 = 'by B' WHERE RowVersion = %3")
+                    .arg(sheet.table, sheet.textColumn, lowest));
         break;
     case Change::Removed:
         b->exec(QStringLiteral("DELETE FROM %1 WHERE RowVersion = %2").arg(sheet.table, lowest));
