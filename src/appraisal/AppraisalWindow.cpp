@@ -515,6 +515,8 @@ void AppraisalWindow::onLoad()
     place();
     setDetailsShown(false);
     m_skillSet = technicalSkills();
+    // Opened afresh: no appraisal read yet.
+    m_loaded.clear();
     Initialize_Grid();
     LoadTechnicalSkills();
     // The clerk starts with the review period; its Enter leads on to the employee.

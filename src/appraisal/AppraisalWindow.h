@@ -7,6 +7,7 @@
 #include "appraisal/SkillGrid.h"
 #include "appraisal/TrainingPlanGrid.h"
 #include "platform/ui/FieldForm.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <vector>
@@ -140,6 +141,8 @@ private:
     void reload();
     void LoadPromotionPotential();
     QList<QStringList> GetAppraisalSection(int section);
+    // The appraisal the header names: the employee's number and the evaluator.
+    QList<Db::Value> appraisalKey() const;
 
     // The boxes on a field form: the header's say where their values go in the header.
     std::vector<Ui::Field> headerFields();
@@ -158,6 +161,9 @@ private:
     TrainingPlanGrid m_training;
     // The skill set loaded with the window; a section without saved rows shows it.
     QList<QStringList> m_skillSet;
+    // The appraisal as the window read it (or saved it last): a save of that appraisal
+    // replaces it only while none of its rows was saved since.
+    Shell::LoadedVersion m_loaded{QStringLiteral("StaffAppraisal")};
     int m_whiteRow = -1;
     int m_whiteCol = -1;
 

@@ -52,22 +52,31 @@ void AppraisalWindow::save()
         bool saved = false;
         {
             Ui::WaitCursor wait;
+            // The appraisal the window read is replaced only as it was read: refused when
+            // another window or user saved it since. Another employee or evaluator typed
+            // since names an appraisal the window did not read.
+            const QList<Db::Value> key = appraisalKey();
+            if (!m_loaded.isLoadedFor(key))
+                m_loaded.clear();
             saved = Shell::RunCommand(QStringLiteral("Saving the appraisal"), [&] {
                 Db::Connection &connection = SessionConnection();
                 // The previous appraisal goes and the new rows come in together, or not at all.
-                Db::Connection::Transaction transaction(connection);
-                static const Server::TableDeclaration appraisals = Server::staffAppraisalTable();
-                connection.execute(appraisals.call(
-                    appraisals.remove.name, appraisals.remove.arguments, QString(), [this](const QString &column) {
-                        return box(column == QLatin1String("Empnum") ? IdNumberBox : EvaluatorBox);
-                    }));
-                for (const QStringList &row : rows) {
-                    // A row holds its values in the order of the declared save.
-                    qsizetype at = 0;
-                    connection.execute(appraisals.call(appraisals.save.name, appraisals.save.arguments, QString(),
-                        [&row, &at](const QString &) { return row.value(at++); }));
-                }
-                transaction.commit();
+                m_loaded.save(
+                    connection,
+                    [&] {
+                        static const Server::TableDeclaration appraisals = Server::staffAppraisalTable();
+                        connection.execute(appraisals.call(appraisals.remove.name, appraisals.remove.arguments,
+                            QString(), [this](const QString &column) {
+                                return box(column == QLatin1String("Empnum") ? IdNumberBox : EvaluatorBox);
+                            }));
+                        for (const QStringList &row : rows) {
+                            // A row holds its values in the order of the declared save.
+                            qsizetype at = 0;
+                            connection.execute(appraisals.call(appraisals.save.name, appraisals.save.arguments,
+                                QString(), [&row, &at](const QString &) { return row.value(at++); }));
+                        }
+                    },
+                    key);
             });
         }
         if (!saved)
@@ -90,14 +99,23 @@ QList<QStringList> AppraisalWindow::GetAppraisalSection(int section)
     return textRows(SessionConnection().open(call));
 }
 
+QList<Db::Value> AppraisalWindow::appraisalKey() const
+{
+    return {Db::Value::text(box(IdNumberBox)), Db::Value::text(box(EvaluatorBox))};
+}
+
 void AppraisalWindow::reload()
 {
     Shell::RunCommand(QStringLiteral("Loading the appraisal"), [&] {
-        // Everything is read first, so that a failure leaves the window as it was.
+        // Everything is read first, so that a failure leaves the window as it was; the
+        // version before the rows, so that a save landing in between makes it older.
+        Shell::LoadedVersion loaded(m_loaded);
+        loaded.read(SessionConnection(), appraisalKey());
         const QList<QStringList> jobs = GetAppraisalSection(1);
         const QList<QStringList> skills = GetAppraisalSection(2);
         const QList<QStringList> placements = GetAppraisalSection(4);
         const QList<QStringList> training = GetAppraisalSection(5);
+        m_loaded = loaded;
         Initialize_Grid();
         if (!jobs.isEmpty())
             m_jobs.load(jobs);

@@ -8,6 +8,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "server/HistorySheetProcedures.h"
+#include "server/RecordVersion.h"
 #include "shell/CommandGuard.h"
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
@@ -22,6 +23,7 @@
 InlineSheet::InlineSheet(Shell::RecordFrameSettings settings, std::vector<Ui::Field> fields, InlineSheetTexts texts)
     : RecordFrame(std::move(settings), std::move(fields))
     , m_texts(std::move(texts))
+    , m_version(Server::versionName(m_texts.table))
 {
 }
 
@@ -101,6 +103,7 @@ void InlineSheet::forgetLoadedRow()
     SelectedCode.clear();
     m_loadedNumber.clear();
     m_loadedKey.clear();
+    m_version.clear();
     if (cmdRemove)
         cmdRemove->setEnabled(false);
 }
@@ -174,6 +177,7 @@ void InlineSheet::LoadRow()
             m_loadedKey << cell(row, column);
     }
     SelectedCode = m_loadedKey.value(0);
+    m_version.load(entryCall(number, m_loadedKey).args(), cell(row, QStringLiteral("RowVersion")));
     form().setChanged(false);
     cmdRemove->setEnabled(true);
 }
@@ -215,12 +219,24 @@ void InlineSheet::Save()
     if (corrects) {
         for (const QString &opened : std::as_const(m_loadedKey))
             call << Db::Value::text(opened);
+    } else {
+        m_version.clear(); // a new entry: nothing loaded to claim
+    }
+    // The entry as saved: the one the next save corrects and Remove removes.
+    QStringList savedKey;
+    for (const QString &column : std::as_const(m_texts.table.remove.arguments)) {
+        if (column != m_texts.table.employeeColumn)
+            savedKey << argument(column, number).toText();
     }
     SqlText = call.text();
     bool taken = false;
-    const bool saved = Shell::RunCommand(QStringLiteral("Saving the %1").arg(m_texts.entry), [&call, &taken] {
+    // The entry opened is corrected only as it was loaded: refused when it was saved since,
+    // in another window or by another user.
+    const bool saved = Shell::RunCommand(QStringLiteral("Saving the %1").arg(m_texts.entry), [&] {
         try {
-            SessionConnection().execute(call);
+            Db::Connection &c = SessionConnection();
+            m_version.save(
+                c, [&] { c.execute(call); }, entryCall(number, savedKey).args());
         } catch (const Db::Error &e) {
             taken = e.kind() == Db::Error::Kind::Duplicate;
             throw;
@@ -234,14 +250,8 @@ void InlineSheet::Save()
             form().setChanged(true);
         return;
     }
-    // The entry saved is the one the next save corrects and Remove removes.
     m_loadedNumber = number;
-    m_loadedKey.clear();
-    for (const QString &column : std::as_const(m_texts.table.remove.arguments)) {
-        if (column == m_texts.table.employeeColumn)
-            continue;
-        m_loadedKey << argument(column, number).toText();
-    }
+    m_loadedKey = savedKey;
     SelectedCode = m_loadedKey.value(0);
     if (cmdRemove)
         cmdRemove->setEnabled(true);
@@ -258,9 +268,7 @@ void InlineSheet::Remove()
         return;
     if (ShowMessage(m_texts.removeQuestion, Ui::Msg::YesNo, settings().title) != Ui::Msg::AnswerYes)
         return;
-    qsizetype key = 0;
-    const Db::Call call = m_texts.table.call(m_texts.table.remove.name, m_texts.table.remove.arguments, m_loadedNumber,
-        [this, &key](const QString &) { return m_loadedKey.value(key++); });
+    const Db::Call call = entryCall(m_loadedNumber, m_loadedKey);
     SqlText = call.text();
     const QString number = m_loadedNumber;
     const bool removed = Shell::RunCommand(
@@ -275,6 +283,13 @@ void InlineSheet::Remove()
     } else {
         ClearEntry();
     }
+}
+
+Db::Call InlineSheet::entryCall(const QString &number, const QStringList &key) const
+{
+    qsizetype at = 0;
+    return m_texts.table.call(m_texts.table.remove.name, m_texts.table.remove.arguments, number,
+        [&key, &at](const QString &) { return key.value(at++); });
 }
 
 void InlineSheet::refillList(const QString &number)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Call.h"
 #include "server/TableDeclaration.h"
+#include "shell/LoadedVersion.h"
 #include "shell/RecordFrame.h"
 
 #include <QStringList>
@@ -96,8 +97,12 @@ protected:
 private:
     void refillList(const QString &number);
     void forgetLoadedRow();
+    // The delete of the employee's entry of `key` (the delete's arguments but the number).
+    Db::Call entryCall(const QString &number, const QStringList &key) const;
 
     InlineSheetTexts m_texts;
     QString m_loadedNumber;
     QStringList m_loadedKey;
+    // The version of the entry loaded (or saved last), which its correction claims.
+    Shell::LoadedVersion m_version;
 };

@@ -91,6 +91,7 @@ bool frmMessage::hasUnsavedChanges() const
 void frmMessage::onUnload()
 {
     m_shownMemo.clear();
+    m_memos.clear();
     txtMessage = nullptr;
     lblPostedby = nullptr;
     cmdFileValue.clear();
@@ -109,9 +110,12 @@ void frmMessage::readMemo(const QString &number)
     txtMessage->clear();
     lblPostedby->clear();
     m_shownMemo.clear();
+    m_memos.clear();
     Shell::RunCommand(QStringLiteral("Reading the memo"), [this, &number] {
-        Db::Recordset memo
-            = SessionConnection().open(Db::Call(QStringLiteral("MIRRANE_Message_GetMemo"), {Db::Value::text(number)}));
+        Db::Connection &c = SessionConnection();
+        // The version first: a post landing in between makes it older than the memo read.
+        m_memos.read(c, {Db::Value::text(number)});
+        Db::Recordset memo = c.open(Db::Call(QStringLiteral("MIRRANE_Message_GetMemo"), {Db::Value::text(number)}));
         if (memo.eof())
             return;
         txtMessage->setPlainText(memo.text(QStringLiteral("Remarks")));
@@ -126,10 +130,16 @@ void frmMessage::Save()
 {
     if (!txtMessage)
         return;
+    const QString number = txtFileValue[0]->text();
     const Db::Call call(QStringLiteral("MIRRANE_Message_SaveMemo"),
-        {Db::Value::text(txtFileValue[0]->text()), Db::Value::text(withoutBlanks(txtMessage->toPlainText())),
+        {Db::Value::text(number), Db::Value::text(withoutBlanks(txtMessage->toPlainText())),
             Db::Value::text(gEmployeeCode)});
-    if (!Shell::RunCommand(QStringLiteral("Saving the memo"), [&call] { SessionConnection().execute(call); }))
+    // Posted only over the memo as read: refused, the memo as typed kept, when another was
+    // posted since.
+    if (!Shell::RunCommand(QStringLiteral("Saving the memo"), [&] {
+            Db::Connection &c = SessionConnection();
+            m_memos.save(c, [&] { c.execute(call); }, {Db::Value::text(number)});
+        }))
         return;
     ShowMessage(QStringLiteral("Message has been successfully saved."), Ui::Msg::OkOnly, kTitle);
     Unload();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/LoadedVersion.h"
 #include "shell/RecordFrame.h"
 
 class QLabel;
@@ -7,7 +8,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The memo of one employee (a window of its own, outside the main window): the memo
-// last posted, who posted it and when, and the post of a new one.
+// last posted, who posted it and when, and the post of a new one, which replaces the
+// memo as read.
 class frmMessage : public Shell::RecordFrame {
     Q_OBJECT
 
@@ -37,6 +39,9 @@ private:
     std::vector<QPushButton *> cmdFileValue;
     // The memo as read for the employee shown ("" without one).
     QString m_shownMemo;
+    // The employee's memos as read (every post is a row; the newest shows): a post is
+    // refused when another was posted since.
+    Shell::LoadedVersion m_memos{QStringLiteral("EmployeeMemo")};
 
     void readMemo(const QString &number);
 };

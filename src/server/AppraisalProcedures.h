@@ -38,6 +38,9 @@ const QStringList &appraisalSectionColumns(int section);
 //                                                 the employee's position or section as its
 //                                                 description (the code when it has none);
 //                                                 no row when the employee has none
+// The appraisal window's save (the delete and a save of each row, one transaction) first
+// claims the appraisal as the window read it: sp_Mirrane_ClaimStaffAppraisalVersion
+// (server/RecordVersion.h).
 void registerAppraisalProcedures(Registry &registry);
 
 } // namespace Server

@@ -242,14 +242,16 @@ QStringList historySheetTableStatements()
 void registerHistorySheetProcedures(Registry &registry)
 {
     // The lists show the descriptions first (a code without one shows as the code) and
-    // carry the row's own key columns after them, which the sheets read back.
+    // carry the row's own key columns after them, which the sheets read back, and last
+    // the row's version, which a sheet's correction of the row claims.
     registerSheet(registry, educationTable(),
         QStringLiteral("SELECT COALESCE(l.Description, e.EducCode) AS Level,"
                        " COALESCE(s.Description, e.SchoolCode) AS School,"
                        " COALESCE(c.Description, e.CourseCode) AS Course,"
                        " e.YearFrom AS \"Year From\", e.YearTo AS \"Year To\", e.Remarks AS Remarks,"
                        " e.EmpNum AS EmpNum, e.EducCode AS EducCode, e.SchoolCode AS SchoolCode,"
-                       " e.CourseCode AS CourseCode, e.YearFrom AS YearFrom, e.YearTo AS YearTo"
+                       " e.CourseCode AS CourseCode, e.YearFrom AS YearFrom, e.YearTo AS YearTo,"
+                       " e.RowVersion AS RowVersion"
                        " FROM tbhEmployeeEducation e"
                        " LEFT JOIN tbcEducCode l ON l.Code = e.EducCode"
                        " LEFT JOIN tbcSchool s ON s.Code = e.SchoolCode"
@@ -266,7 +268,7 @@ void registerHistorySheetProcedures(Registry &registry)
         QStringLiteral("SELECT COALESCE(a.Description, m.ClubCode) AS Association, m.Position AS Position,"
                        " mdy(m.DateFrom) AS \"Date From\", mdy(m.DateTo) AS \"Date To\", m.Remarks AS Remarks,"
                        " m.EmpNum AS EmpNum, m.ClubCode AS ClubCode, mdy(m.DateFrom) AS DateFrom,"
-                       " mdy(m.DateTo) AS DateTo"
+                       " mdy(m.DateTo) AS DateTo, m.RowVersion AS RowVersion"
                        " FROM tbhEmployeeMembership m"
                        " LEFT JOIN tbcClubs a ON a.Code = m.ClubCode"
                        " WHERE m.EmpNum = ? ORDER BY m.DateFrom, m.ClubCode"),
@@ -278,7 +280,8 @@ void registerHistorySheetProcedures(Registry &registry)
     registerSheet(registry, accompTable(),
         QStringLiteral("SELECT COALESCE(a.Description, x.AccompCode) AS Accomplishment,"
                        " mdy(x.DateGranted) AS \"Date Granted\","
-                       " x.EmpNum AS EmpNum, x.AccompCode AS AccompCode, mdy(x.DateGranted) AS DateGranted"
+                       " x.EmpNum AS EmpNum, x.AccompCode AS AccompCode, mdy(x.DateGranted) AS DateGranted,"
+                       " x.RowVersion AS RowVersion"
                        " FROM tbhEmployeeAccomp x"
                        " LEFT JOIN tbcAccomp a ON a.Code = x.AccompCode"
                        " WHERE x.EmpNum = ? ORDER BY x.DateGranted, x.AccompCode"),

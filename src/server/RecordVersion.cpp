@@ -6,8 +6,10 @@
 #include "server/EmployeeSubListProcedures.h"
 #include "server/EmployeeTables.h"
 #include "server/HistoryRecordProcedures.h"
+#include "server/HistorySheetProcedures.h"
 #include "server/PositionProcedures.h"
 #include "server/Registry.h"
+#include "server/Schema.h"
 #include "server/TableDeclaration.h"
 
 namespace Server {
@@ -33,6 +35,9 @@ struct VersionedRecord {
     // The schema step that gave the table its version trigger (and, from step 28 on, its
     // RowVersion column): a step makes only its own records' columns and triggers.
     int since = kFirstVersionStep;
+    // The key names an employee's sheet, which a window saves whole (its rows deleted and
+    // the sheet added): the key's first column is the employee's number (sheetVersion()).
+    bool sheet = false;
 };
 
 QString changedText(const QString &what)
@@ -94,6 +99,41 @@ Db::Recordset claim(Db::Connection &c, const VersionedRecord &record, const Args
     return Db::Recordset();
 }
 
+// A sheet's version: how many rows its key names (RowCount) and the highest version among
+// them (RowVersion, 0 for none). Versions only go up, so a row changed or added since
+// raises the highest, and a row removed lowers the count unless one was added too, which
+// raises the highest: the pair is the one loaded only while no row of the sheet was
+// written since.
+Db::Recordset sheetVersion(Db::Connection &c, const VersionedRecord &record, const Args &a)
+{
+    QVariantList binds;
+    const QString where = keyCondition(record, a, binds);
+    return c.select(QStringLiteral("SELECT COUNT(*) AS RowCount, COALESCE(MAX(RowVersion), 0) AS RowVersion"
+                                   " FROM %1 WHERE %2")
+                        .arg(record.table, where),
+        binds);
+}
+
+// The claim of a sheet: the employee's master row is held until the transaction ends
+// against every other claim of the employee's sheets (PostgreSQL: FOR NO KEY UPDATE, which
+// the other saves' hold of the employee, FOR KEY SHARE, does not wait for; SQLite: the
+// transaction is the one writer), so that of two saves of a sheet loaded alike the second
+// finds the first one's rows. Then the sheet must be as loaded: the count and the version
+// follow the key.
+Db::Recordset claimSheet(Db::Connection &c, const VersionedRecord &record, const Args &a)
+{
+    const QString number = record.key.at(0).bound(a, 0, record.binding).toString();
+    const QString hold = QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = ?")
+        + (c.engine() == Db::Engine::Postgres ? QStringLiteral(" FOR NO KEY UPDATE") : QString());
+    if (c.select(hold, {number}).eof())
+        throw Db::Error(employeeGoneText(number), Db::Error::Kind::RowGone);
+    Db::Recordset now = sheetVersion(c, record, a);
+    const int keys = int(record.key.size());
+    if (now.integer("RowCount") != a.integer(keys) || now.integer("RowVersion") != a.integer(keys + 1))
+        throw Db::Error(changedText(record.what), Db::Error::Kind::RowGone);
+    return now;
+}
+
 // A list's lines, named as their delete names them.
 VersionedRecord lineRecord(const TableDeclaration &t, const QString &what, int since = kFirstVersionStep)
 {
@@ -104,6 +144,22 @@ VersionedRecord lineRecord(const TableDeclaration &t, const QString &what, int s
         record.key << t.column(column);
     record.what = what;
     record.since = since;
+    return record;
+}
+
+// An employee's sheet saved whole, named by the columns `key` (the first the number).
+VersionedRecord sheetRecord(const QString &name, const TableDeclaration &t, const QStringList &key,
+    Column::Binding binding, const QString &what, int since)
+{
+    VersionedRecord record;
+    record.name = name;
+    record.table = t.table;
+    for (const QString &column : key)
+        record.key << t.column(column);
+    record.binding = binding;
+    record.what = what;
+    record.since = since;
+    record.sheet = true;
     return record;
 }
 
@@ -127,6 +183,9 @@ const QList<VersionedList> &versionedLists()
         {trainingTable(), QStringLiteral("The training")},
         {examinationTable(), QStringLiteral("The examination")},
         {attendanceTable(), QStringLiteral("The absence line")},
+        {educationTable(), QStringLiteral("The education entry"), 28},
+        {membershipTable(), QStringLiteral("The membership"), 28},
+        {accompTable(), QStringLiteral("The accomplishment"), 28},
     };
     return lists;
 }
@@ -165,6 +224,14 @@ const QList<VersionedRecord> &versionedRecords()
         };
         for (const VersionedList &list : versionedLists())
             all << lineRecord(list.table, list.what, list.since);
+        // Step 28: the sheets saved whole: the employee's memos (each post a row of its
+        // own; the newest is the memo shown) and an employee's appraisal by an evaluator.
+        // The memo's post trims the number, as its claim does.
+        all << sheetRecord(QStringLiteral("EmployeeMemo"), memoTable(), {QStringLiteral("EmpNum")},
+            Column::Binding::Trimmed, QStringLiteral("The memo"), 28)
+            << sheetRecord(QStringLiteral("StaffAppraisal"), staffAppraisalTable(),
+                   {QStringLiteral("Empnum"), QStringLiteral("Evaluator")}, Column::Binding::AsSent,
+                   QStringLiteral("The appraisal"), 28);
         return all;
     }();
     return records;
@@ -201,8 +268,10 @@ QStringList versionColumnStatements(int step)
     // The first step's records other than the lists got their columns in steps 25 and 26.
     QStringList tables;
     if (step == kFirstVersionStep) {
-        for (const VersionedList &list : versionedLists())
-            tables << list.table.table;
+        for (const VersionedList &list : versionedLists()) {
+            if (list.since == step)
+                tables << list.table.table;
+        }
     } else {
         for (const VersionedRecord &record : versionedRecords()) {
             if (record.since == step)
@@ -266,9 +335,13 @@ void registerRecordVersionProcedures(Registry &registry)
     for (const VersionedRecord &record : versionedRecords()) {
         const int keys = int(record.key.size());
         registry.addRead(QStringLiteral("sp_Mirrane_Get%1Version").arg(record.name), keys,
-            [record](Db::Connection &c, const Args &a) { return version(c, record, a); });
-        registry.addWrite(QStringLiteral("sp_Mirrane_Claim%1Version").arg(record.name), keys + 1,
-            [record](Db::Connection &c, const Args &a) { return claim(c, record, a); });
+            [record](Db::Connection &c, const Args &a) {
+                return record.sheet ? sheetVersion(c, record, a) : version(c, record, a);
+            });
+        registry.addWrite(QStringLiteral("sp_Mirrane_Claim%1Version").arg(record.name), keys + (record.sheet ? 2 : 1),
+            [record](Db::Connection &c, const Args &a) {
+                return record.sheet ? claimSheet(c, record, a) : claim(c, record, a);
+            });
     }
 }
 

@@ -8,9 +8,11 @@ class Registry;
 struct TableDeclaration;
 
 // The records and lines that a window loads and saves back, every value as the window
-// holds it: the employee's master row, the company profile, the plantilla items, and the
+// holds it: the employee's master row, the company profile, the plantilla items, the
 // lines of an employee's lists (service record, dependents, skills, offenses, leaves,
-// advance leaves, medical records, trainings, examinations, absences). Each row carries a
+// advance leaves, medical records, trainings, examinations, absences, the education,
+// membership and accomplishment entries), and the sheets that a window saves whole (the
+// employee's memos, an appraisal). Each row carries a
 // version (RowVersion) that the database itself gives it anew on every insert and every
 // update, whoever writes it (a trigger draws it from one source that only goes up: a
 // sequence on PostgreSQL, a counter row on SQLite). So a row deleted and added again,
@@ -28,10 +30,23 @@ struct TableDeclaration;
 // leaves it to the save for the others, which refuse in their own words or add. At the
 // end of its transaction the window reads the version its save left, for its next save.
 //
+// A sheet is claimed as loaded: all of the employee's rows it names. Its version is two
+// numbers, the count of its rows and the highest version among them (0, 0 when it has
+// none), and a row changed, removed or added since, an empty sheet's first row too, is
+// refused in the same words:
+//
+//   sp_Mirrane_Get<Name>Version key...                 -> RowCount, RowVersion
+//   sp_Mirrane_Claim<Name>Version key..., count, version -> RowCount, RowVersion
+//
+// The claim holds the employee until its transaction ends, so that two saves of a sheet
+// run one after the other and the second finds the first one's rows.
+//
 // <Name> is "Employee", "CompanyProfile" (no key arguments), "PositionItem" (item, page,
-// type, PT #), "ServiceRecordLine" (number, start, annual rate), and for the lists the
-// name of their delete without "sp_Delete", the key as the delete takes it:
-// "EmployeeDependent", "EmployeeLeave", "EmployeeTraining", "EmployeeAttendance", ...
+// type, PT #), "ServiceRecordLine" (number, start, annual rate), for the lists the name
+// of their delete without "sp_Delete", the key as the delete takes it:
+// "EmployeeDependent", "EmployeeLeave", "EmployeeTraining", "EmployeeAttendance",
+// "EmployeeEducation", ..., and for the sheets "EmployeeMemo" (number) and
+// "StaffAppraisal" (number, evaluator).
 QString versionName(const TableDeclaration &lines);
 
 // The schema steps that add the version columns: the master row and the company profile

@@ -4,6 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+
 namespace Shell {
 
 namespace {
@@ -27,9 +29,11 @@ void LoadedVersion::load(const QList<Db::Value> &key, const QString &rowVersion)
 {
     m_key = key;
     m_loaded = true;
+    m_version.clear();
     bool ok = false;
     const qint64 version = rowVersion.trimmed().toLongLong(&ok);
-    m_version = ok ? std::optional(version) : std::nullopt;
+    if (ok)
+        m_version << version;
 }
 
 void LoadedVersion::read(Db::Connection &c, const QList<Db::Value> &key)
@@ -37,14 +41,25 @@ void LoadedVersion::read(Db::Connection &c, const QList<Db::Value> &key)
     const Db::Recordset set = c.open(versionCall(QStringLiteral("Get"), m_name, key));
     m_key = key;
     m_loaded = true;
-    m_version = set.eof() ? std::nullopt : std::optional(set.integer("RowVersion"));
+    m_version.clear();
+    if (set.eof())
+        return;
+    for (const QString &column : set.columns())
+        m_version << set.integer(column);
 }
 
 void LoadedVersion::clear()
 {
     m_key.clear();
-    m_version.reset();
+    m_version.clear();
     m_loaded = false;
+}
+
+bool LoadedVersion::isLoadedFor(const QList<Db::Value> &key) const
+{
+    return m_loaded && m_key.size() == key.size()
+        && std::equal(m_key.cbegin(), m_key.cend(), key.cbegin(),
+            [](const Db::Value &a, const Db::Value &b) { return a.render() == b.render(); });
 }
 
 void LoadedVersion::claim(Db::Connection &c) const
@@ -52,7 +67,12 @@ void LoadedVersion::claim(Db::Connection &c) const
     if (!m_loaded)
         return;
     constexpr qint64 kNone = -1; // no row has it
-    c.execute(versionCall(QStringLiteral("Claim"), m_name, m_key) << Db::Value::integer(m_version.value_or(kNone)));
+    Db::Call call = versionCall(QStringLiteral("Claim"), m_name, m_key);
+    if (m_version.isEmpty())
+        call << Db::Value::integer(kNone);
+    for (const qint64 version : m_version)
+        call << Db::Value::integer(version);
+    c.execute(call);
 }
 
 void LoadedVersion::save(Db::Connection &c, const std::function<void()> &writes, const QList<Db::Value> &savedKey)

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 namespace Db {
 class Connection;
@@ -20,7 +19,8 @@ namespace Shell {
 // its transaction, so that it never writes over what was saved after the window loaded
 // it, and then takes the version its own save left, for the next save. `name` names the
 // procedures (sp_Mirrane_Get<name>Version, sp_Mirrane_Claim<name>Version), a key their
-// key arguments.
+// key arguments. A sheet saved whole (its rows replaced) is claimed alike: its version is
+// the count of its rows and their highest version, as its get gives them.
 class LoadedVersion {
 public:
     explicit LoadedVersion(QString name = QString());
@@ -35,6 +35,8 @@ public:
     // Nothing loaded (a new line): nothing to claim.
     void clear();
     bool isLoaded() const { return m_loaded; }
+    // Whether what was loaded is the record of `key`, as the calls send it.
+    bool isLoadedFor(const QList<Db::Value> &key) const;
 
     // First in a save's transaction: gives the row a new version while it has the one
     // loaded, else refuses in words (Db::Error, RowGone) and the save writes nothing.
@@ -46,7 +48,10 @@ public:
 private:
     QString m_name;
     QList<Db::Value> m_key;
-    std::optional<qint64> m_version;
+    // The version as the get gives it, every column in order (a record's or a line's
+    // RowVersion; a sheet's RowCount and RowVersion), which the claim sends back after the
+    // key; none for a record that was not there.
+    QList<qint64> m_version;
     bool m_loaded = false;
 };
 

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void headerChecks();
     void failedLookUpClearsTheEmployee();
     void failedSaveKeepsThePrevious();
+    void anAppraisalSavedMeanwhileIsNotWrittenOver();
     void editorsFollowTheRow();
     void detailsButton_data();
     void detailsButton();
@@ -510,6 +511,82 @@ void tst_frmAppraisal::failedSaveKeepsThePrevious()
     QCOMPARE(failure.style, Ui::Msg::Critical);
     QCOMPARE(savedRows("00017", "Cruz"), rows);
     QVERIFY(child<QPushButton>(w, "cmdSave").isEnabled());
+}
+
+// An appraisal read in a window (the employee looked up, Enter in the evaluator box) and
+// saved by another clerk's session since: the comment typed here is refused in words
+// when Save is clicked and stays on screen, the other clerk's appraisal stays whole.
+// Read again, one clerk saves twice in a row.
+void tst_frmAppraisal::anAppraisalSavedMeanwhileIsNotWrittenOver()
+{
+    frmAppraisalManager &first = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    fillIn(first, QStringLiteral("Cruz"), QStringLiteral("Triage"));
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::clickButton(&child<QPushButton>(first, "cmdSave"));
+    const int rows = savedRows("00017", "Cruz");
+
+    // Read, then a skill's comment typed and saved.
+    const auto read = [&]() -> frmAppraisalManager & {
+        frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+        ClerkInput::typeInto(&period(w, 0), QStringLiteral("01/01/2025"));
+        ClerkInput::typeInto(&period(w, 1), QStringLiteral("12/31/2025"));
+        lookUp(w, QStringLiteral("00017"));
+        ClerkInput::typeInto(&box(w, 11), QStringLiteral("Cruz"));
+        enter(box(w, 11));
+        return w;
+    };
+    const auto comment = [&](AppraisalWindow &w, const QString &text) {
+        showTab(w, 1);
+        clickCell(child<Ui::FlexGrid>(w, "mshlist1"), 2, 3);
+        choose(child<QComboBox>(w, "CboType1"), 1);
+        enter(child<QComboBox>(w, "CboType1"));
+        ClerkInput::type(text);
+        enter(child<Appraisal::CellEntry>(w, "txtEntry1"));
+        m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+        ClerkInput::clickButton(&child<QPushButton>(w, "cmdSave"));
+    };
+    const auto comments = [](const QString &text) {
+        return TestSession::db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM tbStaffAppraisal WHERE Comments2 = ?"), {text})
+            .toInt();
+    };
+
+    frmAppraisalManager &w = read();
+    {
+        // Another clerk adds a training plan to the appraisal.
+        QStringList values(33);
+        values[0] = QStringLiteral("5");
+        values[1] = QStringLiteral("00017");
+        values[2] = QStringLiteral("01/01/2025");
+        values[3] = QStringLiteral("12/31/2025");
+        values[11] = QStringLiteral("Cruz");
+        values[31] = QStringLiteral("2");
+        values[32] = QStringLiteral("ACLS");
+        Db::Call save(QStringLiteral("sp_SaveStaffAppraisal"));
+        for (const QString &value : values)
+            save << Db::Value::text(value);
+        Db::Connection::connect(TestSession::endpoint())->execute(save);
+    }
+    comment(w, QStringLiteral("Steady"));
+    QCOMPARE(m_dialogs->records().constLast(),
+        (Record{Kind::Message,
+            QStringLiteral("Saving the appraisal could not be completed.\n\nThe appraisal was changed after this "
+                           "window opened it, in another window or by another user. Nothing was saved; open it "
+                           "again to see what it holds now, then make your change again."),
+            int(Ui::Msg::Critical), QStringLiteral("Calvor Program")}));
+    QCOMPARE(w.skills().text(2, 5), QStringLiteral("Steady"));
+    QVERIFY(child<QPushButton>(w, "cmdSave").isEnabled());
+    QCOMPARE(savedRows("00017", "Cruz"), rows + 1);
+    QCOMPARE(comments(QStringLiteral("Steady")), 0);
+
+    frmAppraisalManager &again = read();
+    QVERIFY(again.training().dataRows().contains(QStringList({"2", "ACLS"})));
+    comment(again, QStringLiteral("Steady"));
+    QCOMPARE(m_dialogs->records().constLast().prompt, QStringLiteral("Data files are successfully updated!"));
+    comment(again, QStringLiteral("Steady, careful"));
+    QCOMPARE(m_dialogs->records().constLast().prompt, QStringLiteral("Data files are successfully updated!"));
+    QCOMPARE(comments(QStringLiteral("Steady, careful")), 1);
+    QCOMPARE(savedRows("00017", "Cruz"), rows + 1);
 }
 
 void tst_frmAppraisal::editorsFollowTheRow()

@@ -1,6 +1,7 @@
 #include "SheetTest.h"
 
 #include "platform/core/Clock.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/MemoBox.h"
 #include "records/frmEducation.h"
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void addingNewIgnoresClicks();
     void walkForgetsTheLoadedRow();
     void failuresSayWhyAndKeepSave();
+    void anEntryAnotherClerkSavedIsNotWrittenOver();
 
 private:
     static frmEducation &open(const QString &number)
@@ -273,6 +275,59 @@ void tst_frmEducation::failuresSayWhyAndKeepSave()
     QCOMPARE(t.dialogs().records().size(), 3);
     QVERIFY(t.dialogs().records().at(2).prompt.startsWith(QLatin1String("Saving the education entry could not")));
     QVERIFY(w.saveButton()->isEnabled());
+}
+
+// Two clerks open one entry: another clerk's session saves the remarks after this window
+// opened it. The school typed here is refused in words when Save is pressed, stays on
+// screen, and the other clerk's entry is the one stored. Opened again, one clerk saves
+// twice in a row without a refusal.
+void tst_frmEducation::anEntryAnotherClerkSavedIsNotWrittenOver()
+{
+    exec(QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, SchoolCode, YearFrom, YearTo, Remarks)"
+                        " VALUES ('00012', '01', 'S1', '1990', '1994', '')"));
+    const auto stored = [] {
+        return TestSession::db()
+            .scalar(QStringLiteral("SELECT SchoolCode || '/' || YearTo || '/' || Remarks FROM tbhEmployeeEducation"))
+            .toString();
+    };
+    frmEducation &w = open(QStringLiteral("00012"));
+    clickRow(w.list(), 1);
+    {
+        auto other = Db::Connection::connect(TestSession::endpoint());
+        other->execute(Db::Call(QStringLiteral("sp_SaveEmployeeEducation"),
+            {Db::Value::text(QStringLiteral("00012")), Db::Value::text(QStringLiteral("01")),
+                Db::Value::text(QStringLiteral("S1")), Db::Value::text(QString()),
+                Db::Value::text(QStringLiteral("1990")), Db::Value::text(QStringLiteral("1994")),
+                Db::Value::text(QStringLiteral("Cum laude"))}));
+    }
+    type(w.form().txtFileValue[9], QStringLiteral("S2"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Saving the education entry could not be completed.\n\nThe education "
+                                             "entry was changed after this window opened it, in another window or by "
+                                             "another user. Nothing was saved; open it again to see what it holds "
+                                             "now, then make your change again."),
+            int(Ui::Msg::Critical), QStringLiteral("Calvor Program"))});
+    QCOMPARE(stored(), QStringLiteral("S1/1994/Cum laude"));
+    QCOMPARE(w.form().txtFileValue[9]->text(), QStringLiteral("S2"));
+    QVERIFY(w.saveButton()->isEnabled());
+
+    // Opened again: the other clerk's remarks show, and two saves go through.
+    w.Unload();
+    open(QStringLiteral("00012"));
+    clickRow(w.list(), 1);
+    QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("Cum laude"));
+    type(w.form().txtFileValue[9], QStringLiteral("S2"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
+    type(w.yearBox(1), QStringLiteral("1995"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    press(w.yearBox(1), Qt::Key_S, Qt::AltModifier);
+    const Record saved = message(QStringLiteral("Education entry has been successfully saved."), 0, kTitle);
+    QCOMPARE(t.dialogs().records().mid(1), (QList<Record>{saved, saved}));
+    QCOMPARE(stored(), QStringLiteral("S2/1995/Cum laude"));
+    QCOMPARE(entries(QStringLiteral("00012")), 1);
 }
 
 QTEST_MAIN(tst_frmEducation)

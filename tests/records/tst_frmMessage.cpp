@@ -1,6 +1,7 @@
 #include "SheetTest.h"
 
 #include "platform/core/Clock.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/EntryBox.h"
 #include "records/frmMessage.h"
 #include "shell/WindowKit.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void closingAsksForATypedMemo_data();
     void closingAsksForATypedMemo();
     void escapeClosesAnUntouchedMemo();
+    void aMemoPostedMeanwhileIsNotWrittenOver_data();
+    void aMemoPostedMeanwhileIsNotWrittenOver();
 
 private:
     static frmMessage &open(const QString &number)
@@ -162,6 +165,75 @@ void tst_frmMessage::escapeClosesAnUntouchedMemo()
     ClerkInput::key(Qt::Key_Escape);
     QVERIFY(!w.isLoaded());
     QCOMPARE(t.dialogs().records().size(), 1); // the save's message only
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeMemo"));
+}
+
+void tst_frmMessage::aMemoPostedMeanwhileIsNotWrittenOver_data()
+{
+    QTest::addColumn<QString>("shown"); // the memo the window reads ("" none)
+    QTest::addColumn<bool>("byKey"); // F2 in the memo, else a click on Save
+    QTest::newRow("no memo, F2") << "" << true;
+    QTest::newRow("a memo, Save clicked") << "Bring the PRC card." << false;
+}
+
+// Another clerk's session posts a memo after this window read the employee's memo: the
+// memo typed here is refused in words, stays on screen, and the other clerk's memo is the
+// one shown next. Opened again, the memo is posted.
+void tst_frmMessage::aMemoPostedMeanwhileIsNotWrittenOver()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, byKey);
+    TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeMemo"));
+    const auto post = [](Db::Connection &c, const QString &text) {
+        c.execute(Db::Call(QStringLiteral("MIRRANE_Message_SaveMemo"),
+            {Db::Value::text(QStringLiteral("00017")), Db::Value::text(text),
+                Db::Value::text(QStringLiteral("00002"))}));
+    };
+    if (!shown.isEmpty())
+        post(TestSession::db(), shown);
+    const auto newest = [] {
+        return TestSession::db()
+            .scalar(QStringLiteral("SELECT Remarks FROM tbhEmployeeMemo ORDER BY MemoId DESC LIMIT 1"))
+            .toString();
+    };
+    // The clerk types at the end of the memo shown.
+    const auto typeAtEnd = [](frmMessage &w, const QString &text) {
+        ClerkInput::activateWindowOf(w.messageBox());
+        WindowTest::focusOn(w.messageBox());
+        ClerkInput::key(Qt::Key_End, Qt::ControlModifier);
+        ClerkInput::type(text);
+    };
+    const auto save = [&](frmMessage &w) {
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        if (byKey)
+            ClerkInput::key(Qt::Key_F2);
+        else
+            QTest::mouseClick(w.fileButton(3), Qt::LeftButton);
+    };
+
+    frmMessage &w = open(QStringLiteral("00017"));
+    QCOMPARE(w.messageBox()->toPlainText(), shown);
+    post(*Db::Connection::connect(TestSession::endpoint()), QStringLiteral("Report to the chief nurse."));
+    typeAtEnd(w, QStringLiteral(" See HR."));
+    save(w);
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Saving the memo could not be completed.\n\nThe memo was changed after "
+                                             "this window opened it, in another window or by another user. Nothing "
+                                             "was saved; open it again to see what it holds now, then make your "
+                                             "change again."),
+            int(Ui::Msg::Critical), QStringLiteral("Calvor Program"))});
+    QVERIFY(w.isLoaded());
+    QCOMPARE(w.messageBox()->toPlainText(), shown + QStringLiteral(" See HR."));
+    QCOMPARE(newest(), QStringLiteral("Report to the chief nurse."));
+    w.Unload();
+
+    open(QStringLiteral("00017"));
+    QCOMPARE(w.messageBox()->toPlainText(), QStringLiteral("Report to the chief nurse."));
+    typeAtEnd(w, QStringLiteral(" See HR."));
+    save(w);
+    QCOMPARE(t.dialogs().records().last().prompt, QStringLiteral("Message has been successfully saved."));
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(newest(), QStringLiteral("Report to the chief nurse. See HR."));
     TestSession::db().exec(QStringLiteral("DELETE FROM tbhEmployeeMemo"));
 }
 

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "WholeSheetClaims.h"
 
 #include "platform/db/Error.h"
 
@@ -26,6 +27,9 @@ private Q_SLOTS:
     void techSkills();
     void userDepartment_data() { TestDatabase::addEngineColumn(); }
     void userDepartment();
+    void anAppraisalSavedSinceItWasReadIsRefused_data() { WholeSheetClaims::addCases("appraisal"); }
+    void anAppraisalSavedSinceItWasReadIsRefused();
+    void twoSavesOfOneAppraisalRunOneAfterTheOther();
 };
 
 namespace {
@@ -86,6 +90,25 @@ void saveAppraisal(Db::Connection &c, const QString &number, const QString &eval
     remove(c, number, evaluator);
     save(c, saveRow("1", number, evaluator, 14, {"1", job, "5", "Exceptional", "Fast"}, from));
     save(c, saveRow("3", number, evaluator, 25, {"4", "High Potential", "Demonstrates greater capability"}, from));
+}
+
+// The appraisal of 00017 by Cruz as the appraisal window saves it, whole.
+WholeSheetClaims::Sheet appraisalSheet()
+{
+    WholeSheetClaims::Sheet sheet;
+    sheet.name = QStringLiteral("StaffAppraisal");
+    sheet.key = {QStringLiteral("00017"), QStringLiteral("Cruz")};
+    sheet.otherKey = {QStringLiteral("00018"), QStringLiteral("Cruz")};
+    sheet.what = QStringLiteral("The appraisal");
+    sheet.table = QStringLiteral("tbStaffAppraisal");
+    sheet.textColumn = QStringLiteral("JobDescription");
+    sheet.write = [](Db::Connection &c, const QStringList &key, const QString &job) {
+        saveAppraisal(c, key.at(0), key.at(1), job);
+    };
+    sheet.add = [](Db::Connection &c, const QStringList &key) {
+        save(c, saveRow("5", key.at(0), key.at(1), 32, {"1", "Basic Life Support"}));
+    };
+    return sheet;
 }
 
 } // namespace
@@ -236,6 +259,49 @@ void tst_AppraisalProcedures::userDepartment()
             .text(QStringLiteral("PositionCode")),
         QStringLiteral("Staff Nurse"));
     QVERIFY_THROWS_EXCEPTION(Db::Error, get("00017", "4"));
+}
+
+// The appraisal window replaces the appraisal it read only as it read it.
+void tst_AppraisalProcedures::anAppraisalSavedSinceItWasReadIsRefused()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, change);
+    TestDatabase db(engine);
+    addEmployees(db.connection());
+    WholeSheetClaims::refusesALaterChange(db, appraisalSheet(), WholeSheetClaims::Change(change));
+}
+
+// Two clerks save one appraisal that both read: the second claim waits for the first
+// save to end and then finds its rows, so that the appraisal is the first one's whole,
+// never both sets of rows side by side. (SQLite has one writer at a time anyway.)
+void tst_AppraisalProcedures::twoSavesOfOneAppraisalRunOneAfterTheOther()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("No PostgreSQL server (MIRRANE_PG_TEST)");
+    using namespace WholeSheetClaims;
+    TestDatabase db(QStringLiteral("postgres"));
+    addEmployees(db.connection());
+    const Sheet sheet = appraisalSheet();
+    auto a = clerk(db);
+    auto b = clerk(db);
+    sheet.write(*a, sheet.key, QStringLiteral("Triage"));
+    const Version readByA = read(*a, sheet);
+    const Version readByB = read(*b, sheet);
+    // B would wait 10 s; here it gives up sooner.
+    b->exec(QStringLiteral("SET lock_timeout = '300ms'"));
+    {
+        Db::Connection::Transaction saveByA(*a);
+        a->execute(call(QStringLiteral("sp_Mirrane_ClaimStaffAppraisalVersion"), sheet.key)
+            << Value::integer(readByA.rows) << Value::integer(readByA.highest));
+        Db::Error::Kind kind = Db::Error::Kind::Other;
+        failure([&] { save(*b, sheet, readByB, QStringLiteral("Rounds")); }, &kind);
+        QCOMPARE(kind, Db::Error::Kind::Busy);
+        sheet.write(*a, sheet.key, QStringLiteral("Charting"));
+        saveByA.commit();
+    }
+    QCOMPARE(failure([&] { save(*b, sheet, readByB, QStringLiteral("Rounds")); }), changedText(sheet.what));
+    QCOMPARE(section(*a, "1", "00017", "Cruz"), (QList<QStringList>{{"1", "Charting", "5", "Exceptional", "Fast"}}));
+    QCOMPARE(a->scalar(QStringLiteral("SELECT COUNT(*) FROM tbStaffAppraisal")).toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_AppraisalProcedures)

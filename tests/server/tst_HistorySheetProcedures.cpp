@@ -1,5 +1,6 @@
 #include "TableContract.h"
 #include "TestDatabase.h"
+#include "WholeSheetClaims.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Error.h"
 #include "server/HistorySheetProcedures.h"
@@ -22,6 +23,10 @@ private Q_SLOTS:
     void memoKeepsEveryPost();
     void addsAndCorrectionsNeverOverwrite_data();
     void addsAndCorrectionsNeverOverwrite();
+    void anEntrySavedSinceItWasOpenedIsRefused_data();
+    void anEntrySavedSinceItWasOpenedIsRefused();
+    void aMemoPostedSinceItWasReadIsRefused_data() { WholeSheetClaims::addCases("memo"); }
+    void aMemoPostedSinceItWasReadIsRefused();
 };
 
 namespace {
@@ -42,6 +47,21 @@ Db::Call call(const QString &procedure, const QStringList &values)
 QList<QStringList> get(Db::Connection &c, const QString &procedure, const QString &number)
 {
     return TestDatabase::rows(c.open(call(procedure, {number})));
+}
+
+// A sheet's list without the version of its rows, which is last and a number the
+// database drew.
+QList<QStringList> listed(Db::Connection &c, const QString &procedure, const QString &number)
+{
+    const Db::Recordset set = c.open(call(procedure, {number}));
+    if (set.columns().value(set.columns().size() - 1) != QLatin1String("RowVersion"))
+        return {{QStringLiteral("(no RowVersion last)")}};
+    QList<QStringList> rows = TestDatabase::rows(set);
+    for (QStringList &row : rows) {
+        if (row.takeLast().toLongLong() <= 0)
+            row << QStringLiteral("(no version)");
+    }
+    return rows;
 }
 
 } // namespace
@@ -86,7 +106,7 @@ void tst_HistorySheetProcedures::listsShowDescriptionsAndKeys()
     c.execute(call(QStringLiteral("sp_SaveEmployeeEducation"), {"00012", "01", "S1", "C1", "1990", "1994", "X"}));
     // A code without a description shows as the code; empty years stay empty.
     c.execute(call(QStringLiteral("sp_SaveEmployeeEducation"), {"00012", "09", "", "", "", "", "Nurse's aide"}));
-    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeEducation"), QStringLiteral("00012")),
+    QCOMPARE(listed(c, QStringLiteral("sp_GetEmployeeEducation"), QStringLiteral("00012")),
         (QList<QStringList>{
             {"09", "", "", "", "", "Nurse's aide", "00012", "09", "", "", "", ""},
             {"College", "State University", "Nursing", "1990", "1994", "X", "00012", "01", "S1", "C1", "1990", "1994"},
@@ -96,13 +116,13 @@ void tst_HistorySheetProcedures::listsShowDescriptionsAndKeys()
         QStringLiteral("sp_SaveEmployeeMembership"), {"00012", "A1", "PRESIDENT", "01/15/2020", "12/31/2021", "X"}));
     // One entry per association: a second save of it replaces the first.
     c.execute(call(QStringLiteral("sp_SaveEmployeeMembership"), {"00012", "A1", "MEMBER", "01/15/2020", "", "Y"}));
-    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeMembership"), QStringLiteral("00012")),
+    QCOMPARE(listed(c, QStringLiteral("sp_GetEmployeeMembership"), QStringLiteral("00012")),
         (QList<QStringList>{{"Nurses Association", "MEMBER", "01/15/2020", "", "Y", "00012", "A1", "01/15/2020", ""}}));
 
     c.execute(call(QStringLiteral("sp_SaveEmployeeAccomp"), {"00012", "AC1", "03/01/2019"}));
-    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00012")),
+    QCOMPARE(listed(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00012")),
         (QList<QStringList>{{"Best Nurse", "03/01/2019", "00012", "AC1", "03/01/2019"}}));
-    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00099")), QList<QStringList>());
+    QCOMPARE(listed(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00099")), QList<QStringList>());
 
     // An employee another clerk removed meanwhile: the program's own words.
     try {
@@ -138,12 +158,12 @@ void tst_HistorySheetProcedures::deleteNamesOneRow()
     QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAccomp")).toInt(), 2);
 
     c.execute(call(QStringLiteral("sp_DeleteEmployeeAccomp"), {"00012", "AC1", "03/01/2019"}));
-    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00012")), QList<QStringList>());
-    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00013")).size(), 1);
+    QCOMPARE(listed(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00012")), QList<QStringList>());
+    QCOMPARE(listed(c, QStringLiteral("sp_GetEmployeeAccomp"), QStringLiteral("00013")).size(), 1);
 
     // A blank date names the row without one.
     c.execute(call(QStringLiteral("sp_DeleteEmployeeMembership"), {"00012", "A1", ""}));
-    QCOMPARE(get(c, QStringLiteral("sp_GetEmployeeMembership"), QStringLiteral("00012")), QList<QStringList>());
+    QCOMPARE(listed(c, QStringLiteral("sp_GetEmployeeMembership"), QStringLiteral("00012")), QList<QStringList>());
     QVERIFY_THROWS_EXCEPTION(
         Db::Error, c.execute(call(QStringLiteral("sp_DeleteEmployeeEducation"), {"00012", "01", "1990"})));
 }
@@ -252,6 +272,120 @@ void tst_HistorySheetProcedures::addsAndCorrectionsNeverOverwrite()
     // Another clerk's correction of the entry as it was opened: refused.
     QVERIFY(refusal(call(correct, second + opened), Db::Error::Kind::RowGone).contains(QLatin1String("no longer")));
     QCOMPARE(rows().size(), 1);
+}
+
+void tst_HistorySheetProcedures::anEntrySavedSinceItWasOpenedIsRefused_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("added"); // the entry as both clerks opened it
+    QTest::addColumn<QStringList>("byB"); // clerk B's correction of it, another value changed
+    QTest::addColumn<QStringList>("byA"); // clerk A's, the same key, another value
+    QTest::addColumn<QStringList>("key"); // the entry's key as the delete takes it
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("select"); // the value that tells the two corrections apart
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray e = engine.toLatin1();
+        QTest::addRow("%s education", e.constData())
+            << engine << "Education" << QStringList{"00012", "01", "S1", "C1", "1990", "1994", ""}
+            << QStringList{"00012", "01", "S1", "C1", "1990", "1994", "by B"}
+            << QStringList{"00012", "01", "S2", "C1", "1990", "1994", ""} << QStringList{"00012", "01", "1990"}
+            << "The education entry"
+            << "SELECT SchoolCode || '/' || Remarks FROM tbhEmployeeEducation";
+        QTest::addRow("%s membership", e.constData())
+            << engine << "Membership" << QStringList{"00012", "A1", "MEMBER", "01/15/2020", "", ""}
+            << QStringList{"00012", "A1", "MEMBER", "01/15/2020", "", "by B"}
+            << QStringList{"00012", "A1", "PRESIDENT", "01/15/2020", "", ""} << QStringList{"00012", "A1", "01/15/2020"}
+            << "The membership"
+            << "SELECT Position || '/' || Remarks FROM tbhEmployeeMembership";
+        // An accomplishment holds its key alone: B's correction removes it and adds it
+        // again as it was, a row of its own.
+        QTest::addRow("%s accomplishment", e.constData())
+            << engine << "Accomp" << QStringList{"00012", "AC1", "03/01/2019"}
+            << QStringList{"00012", "AC1", "03/01/2019"} << QStringList{"00012", "AC2", "03/01/2019"}
+            << QStringList{"00012", "AC1", "03/01/2019"} << "The accomplishment"
+            << "SELECT AccompCode FROM tbhEmployeeAccomp";
+    }
+}
+
+// Two clerks open one entry of a sheet and correct different values of it, one after the
+// other: the second correction claims the entry as its list showed it and is refused in
+// words, the first one's values stay. Opened again, it goes through, and so does the next
+// save from the version the save left.
+void tst_HistorySheetProcedures::anEntrySavedSinceItWasOpenedIsRefused()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, byB);
+    QFETCH(QStringList, byA);
+    QFETCH(QStringList, key);
+    QFETCH(QString, what);
+    QFETCH(QString, select);
+    using WholeSheetClaims::failure;
+    TestDatabase db(engine);
+    addEmployee(db.connection(), QStringLiteral("00012"));
+    auto a = WholeSheetClaims::clerk(db);
+    auto b = WholeSheetClaims::clerk(db);
+    const QString correct = QStringLiteral("sp_Mirrane_CorrectEmployee") + sheet;
+    const QString claim = QStringLiteral("sp_Mirrane_ClaimEmployee%1Version").arg(sheet);
+    // The entry as A saves it: its code is the save's second value, its date unchanged.
+    const QStringList savedKey{byA.at(0), byA.at(1), key.at(2)};
+    // The version of the entry as the sheet's list shows it.
+    const auto listedVersion = [&](Db::Connection &c) {
+        return c.open(call(QStringLiteral("sp_GetEmployee") + sheet, {QStringLiteral("00012")})).integer("RowVersion");
+    };
+    // A sheet's correction: the claim of the entry as opened (`from`), the correction, the
+    // version the entry was left with.
+    const auto correctFrom = [&](Db::Connection &c, const QStringList &from, qint64 loaded, const QStringList &values) {
+        Db::Connection::Transaction transaction(c);
+        c.execute(call(claim, from) << Db::Value::integer(loaded));
+        c.execute(call(correct, values + from.mid(1)));
+        const qint64 left = c.open(call(QStringLiteral("sp_Mirrane_GetEmployee%1Version").arg(sheet), savedKey))
+                                .integer("RowVersion");
+        transaction.commit();
+        return left;
+    };
+    const auto stored = [&] { return db.connection().scalar(select).toString(); };
+
+    a->execute(call(QStringLiteral("sp_Mirrane_AddEmployee") + sheet, added));
+    const qint64 openedByA = listedVersion(*a);
+    b->execute(call(correct, byB + key.mid(1)));
+    const QString kept = stored();
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    QCOMPARE(failure([&] { correctFrom(*a, key, openedByA, byA); }, &kind), WholeSheetClaims::changedText(what));
+    QCOMPARE(kind, Db::Error::Kind::RowGone);
+    QCOMPARE(stored(), kept);
+
+    // Opened again: corrected; the entry, under its new key, saved again from there.
+    qint64 left = 0;
+    QCOMPARE(failure([&] { left = correctFrom(*a, key, listedVersion(*a), byA); }), QString());
+    QCOMPARE(failure([&] { correctFrom(*a, savedKey, left, byA); }), QString());
+    QCOMPARE(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployee") + sheet).toInt(), 1);
+}
+
+// The memo shown is the newest of the employee's posts; a post claims the posts as the
+// window read them, an empty list too.
+void tst_HistorySheetProcedures::aMemoPostedSinceItWasReadIsRefused()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, change);
+    TestDatabase db(engine);
+    addEmployee(db.connection(), QStringLiteral("00012"));
+    addEmployee(db.connection(), QStringLiteral("00013"));
+    const auto post = [](Db::Connection &c, const QStringList &key, const QString &text) {
+        c.execute(call(QStringLiteral("MIRRANE_Message_SaveMemo"), {key.at(0), text, QStringLiteral("00001")}));
+    };
+    WholeSheetClaims::Sheet memo;
+    memo.name = QStringLiteral("EmployeeMemo");
+    memo.key = {QStringLiteral("00012")};
+    memo.otherKey = {QStringLiteral("00013")};
+    memo.what = QStringLiteral("The memo");
+    memo.table = QStringLiteral("tbhEmployeeMemo");
+    memo.textColumn = QStringLiteral("Remarks");
+    memo.write = post;
+    memo.add = [post](Db::Connection &c, const QStringList &key) { post(c, key, QStringLiteral("added")); };
+    WholeSheetClaims::refusesALaterChange(db, memo, WholeSheetClaims::Change(change));
 }
 
 QTEST_GUILESS_MAIN(tst_HistorySheetProcedures)
