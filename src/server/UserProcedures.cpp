@@ -31,40 +31,35 @@ QString quotedIdentifier(const QString &name)
 
 // Why the server refused the log-in signed in the change of `login`'s password, read
 // from its catalog: only a superuser may change a superuser's or a replication log-in's
-// password, and another's needs the right to manage log-ins (CREATEROLE).
+// password, and another log-in's needs the right to manage log-ins (CREATEROLE).
 QString passwordRefusal(Db::Connection &c, const QString &login)
 {
-    const QString reason
-        = c.scalar(QStringLiteral("SELECT CASE WHEN me.rolsuper THEN '' WHEN them.rolsuper THEN 'superuser'"
-                                  " WHEN them.rolreplication THEN 'replication'"
-                                  " WHEN NOT me.rolcreaterole THEN 'createrole' ELSE '' END"
-                                  " FROM pg_roles me LEFT JOIN pg_roles them ON them.rolname = ?"
-                                  " WHERE me.rolname = current_user"),
-               {login})
-              .toString();
-    const QString own = QStringLiteral(" or let %1 change their own password by signing in as %1.").arg(login);
-    if (reason == QLatin1String("superuser") || reason == QLatin1String("replication")) {
-        const bool superuser = reason == QLatin1String("superuser");
-        return QStringLiteral("The log-in you signed in with may not change the password of %1: %1 is %2, and only "
-                              "a superuser may change the password of %3. Ask a superuser of the server to change it,")
-                   .arg(login,
-                       superuser ? QStringLiteral("a superuser of the server")
-                                 : QStringLiteral("a replication log-in of the server"),
-                       superuser ? QStringLiteral("a superuser") : QStringLiteral("a replication log-in"))
-            + own;
+    const QString held = c.scalar(QStringLiteral("SELECT CASE WHEN me.rolsuper THEN ''"
+                                                 " WHEN them.rolsuper THEN 'a superuser'"
+                                                 " WHEN them.rolreplication THEN 'a replication log-in'"
+                                                 " WHEN NOT me.rolcreaterole THEN 'CREATEROLE' ELSE '' END"
+                                                 " FROM pg_roles me LEFT JOIN pg_roles them ON them.rolname = ?"
+                                                 " WHERE me.rolname = current_user"),
+                              {login})
+                             .toString();
+    QString reason;
+    if (held == QLatin1String("CREATEROLE")) {
+        reason = QStringLiteral("The log-in you signed in with may not change the password of %1: that needs the "
+                                "right to manage log-ins (CREATEROLE), which this log-in does not have. Ask a log-in "
+                                "that has it (the server's superuser, or a database owner made with CREATEROLE) to "
+                                "change it,")
+                     .arg(login);
+    } else if (!held.isEmpty()) {
+        reason = QStringLiteral("The log-in you signed in with may not change the password of %1: %1 is %2 of the "
+                                "server, and only a superuser may change the password of %2. Ask a superuser of the "
+                                "server to change it,")
+                     .arg(login, held);
+    } else {
+        reason = QStringLiteral("The server does not let the log-in you signed in with change the password of %1. "
+                                "Ask the server's superuser to change it,")
+                     .arg(login);
     }
-    if (reason == QLatin1String("createrole")) {
-        return QStringLiteral("The log-in you signed in with may not change the password of %1: that needs the right "
-                              "to manage log-ins (CREATEROLE), which this log-in does not have. Ask a log-in that "
-                              "has it (the server's superuser, or a database owner made with CREATEROLE) to change "
-                              "it,")
-                   .arg(login)
-            + own;
-    }
-    return QStringLiteral("The server does not let the log-in you signed in with change the password of %1. Ask the "
-                          "server's superuser to change it,")
-               .arg(login)
-        + own;
+    return reason + QStringLiteral(" or let %1 change their own password by signing in as %1.").arg(login);
 }
 
 void requireChanged(int rows, const Args &a)
