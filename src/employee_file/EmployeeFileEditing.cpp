@@ -55,7 +55,14 @@ void frmEmployeeFile::boxChanged(int n)
 
 bool frmEmployeeFile::eventFilter(QObject *watched, QEvent *event)
 {
+    const auto dateBox = [this, watched] {
+        const auto at = std::find(dtpFileValue.begin(), dtpFileValue.end(), watched);
+        return at == dtpFileValue.end() ? -1 : int(at - dtpFileValue.begin());
+    };
     if (event->type() == QEvent::FocusOut) {
+        const int date = dateBox();
+        if (date >= 0)
+            State.dateBoxLeft(date);
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // A message box or another window taking the focus is no leaving of the box.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
@@ -66,21 +73,15 @@ bool frmEmployeeFile::eventFilter(QObject *watched, QEvent *event)
                     break;
                 }
             }
-            for (std::size_t n = 0; n < dtpFileValue.size(); ++n) {
-                if (watched == dtpFileValue[n]) {
-                    leftDate(int(n));
-                    break;
-                }
-            }
+            if (date >= 0)
+                leftDate(date);
         }
+    } else if (event->type() == QEvent::KeyPress) {
+        if (const int n = dateBox(); n >= 0)
+            State.dateKeyPressed(n, static_cast<QKeyEvent *>(event)->key());
     } else if (event->type() == QEvent::KeyRelease) {
-        for (std::size_t n = 0; n < dtpFileValue.size(); ++n) {
-            if (watched == dtpFileValue[n]) {
-                if (State.dateKeyReleased(int(n)))
-                    applyMode();
-                break;
-            }
-        }
+        if (const int n = dateBox(); n >= 0 && State.dateKeyReleased(n, static_cast<QKeyEvent *>(event)->key()))
+            applyMode();
     }
     return RecordFrame::eventFilter(watched, event);
 }

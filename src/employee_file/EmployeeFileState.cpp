@@ -59,14 +59,28 @@ bool EmployeeFileState::textChanged(int box)
     return switched;
 }
 
-bool EmployeeFileState::dateKeyReleased(int box)
+void EmployeeFileState::dateKeyPressed(int box, int key)
 {
-    if (box == 4 || box == 5 || box == 6 || FileMode == Add)
+    m_pressedDateBox = box;
+    m_pressedDateKey = key;
+}
+
+bool EmployeeFileState::dateKeyReleased(int box, int key)
+{
+    const bool pressedHere = box == m_pressedDateBox && key == m_pressedDateKey;
+    m_pressedDateBox = -1;
+    if (!pressedHere || box == 4 || box == 5 || box == 6 || FileMode == Add)
         return false;
     Edited = true;
     const bool switched = FileMode != Edit;
     setMode(Edit);
     return switched;
+}
+
+void EmployeeFileState::dateBoxLeft(int box)
+{
+    if (box == m_pressedDateBox)
+        m_pressedDateBox = -1;
 }
 
 EmployeeFileState::AddCancel EmployeeFileState::addCancelPressed() const

@@ -41,8 +41,14 @@ public:
     // The user (or a pick, a conversion) changed text box `box`. True when the mode
     // changed.
     bool textChanged(int box);
-    // A key was released in date box `box`. True when the mode changed.
-    bool dateKeyReleased(int box);
+    // A key was pressed in date box `box`, and its press reached the box.
+    void dateKeyPressed(int box, int key);
+    // A key was released in date box `box`. Only a key pressed in the box counts: the
+    // release of a key whose press went elsewhere (F2 for Save All, the answer to its
+    // messages, Tab from the box before) edits nothing there. True when the mode changed.
+    bool dateKeyReleased(int box, int key);
+    // Date box `box` lost the focus: a key pressed in it is released elsewhere.
+    void dateBoxLeft(int box);
     // The Add/Cancel button (or F5) was pressed.
     AddCancel addCancelPressed() const;
     // An employee was loaded: `lastChangedBox` is the last box in load order whose text
@@ -56,6 +62,11 @@ public:
     void saved(const QString &number, bool serviceRecordSettled);
     // Closing asks first outside view mode.
     bool asksOnExit() const { return FileMode != View; }
+
+private:
+    // The date box and the key of the last press that reached a date box (-1: none).
+    int m_pressedDateBox = -1;
+    int m_pressedDateKey = 0;
 };
 
 } // namespace EmployeeFile

@@ -16,12 +16,50 @@ QVariantList userValues(const Args &a)
         Core::Clock::now().toString(Qt::ISODate)};
 }
 
+// The account a user name signs in to, as the log-in finds it: the name itself, else the
+// one that differs from it only in case. Takes the name twice.
+const QLatin1String kAccountOf("SELECT UserName FROM tbcPortivaUser WHERE LOWER(UserName) = LOWER(?)"
+                               " ORDER BY CASE WHEN UserName = ? THEN 0 ELSE 1 END, UserName LIMIT 1");
+
 // A PostgreSQL identifier in double quotes, its own quotes doubled.
 QString quotedIdentifier(const QString &name)
 {
     QString inner = name;
     inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+// Why the server refused the log-in signed in the change of `login`'s password, read
+// from its catalog: only a superuser may change a superuser's or a replication log-in's
+// password, and another log-in's needs the right to manage log-ins (CREATEROLE).
+QString passwordRefusal(Db::Connection &c, const QString &login)
+{
+    const QString held = c.scalar(QStringLiteral("SELECT CASE WHEN me.rolsuper THEN ''"
+                                                 " WHEN them.rolsuper THEN 'a superuser'"
+                                                 " WHEN them.rolreplication THEN 'a replication log-in'"
+                                                 " WHEN NOT me.rolcreaterole THEN 'CREATEROLE' ELSE '' END"
+                                                 " FROM pg_roles me LEFT JOIN pg_roles them ON them.rolname = ?"
+                                                 " WHERE me.rolname = current_user"),
+                              {login})
+                             .toString();
+    QString reason;
+    if (held == QLatin1String("CREATEROLE")) {
+        reason = QStringLiteral("The log-in you signed in with may not change the password of %1: that needs the "
+                                "right to manage log-ins (CREATEROLE), which this log-in does not have. Ask a log-in "
+                                "that has it (the server's superuser, or a database owner made with CREATEROLE) to "
+                                "change it,")
+                     .arg(login);
+    } else if (!held.isEmpty()) {
+        reason = QStringLiteral("The log-in you signed in with may not change the password of %1: %1 is %2 of the "
+                                "server, and only a superuser may change the password of %2. Ask a superuser of the "
+                                "server to change it,")
+                     .arg(login, held);
+    } else {
+        reason = QStringLiteral("The server does not let the log-in you signed in with change the password of %1. "
+                                "Ask the server's superuser to change it,")
+                     .arg(login);
+    }
+    return reason + QStringLiteral(" or let %1 change their own password by signing in as %1.").arg(login);
 }
 
 void requireChanged(int rows, const Args &a)
@@ -41,8 +79,8 @@ void registerUserProcedures(Registry &registry)
     registry.addRead(QStringLiteral("sp_Portiva_GetUser"), 1, [](Db::Connection &c, const Args &a) {
         // User names compare without regard to case; an exact match wins.
         return c.select(QStringLiteral("SELECT UserName, EmployeeCode, EmployeeName, DepartmentCode, UserRights,"
-                                       " PasswordHash, Disabled FROM tbcPortivaUser WHERE LOWER(UserName) = LOWER(?)"
-                                       " ORDER BY CASE WHEN UserName = ? THEN 0 ELSE 1 END, UserName LIMIT 1"),
+                                       " PasswordHash, Disabled FROM tbcPortivaUser WHERE UserName = (%1)")
+                            .arg(kAccountOf),
             {a.text(0), a.text(0)});
     });
 
@@ -105,15 +143,17 @@ void registerUserProcedures(Registry &registry)
     });
 
     registry.addWrite(QStringLiteral("sp_Portiva_SetPassword"), 2, [](Db::Connection &c, const Args &a) {
-        requireChanged(c.exec(QStringLiteral("UPDATE tbcPortivaUser SET PasswordHash = ? WHERE UserName = ?"),
-                           {a.textOrNull(1), a.text(0)}),
+        requireChanged(
+            c.exec(QStringLiteral("UPDATE tbcPortivaUser SET PasswordHash = ? WHERE UserName = (%1)").arg(kAccountOf),
+                {a.textOrNull(1), a.text(0), a.text(0)}),
             a);
         return Db::Recordset();
     });
 
     registry.addWrite(QStringLiteral("sp_Portiva_SetDisabled"), 2, [](Db::Connection &c, const Args &a) {
         requireChanged(
-            c.exec(QStringLiteral("UPDATE tbcPortivaUser SET Disabled = ? WHERE UserName = ?"), {a.flag(1), a.text(0)}),
+            c.exec(QStringLiteral("UPDATE tbcPortivaUser SET Disabled = ? WHERE UserName = (%1)").arg(kAccountOf),
+                {a.flag(1), a.text(0), a.text(0)}),
             a);
         return Db::Recordset();
     });
@@ -130,18 +170,14 @@ void registerUserProcedures(Registry &registry)
         if (a.text(0).isEmpty() || !form.match(a.text(1)).hasMatch())
             throw Db::Error(QStringLiteral("The log-in name or the password verifier is not valid."));
         try {
+            // A savepoint: after a refusal the catalog is read for its reason.
+            Db::Connection::Transaction change(c);
             c.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(quotedIdentifier(a.text(0)), a.text(1)));
+            change.commit();
         } catch (const Db::Error &e) {
             if (e.kind() != Db::Error::Kind::NotAllowed)
                 throw;
-            // A log-in may change its own password; another's needs the right to manage log-ins.
-            throw Db::Error(QStringLiteral("The log-in you signed in with may not change the password of %1: that "
-                                           "needs the right to manage log-ins (CREATEROLE), which this log-in does "
-                                           "not have. Ask a log-in that has it (the server's superuser, or a "
-                                           "database owner made with CREATEROLE) to change it, or let %1 change "
-                                           "their own password by signing in as %1.")
-                                .arg(a.text(0)),
-                Db::Error::Kind::NotAllowed);
+            throw Db::Error(passwordRefusal(c, a.text(0)), Db::Error::Kind::NotAllowed);
         }
         return Db::Recordset();
     });

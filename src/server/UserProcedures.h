@@ -19,10 +19,12 @@ class Registry;
 //   sp_Portiva_ListUsers             -> UserName, EmployeeCode, EmployeeName,
 //                                       DepartmentCode, UserRights, Disabled (0/1)
 //   sp_Portiva_AddUser (same six)    -> nothing; refuses a name that has an account
-//   sp_Portiva_SetPassword 'name','hash'   -> nothing; refuses an unknown name
-//   sp_Portiva_SetDisabled 'name','1'|'0'  -> nothing; refuses an unknown name
+//   sp_Portiva_SetPassword 'name','hash'   -> nothing; the account sp_Portiva_GetUser
+//   sp_Portiva_SetDisabled 'name','1'|'0'     finds for the name (in any case); refuses
+//                                            a name that has none
 //   sp_Portiva_SetServerPassword 'login','SCRAM-SHA-256$...'
-//                                    -> nothing; a PostgreSQL log-in's password
+//                                    -> nothing; a PostgreSQL log-in's password; a
+//                                       refusal says why (superuser, CREATEROLE)
 void registerUserProcedures(Registry &registry);
 
 } // namespace Server

@@ -36,7 +36,10 @@ private Q_SLOTS:
 
 namespace {
 
-// One event per word: "view", "add", "edit" (the mode switches), "text:n", "date:n",
+// One event per word: "view", "add", "edit" (the mode switches), "text:n", "date:n" (a
+// key pressed and released in date box n), "release:n" (a key released there whose
+// press went elsewhere), "press:n" and "left:n" (a key pressed in date box n; the box
+// losing the focus),
 // "load:n" (a load whose last changed box is n; -1 none), "save", "saveLine".
 void run(EmployeeFileState &s, const QString &events)
 {
@@ -51,8 +54,15 @@ void run(EmployeeFileState &s, const QString &events)
             s.setMode(EmployeeFileState::Edit);
         else if (name == QLatin1String("text"))
             s.textChanged(n);
-        else if (name == QLatin1String("date"))
-            s.dateKeyReleased(n);
+        else if (name == QLatin1String("date")) {
+            s.dateKeyPressed(n, Qt::Key_1);
+            s.dateKeyReleased(n, Qt::Key_1);
+        } else if (name == QLatin1String("release"))
+            s.dateKeyReleased(n, Qt::Key_Tab);
+        else if (name == QLatin1String("press"))
+            s.dateKeyPressed(n, Qt::Key_Tab);
+        else if (name == QLatin1String("left"))
+            s.dateBoxLeft(n);
         else if (name == QLatin1String("load"))
             s.loaded(n);
         else if (name == QLatin1String("save"))
@@ -110,6 +120,15 @@ void tst_EmployeeFileLogic::events_data()
     QTest::newRow("date key in view enters edit") << "view date:1" << 2 << false << false << false << "cancel";
     QTest::newRow("dependent and offense dates do not")
         << "view date:4 date:5 date:6" << 0 << false << false << false << "add";
+    // Only a key pressed in the box: F2 or a message's answer released there, or a key
+    // pressed in another box, or pressed before the box lost the focus, is no edit.
+    QTest::newRow("a key pressed elsewhere") << "view release:0 release:1" << 0 << false << false << false << "add";
+    QTest::newRow("a key pressed in another date box")
+        << "view press:0 release:1" << 0 << false << false << false << "add";
+    QTest::newRow("a key pressed before the box lost the focus")
+        << "view press:0 left:0 release:0" << 0 << false << false << false << "add";
+    QTest::newRow("saved with the cursor in a date box")
+        << "edit date:0 save view release:0" << 0 << false << false << false << "add";
     // Add mode: typing never changes the mode; every edit counts.
     QTest::newRow("add") << "view add" << 1 << false << false << true << "cancel";
     QTest::newRow("add, typed") << "view add text:1 text:35" << 1 << true << false << true << "ask";

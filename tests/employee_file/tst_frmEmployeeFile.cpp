@@ -57,6 +57,8 @@ private Q_SLOTS:
     void loadsEveryTab();
     void cancelAndAddSwitchModes();
     void saveAllWritesTheRecord();
+    void savedShowsAsSavedWhereverTheCursorIs_data();
+    void savedShowsAsSavedWhereverTheCursorIs();
     void serviceRecordLine();
     void serviceRecordLineLands();
     void addRefusesADuplicateNumber_data();
@@ -329,6 +331,65 @@ void tst_frmEmployeeFile::saveAllWritesTheRecord()
     QCOMPARE(int(w.state().FileMode), int(State::View));
     QCOMPARE(box(w, StreetBox), QStringLiteral("MABINI`S ST"));
     QVERIFY(!w.pushButton(Button::SaveAll)->isEnabled());
+}
+
+void tst_frmEmployeeFile::savedShowsAsSavedWhereverTheCursorIs_data()
+{
+    QTest::addColumn<QString>("birthplace"); // typed into Birthplace first; empty: nothing
+    QTest::addColumn<int>("dateBox"); // the date box that takes the cursor then; -1: none
+    QTest::addColumn<QString>("how"); // "tab" from Birthplace, "click", or a date typed in
+    QTest::newRow("Birthdate, by Tab after Birthplace") << "MANILA" << int(BirthDate) << "tab";
+    QTest::newRow("Birthdate, clicked, nothing typed") << "" << int(BirthDate) << "click";
+    QTest::newRow("Birthdate, typed") << "" << int(BirthDate) << "05/10/1990";
+    QTest::newRow("Birthplace") << "PASIG" << -1 << "";
+    QTest::newRow("Date Hired, clicked") << "" << int(DateHired) << "click";
+    QTest::newRow("Date Hired, typed") << "CEBU" << int(DateHired) << "06/01/2015";
+}
+
+// A Save All that says it saved leaves the window in view mode whichever box held the
+// cursor: the keys that went to the save and to its messages are no edit of that box.
+void tst_frmEmployeeFile::savedShowsAsSavedWhereverTheCursorIs()
+{
+    QFETCH(QString, birthplace);
+    QFETCH(int, dateBox);
+    QFETCH(QString, how);
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    settle();
+    if (!birthplace.isEmpty())
+        ClerkInput::typeInto(w.form().txtFileValue[BirthPlaceBox], birthplace);
+    if (dateBox >= 0) {
+        Ui::DateBox *date = w.form().dtpFileValue[std::size_t(dateBox)];
+        if (how == QLatin1String("tab")) {
+            ClerkInput::key(Qt::Key_Tab);
+        } else if (how == QLatin1String("click")) {
+            ClerkInput::clickTabOf(date);
+            QTest::mouseClick(date, Qt::LeftButton, {}, date->rect().center());
+        } else {
+            ClerkInput::typeInto(date, how);
+        }
+        QTRY_COMPARE(ClerkInput::focused(), static_cast<QWidget *>(date));
+    }
+    QCOMPARE(int(w.state().FileMode), int(State::Edit));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::key(Qt::Key_F2);
+    const QList<Record> saved{message(QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo,
+                                  QStringLiteral("Calvor Program")),
+        message(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly, kTitle)};
+    QCOMPARE(t.dialogs().records(), saved);
+    if (!birthplace.isEmpty())
+        QCOMPARE(stored(QStringLiteral("BirthPlace"), QStringLiteral("00017")), birthplace);
+
+    QCOMPARE(int(w.state().FileMode), int(State::View));
+    QCOMPARE(w.pushButton(Button::AddCancel)->text(), QStringLiteral("[F5]                     Add Employee"));
+    QVERIFY(!w.pushButton(Button::SaveAll)->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(w.recordButton(i)->isEnabled());
+    // Esc closes the window without a question.
+    QTest::keyClick(ClerkInput::focused() ? ClerkInput::focused() : w.window(), Qt::Key_Escape);
+    QVERIFY(!w.isShown());
+    QCOMPARE(t.dialogs().records(), saved);
 }
 
 // The service-record line Save All writes: the employee file's values on today's date,

@@ -133,8 +133,8 @@ void tst_UserProcedures::administration()
     QCOMPARE(c.open(Call("sp_Portiva_GetUser", {Value::text("maria")})).integer("Disabled"), 0);
 }
 
-// A clerk's log-in, which may not manage other log-ins, changing another log-in's
-// password hears why in plain words: no SQLSTATE, no driver text.
+// A clerk's log-in changing the password of the server's superuser hears why it may
+// not in plain words (only a superuser may): no SQLSTATE, no driver text.
 void tst_UserProcedures::serverPasswordWithoutTheRight()
 {
     if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
@@ -154,10 +154,9 @@ void tst_UserProcedures::serverPasswordWithoutTheRight()
         QCOMPARE(e.kind(), Db::Error::Kind::NotAllowed);
         QCOMPARE(e.message(),
             QStringLiteral(
-                "The log-in you signed in with may not change the password of %1: that needs the right to "
-                "manage log-ins (CREATEROLE), which this log-in does not have. Ask a log-in that has it (the "
-                "server's superuser, or a database owner made with CREATEROLE) to change it, or let %1 "
-                "change their own password by signing in as %1.")
+                "The log-in you signed in with may not change the password of %1: %1 is a superuser of the "
+                "server, and only a superuser may change the password of a superuser. Ask a superuser of the "
+                "server to change it, or let %1 change their own password by signing in as %1.")
                 .arg(owner));
     }
 }

@@ -42,6 +42,10 @@ private Q_SLOTS:
     void passwordChangeThatCannotBeMadeIsRefusedFirst();
     void passwordTrialLeavesNoTrace_data();
     void passwordTrialLeavesNoTrace();
+    void nameInAnotherCaseIsTheAccountTheLogInFinds_data();
+    void nameInAnotherCaseIsTheAccountTheLogInFinds();
+    void runCommandBuildsOnlyForASessionTheProgramOpens_data();
+    void runCommandBuildsOnlyForASessionTheProgramOpens();
 
 private:
     QTemporaryDir m_dir;
@@ -356,25 +360,47 @@ void tst_Tools::serverRefusalIsInTheToolsOwnWords()
 void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst_data()
 {
     QTest::addColumn<QString>("engine");
-    QTest::addColumn<QString>("user"); // whose password; empty: the owner's log-in
+    QTest::addColumn<QString>("signer"); // on a server: "clerk", or "owner" (made with CREATEROLE)
+    QTest::addColumn<QString>("user"); // whose password: a name, "superuser", "clerk" or "replication"
     QTest::addColumn<QString>("refusal");
+    const QString superuser
+        = QStringLiteral("The log-in you signed in with may not change the password of %1: %1 is a superuser of the "
+                         "server, and only a superuser may change the password of a superuser. Ask a superuser of the "
+                         "server to change it, or let %1 change their own password by signing in as %1.");
     QTest::newRow("embedded, a name without an account") << "sqlite"
+                                                         << ""
                                                          << "nobody"
                                                          << "There is no account named \"%1\".";
-    QTest::newRow("server, a clerk and another's log-in")
+    QTest::newRow("server, the owner and a superuser") << "postgres"
+                                                       << "owner"
+                                                       << "superuser" << superuser;
+    QTest::newRow("server, the owner and a replication log-in")
         << "postgres"
-        << ""
+        << "owner"
+        << "replication"
+        << "The log-in you signed in with may not change the password of %1: %1 is a replication log-in of the "
+           "server, and only a superuser may change the password of a replication log-in. Ask a superuser of the "
+           "server to change it, or let %1 change their own password by signing in as %1.";
+    QTest::newRow("server, a clerk and a superuser") << "postgres"
+                                                     << "clerk"
+                                                     << "superuser" << superuser;
+    QTest::newRow("server, a clerk and another clerk")
+        << "postgres"
+        << "clerk"
+        << "clerk"
         << "The log-in you signed in with may not change the password of %1: that needs the right to manage log-ins "
            "(CREATEROLE), which this log-in does not have. Ask a log-in that has it (the server's superuser, or a "
            "database owner made with CREATEROLE) to change it, or let %1 change their own password by signing in "
            "as %1.";
 }
 
-// A password the tool could not set is refused before the new one is asked for: only
-// the sign-in password is on the input, so a prompt would find nothing to read.
+// A password the tool could not set is refused, for its true reason, before the new one
+// is asked for: only the sign-in password is on the input, so a prompt would find
+// nothing to read.
 void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst()
 {
     QFETCH(QString, engine);
+    QFETCH(QString, signer);
     QFETCH(QString, user);
     QFETCH(QString, refusal);
     if (!TestDatabase::engines().contains(engine))
@@ -383,13 +409,36 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst()
     const auto clerk = db.clerkEndpoint();
     if (!clerk)
         QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
-    if (user.isEmpty())
-        user = db.endpoint().user;
     QStringList arguments{"--file", clerk->sqliteFile};
     QString input;
+    // The log-ins of this test alone, dropped at its end.
+    QStringList made;
+    const auto dropRoles = qScopeGuard([&] {
+        for (const QString &role : std::as_const(made))
+            db.connection().exec(QStringLiteral("DROP ROLE %1").arg(role));
+    });
     if (engine == QLatin1String("postgres")) {
-        arguments = QStringList{"--server", clerk->server, "--user", clerk->user, "--database", clerk->database};
-        input = clerk->password + "\n";
+        const QString suffix = db.endpoint().database.section(QLatin1Char('_'), -1);
+        const auto makeRole = [&](const QString &name, const QString &attributes) {
+            db.connection().exec(QStringLiteral("CREATE ROLE %1 %2").arg(name, attributes));
+            made << name;
+            return name;
+        };
+        Db::Endpoint signIn = *clerk;
+        if (signer == QLatin1String("owner")) {
+            // README's owner: CREATEROLE, no superuser.
+            signIn.user = makeRole(QStringLiteral("owner_") + suffix,
+                QStringLiteral("LOGIN CREATEROLE PASSWORD '%1' IN ROLE mirrane_clerks").arg(kPassword));
+            signIn.password = kPassword;
+        }
+        if (user == QLatin1String("superuser"))
+            user = db.endpoint().user;
+        else if (user == QLatin1String("clerk"))
+            user = makeRole(QStringLiteral("other_") + suffix, QStringLiteral("LOGIN IN ROLE mirrane_clerks"));
+        else if (user == QLatin1String("replication"))
+            user = makeRole(QStringLiteral("replica_") + suffix, QStringLiteral("LOGIN REPLICATION"));
+        arguments = QStringList{"--server", signIn.server, "--user", signIn.user, "--database", signIn.database};
+        input = signIn.password + "\n";
     }
     const Run r = accounts(arguments << "password" << user, input);
     QCOMPARE(r.err, QStringLiteral("mirrane-accounts: %1\n").arg(refusal.arg(user)));
@@ -469,6 +518,122 @@ void tst_Tools::passwordTrialLeavesNoTrace()
     QCOMPARE(r.exitCode, 0);
     QVERIFY(works(newPassword));
     QVERIFY(!works(kPassword));
+}
+
+void tst_Tools::nameInAnotherCaseIsTheAccountTheLogInFinds_data()
+{
+    TestDatabase::addEngineColumn();
+}
+
+// The log-in finds an account by its name in any case, `add` refuses the name in any
+// case, and so disable, enable and password take "ANA" for ana's account, not for a
+// name without one.
+void tst_Tools::nameInAnotherCaseIsTheAccountTheLogInFinds()
+{
+    QFETCH(QString, engine);
+    if (!TestDatabase::engines().contains(engine))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL tests of the tools.");
+    TestDatabase db(engine);
+    const bool embedded = engine == QLatin1String("sqlite");
+    const Db::Endpoint &owner = db.endpoint();
+    const QStringList where = embedded
+        ? QStringList{"--file", owner.sqliteFile}
+        : QStringList{"--server", owner.server, "--user", owner.user, "--database", owner.database};
+    const QString signIn = embedded ? QString() : owner.password + "\n";
+    QCOMPARE(accounts(where + QStringList{"add", "ana", "--code", "1", "--name", "Ana", "--department", "HR"},
+                 signIn + (embedded ? kPassword + "\n" + kPassword + "\n" : QString()))
+                 .exitCode,
+        0);
+    const auto account = [&db] {
+        return db.connection().open(Db::Call(QStringLiteral("sp_Portiva_GetUser"), {Db::Value::text("ana")}));
+    };
+
+    Run r = accounts(where + QStringList{"disable", "ANA"}, signIn);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("Disabled the account ANA.\n"));
+    QCOMPARE(account().integer(QStringLiteral("Disabled")), 1);
+    r = accounts(where + QStringList{"enable", "Ana"}, signIn);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(account().integer(QStringLiteral("Disabled")), 0);
+    if (embedded) {
+        const QString newPassword = QStringLiteral("Ward 5 foal.");
+        r = accounts(where + QStringList{"password", "ANA"}, newPassword + "\n" + newPassword + "\n");
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, QStringLiteral("Changed the password of ANA.\n"));
+        QVERIFY(Portiva::PasswordHash::verify(newPassword, account().text(QStringLiteral("PasswordHash"))));
+    }
+}
+
+void tst_Tools::runCommandBuildsOnlyForASessionTheProgramOpens_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("refusal"); // empty: the command goes on to build
+    QTest::newRow("no session") << ""
+                                << ""
+                                << "No desktop session here (neither DISPLAY nor WAYLAND_DISPLAY is set), and the "
+                                   "program\nopens windows. Run this command in a terminal of your desktop session, "
+                                   "as the user\nwho will use the program. Nothing was installed or built.\n";
+    QTest::newRow("Wayland without X")
+        << ""
+        << "wayland-0"
+        << "This Wayland session has no X server (WAYLAND_DISPLAY is set, DISPLAY is not), and the\nprogram opens "
+           "its windows through X. Turn on XWayland in your desktop (or log in to an\nX11 session), then run this "
+           "command again in a terminal of that session, as the user\nwho will use the program. Nothing was "
+           "installed or built.\n";
+    QTest::newRow("X") << ":0"
+                       << ""
+                       << "";
+    QTest::newRow("Wayland with XWayland") << ":0"
+                                           << "wayland-0"
+                                           << "";
+}
+
+// Command 1 (scripts/run.sh) installs and builds only for a session whose windows the
+// program can open: through X, which a Wayland desktop offers as XWayland. The package
+// and build commands it would run are stand-ins here that note each call.
+void tst_Tools::runCommandBuildsOnlyForASessionTheProgramOpens()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, refusal);
+    QTemporaryDir stubs;
+    QVERIFY(stubs.isValid());
+    const QString calls = stubs.filePath(QStringLiteral("calls"));
+    // Every package is there; installing and building are noted and stop the script.
+    const QList<QPair<QString, QString>> commands{{"dpkg-query", "printf 'install ok installed'"},
+        {"apt-get", "echo \"$0 $*\" >> '" + calls + "'; exit 3"}, {"sudo", "echo \"$0 $*\" >> '" + calls + "'; exit 3"},
+        {"cmake", "echo \"$0 $*\" >> '" + calls + "'; exit 3"}};
+    for (const auto &[name, body] : commands) {
+        QFile stub(stubs.filePath(name));
+        QVERIFY(stub.open(QIODevice::WriteOnly));
+        stub.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+        stub.close();
+        QVERIFY(stub.setPermissions(stub.permissions() | QFile::ExeOwner));
+    }
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), stubs.path() + QStringLiteral(":/usr/bin:/bin"));
+    environment.insert(QStringLiteral("HOME"), stubs.path());
+    environment.insert(QStringLiteral("MIRRANE_BUILD_DIR"), stubs.filePath(QStringLiteral("build")));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!wayland.isEmpty())
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+    QProcess script;
+    script.setProcessEnvironment(environment);
+    script.start(QStringLiteral("bash"), {QStringLiteral(MIRRANE_SOURCE_DIR "/scripts/run.sh")});
+    script.closeWriteChannel();
+    QVERIFY(script.waitForFinished(60000));
+    const QString err = QString::fromUtf8(script.readAllStandardError());
+    QFile noted(calls);
+    const QString ran = noted.open(QIODevice::ReadOnly) ? QString::fromUtf8(noted.readAll()) : QString();
+    if (refusal.isEmpty()) {
+        QVERIFY2(ran.contains(QLatin1String("/cmake -S")), qPrintable(err + ran));
+        return;
+    }
+    QCOMPARE(err, refusal);
+    QCOMPARE(script.exitCode(), 1);
+    QCOMPARE(ran, QString());
 }
 
 QTEST_GUILESS_MAIN(tst_Tools)
