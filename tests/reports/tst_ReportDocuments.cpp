@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -264,11 +265,14 @@ private Q_SLOTS:
     void documents();
     void leaveCardCredits_data();
     void leaveCardCredits();
+    void carriedRowsKeepTheirTitles_data();
+    void carriedRowsKeepTheirTitles();
     void stepIncrementNotices_data();
     void stepIncrementNotices();
 
 private:
     QString render(const QString &file, const QStringList &values, int *pages);
+    std::optional<Report::Document> layOut(const QString &file, const QStringList &values);
     void addDocumentData();
 
     std::unique_ptr<TestDatabase> m_db;
@@ -378,23 +382,37 @@ void tst_ReportDocuments::addDocumentData()
     c.exec(item, {"15", "3", "UTIL", "1", "1", "NUR", kResigned});
 }
 
-QString tst_ReportDocuments::render(const QString &file, const QStringList &values, int *pages)
+// The report laid out as the viewer shows it; none (the test failed) when it cannot be.
+std::optional<Report::Document> tst_ReportDocuments::layOut(const QString &file, const QStringList &values)
 {
     Ui::ScriptedDialogs::Install installed(m_dialogs);
     if (!PrepareReport(QStringLiteral("REPORTS\\") + file, values)) {
         QTest::qFail(qPrintable(m_dialogs.records().value(0).prompt), __FILE__, __LINE__);
-        return {};
+        return std::nullopt;
     }
     try {
-        const Report::Document document = gReport->render(m_db->connection());
-        *pages = document.pageCount();
-        const QString pdf = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
-        document.writePdf(pdf, file);
-        return pdfText(pdf);
+        return gReport->render(m_db->connection());
+    } catch (const Report::ReportError &e) {
+        QTest::qFail(qPrintable(e.message()), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+}
+
+// The text of the report's PDF, as "Save as PDF" writes it.
+QString tst_ReportDocuments::render(const QString &file, const QStringList &values, int *pages)
+{
+    const std::optional<Report::Document> document = layOut(file, values);
+    if (!document)
+        return {};
+    *pages = document->pageCount();
+    const QString pdf = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+    try {
+        document->writePdf(pdf, file);
     } catch (const Report::ReportError &e) {
         QTest::qFail(qPrintable(e.message()), __FILE__, __LINE__);
         return {};
     }
+    return pdfText(pdf);
 }
 
 void tst_ReportDocuments::documents_data()
@@ -630,6 +648,115 @@ void tst_ReportDocuments::leaveCardCredits()
         QVERIFY2(printed(text, expected), qPrintable(expected + QStringLiteral(" not in\n") + text));
     for (const QString &excluded : std::as_const(absent))
         QVERIFY2(!printed(text, excluded), qPrintable(excluded + QStringLiteral(" in\n") + text));
+}
+
+void tst_ReportDocuments::carriedRowsKeepTheirTitles_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("lines");
+    // The numbers of lines that bring the last row to the foot of the first and of the
+    // second page, where it goes over to the next page with the totals, the certification
+    // or the signatures (the leave card's long certification takes any of 9 to 24 lines
+    // over), and those next to them.
+    const struct {
+        const char *report;
+        QList<int> lines;
+    } cases[] = {
+        {"service record", {15, 16, 17, 18, 19, 20, 21, 22, 38, 39, 40, 41, 42, 43, 44}},
+        {"leave card", {8, 9, 12, 16, 20, 24, 25, 49, 50, 54, 58, 62, 65, 66}},
+        {"official business ledger",
+            {49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &c : cases) {
+            for (int lines : c.lines)
+                QTest::addRow("%s %s of %d lines", qPrintable(engine), c.report, lines) << engine << c.report << lines;
+        }
+    }
+}
+
+// Wherever the page ends, a page that holds rows shows their column titles over them:
+// the service record, the leave card and a leave-type ledger put their titles under the
+// employee's heading, and a last row that goes over to the next page with its totals,
+// the certification or the signatures prints under them there too.
+void tst_ReportDocuments::carriedRowsKeepTheirTitles()
+{
+    QFETCH(QString, report);
+    QFETCH(int, lines);
+    Db::Connection &c = m_db->connection();
+    ReportState state;
+    ReportFilters filters;
+    filters.code[1] = QStringLiteral("1");
+    one(filters);
+    QRegularExpression row;
+    QString titles;
+    if (report == QLatin1String("service record")) {
+        // His lines of service, a quarter each, with designations L01, L02, ...
+        c.exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord WHERE EmpNum = ?"), {kNumber});
+        for (int i = 0; i < lines; ++i) {
+            const QDate start = QDate(1990, 1, 1).addMonths(3 * i);
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart, DateEnd, PositionCode,"
+                                  " AnnualRate, EmploymentTypeCode, CompanyCode, RemarksCode, DepartmentCode)"
+                                  " VALUES (?, ?, ?, ?, 200000, 'P', 'SCGH', 'OR', 'NUR')"),
+                {kNumber, start, start.addMonths(3).addDays(-1),
+                    QStringLiteral("L%1").arg(i + 1, 2, 10, QLatin1Char('0'))});
+        }
+        state.reportCode = 5;
+        row.setPattern(QStringLiteral("^L\\d+$"));
+        titles = QStringLiteral("INCLUSIVE DATES");
+    } else if (report == QLatin1String("leave card")) {
+        // His card: the months from January 2025 to March 2026 and a vacation leave of a day
+        // every three days of 2025.
+        filters.code[0] = kLowerRate;
+        for (int i = 0; i < lines; ++i) {
+            const QDate day = QDate(2025, 1, 2).addDays(3 * i);
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus,"
+                                  " Remarks, HalfDay, WithoutPay, Days) VALUES (?, '801', ?, ?, 1, '', 0, 0, 1)"),
+                {kLowerRate, day, day});
+        }
+        state.reportCode = 108;
+        state.leaveCode = 4;
+        row.setPattern(QStringLiteral("^(\\w+ \\d{4}|\\d\\d/\\d\\d/\\d{4})$"));
+        titles = QStringLiteral("VACATION LEAVE");
+    } else {
+        // His official business, a day every two days of 2026.
+        for (int i = 0; i < lines; ++i) {
+            const QDate day = QDate(2026, 1, 5).addDays(2 * i);
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus,"
+                                  " Remarks, HalfDay, WithoutPay, Days) VALUES (?, '808', ?, ?, 1, ?, 0, 0, 1)"),
+                {kNumber, day, day, QStringLiteral("Trip %1").arg(i + 1)});
+        }
+        state.reportCode = 108;
+        state.leaveCode = 8;
+        row.setPattern(QStringLiteral("^Trip \\d+$"));
+        titles = QStringLiteral("INCLUSIVE DATES");
+    }
+    applyCatalogue(state);
+    fillReportValues(state, filters, company(), QDate(2026, 3, 9));
+    const std::optional<Report::Document> document
+        = layOut(state.file, QStringList(state.values.begin(), state.values.end()));
+    if (!document)
+        return;
+    for (int p = 0; p < document->pageCount(); ++p) {
+        const QList<Report::Document::TextBox> boxes = document->textBoxes(p);
+        double titlesBottom = -1;
+        for (const Report::Document::TextBox &box : boxes) {
+            if (box.text == titles)
+                titlesBottom = box.rect.bottom();
+        }
+        QStringList texts;
+        for (const Report::Document::TextBox &box : boxes)
+            texts << box.text;
+        for (const Report::Document::TextBox &box : boxes) {
+            if (!row.match(box.text).hasMatch())
+                continue;
+            QVERIFY2(titlesBottom >= 0 && box.rect.top() > titlesBottom,
+                qPrintable(QStringLiteral("page %1: the row of %2 without its titles over it: %3")
+                               .arg(p + 1)
+                               .arg(box.text, texts.join(QStringLiteral(" | ")))));
+        }
+    }
 }
 
 // The notices of step increment, single and multiple, print one form: dates as
