@@ -1122,12 +1122,16 @@ QString formatValue(const QVariant &value, const QString &format)
         const bool negative = *number < 0 && digits != QLatin1String("0.00");
         return (negative ? QStringLiteral("-") : QString()) + QChar(0x20B1) + digits;
     }
-    if (format == QLatin1String("money") || format == QLatin1String("number") || format == QLatin1String("integer")) {
+    if (format == QLatin1String("money") || format == QLatin1String("number") || format == QLatin1String("integer")
+        || format == QLatin1String("credits")) {
         const auto number = numberOf(value);
         if (!number)
             return Db::Recordset::toText(value);
         if (format == QLatin1String("integer"))
             return Core::formatFixed(*number, 0, false);
+        // Leave credits to the thousandth of a day, as the table of leave credits gives them.
+        if (format == QLatin1String("credits"))
+            return Core::formatFixed(*number, 3, false);
         return Core::formatFixed(*number, 2, format == QLatin1String("money"));
     }
     if (format == QLatin1String("monthname")) {
