@@ -540,6 +540,7 @@ private:
         m_bodyTop = m_y;
     }
 
+    // A page-header line prints on every page, a "continued" one only where the page goes on.
     bool headerLineShown(const BandLine &line, bool continues) const
     {
         return !line.continued || (continues && m_source != Source::None);
