@@ -11,11 +11,14 @@
 #include "server/SampleData.h"
 
 #include <QDate>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -144,18 +147,23 @@ const QList<DocumentCase> &documentCases()
         // 15 a year; three vacation leaves, one without pay, a sick leave, an emergency
         // leave and a paternity leave. Printed on 03/09/2026, it credits the months to
         // then, March for 9 of its 30 days (12.5 x 9 / 360 = 0.313 of vacation leave);
-        // the leaves filed for later months still count.
+        // the twelfths of 12.5 days are 1.042 to January and 2.083 to February, so
+        // February earns 1.041. The leaves filed for later months still count.
         {"vacation leave card", 108, 4, one, {}, 0,
             {"VACATION LEAVE LEDGER", "Name: " + name, "Employee No.: 99001", "VACATION LEAVE", "SICK LEAVE",
                 "Taken with", "January 2025", "December 2025", "Leave credits earned",
-                "re:January 2025\\s+Leave credits earned\\s+1\\.25\\s+1\\.25\\s+1\\.25\\s+1\\.25",
+                "re:January 2025\\s+Leave credits earned\\s+1\\.250\\s+1\\.250\\s+1\\.250\\s+1\\.250",
+                "re:January 2026\\s+Leave credits earned\\s+1\\.042\\s+13\\.042\\s+1\\.250\\s+16\\.250",
+                "re:February 2026\\s+Leave credits earned\\s+1\\.041\\s+14\\.083\\s+1\\.250\\s+17\\.500",
                 "re:04/14/2025 - 04/16/2025\\s+Vacation leave: " + QRegularExpression::escape(kRemark)
-                    + "\\s+3\\.00\\s+2\\.00\\s+5\\.00",
-                "re:March 2026\\s+Leave credits earned \\(9 of 30 days\\)\\s+0\\.31\\s+12\\.40\\s+0\\.38\\s+17\\.88",
-                "re:05/04/2026 - 05/08/2026\\s+Vacation leave: Extended stay\\s+5\\.00\\s+12\\.40\\s+17\\.88",
-                "re:07/01/2026\\s+Sick leave: Fever\\s+12\\.40\\s+1\\.00\\s+16\\.88",
-                "re:Total\\s+17\\.40\\s+5\\.00\\s+5\\.00\\s+17\\.88\\s+1\\.00",
-                "re:Balance of leave credits: vacation leave 12\\.40 day/s, sick leave 16\\.88 day/s\\s+Leave credits "
+                    + "\\s+3\\.00\\s+2\\.000\\s+5\\.000",
+                "re:March 2026\\s+Leave credits earned \\(9 of 30 "
+                "days\\)\\s+0\\.313\\s+12\\.396\\s+0\\.375\\s+17\\.875",
+                "re:05/04/2026 - 05/08/2026\\s+Vacation leave: Extended stay\\s+5\\.00\\s+12\\.396\\s+17\\.875",
+                "re:07/01/2026\\s+Sick leave: Fever\\s+12\\.396\\s+1\\.00\\s+16\\.875",
+                "re:Total\\s+17\\.396\\s+5\\.00\\s+5\\.00\\s+17\\.875\\s+1\\.00",
+                "re:Balance of leave credits: vacation leave 12\\.396 day/s, sick leave 16\\.875 day/s\\s+Leave "
+                "credits "
                 "from January 2025\\n",
                 "OTHER LEAVES", "09/10/2026 - 09/11/2026 Emergency Leave, 2.00 day/s with pay: Typhoon",
                 "06/01/2026 - 06/07/2026 Paternity Leave, 7.00 day/s with pay: Birth of a son", "I hereby certify",
@@ -168,9 +176,10 @@ const QList<DocumentCase> &documentCases()
                 f.dateTo = QDate(2026, 12, 31);
             },
             {}, 1,
-            {"SICK LEAVE LEDGER", "FROM 01/01/2026 TO 12/31/2026", "re:Balance brought forward\\s+12\\.00\\s+15\\.00",
+            {"SICK LEAVE LEDGER", "FROM 01/01/2026 TO 12/31/2026", "re:Balance brought forward\\s+12\\.000\\s+15\\.000",
                 "Enrollment of a child", "Typhoon",
-                "re:Balance of leave credits: vacation leave 12\\.40 day/s, sick leave 16\\.88 day/s\\s+Leave credits "
+                "re:Balance of leave credits: vacation leave 12\\.396 day/s, sick leave 16\\.875 day/s\\s+Leave "
+                "credits "
                 "from January 2025"},
             {"re:January 2025\\s+Leave credits earned", kRemark, "April 2026"}},
         // A card of many leaves goes on over pages: each page after the first names him.
@@ -180,7 +189,7 @@ const QList<DocumentCase> &documentCases()
             {"re:^[^\\f]*\\(continued\\)"}},
         {"leave card without leave", 108, 4, [](ReportFilters &f) { f.code[0] = kLowerRate; }, {}, 1,
             {"VACATION LEAVE LEDGER", "January 2026", "None.",
-                "re:Balance of leave credits: vacation leave 2\\.88 day/s, sick leave 2\\.88 day/s\\s+Leave credits "
+                "re:Balance of leave credits: vacation leave 2\\.875 day/s, sick leave 2\\.875 day/s\\s+Leave credits "
                 "from January 2026"},
             {"January 2025", "April 2026", "Vacation leave:"}},
         // The other leave types list their own lines, of the employees who have one.
@@ -248,6 +257,91 @@ const QList<DocumentCase> &documentCases()
     return cases;
 }
 
+// A figure of a leave card's column in thousandths of a day ("1,234.5" or "0.625").
+std::optional<qint64> thousandths(const QString &text)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?\\d{1,3}(,\\d{3})*\\.\\d{2,3}$"));
+    if (!figure.match(text).hasMatch())
+        return std::nullopt;
+    return qRound64(QString(text).remove(QLatin1Char(',')).toDouble() * 1000);
+}
+
+// Where a leave card's figures, as printed, do not add up: a column with a total whose
+// rows do not add up to it, or a balance that is not the one before it plus the credits
+// earned less the days taken with pay. Empty when every figure adds up.
+QStringList leaveCardSums(const Report::Document &document)
+{
+    // The rows of figures in their order, each figure by the right edge of its column
+    // (figures align right); the totals row is the one of "Total".
+    struct Row {
+        QMap<int, qint64> figures;
+        bool total = false;
+    };
+    QMap<QPair<int, int>, Row> rows;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        for (const Report::Document::TextBox &box : document.textBoxes(p)) {
+            const QPair<int, int> at(p, qRound(box.rect.top()));
+            if (const auto figure = thousandths(box.text))
+                rows[at].figures.insert(qRound(box.rect.right()), *figure);
+            else if (box.text == QLatin1String("Total"))
+                rows[at].total = true;
+        }
+    }
+    QList<Row> lines;
+    Row total;
+    for (const Row &row : std::as_const(rows)) {
+        if (row.total)
+            total = row;
+        else if (!total.total && !row.figures.isEmpty())
+            lines << row;
+    }
+    // Earned, taken with pay and without pay of vacation leave, then of sick leave; the
+    // balance of each stands right of its three.
+    const QList<int> totalled = total.figures.keys();
+    if (totalled.size() != 6)
+        return {QStringLiteral("the totals row has %1 figures, not 6").arg(totalled.size())};
+    QStringList faults;
+    const auto shown = [](qint64 figure) { return QString::number(figure / 1000.0, 'f', 3); };
+    for (int column : totalled) {
+        qint64 sum = 0;
+        for (const Row &row : std::as_const(lines))
+            sum += row.figures.value(column);
+        if (sum != total.figures.value(column))
+            faults << QStringLiteral("the column ending at %1 adds up to %2, its total is %3")
+                          .arg(column)
+                          .arg(shown(sum), shown(total.figures.value(column)));
+    }
+    for (int leave = 0; leave < 2; ++leave) {
+        const int earned = totalled.at(3 * leave);
+        const int taken = totalled.at(3 * leave + 1);
+        const int after = totalled.at(3 * leave + 2);
+        const int before = leave == 0 ? totalled.at(3) : std::numeric_limits<int>::max();
+        std::optional<qint64> balance;
+        for (const Row &row : std::as_const(lines)) {
+            std::optional<qint64> printed;
+            for (auto it = row.figures.begin(); it != row.figures.end(); ++it) {
+                if (it.key() > after && it.key() < before)
+                    printed = it.value();
+            }
+            if (!printed)
+                continue;
+            const qint64 credit = row.figures.value(earned);
+            const qint64 used = row.figures.value(taken);
+            if (!balance && credit == 0 && used == 0) {
+                balance = printed; // brought forward
+                continue;
+            }
+            const qint64 expected = balance.value_or(0) + credit - used;
+            if (*printed != expected)
+                faults << QStringLiteral("%1 balance %2 after %3 less %4 from %5")
+                              .arg(leave == 0 ? QStringLiteral("vacation leave") : QStringLiteral("sick leave"),
+                                  shown(*printed), shown(credit), shown(used), shown(balance.value_or(0)));
+            balance = printed;
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 // Every document of the report dialog renders on a generated database, on every engine,
@@ -264,11 +358,15 @@ private Q_SLOTS:
     void documents();
     void leaveCardCredits_data();
     void leaveCardCredits();
+    void carriedRowsKeepTheirTitles_data();
+    void carriedRowsKeepTheirTitles();
     void stepIncrementNotices_data();
     void stepIncrementNotices();
 
 private:
     QString render(const QString &file, const QStringList &values, int *pages);
+    std::optional<Report::Document> layOut(const QString &file, const QStringList &values);
+    QString pdfTextOf(const Report::Document &document, const QString &file);
     void addDocumentData();
 
     std::unique_ptr<TestDatabase> m_db;
@@ -378,23 +476,42 @@ void tst_ReportDocuments::addDocumentData()
     c.exec(item, {"15", "3", "UTIL", "1", "1", "NUR", kResigned});
 }
 
-QString tst_ReportDocuments::render(const QString &file, const QStringList &values, int *pages)
+// The report laid out as the viewer shows it; none (the test failed) when it cannot be.
+std::optional<Report::Document> tst_ReportDocuments::layOut(const QString &file, const QStringList &values)
 {
     Ui::ScriptedDialogs::Install installed(m_dialogs);
     if (!PrepareReport(QStringLiteral("REPORTS\\") + file, values)) {
         QTest::qFail(qPrintable(m_dialogs.records().value(0).prompt), __FILE__, __LINE__);
-        return {};
+        return std::nullopt;
     }
     try {
-        const Report::Document document = gReport->render(m_db->connection());
-        *pages = document.pageCount();
-        const QString pdf = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+        return gReport->render(m_db->connection());
+    } catch (const Report::ReportError &e) {
+        QTest::qFail(qPrintable(e.message()), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+}
+
+// The text of the report's PDF, as "Save as PDF" writes it.
+QString tst_ReportDocuments::render(const QString &file, const QStringList &values, int *pages)
+{
+    const std::optional<Report::Document> document = layOut(file, values);
+    if (!document)
+        return {};
+    *pages = document->pageCount();
+    return pdfTextOf(*document, file);
+}
+
+QString tst_ReportDocuments::pdfTextOf(const Report::Document &document, const QString &file)
+{
+    const QString pdf = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+    try {
         document.writePdf(pdf, file);
-        return pdfText(pdf);
     } catch (const Report::ReportError &e) {
         QTest::qFail(qPrintable(e.message()), __FILE__, __LINE__);
         return {};
     }
+    return pdfText(pdf);
 }
 
 void tst_ReportDocuments::documents_data()
@@ -480,71 +597,78 @@ void tst_ReportDocuments::leaveCardCredits_data()
     const QList<Case> cases = {
         // 1.25 + 1.25 + 9 days (0.375).
         {"employed before January, printed mid-month", QDate(2015, 6, 15), QDate(2026, 3, 9), none, none, {}, {},
-            "2.88", "2.88", "Leave credits from January 2026",
-            {"re:February 2026\\s+Leave credits earned\\s+1\\.25\\s+2\\.50",
-                "re:March 2026\\s+Leave credits earned \\(9 of 30 days\\)\\s+0\\.38\\s+2\\.88"},
+            "2.875", "2.875", "Leave credits from January 2026",
+            {"re:February 2026\\s+Leave credits earned\\s+1\\.250\\s+2\\.500",
+                "re:March 2026\\s+Leave credits earned \\(9 of 30 days\\)\\s+0\\.375\\s+2\\.875"},
             {"April 2026", "December 2026", " of 31 days"}},
-        // 10 days of vacation leave for 2025: 25.00 when every month of 2026 was credited.
+        // 10 days of vacation leave for 2025, its twelfths 0.833, 1.667, 2.500, ... to
+        // 10.000: 0.833, 0.834, 0.833, ... a month.
         {"printed on the last day of the month", QDate(2015, 6, 15), QDate(2026, 3, 31), none, none,
-            {{2025, 10, 15}, {2026, 15, 15}}, {}, "13.75", "18.75", "Leave credits from January 2025",
-            {"re:March 2026\\s+Leave credits earned\\s+1\\.25\\s+13\\.75"}, {"April 2026", " of 3"}},
+            {{2025, 10, 15}, {2026, 15, 15}}, {}, "13.750", "18.750", "Leave credits from January 2025",
+            {"re:January 2025\\s+Leave credits earned\\s+0\\.833\\s+0\\.833\\s+1\\.250\\s+1\\.250",
+                "re:February 2025\\s+Leave credits earned\\s+0\\.834\\s+1\\.667\\s+1\\.250\\s+2\\.500",
+                "re:December 2025\\s+Leave credits earned\\s+0\\.833\\s+10\\.000\\s+1\\.250\\s+15\\.000",
+                "re:March 2026\\s+Leave credits earned\\s+1\\.250\\s+13\\.750"},
+            {"April 2026", " of 3"}},
         // 15 days of November (0.625) and 15 of December (0.625): a month's 1.25.
-        {"employed mid-month", QDate(2026, 11, 16), QDate(2026, 12, 15), none, none, {}, {}, "1.25", "1.25",
+        {"employed mid-month", QDate(2026, 11, 16), QDate(2026, 12, 15), none, none, {}, {}, "1.250", "1.250",
             "Leave credits from November 2026",
-            {"re:November 2026\\s+Leave credits earned \\(15 of 30 days\\)\\s+0\\.63\\s+0\\.63",
-                "re:December 2026\\s+Leave credits earned \\(15 of 30 days\\)\\s+0\\.63\\s+1\\.25"},
+            {"re:November 2026\\s+Leave credits earned \\(15 of 30 days\\)\\s+0\\.625\\s+0\\.625",
+                "re:December 2026\\s+Leave credits earned \\(15 of 30 days\\)\\s+0\\.625\\s+1\\.250",
+                "re:Total\\s+1\\.250\\s+0\\.00\\s+0\\.00\\s+1\\.250\\s+0\\.00"},
             {"January 2026", "October 2026", " of 31 days"}},
         // The 31st served alone is one day (0.042); February whole, then 15 days of March.
-        {"employed on the 31st", QDate(2026, 1, 31), QDate(2026, 3, 15), none, none, {}, {}, "1.92", "1.92",
+        {"employed on the 31st", QDate(2026, 1, 31), QDate(2026, 3, 15), none, none, {}, {}, "1.917", "1.917",
             "Leave credits from January 2026",
-            {"re:January 2026\\s+Leave credits earned \\(1 of 30 days\\)\\s+0\\.04\\s+0\\.04",
-                "re:February 2026\\s+Leave credits earned\\s+1\\.25\\s+1\\.29"},
+            {"re:January 2026\\s+Leave credits earned \\(1 of 30 days\\)\\s+0\\.042\\s+0\\.042",
+                "re:February 2026\\s+Leave credits earned\\s+1\\.250\\s+1\\.292"},
             {"December 2025"}},
         // From the 2nd of a month of 31 days: 30 days served, no more than a whole month.
-        {"employed on the 2nd of a month of 31 days", QDate(2026, 1, 2), QDate(2026, 1, 31), none, none, {}, {}, "1.25",
-            "1.25", "Leave credits from January 2026", {"re:January 2026\\s+Leave credits earned\\s+1\\.25\\s+1\\.25"},
-            {" of 3"}},
+        {"employed on the 2nd of a month of 31 days", QDate(2026, 1, 2), QDate(2026, 1, 31), none, none, {}, {},
+            "1.250", "1.250", "Leave credits from January 2026",
+            {"re:January 2026\\s+Leave credits earned\\s+1\\.250\\s+1\\.250"}, {" of 3"}},
         // 14 days of February (15th to 28th: 0.583), then March whole.
-        {"employed in February", QDate(2026, 2, 15), QDate(2026, 3, 31), none, none, {}, {}, "1.83", "1.83",
+        {"employed in February", QDate(2026, 2, 15), QDate(2026, 3, 31), none, none, {}, {}, "1.833", "1.833",
             "Leave credits from February 2026",
-            {"re:February 2026\\s+Leave credits earned \\(14 of 30 days\\)\\s+0\\.58\\s+0\\.58",
-                "re:March 2026\\s+Leave credits earned\\s+1\\.25\\s+1\\.83"},
+            {"re:February 2026\\s+Leave credits earned \\(14 of 30 days\\)\\s+0\\.583\\s+0\\.583",
+                "re:March 2026\\s+Leave credits earned\\s+1\\.250\\s+1\\.833"},
             {" of 28 days"}},
         // 19 days of February (0.792), March and April whole.
         {"employed in a later year than the card's first", QDate(2026, 2, 10), QDate(2026, 4, 30), none, none,
-            {{2025, 15, 15}}, {}, "3.29", "3.29", "Leave credits from February 2026",
-            {"Leave credits earned (19 of 30 days)", "re:April 2026\\s+Leave credits earned\\s+1\\.25\\s+3\\.29"},
+            {{2025, 15, 15}}, {}, "3.292", "3.292", "Leave credits from February 2026",
+            {"Leave credits earned (19 of 30 days)", "re:April 2026\\s+Leave credits earned\\s+1\\.250\\s+3\\.292"},
             {"2025", "January 2026", "May 2026"}},
         // 16 days (0.667).
-        {"employed and printed in one month", QDate(2026, 3, 5), QDate(2026, 3, 20), none, none, {}, {}, "0.67", "0.67",
-            "Leave credits from March 2026", {"Leave credits earned (16 of 30 days)"}, {"February 2026", "April 2026"}},
+        {"employed and printed in one month", QDate(2026, 3, 5), QDate(2026, 3, 20), none, none, {}, {}, "0.667",
+            "0.667", "Leave credits from March 2026", {"Leave credits earned (16 of 30 days)"},
+            {"February 2026", "April 2026"}},
         // 15 days of a February of 29 (0.625).
-        {"employed in February of a leap year", QDate(2028, 2, 15), QDate(2028, 2, 29), none, none, {}, {}, "0.63",
-            "0.63", "Leave credits from February 2028", {"Leave credits earned (15 of 30 days)"},
+        {"employed in February of a leap year", QDate(2028, 2, 15), QDate(2028, 2, 29), none, none, {}, {}, "0.625",
+            "0.625", "Leave credits from February 2028", {"Leave credits earned (15 of 30 days)"},
             {"January 2028", "March 2028"}},
-        {"employed after the print date", QDate(2026, 4, 1), QDate(2026, 3, 9), none, none, {}, {}, "0.00", "0.00",
+        {"employed after the print date", QDate(2026, 4, 1), QDate(2026, 3, 9), none, none, {}, {}, "0.000", "0.000",
             "No leave credits earned yet", {"No leave credits earned"},
             {"January 2026", "March 2026", "April 2026", "Leave credits from"}},
         // January to May whole, 10 days of June (0.417).
         {"a date range that ends before the print date", QDate(2015, 6, 15), QDate(2026, 12, 15), QDate(2026, 1, 1),
-            QDate(2026, 6, 10), {}, {}, "6.67", "6.67", "Leave credits from January 2026",
-            {"re:Balance brought forward\\s+0\\.00\\s+0\\.00", "Leave credits earned (10 of 30 days)"},
+            QDate(2026, 6, 10), {}, {}, "6.667", "6.667", "Leave credits from January 2026",
+            {"re:Balance brought forward\\s+0\\.000\\s+0\\.000", "Leave credits earned (10 of 30 days)"},
             {"July 2026", "December 2026"}},
         // Five days without pay in May: 25 days (1.042); 5.00 + 1.042 + 1.25.
         {"five days without pay in May", QDate(2015, 6, 15), QDate(2026, 6, 30), none, none, {},
-            {{"801", QDate(2026, 5, 4), QDate(2026, 5, 8), false}}, "7.29", "7.29", "Leave credits from January 2026",
-            {"re:May 2026\\s+Leave credits earned \\(25 of 30 days\\)\\s+1\\.04\\s+6\\.04",
-                "re:05/04/2026 - 05/08/2026\\s+Vacation leave\\s+5\\.00\\s+6\\.04\\s+6\\.04",
-                "re:June 2026\\s+Leave credits earned\\s+1\\.25\\s+7\\.29"},
+            {{"801", QDate(2026, 5, 4), QDate(2026, 5, 8), false}}, "7.292", "7.292", "Leave credits from January 2026",
+            {"re:May 2026\\s+Leave credits earned \\(25 of 30 days\\)\\s+1\\.042\\s+6\\.042",
+                "re:05/04/2026 - 05/08/2026\\s+Vacation leave\\s+5\\.00\\s+6\\.042\\s+6\\.042",
+                "re:June 2026\\s+Leave credits earned\\s+1\\.250\\s+7\\.292"},
             {}},
         // Without pay 05/30 to 06/02 and half of 06/10 (an emergency leave): 28 days of
         // May (1.167), 27.5 of June (1.146).
         {"leave without pay over two months and a half day", QDate(2015, 6, 15), QDate(2026, 6, 30), none, none, {},
             {{"801", QDate(2026, 5, 30), QDate(2026, 6, 2), false},
                 {"805", QDate(2026, 6, 10), QDate(2026, 6, 10), true}},
-            "7.31", "7.31", "Leave credits from January 2026",
-            {"re:May 2026\\s+Leave credits earned \\(28 of 30 days\\)\\s+1\\.17\\s+6\\.17",
-                "re:June 2026\\s+Leave credits earned \\(27\\.5 of 30 days\\)\\s+1\\.15\\s+7\\.31",
+            "7.313", "7.313", "Leave credits from January 2026",
+            {"re:May 2026\\s+Leave credits earned \\(28 of 30 days\\)\\s+1\\.167\\s+6\\.167",
+                "re:June 2026\\s+Leave credits earned \\(27\\.5 of 30 days\\)\\s+1\\.146\\s+7\\.313",
                 "Emergency Leave, 0.50 day/s without pay"},
             {}},
     };
@@ -621,15 +745,129 @@ void tst_ReportDocuments::leaveCardCredits()
     state.leaveCode = 4;
     applyCatalogue(state);
     fillReportValues(state, filters, company(), printDate);
-    int pages = 0;
-    const QString text = render(state.file, QStringList(state.values.begin(), state.values.end()), &pages);
+    const std::optional<Report::Document> document
+        = layOut(state.file, QStringList(state.values.begin(), state.values.end()));
+    if (!document)
+        return;
+    const QString text = pdfTextOf(*document, state.file);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(pages, 1);
+    QCOMPARE(document->pageCount(), 1);
+    const QStringList sums = leaveCardSums(*document);
+    QVERIFY2(sums.isEmpty(), qPrintable(sums.join(QLatin1Char('\n')) + QStringLiteral("\n") + text));
     for (const QString &expected : std::as_const(present))
         QVERIFY2(printed(text, expected), qPrintable(expected + QStringLiteral(" not in\n") + text));
     for (const QString &excluded : std::as_const(absent))
         QVERIFY2(!printed(text, excluded), qPrintable(excluded + QStringLiteral(" in\n") + text));
+}
+
+void tst_ReportDocuments::carriedRowsKeepTheirTitles_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("lines");
+    // The numbers of lines that bring the last row to the foot of the first and of the
+    // second page, where it goes over to the next page with the totals, the certification
+    // or the signatures (the leave card's long certification takes any of 9 to 24 lines
+    // over), and those next to them.
+    const struct {
+        const char *report;
+        QList<int> lines;
+    } cases[] = {
+        {"service record", {15, 16, 17, 18, 19, 20, 21, 22, 38, 39, 40, 41, 42, 43, 44}},
+        {"leave card", {8, 9, 12, 16, 20, 24, 25, 49, 50, 54, 58, 62, 65, 66}},
+        {"official business ledger",
+            {49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &c : cases) {
+            for (int lines : c.lines)
+                QTest::addRow("%s %s of %d lines", qPrintable(engine), c.report, lines) << engine << c.report << lines;
+        }
+    }
+}
+
+// Wherever the page ends, a page that holds rows shows their column titles over them:
+// the service record, the leave card and a leave-type ledger put their titles under the
+// employee's heading, and a last row that goes over to the next page with its totals,
+// the certification or the signatures prints under them there too.
+void tst_ReportDocuments::carriedRowsKeepTheirTitles()
+{
+    QFETCH(QString, report);
+    QFETCH(int, lines);
+    Db::Connection &c = m_db->connection();
+    ReportState state;
+    ReportFilters filters;
+    filters.code[1] = QStringLiteral("1");
+    one(filters);
+    QRegularExpression row;
+    QString titles;
+    if (report == QLatin1String("service record")) {
+        // His lines of service, a quarter each, with designations L01, L02, ...
+        c.exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord WHERE EmpNum = ?"), {kNumber});
+        for (int i = 0; i < lines; ++i) {
+            const QDate start = QDate(1990, 1, 1).addMonths(3 * i);
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart, DateEnd, PositionCode,"
+                                  " AnnualRate, EmploymentTypeCode, CompanyCode, RemarksCode, DepartmentCode)"
+                                  " VALUES (?, ?, ?, ?, 200000, 'P', 'SCGH', 'OR', 'NUR')"),
+                {kNumber, start, start.addMonths(3).addDays(-1),
+                    QStringLiteral("L%1").arg(i + 1, 2, 10, QLatin1Char('0'))});
+        }
+        state.reportCode = 5;
+        row.setPattern(QStringLiteral("^L\\d+$"));
+        titles = QStringLiteral("INCLUSIVE DATES");
+    } else if (report == QLatin1String("leave card")) {
+        // His card: the months from January 2025 to March 2026 and a vacation leave of a day
+        // every three days of 2025.
+        filters.code[0] = kLowerRate;
+        for (int i = 0; i < lines; ++i) {
+            const QDate day = QDate(2025, 1, 2).addDays(3 * i);
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus,"
+                                  " Remarks, HalfDay, WithoutPay, Days) VALUES (?, '801', ?, ?, 1, '', 0, 0, 1)"),
+                {kLowerRate, day, day});
+        }
+        state.reportCode = 108;
+        state.leaveCode = 4;
+        row.setPattern(QStringLiteral("^(\\w+ \\d{4}|\\d\\d/\\d\\d/\\d{4})$"));
+        titles = QStringLiteral("VACATION LEAVE");
+    } else {
+        // His official business, a day every two days of 2026.
+        for (int i = 0; i < lines; ++i) {
+            const QDate day = QDate(2026, 1, 5).addDays(2 * i);
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus,"
+                                  " Remarks, HalfDay, WithoutPay, Days) VALUES (?, '808', ?, ?, 1, ?, 0, 0, 1)"),
+                {kNumber, day, day, QStringLiteral("Trip %1").arg(i + 1)});
+        }
+        state.reportCode = 108;
+        state.leaveCode = 8;
+        row.setPattern(QStringLiteral("^Trip \\d+$"));
+        titles = QStringLiteral("INCLUSIVE DATES");
+    }
+    applyCatalogue(state);
+    fillReportValues(state, filters, company(), QDate(2026, 3, 9));
+    const std::optional<Report::Document> document
+        = layOut(state.file, QStringList(state.values.begin(), state.values.end()));
+    if (!document)
+        return;
+    for (int p = 0; p < document->pageCount(); ++p) {
+        const QList<Report::Document::TextBox> boxes = document->textBoxes(p);
+        double titlesBottom = -1;
+        for (const Report::Document::TextBox &box : boxes) {
+            if (box.text == titles)
+                titlesBottom = box.rect.bottom();
+        }
+        QStringList texts;
+        for (const Report::Document::TextBox &box : boxes)
+            texts << box.text;
+        for (const Report::Document::TextBox &box : boxes) {
+            if (!row.match(box.text).hasMatch())
+                continue;
+            QVERIFY2(titlesBottom >= 0 && box.rect.top() > titlesBottom,
+                qPrintable(QStringLiteral("page %1: the row of %2 without its titles over it: %3")
+                               .arg(p + 1)
+                               .arg(box.text, texts.join(QStringLiteral(" | ")))));
+        }
+    }
 }
 
 // The notices of step increment, single and multiple, print one form: dates as

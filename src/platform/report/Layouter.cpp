@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kUnitsPerMm = Document::kUnitsPerInch / 25.4;
 constexpr double kCellPadding = 20; // units each side of a cell's text
+constexpr double kPageTitlesGap = 0.3; // rows between the page header and the column titles
 
 std::optional<QDate> dateOf(const QVariant &value)
 {
@@ -141,6 +142,8 @@ public:
                 for (qsizetype g = levels - 1; g >= changed; --g)
                     closeGroup(int(g));
                 m_closing = false;
+                if (changed < levels)
+                    m_titled = false; // the innermost group has closed
                 // A group that starts each of its values on a page of its own starts a
                 // document there, whichever of its outer groups broke too.
                 bool document = false;
@@ -464,8 +467,11 @@ private:
     bool carryLastRow(double height)
     {
         const RowBlock block = m_lastRow;
+        // Column titles printed with the row (under the heading of a group that opened at
+        // it) go with it; otherwise the new page prints the row's titles over it.
+        const bool titlesMove = m_titles.open && m_titles.texts >= block.texts;
         if (block.page != m_document.pageCount() - 1 || block.top <= m_bodyTop
-            || m_y - block.top + height > m_bodyBottom - m_bodyTop)
+            || m_y - block.top + height > m_bodyBottom - bodyTop(true, !titlesMove))
             return false;
         const auto cut = [](auto &list, qsizetype from) {
             const auto tail = list.mid(from);
@@ -476,14 +482,13 @@ private:
         const QList<Document::Rule> rules = cut(m_page->rules, block.rules);
         const QList<Document::PageField> fields = cut(m_page->fields, block.fields);
         const QList<Document::TreeEntry> tree = cut(m_document.treeForLayout(), block.tree);
-        // Column titles printed with the row go with it; titles above it stay only when
-        // rows remain under them.
-        if (m_titles.open && m_titles.texts >= block.texts)
+        // Titles above the row stay only when rows remain under them.
+        if (titlesMove)
             m_titles = TitleBlock();
         else
             m_titles.rows = block.titlesHadRows;
         const double bottom = m_y;
-        newPage();
+        newPage(true, !titlesMove);
         const double shift = m_y - block.top;
         for (Document::Text t : texts) {
             t.baseline.ry() += shift;
@@ -510,14 +515,15 @@ private:
 
     // Starts a page; `continues` when it goes on from the page before (not the report's
     // first page nor a document's): only then print the page header's "continued" lines.
-    void newPage(bool continues = true)
+    // The column titles follow unless `titles` is false (a carried row brings its own).
+    void newPage(bool continues = true, bool titles = true)
     {
         finishPage();
         m_document.pagesForLayout().append(Document::Page());
         m_page = &m_document.pagesForLayout().last();
         m_y = m_top;
         for (const BandLine &line : m_layout.pageHeader) {
-            if (!line.continued || (continues && m_source != Source::None))
+            if (headerLineShown(line, continues))
                 drawLine(line, nullptr);
         }
         if (m_document.pageCount() == 1) {
@@ -525,13 +531,40 @@ private:
                 drawLine(line, nullptr);
         }
         m_bodyTop = m_y;
-        if (m_layout.columnTitles == ColumnTitles::Page || (m_layout.columnTitles == ColumnTitles::Group && m_titled)) {
+        if (titles && pageTitled()) {
             startTitles();
-            m_y += m_rowHeight * 0.3;
+            m_y += kPageTitlesGap * m_rowHeight;
             columnTitles();
             endTitles();
         }
         m_bodyTop = m_y;
+    }
+
+    // A page-header line prints on every page, a "continued" one only where the page goes on.
+    bool headerLineShown(const BandLine &line, bool continues) const
+    {
+        return !line.continued || (continues && m_source != Source::None);
+    }
+
+    // Whether a new page prints the column titles at its top: every page, or the pages
+    // of an open group that has them under its header.
+    bool pageTitled() const
+    {
+        return m_layout.columnTitles == ColumnTitles::Page
+            || (m_layout.columnTitles == ColumnTitles::Group && m_titled);
+    }
+
+    // Where the rows of a page started now would begin (a page after the first).
+    double bodyTop(bool continues, bool titles) const
+    {
+        double y = m_top;
+        for (const BandLine &line : m_layout.pageHeader) {
+            if (headerLineShown(line, continues))
+                y += measure(line, nullptr);
+        }
+        if (titles && pageTitled())
+            y += kPageTitlesGap * m_rowHeight + titleRowsHeight();
+        return y;
     }
 
     // Column titles are for the rows under them: a title row that no row follows on its
@@ -656,15 +689,18 @@ private:
         return width;
     }
 
-    double titlesHeight() const
+    // The height of the column titles under a group's header: the gap above them and their rows.
+    double titlesHeight() const { return m_rowHeight * 0.2 + titleRowsHeight(); }
+
+    // The height columnTitles() takes: the titles and the gap under them (none in a ruled table).
+    double titleRowsHeight() const
     {
         int headingLines = 0;
         int lines = 1;
         titleLines(&headingLines, &lines);
         const double spacing = m_fonts.at(1).lineSpacing();
-        // The gap above the titles, the titles, and the gap under them (none in a ruled table).
-        return m_rowHeight * 0.2 + (headingLines > 0 ? headingLines * spacing + spacing * 0.3 : 0) + lines * spacing
-            + spacing * 0.3 + (m_layout.grid ? 0 : m_rowHeight * 0.2);
+        return (headingLines > 0 ? headingLines * spacing + spacing * 0.3 : 0) + lines * spacing + spacing * 0.3
+            + (m_layout.grid ? 0 : m_rowHeight * 0.2);
     }
 
     // Column titles, with a rule above and below; a heading spans the columns that share it.
@@ -985,11 +1021,11 @@ private:
         m_totals[level].reset(m_layout.columns.size());
     }
 
+    // The innermost group's titles stay open while the groups close: a last row that goes
+    // over with a total, footer or the summary prints under them on its new page.
     void closeGroup(int level)
     {
         const Group &group = m_layout.groups.at(level);
-        if (level == m_layout.groups.size() - 1)
-            m_titled = false;
         if (group.totals)
             totalsRow(QStringLiteral("Total"), m_totals.at(level));
         keepTogether(group.footer, &m_totals.at(level));
@@ -1087,12 +1123,16 @@ QString formatValue(const QVariant &value, const QString &format)
         const bool negative = *number < 0 && digits != QLatin1String("0.00");
         return (negative ? QStringLiteral("-") : QString()) + QChar(0x20B1) + digits;
     }
-    if (format == QLatin1String("money") || format == QLatin1String("number") || format == QLatin1String("integer")) {
+    if (format == QLatin1String("money") || format == QLatin1String("number") || format == QLatin1String("integer")
+        || format == QLatin1String("credits")) {
         const auto number = numberOf(value);
         if (!number)
             return Db::Recordset::toText(value);
         if (format == QLatin1String("integer"))
             return Core::formatFixed(*number, 0, false);
+        // Leave credits to the thousandth of a day, as the table of leave credits gives them.
+        if (format == QLatin1String("credits"))
+            return Core::formatFixed(*number, 3, false);
         return Core::formatFixed(*number, 2, format == QLatin1String("money"));
     }
     if (format == QLatin1String("monthname")) {

@@ -15,7 +15,7 @@ const QString kFormat = QStringLiteral("mirrane-report 1");
 
 const QStringList kFormats = {QStringLiteral("text"), QStringLiteral("date"), QStringLiteral("money"),
     QStringLiteral("number"), QStringLiteral("integer"), QStringLiteral("monthname"), QStringLiteral("monthday"),
-    QStringLiteral("year"), QStringLiteral("upper"), QStringLiteral("peso")};
+    QStringLiteral("year"), QStringLiteral("upper"), QStringLiteral("peso"), QStringLiteral("credits")};
 
 // Reads one file; every fault names the file and the place.
 class Reader {

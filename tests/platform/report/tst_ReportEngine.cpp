@@ -174,6 +174,8 @@ private Q_SLOTS:
     void documentsCountTheirOwnPages();
     void headingsKeepWithTheirFirstRow_data();
     void headingsKeepWithTheirFirstRow();
+    void carriedRowsKeepTheirTitles_data();
+    void carriedRowsKeepTheirTitles();
     void continuedPagesNameTheirDocument();
     void linesWithSeveralConditions();
     void fontsCarryTheirSubsetTags();
@@ -1073,6 +1075,93 @@ void tst_ReportEngine::headingsKeepWithTheirFirstRow()
             QVERIFY(overlappingTexts(document, p).isEmpty());
     }
     QCOMPARE(failures, 0);
+}
+
+namespace {
+
+// A document per employee, its column titles on every page or under the employee's
+// heading, closed by a totals row, a footer of signatures or a summary.
+QJsonObject carriedRowsFile(const QString &titles, const QString &closing)
+{
+    QJsonObject group{{"field", "EmpNum"}, {"newPage", true},
+        {"header", QJsonArray{QJsonObject{{"left", "Employee {EmpNum}"}, {"style", "bold"}}, "Lines of service"}}};
+    const QJsonArray signatures{"", QJsonObject{{"left", "Prepared by:"}, {"right", "Approved by:"}}, "", "",
+        QJsonObject{{"left", "JOSE CRUZ"}, {"right", "DR. ANA REYES"}, {"style", "bold"}}};
+    QJsonObject file{{"format", "mirrane-report 1"}, {"query", "SELECT 1"},
+        {"pageHeader",
+            QJsonArray{QJsonObject{{"center", "SERVICE RECORD"}, {"style", "title"}}, QJsonObject{{"rule", "single"}}}},
+        {"pageFooter", QJsonArray{QJsonObject{{"right", "Page {#page} of {#pages}"}}}}, {"columnTitles", titles},
+        {"grid", true},
+        {"columns",
+            QJsonArray{QJsonObject{{"title", "Line No."}, {"heading", "SERVICE"}, {"field", "Line"}},
+                QJsonObject{{"title", "Particulars"}, {"heading", "SERVICE"}, {"field", "Name"}, {"width", 3}},
+                QJsonObject{{"title", "Days"}, {"field", "Days"}, {"format", "number"}, {"total", "sum"}}}}};
+    if (closing == QLatin1String("totals"))
+        group.insert("totals", true);
+    else if (closing == QLatin1String("footer"))
+        group.insert("footer", signatures);
+    else
+        file.insert("summary", signatures);
+    file.insert("groups", QJsonArray{group});
+    return file;
+}
+
+} // namespace
+
+void tst_ReportEngine::carriedRowsKeepTheirTitles_data()
+{
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<int>("count");
+    // A page holds some 60 rows under these titles: the counts about the foot of the
+    // first and of the second page of the card, where its last row goes over with what
+    // closes the card.
+    for (const char *titles : {"page", "group"}) {
+        for (const char *closing : {"totals", "footer", "summary"}) {
+            for (int first : {54, 116}) {
+                for (int count = first; count <= first + 8; ++count)
+                    QTest::addRow("%s, %s, %d rows", titles, closing, count) << titles << closing << count;
+            }
+        }
+    }
+}
+
+// A row that goes over to the next page with its group's totals, footer or the summary
+// prints under its column titles there, as every row does, wherever the file puts the
+// titles: under the page header or under the employee's heading.
+void tst_ReportEngine::carriedRowsKeepTheirTitles()
+{
+    QFETCH(QString, titles);
+    QFETCH(QString, closing);
+    QFETCH(int, count);
+    const auto number = [](int i) { return QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')); };
+    // A card of a few lines first: the card of `count` lines starts on a page of its own.
+    QList<QVariantList> rows;
+    for (int i = 1; i <= 3; ++i)
+        rows << QVariantList{"A", QStringLiteral("A%1").arg(i), QStringLiteral("Line %1").arg(i), 1.0};
+    for (int i = 1; i <= count; ++i)
+        rows << QVariantList{"B", number(i), QStringLiteral("Line %1").arg(i), 1.0};
+    const Report::Document document
+        = layOutRows(carriedRowsFile(titles, closing), {}, {"EmpNum", "Line", "Name", "Days"}, rows);
+    const QString total = closing == QLatin1String("totals") ? QStringLiteral("Total") : QStringLiteral("JOSE CRUZ");
+    QCOMPARE(pageOf(document, number(count)), document.pageCount() - 1);
+    QVERIFY(printedTexts(document, document.pageCount() - 1).contains(total));
+    for (int p = 0; p < document.pageCount(); ++p) {
+        const QList<Report::Document::TextBox> boxes = document.textBoxes(p);
+        double titlesBottom = -1;
+        for (const Report::Document::TextBox &box : boxes) {
+            if (box.text == QLatin1String("Line No."))
+                titlesBottom = box.rect.bottom();
+        }
+        for (const Report::Document::TextBox &box : boxes) {
+            if (box.text.startsWith(QLatin1Char('R')) && box.text.size() == 5)
+                QVERIFY2(titlesBottom >= 0 && box.rect.top() > titlesBottom,
+                    qPrintable(QStringLiteral("page %1: row %2 without its titles over it: %3")
+                                   .arg(p + 1)
+                                   .arg(box.text, printedTexts(document, p).join(QStringLiteral(" | ")))));
+        }
+        QVERIFY(overlappingTexts(document, p).isEmpty());
+    }
 }
 
 // A page-header line marked "continued" prints on each page that goes on with the page
