@@ -6,8 +6,8 @@
 //                    (Layer) and its SELECT through Connection::select (Select)
 //   PickOpen         the employee pick window opened on every employee
 //   PickKeystroke*   a clerk's keystroke in the search box of that window, shown: a
-//                    first letter into the empty box ("s", and "e", the letter that the
-//                    most rows hold), extending, deleting, clearing; the counter "rows"
+//                    first letter into the empty box ("s", "e" and "a", which nearly
+//                    every row holds), extending, deleting, clearing; the counter "rows"
 //                    is the rows the window shows after it
 // The floors: the same SQL through a bare prepared QSqlQuery, the same rows read; for the
 // window, the same texts in a plain model shown afresh by a model reset, a table view and
@@ -261,10 +261,10 @@ void pickOpenBare(benchmark::State &state, bool postgres)
 }
 
 // The keystrokes of a clerk in the search box of the shown window, each timed until the
-// window has painted it: a first letter into the empty box ("s"; "e", which most rows
-// hold, so that the most rows stay shown), a letter that extends the search ("s" to
-// "sa"), one that deletes ("san" to "sa"), and clearing the box (all of "sa" selected,
-// then Backspace). The box is put back where the keystroke starts, untimed, before each.
+// window has painted it: a first letter into the empty box ("s"; "e" and "a", which
+// more rows hold, "a" nearly every one, so that the most rows stay shown), a letter that
+// extends the search ("s" to "sa"), one that deletes ("san" to "sa"), and clearing the
+// box (all of "sa" selected, then Backspace). The box is put back where the keystroke starts, untimed, before each.
 struct Keystroke {
     const char *name;
     const char *before;
@@ -277,6 +277,7 @@ struct Keystroke {
 const Keystroke kKeystrokes[] = {
     {"FirstS", "", false, Qt::Key_S, 's', "s"},
     {"FirstE", "", false, Qt::Key_E, 'e', "e"},
+    {"FirstA", "", false, Qt::Key_A, 'a', "a"},
     {"Extend", "s", false, Qt::Key_A, 'a', "sa"},
     {"Delete", "san", false, Qt::Key_Backspace, 0, "sa"},
     {"Clear", "sa", true, Qt::Key_Backspace, 0, ""},
