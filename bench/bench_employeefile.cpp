@@ -16,7 +16,7 @@
 //              pick window opened on every active employee (then closed without a
 //              pick): the test that there is an employee at all, the list, the window.
 //              Its floor: the same one-row test and list statement bare, the rows in a
-//              plain search box and table, shown
+//              plain search box and table, shown; the counter "rows" is the rows listed
 // Targets: Open and WalkStep at most 1.5x their floor; SaveAll at most 1.5x; MenuPick at
 // most 1.5x; the same time at 1,000 and at 100,000 employees.
 // Every employee has 3 dependents, 2 skills, 1 offense, its generated leaves and a photo.
@@ -607,6 +607,7 @@ void menuPickWindow(benchmark::State &state, bool postgres)
         });
         xpMirraneMenu_Click(id);
     }
+    state.counters["rows"] = rows;
     const QString trouble = f.dialogTrouble();
     if (!trouble.isEmpty())
         state.SkipWithError(qPrintable(trouble));
@@ -638,6 +639,7 @@ void menuPickBare(benchmark::State &state, bool postgres)
         window.window.hide();
         rows = window.model.rowCount();
     }
+    state.counters["rows"] = rows;
     if (rows != f.active)
         state.SkipWithError("the floor does not hold every active employee");
 }

@@ -5,8 +5,10 @@
 //   OneRow           a one-row statement: one employee through sp_Bindora_GetItem
 //                    (Layer) and its SELECT through Connection::select (Select)
 //   PickOpen         the employee pick window opened on every employee
-//   PickKeystroke*   a clerk's keystroke in the search box of that window, shown: the
-//                    first letter into the empty box, extending, deleting, clearing
+//   PickKeystroke*   a clerk's keystroke in the search box of that window, shown: a
+//                    first letter into the empty box ("s", "e" and "a", which nearly
+//                    every row holds), extending, deleting, clearing; the counter "rows"
+//                    is the rows the window shows after it
 // The floors: the same SQL through a bare prepared QSqlQuery, the same rows read; for the
 // window, the same texts in a plain model shown afresh by a model reset, a table view and
 // a search box. Run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving
@@ -259,82 +261,81 @@ void pickOpenBare(benchmark::State &state, bool postgres)
 }
 
 // The keystrokes of a clerk in the search box of the shown window, each timed until the
-// window has painted it: the first letter into the empty box ("s"), a letter that
+// window has painted it: a first letter into the empty box ("s"; "e" and "a", which
+// more rows hold, "a" nearly every one, so that the most rows stay shown), a letter that
 // extends the search ("s" to "sa"), one that deletes ("san" to "sa"), and clearing the
-// box (all of "sa" selected, then Backspace). The box is put back where the keystroke
-// starts, untimed, before each.
-enum class Keystroke { First, Extend, Delete, Clear };
-
-struct KeystrokeStep {
+// box (all of "sa" selected, then Backspace). The box is put back where the keystroke starts, untimed, before each.
+struct Keystroke {
+    const char *name;
     const char *before;
     bool selectAll;
     int key;
-    char text;
+    char text; // the character typed, 0 for a key without one
+    const char *after;
 };
 
-KeystrokeStep stepOf(Keystroke k)
-{
-    switch (k) {
-    case Keystroke::First:
-        return {"", false, Qt::Key_S, 's'};
-    case Keystroke::Extend:
-        return {"s", false, Qt::Key_A, 'a'};
-    case Keystroke::Delete:
-        return {"san", false, Qt::Key_Backspace, 0};
-    case Keystroke::Clear:
-        break;
-    }
-    return {"sa", true, Qt::Key_Backspace, 0};
-}
+const Keystroke kKeystrokes[] = {
+    {"FirstS", "", false, Qt::Key_S, 's', "s"},
+    {"FirstE", "", false, Qt::Key_E, 'e', "e"},
+    {"FirstA", "", false, Qt::Key_A, 'a', "a"},
+    {"Extend", "s", false, Qt::Key_A, 'a', "sa"},
+    {"Delete", "san", false, Qt::Key_Backspace, 0, "sa"},
+    {"Clear", "sa", true, Qt::Key_Backspace, 0, ""},
+};
 
-void press(QWidget *box, const KeystrokeStep &step)
+void press(QWidget *box, const Keystroke &k)
 {
-    if (step.text)
-        QTest::keyClick(box, step.text);
+    if (k.text)
+        QTest::keyClick(box, k.text);
     else
-        QTest::keyClick(box, Qt::Key(step.key));
+        QTest::keyClick(box, Qt::Key(k.key));
 }
 
-void keystroke(
-    benchmark::State &state, QWidget &window, QLineEdit *box, Keystroke k, const std::function<int()> &current)
+// `current` is the window's current row; `shown` the rows it shows.
+void keystroke(benchmark::State &state, QWidget &window, QLineEdit *box, const Keystroke &k,
+    const std::function<int()> &current, const std::function<int()> &shown)
 {
-    const KeystrokeStep step = stepOf(k);
     window.resize(720, 480);
     window.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        box->setText(QLatin1String(step.before));
-        if (step.selectAll)
+        box->setText(QLatin1String(k.before));
+        if (k.selectAll)
             box->selectAll();
         window.repaint();
         state.ResumeTiming();
-        press(box, step);
+        press(box, k);
         QCoreApplication::processEvents();
         window.repaint();
         benchmark::DoNotOptimize(current());
     }
-    const QLatin1String after(k == Keystroke::Clear ? "" : k == Keystroke::First ? "s" : "sa");
-    if (box->text() != after)
+    state.counters["rows"] = shown();
+    if (box->text() != QLatin1String(k.after))
         state.SkipWithError("the keystroke did not reach the search box");
     window.hide();
 }
 
-void keystrokeLayer(benchmark::State &state, bool postgres, Keystroke k)
+void keystrokeLayer(benchmark::State &state, bool postgres, const Keystroke &k)
 {
     Fixture &f = fixture(postgres);
     Bindora::PickWindow window(employees(), employeeRows(f), QString());
-    keystroke(state, window, window.browser().searchBox(), k, [&] { return window.browser().currentRow(); });
+    const Bindora::ListBrowser &browser = window.browser();
+    keystroke(
+        state, window, browser.searchBox(), k, [&] { return browser.currentRow(); },
+        [&] { return browser.view()->model()->rowCount(); });
 }
 
-void keystrokeBare(benchmark::State &state, bool postgres, Keystroke k)
+void keystrokeBare(benchmark::State &state, bool postgres, const Keystroke &k)
 {
     Fixture &f = fixture(postgres);
     QSqlQuery q = prepared(f, kEmployees);
     BenchFloor::PickWindow window;
     q.exec();
     window.load(q);
-    keystroke(state, window.window, window.search, k, [&] { return window.view->currentIndex().row(); });
+    keystroke(
+        state, window.window, window.search, k, [&] { return window.view->currentIndex().row(); },
+        [&] { return window.model.rowCount(); });
 }
 
 void registerEngine(bool postgres)
@@ -373,16 +374,13 @@ void registerEngine(bool postgres)
     add("OneRow_Bare", oneRowBare, kMicrosecond);
     add("PickOpen_Layer", pickOpenLayer, kMillisecond);
     add("PickOpen_Bare", pickOpenBare, kMillisecond);
-    const std::pair<const char *, Keystroke> keystrokes[] = {{"First", Keystroke::First}, {"Extend", Keystroke::Extend},
-        {"Delete", Keystroke::Delete}, {"Clear", Keystroke::Clear}};
-    for (const auto &[name, k] : keystrokes) {
-        const Keystroke stroke = k;
+    for (const Keystroke &k : kKeystrokes) {
         add(
-            std::string("PickKeystroke") + name + "_Layer",
-            [stroke](benchmark::State &s, bool pg) { keystrokeLayer(s, pg, stroke); }, kMillisecond);
+            std::string("PickKeystroke") + k.name + "_Layer",
+            [&k](benchmark::State &s, bool pg) { keystrokeLayer(s, pg, k); }, kMillisecond);
         add(
-            std::string("PickKeystroke") + name + "_Bare",
-            [stroke](benchmark::State &s, bool pg) { keystrokeBare(s, pg, stroke); }, kMillisecond);
+            std::string("PickKeystroke") + k.name + "_Bare",
+            [&k](benchmark::State &s, bool pg) { keystrokeBare(s, pg, k); }, kMillisecond);
     }
 }
 

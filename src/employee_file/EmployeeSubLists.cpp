@@ -609,7 +609,7 @@ void SubLists::load(Entry &entry)
 
 void SubLists::save(Entry &entry)
 {
-    if (!entry.valid())
+    if (!underSavedNumber(entry, QStringLiteral("save")) || !entry.valid())
         return;
     const QString number = m_c.employeeNumber();
     const Server::TableDeclaration &table = entry.table;
@@ -651,7 +651,7 @@ void SubLists::save(Entry &entry)
 void SubLists::remove(Entry &entry)
 {
     // Only a row loaded into the entry is removed, by its key as loaded.
-    if (!entry.loaded)
+    if (!entry.loaded || !underSavedNumber(entry, QStringLiteral("remove")))
         return;
     if (ShowMessage(entry.removeQuestion, Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
@@ -699,6 +699,26 @@ void SubLists::edited(Entry &entry, bool needsKey)
             return;
     }
     entry.save->setEnabled(true);
+}
+
+bool SubLists::underSavedNumber(const Entry &entry, const QString &action)
+{
+    // The lines go under box 0's number. One typed over the saved number (or a new
+    // employee's) is in no row yet: the database would refuse it as an employee that
+    // another user renumbered or removed, which it is not. The clerk is told the truth
+    // instead, and everything typed stays.
+    const QString number = m_c.employeeNumber();
+    const QString saved = m_c.savedNumber();
+    if (!saved.isEmpty() && number == saved)
+        return true;
+    const QString again = QStringLiteral("then %1 the %2 again.").arg(action, entry.table.noun);
+    const QString text = saved.isEmpty()
+        ? QStringLiteral("The new employee is not saved yet. Save the employee first, %1").arg(again)
+        : QStringLiteral(
+            "The employee number '%1' is not saved yet. Save the employee first, or put the number back, %2")
+              .arg(number, again);
+    ShowMessage(text, Ui::Msg::OkOnly, kTitle);
+    return false;
 }
 
 void SubLists::updateLeaveChecks()

@@ -33,7 +33,9 @@ void removeOpenedLine(Db::Connection &c, const Db::Call &remove, const QString &
 // entry boxes (named in EmployeeFileFields.h: the dependent's name, birthdate, civil
 // status, relationship, age and its parts, qualified tick; the skill code; the offense
 // code, penalty and dates; the leave code, dates, remark, half day and without pay
-// ticks, and the days used), the four grids, the entry buttons, and the employee number.
+// ticks, and the days used), the four grids, the entry buttons, the employee number in
+// box 0 and the number the employee on screen is saved under ("" while a new employee
+// is not saved yet).
 struct SubListControls {
     Ui::FieldForm *form = nullptr;
     Ui::FlexGrid *dependents = nullptr; // mshList(5)
@@ -53,6 +55,7 @@ struct SubListControls {
     QAbstractButton *cmdSaveLeave = nullptr;
     QAbstractButton *cmdRemoveLeave = nullptr;
     std::function<QString()> employeeNumber;
+    std::function<QString()> savedNumber;
 };
 
 // The dependents, special skills, offenses and leave ledger of the employee file: a
@@ -62,10 +65,13 @@ struct SubListControls {
 // its key as loaded is kept: Save then replaces that row, Remove deletes it. Add clears
 // the entry for a new row. Save and Remove stay disabled until a row is loaded or Add
 // is pressed, so nothing typed or loaded for one employee is written under another
-// (EmployeeLoaded resets every entry). A leave is checked first: its dates, a clash
-// with another line of the ledger, and for paid vacation and sick leaves the days left
-// of the allotment on the employee's record. The days used (VacationLeaveUsedBox and
-// SickLeaveUsedBox) are reloaded after every change of the ledger.
+// (EmployeeLoaded resets every entry). A line is saved or removed only under the number
+// the employee is saved under: a number typed over it in box 0, or a new employee's, is
+// refused in words until Save All saves it (or the number is put back). A leave is
+// checked next: its dates, a clash with another line of the ledger, and for paid
+// vacation and sick leaves the days left of the allotment on the employee's record.
+// The days used (VacationLeaveUsedBox and SickLeaveUsedBox) are reloaded after every
+// change of the ledger.
 class SubLists : public QObject {
     Q_OBJECT
 
@@ -108,6 +114,7 @@ private:
     void remove(Entry &entry);
     void refill(Entry &entry);
     void edited(Entry &entry, bool needsKey);
+    bool underSavedNumber(const Entry &entry, const QString &action);
     bool leaveCanBeFiled();
     // Writes by code: the window's changed flag and the entry's Save button are left to
     // the caller.

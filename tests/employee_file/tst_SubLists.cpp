@@ -1,18 +1,23 @@
+#include "PrivateCluster.h"
 #include "WindowTest.h"
 
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
 #include "employee_file/EmployeeSubLists.h"
+#include "employee_file/frmEmployeeFile.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FieldForm.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
+#include "shell/EmployeeWindow.h"
 #include "shell/modMirrane.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using Record = Ui::ScriptedDialogs::Record;
@@ -44,11 +49,13 @@ std::vector<Ui::Field> fields()
     return f;
 }
 
-// The employee file's sub-list controls, as the window lays them out, with box 0.
+// The employee file's sub-list controls, as the window lays them out, with box 0 and
+// the number the employee is saved under.
 struct Fixture {
     QWidget window;
     Ui::FieldForm form{fields()};
     QLineEdit number;
+    QString savedNumber;
     Ui::FlexGrid grids[4];
     QPushButton buttons[12];
     std::unique_ptr<EmployeeFile::SubLists> lists;
@@ -57,6 +64,7 @@ struct Fixture {
     {
         form.build(&window);
         auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(&number);
         for (Ui::FlexGrid &grid : grids)
             layout->addWidget(&grid);
         for (QPushButton &button : buttons)
@@ -74,6 +82,7 @@ struct Fixture {
         for (int i = 0; i < 12; ++i)
             *slots[i] = &buttons[i];
         c.employeeNumber = [this] { return number.text(); };
+        c.savedNumber = [this] { return savedNumber; };
         lists = std::make_unique<EmployeeFile::SubLists>(c);
         window.show();
         window.activateWindow();
@@ -84,6 +93,7 @@ struct Fixture {
     void loadEmployee(const QString &employee)
     {
         number.setText(employee);
+        savedNumber = employee;
         // As the window loads an employee.
         lists->FillList(grids[0], gEmployeeProfile().GetDependents(employee));
         lists->FillList(grids[1], gEmployeeProfile().GetSkill(employee));
@@ -125,6 +135,7 @@ struct Fixture {
 
 enum List { Dependents, Skills, Offenses, Leaves };
 
+// The rows of `table` for `number` as texts, a date as "yyyy-MM-dd" on either engine.
 QList<QStringList> stored(const char *table, const char *columns, const QString &number = QStringLiteral("00017"))
 {
     QList<QStringList> rows;
@@ -133,8 +144,10 @@ QList<QStringList> stored(const char *table, const char *columns, const QString 
         {number});
     for (; !rs.eof(); rs.moveNext()) {
         QStringList row;
-        for (int i = 0; i < rs.columns().size(); ++i)
-            row << rs.text(i);
+        for (int i = 0; i < rs.columns().size(); ++i) {
+            const QVariant value = rs.value(i);
+            row << (value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate) : rs.text(i));
+        }
         rows << row;
     }
     return rows;
@@ -176,14 +189,28 @@ void openLineAnotherClerkChanges(Fixture &f)
 } // namespace
 
 // The dependents, skills, offenses and leave ledger of the employee file, worked
-// through their entries and buttons on a session database.
+// through their entries and buttons on a session database: the embedded one, or one on
+// a PostgreSQL cluster of the test's own (the session logs in to the program's own
+// database name, which on a shared server could hold an office's data).
 class tst_SubLists : public QObject {
     Q_OBJECT
     WindowTest t;
+    bool m_onServer = false;
+    std::unique_ptr<PrivateCluster> m_cluster;
+
+public:
+    explicit tst_SubLists(bool onServer = false)
+        : m_onServer(onServer)
+    {
+    }
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase() { t.stop(); }
+    void cleanupTestCase()
+    {
+        t.stop();
+        m_cluster.reset();
+    }
     void init();
     void cleanup() { t.end(); }
 
@@ -203,11 +230,38 @@ private Q_SLOTS:
     void offenseDates();
     void aClickedLineFillsItsEntry_data();
     void aClickedLineFillsItsEntry();
+    void aLineUnderANumberNotSavedIsRefused_data();
+    void aLineUnderANumberNotSavedIsRefused();
+    void aNumberAnotherUserChangedIsStillTold();
+    void theWindowRefusesALineUnderANumberNotSaved_data();
+    void theWindowRefusesALineUnderANumberNotSaved();
 };
 
 void tst_SubLists::initTestCase()
 {
-    QVERIFY(t.start("MirraneSubListsTest"));
+    if (m_onServer) {
+        qInfo("The session is on a PostgreSQL server.");
+        m_cluster = std::make_unique<PrivateCluster>();
+        QVERIFY(m_cluster->isRunning());
+        QVERIFY(m_cluster->createDatabase(TestSession::endpoint().database));
+        TestSession::prepare("MirraneSubListsServerTest");
+        Ui::ScriptedDialogs login;
+        Ui::ScriptedDialogs::Install installed(login);
+        login.answerModal([this](QDialog &d) {
+            TestSession::fill(d, "txtServer", m_cluster->server());
+            TestSession::fill(d, "txtUser", m_cluster->url().userName());
+            TestSession::fill(d, "txtPassword", m_cluster->url().password());
+            return int(QDialog::Accepted);
+        });
+        login.answerModal([](QDialog &d) {
+            TestSession::fill(d, "txtEmployeeCode", QStringLiteral("00001"));
+            TestSession::fill(d, "txtEmployeeName", QStringLiteral("Test Clerk"));
+            return int(QDialog::Accepted);
+        });
+        QCOMPARE(App::Main(), App::StartupResult::Running);
+    } else {
+        QVERIFY(t.start("MirraneSubListsTest"));
+    }
     TestSession::addEmployee(QStringLiteral("00017"), QStringLiteral("Santos"), QStringLiteral("Ana"), QString());
     TestSession::addEmployee(QStringLiteral("00018"), QStringLiteral("Reyes"), QStringLiteral("Jose"), QString());
     TestSession::db().exec(
@@ -367,11 +421,22 @@ void tst_SubLists::editedLeaveReplacesItsLine()
     QCOMPARE(stored("tbcEmployeeLeave", "DateTo").size(), 2);
     // A replacement whose save fails keeps the line as it was.
     WindowTest::typeInto(f.date(13), QStringLiteral("03162024"));
-    TestSession::db().exec(QStringLiteral(
-        "CREATE TRIGGER refuseLeave BEFORE INSERT ON tbcEmployeeLeave BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const bool server = TestSession::db().engine() == Db::Engine::Postgres;
+    if (server) {
+        TestSession::db().exec(QStringLiteral("CREATE FUNCTION refuseLeave() RETURNS trigger LANGUAGE plpgsql"
+                                              " AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$"));
+        TestSession::db().exec(QStringLiteral("CREATE TRIGGER refuseLeave BEFORE INSERT ON tbcEmployeeLeave"
+                                              " FOR EACH ROW EXECUTE FUNCTION refuseLeave()"));
+    } else {
+        TestSession::db().exec(QStringLiteral(
+            "CREATE TRIGGER refuseLeave BEFORE INSERT ON tbcEmployeeLeave BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(Leaves));
-    TestSession::db().exec(QStringLiteral("DROP TRIGGER refuseLeave"));
+    TestSession::db().exec(server ? QStringLiteral("DROP TRIGGER refuseLeave ON tbcEmployeeLeave")
+                                  : QStringLiteral("DROP TRIGGER refuseLeave"));
+    if (server)
+        TestSession::db().exec(QStringLiteral("DROP FUNCTION refuseLeave()"));
     QCOMPARE(stored("tbcEmployeeLeave", "DateTo"), (QList<QStringList>{{"2024-03-14"}, {"2024-03-20"}}));
     QVERIFY(f.save(Leaves).isEnabled());
 }
@@ -820,5 +885,189 @@ void tst_SubLists::aValueAnotherClerkSavedIsNotPutBack()
     QCOMPARE(f.box(keyBox)->text(), typed);
 }
 
-QTEST_MAIN(tst_SubLists)
+void tst_SubLists::aLineUnderANumberNotSavedIsRefused_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("box"); // a box of the opened line typed over (a date box when `isDate`)
+    QTest::addColumn<bool>("isDate");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column"); // the column the box is saved into
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("dependent") << int(Dependents) << "sp_SaveEmployeeDependent"
+                               << QStringList{"00017", "ANA", "01/31/2015", "S", "DA", "9", "1"} << 37 << false << "SO"
+                               << "tbcEmployeeDependent"
+                               << "RelationshipCode"
+                               << "DA"
+                               << "SO"
+                               << "dependent"
+                               << "Dependent has been successfully saved.";
+    QTest::newRow("skill") << int(Skills) << "sp_SaveEmployeeSkill" << QStringList{"00017", "CPR"} << 66 << false
+                           << "IV"
+                           << "tbcEmployeeSkill"
+                           << "SkillCode"
+                           << "CPR"
+                           << "IV"
+                           << "skill"
+                           << "Skill has been successfully saved.";
+    QTest::newRow("offense") << int(Offenses) << "sp_SaveEmployeeOffense"
+                             << QStringList{"00017", "TAR", "WARNING", "01/02/2020", "01/03/2020"} << 67 << false
+                             << "REPRIMAND"
+                             << "tbcEmployeeOffense"
+                             << "Penalty"
+                             << "WARNING"
+                             << "REPRIMAND"
+                             << "offense"
+                             << "Offense has been successfully saved.";
+    QTest::newRow("leave") << int(Leaves) << "sp_SaveEmployeeLeave"
+                           << QStringList{"00017", "801", "03/10/2024", "03/12/2024", "1", "", "0", "0"} << 13 << true
+                           << "03142024"
+                           << "tbcEmployeeLeave"
+                           << "DateTo"
+                           << "2024-03-12"
+                           << "2024-03-14"
+                           << "leave"
+                           << "Leave has been successfully saved.";
+}
+
+// A new number typed into box 0 and not saved yet: the opened line's save and removal
+// are refused in words that say so (no other user is involved), nothing is written
+// under either number, and what was typed stays. With the number put back the line
+// saves as before.
+void tst_SubLists::aLineUnderANumberNotSavedIsRefused()
+{
+    QFETCH(int, list);
+    QFETCH(QString, procedure);
+    QFETCH(QStringList, values);
+    QFETCH(int, box);
+    QFETCH(bool, isDate);
+    QFETCH(QString, typed);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, noun);
+    QFETCH(QString, saved);
+    exec(procedure.toLatin1().constData(), values);
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(list, 0);
+    QWidget *entryBox = isDate ? static_cast<QWidget *>(f.date(box)) : f.box(box);
+    WindowTest::typeInto(entryBox, typed);
+    WindowTest::typeInto(&f.number, QStringLiteral("00099"));
+    QVERIFY(f.save(list).isEnabled());
+
+    const QString notSaved = QStringLiteral("The employee number '00099' is not saved yet. Save the employee first, or "
+                                            "put the number back, then %1 the %2 again.");
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.save(list));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.remove(list));
+    QCOMPARE(t.dialogs().records(),
+        (QList<Record>{message(notSaved.arg(QStringLiteral("save"), noun)),
+            message(notSaved.arg(QStringLiteral("remove"), noun))}));
+    const QByteArray tableName = table.toLatin1();
+    const QByteArray columnName = column.toLatin1();
+    QCOMPARE(stored(tableName.constData(), columnName.constData()), (QList<QStringList>{{before}}));
+    QVERIFY(stored(tableName.constData(), columnName.constData(), QStringLiteral("00099")).isEmpty());
+    QCOMPARE(isDate ? f.date(box)->value().remove(QLatin1Char('/')) : f.box(box)->text(), typed);
+    QCOMPARE(f.number.text(), QStringLiteral("00099"));
+    QVERIFY(f.save(list).isEnabled());
+    QVERIFY(f.remove(list).isEnabled());
+
+    WindowTest::typeInto(&f.number, QStringLiteral("00017"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.save(list));
+    QCOMPARE(t.dialogs().records().size(), 3);
+    QCOMPARE(t.dialogs().records().last(), message(saved));
+    QCOMPARE(stored(tableName.constData(), columnName.constData()), (QList<QStringList>{{after}}));
+}
+
+// The employee's number changed by another user after the load, box 0 untouched: the
+// save is still refused as the database tells it, in the words of a change by another
+// user.
+void tst_SubLists::aNumberAnotherUserChangedIsStillTold()
+{
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    WindowTest::clickButton(&f.add(Skills));
+    WindowTest::typeInto(f.box(66), QStringLiteral("CPR"));
+    exec("sp_Mirrane_ChangeEmployeeNumber", {"00017", "00019"});
+    const auto back = qScopeGuard([] { exec("sp_Mirrane_ChangeEmployeeNumber", {"00019", "00017"}); });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.save(Skills));
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QVERIFY2(t.dialogs().records().at(0).prompt.contains(
+                 QStringLiteral("The employee 00017 is not in the file: another user may have changed the employee's "
+                                "number or removed the employee meanwhile. Nothing was saved")),
+        qPrintable(t.dialogs().records().at(0).prompt));
+    QVERIFY(TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeSkill")).eof());
+}
+
+void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved_data()
+{
+    QTest::addColumn<bool>("newEmployee");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("number typed over the saved one")
+        << false
+        << "The employee number '00099' is not saved yet. Save the employee first, or put the number back, then "
+           "save the skill again.";
+    QTest::newRow("new employee") << true
+                                  << "The new employee is not saved yet. Save the employee first, then save the skill "
+                                     "again.";
+}
+
+// The employee file itself: a skill added under a number typed into box 0 (over the
+// loaded employee's, or for a new employee) is refused in the clerk's words and nothing
+// is written; box 0 and the skill keep what was typed.
+void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
+{
+    QFETCH(bool, newEmployee);
+    QFETCH(QString, said);
+    using Button = frmEmployeeFile::Button;
+    auto &w = Shell::Form<frmEmployeeFile>();
+    w.Unload();
+    w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
+    w.setModeKey(QStringLiteral("00017"));
+    w.Show();
+    WindowTest::activateMain();
+    if (newEmployee) {
+        // Cancel the edit mode of the opening, then Add.
+        WindowTest::clickButton(w.pushButton(Button::AddCancel));
+        WindowTest::clickButton(w.pushButton(Button::AddCancel));
+        QVERIFY(w.state().IsNewEmployee);
+    }
+    QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
+    WindowTest::typeInto(number, QStringLiteral("00099"));
+    ClerkInput::clickOnItsTab(w.pushButton(Button::AddSkill));
+    WindowTest::typeInto(w.form().txtFileValue[EmployeeFile::SkillCodeBox], QStringLiteral("CPR"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.pushButton(Button::SaveSkill));
+    QCOMPARE(t.dialogs().records(), (QList<Record>{message(said, Ui::Msg::OkOnly)}));
+    QVERIFY(TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeSkill")).eof());
+    QCOMPARE(number->text(), QStringLiteral("00099"));
+    QCOMPARE(w.form().txtFileValue[EmployeeFile::SkillCodeBox]->text(), QStringLiteral("CPR"));
+    QVERIFY(w.pushButton(Button::SaveSkill)->isEnabled());
+}
+
+// Every case on the embedded database, and again on a PostgreSQL server when the tests
+// run with one (MIRRANE_PG_TEST) and its server programs are installed here.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    tst_SubLists embedded;
+    int failed = QTest::qExec(&embedded, argc, argv);
+    if (!qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST") && PrivateCluster::serverProgramsInstalled()) {
+        tst_SubLists server(true);
+        failed += QTest::qExec(&server, argc, argv);
+    }
+    return failed;
+}
 #include "tst_SubLists.moc"
