@@ -1,10 +1,13 @@
 #include "employee_file/frmEmployeeFile.h"
 
+#include "platform/ui/Dialogs.h"
 #include "shell/WindowKit.h"
 #include "shell/WindowRegistry.h"
+#include "shell/modMirraneMiscs.h"
 
 using EmployeeFile::EmployeeFileState;
 #include "employee_file/EmployeeFileKit.h"
+#include "employee_file/EmployeeSubLists.h"
 
 using namespace EmployeeFile;
 using namespace EmployeeFile::Kit;
@@ -32,6 +35,13 @@ void frmEmployeeFile::AdvanceLeaveClick()
 {
     if (!body())
         return;
+    // The advance leaves go under box 0's number: only the one the employee is saved under.
+    const QString refused
+        = unsavedNumberText(box(EmpNumBox), State.savedNumber(), QStringLiteral("file the advance leave"));
+    if (!refused.isEmpty()) {
+        ShowMessage(refused, Ui::Msg::OkOnly, kTitle);
+        return;
+    }
     Shell::MirraneWindow &advance = Shell::Window(QStringLiteral("frmLeavesAdvance"));
     advance.setProtocolProperty("GetEmpnum", box(EmpNumBox));
     advance.ShowModal();

@@ -57,6 +57,8 @@ public:
     bool loaded(int lastChangedBox);
     // Save All asks about the service record.
     bool asksServiceRecord() const { return ServiceRecordChanged || IsNewEmployee; }
+    // The number the employee on screen is saved under; "" while a new one is not saved.
+    QString savedNumber() const { return IsNewEmployee ? QString() : CurrentEmpnum; }
     // The saves landed under `number`; `serviceRecordSettled` when the line was written
     // or the clerk declined it.
     void saved(const QString &number, bool serviceRecordSettled);

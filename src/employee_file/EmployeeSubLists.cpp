@@ -305,6 +305,19 @@ void removeOpenedLine(Db::Connection &c, const Db::Call &remove, const QString &
     }
 }
 
+QString unsavedNumberText(const QString &number, const QString &saved, const QString &again)
+{
+    // The lines go under box 0's number. One typed over the saved number (or a new
+    // employee's) is in no row yet: the clerk is told the truth, and everything typed stays.
+    if (!saved.isEmpty() && number == saved)
+        return QString();
+    if (saved.isEmpty())
+        return QStringLiteral("The new employee is not saved yet. Save the employee first, then %1 again.").arg(again);
+    return QStringLiteral("The employee number '%1' is not saved yet. Save the employee first, or put the number "
+                          "back, then %2 again.")
+        .arg(number, again);
+}
+
 SubLists::SubLists(const SubListControls &controls, QObject *parent)
     : QObject(parent)
     , m_c(controls)
@@ -703,20 +716,10 @@ void SubLists::edited(Entry &entry, bool needsKey)
 
 bool SubLists::underSavedNumber(const Entry &entry, const QString &action)
 {
-    // The lines go under box 0's number. One typed over the saved number (or a new
-    // employee's) is in no row yet: the database would refuse it as an employee that
-    // another user renumbered or removed, which it is not. The clerk is told the truth
-    // instead, and everything typed stays.
-    const QString number = m_c.employeeNumber();
-    const QString saved = m_c.savedNumber();
-    if (!saved.isEmpty() && number == saved)
+    const QString text = unsavedNumberText(
+        m_c.employeeNumber(), m_c.savedNumber(), QStringLiteral("%1 the %2").arg(action, entry.table.noun));
+    if (text.isEmpty())
         return true;
-    const QString again = QStringLiteral("then %1 the %2 again.").arg(action, entry.table.noun);
-    const QString text = saved.isEmpty()
-        ? QStringLiteral("The new employee is not saved yet. Save the employee first, %1").arg(again)
-        : QStringLiteral(
-            "The employee number '%1' is not saved yet. Save the employee first, or put the number back, %2")
-              .arg(number, again);
     ShowMessage(text, Ui::Msg::OkOnly, kTitle);
     return false;
 }

@@ -29,6 +29,12 @@ namespace EmployeeFile {
 // clerks correcting one line never leave two lines.
 void removeOpenedLine(Db::Connection &c, const Db::Call &remove, const QString &noun);
 
+// The refusal of a line saved or removed under box 0's `number` while the employee is
+// saved under another (`saved`; "" for a new employee not saved yet): no row holds that
+// number, and the database would blame another user. "" when the numbers are the same.
+// `again` ends the sentence: what to do once the employee is saved ("save the skill").
+QString unsavedNumberText(const QString &number, const QString &saved, const QString &again);
+
 // The employee file's controls that the sub-lists work: the field form holding the
 // entry boxes (named in EmployeeFileFields.h: the dependent's name, birthdate, civil
 // status, relationship, age and its parts, qualified tick; the skill code; the offense

@@ -268,7 +268,7 @@ void frmEmployeeFile::setupControls(QWidget *body)
     c.cmdSaveLeave = cmdSaveLeave;
     c.cmdRemoveLeave = cmdRemoveLeave;
     c.employeeNumber = [this] { return box(EmpNumBox); };
-    c.savedNumber = [this] { return State.IsNewEmployee ? QString() : State.CurrentEmpnum; };
+    c.savedNumber = [this] { return State.savedNumber(); };
     m_subLists = new EmployeeFile::SubLists(c, body);
     connect(cmdFileAdvanceLeave, &QPushButton::clicked, this, &frmEmployeeFile::AdvanceLeaveClick);
 

@@ -11,6 +11,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
 #include "shell/EmployeeWindow.h"
+#include "shell/WindowRegistry.h"
 #include "shell/modMirrane.h"
 
 #include <QApplication>
@@ -1012,22 +1013,31 @@ void tst_SubLists::aNumberAnotherUserChangedIsStillTold()
 void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved_data()
 {
     QTest::addColumn<bool>("newEmployee");
+    QTest::addColumn<bool>("advanceLeave");
     QTest::addColumn<QString>("said");
-    QTest::newRow("number typed over the saved one")
-        << false
+    QTest::newRow("skill, number typed over the saved one")
+        << false << false
         << "The employee number '00099' is not saved yet. Save the employee first, or put the number back, then "
            "save the skill again.";
-    QTest::newRow("new employee") << true
-                                  << "The new employee is not saved yet. Save the employee first, then save the skill "
-                                     "again.";
+    QTest::newRow("skill, new employee") << true << false
+                                         << "The new employee is not saved yet. Save the employee first, then save "
+                                            "the skill again.";
+    QTest::newRow("advance leave, number typed over the saved one")
+        << false << true
+        << "The employee number '00099' is not saved yet. Save the employee first, or put the number back, then "
+           "file the advance leave again.";
+    QTest::newRow("advance leave, new employee")
+        << true << true
+        << "The new employee is not saved yet. Save the employee first, then file the advance leave again.";
 }
 
-// The employee file itself: a skill added under a number typed into box 0 (over the
-// loaded employee's, or for a new employee) is refused in the clerk's words and nothing
-// is written; box 0 and the skill keep what was typed.
+// The employee file itself: a skill added, or the advance leaves opened, under a number
+// typed into box 0 (over the loaded employee's, or for a new employee) is refused in the
+// clerk's words and nothing is written or opened; box 0 and the skill keep what was typed.
 void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
 {
     QFETCH(bool, newEmployee);
+    QFETCH(bool, advanceLeave);
     QFETCH(QString, said);
     using Button = frmEmployeeFile::Button;
     auto &w = Shell::Form<frmEmployeeFile>();
@@ -1044,15 +1054,20 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
     }
     QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
     WindowTest::typeInto(number, QStringLiteral("00099"));
-    ClerkInput::clickOnItsTab(w.pushButton(Button::AddSkill));
-    WindowTest::typeInto(w.form().txtFileValue[EmployeeFile::SkillCodeBox], QStringLiteral("CPR"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(w.pushButton(Button::SaveSkill));
+    if (advanceLeave) {
+        ClerkInput::clickOnItsTab(w.pushButton(Button::AdvanceLeave));
+        QVERIFY(!Shell::Window(QStringLiteral("frmLeavesAdvance")).isVisible());
+    } else {
+        ClerkInput::clickOnItsTab(w.pushButton(Button::AddSkill));
+        WindowTest::typeInto(w.form().txtFileValue[EmployeeFile::SkillCodeBox], QStringLiteral("CPR"));
+        WindowTest::clickButton(w.pushButton(Button::SaveSkill));
+        QCOMPARE(w.form().txtFileValue[EmployeeFile::SkillCodeBox]->text(), QStringLiteral("CPR"));
+        QVERIFY(w.pushButton(Button::SaveSkill)->isEnabled());
+    }
     QCOMPARE(t.dialogs().records(), (QList<Record>{message(said, Ui::Msg::OkOnly)}));
     QVERIFY(TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeSkill")).eof());
     QCOMPARE(number->text(), QStringLiteral("00099"));
-    QCOMPARE(w.form().txtFileValue[EmployeeFile::SkillCodeBox]->text(), QStringLiteral("CPR"));
-    QVERIFY(w.pushButton(Button::SaveSkill)->isEnabled());
 }
 
 // Every case on the embedded database, and again on a PostgreSQL server when the tests
