@@ -241,6 +241,22 @@ const QList<Migration> &migrations()
             postgresVersionTriggerStatements(27),
             sqliteVersionTriggerStatements(27),
         },
+        {
+            28,
+            QStringLiteral("Every row a window saves back keeps a version: the allowance and overtime lines, the "
+                           "history sheets, the memos, the appraisals and the positions too"),
+            versionColumnStatements(28),
+            postgresVersionTriggerStatements(28),
+            sqliteVersionTriggerStatements(28),
+        },
+        {
+            29,
+            QStringLiteral("The version function names every object it uses with its schema and runs with the "
+                           "writer's rights"),
+            versionColumnStatements(29),
+            postgresVersionTriggerStatements(29),
+            sqliteVersionTriggerStatements(29),
+        },
     };
     return steps;
 }
