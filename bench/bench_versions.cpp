@@ -2,7 +2,7 @@
 // MIRRANE_PG_TEST names a server, on PostgreSQL. Each write runs in one transaction,
 // which is rolled back, three ways on the same database:
 //   Own      with versions, as the program writes many rows: one version drawn for the
-//            write (writeVersion()) and named by its statements, the triggers in place
+//            write (Server::OwnVersions) and named by its statements
 //   Plain    the same write without versions: the version triggers dropped inside the
 //            transaction, the statements naming no version
 //   Trigger  a statement that names no version (a server-side statement, the sqlite3
@@ -13,7 +13,8 @@
 //   Inserts       5,000 leave lines, one INSERT each
 //   SampleLoad    the sample-data load of 2,000 employees into a new database (Own: as
 //                 the program makes it; Plain: its version triggers dropped first)
-// Only the write is timed (manual time). Compare Own and Trigger with Plain in one run:
+// The employees are BENCH_EMPLOYEES (10,000 unless set). Only the write is timed (manual
+// time). Compare Own and Trigger with Plain in one run:
 //   --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 //   --benchmark_report_aggregates_only=true --benchmark_filter=/Sqlite (then /Postgres)
 //
@@ -32,8 +33,6 @@
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <functional>
 
 namespace {
 
