@@ -249,6 +249,14 @@ const QList<Migration> &migrations()
             postgresVersionTriggerStatements(28),
             sqliteVersionTriggerStatements(28),
         },
+        {
+            29,
+            QStringLiteral("The version function names every object it uses with its schema and runs with the "
+                           "writer's rights"),
+            versionColumnStatements(29),
+            postgresVersionTriggerStatements(29),
+            sqliteVersionTriggerStatements(29),
+        },
     };
     return steps;
 }

@@ -12,6 +12,12 @@
 #include "server/Schema.h"
 #include "server/TableDeclaration.h"
 
+#include <QSqlDriver>
+
+#include <algorithm>
+
+#include <sqlite3.h>
+
 namespace Server {
 
 namespace {
@@ -20,6 +26,9 @@ using Type = Column::Type;
 
 // The step that brought the version triggers, and the records kept by version then.
 constexpr int kFirstVersionStep = 27;
+// The step from which the version function of PostgreSQL names the objects it uses with
+// their schema and runs with the writer's rights.
+constexpr int kPlainFunctionStep = 29;
 
 // One record kept by version: the name of its procedures, its table, the columns its
 // key arguments name (or a fixed condition for the one row of a table), how they bind,
@@ -240,6 +249,20 @@ const QList<VersionedRecord> &versionedRecords()
 const QString kCounterTable = QStringLiteral("tbcMirraneRowVersion");
 const QString kSequence = QStringLiteral("mirrane_row_version");
 
+// Whether the connection runs the triggers of its database's schema (SQLite) after it
+// is told to run them (1), not to (0), or nothing (-1).
+bool runTriggers(Db::Connection &c, int run)
+{
+    const QVariant handle = c.database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw Db::Error(QStringLiteral("The SQLite driver gave no database handle."));
+    auto *sqlite = *static_cast<sqlite3 *const *>(handle.data());
+    int runs = 0;
+    if (sqlite3_db_config(sqlite, SQLITE_DBCONFIG_ENABLE_TRIGGER, run, &runs) != SQLITE_OK)
+        throw Db::Error(QStringLiteral("Cannot switch the database's triggers."));
+    return runs != 0;
+}
+
 } // namespace
 
 QString versionName(const TableDeclaration &lines)
@@ -311,14 +334,30 @@ QStringList sqliteVersionTriggerStatements(int step)
 QStringList postgresVersionTriggerStatements(int step)
 {
     QStringList statements;
-    // The function runs with its owner's rights, so that a clerk's log-in needs no right
-    // on the sequence; its search path is fixed to the schema it was made in.
+    // Until step 29 the function runs with its owner's rights, so that a clerk's log-in
+    // needs no right on the sequence.
     if (step == kFirstVersionStep) {
         statements << QStringLiteral("CREATE SEQUENCE %1").arg(kSequence)
                    << QStringLiteral("CREATE FUNCTION mirrane_new_row_version() RETURNS trigger LANGUAGE plpgsql "
                                      "SECURITY DEFINER SET search_path FROM CURRENT AS $$ BEGIN SELECT nextval('%1') "
                                      "INTO NEW.RowVersion; RETURN NEW; END $$")
                           .arg(kSequence);
+    } else if (step == kPlainFunctionStep) {
+        // Nothing a session can make changes what the function does: every name it uses
+        // carries its schema (the sequence's is the one it was made in), so no object
+        // of a session's own (a temporary sequence, table or function, which PostgreSQL
+        // may search first) stands in for one. It runs with the rights of whoever
+        // writes, as everything else a clerk does: the sequence is open to every log-in
+        // (it only hands out numbers; none can set it back). Its one expression is
+        // evaluated by PL/pgSQL without a query of its own, so a row costs little more
+        // than its write.
+        statements << QStringLiteral(
+            "DO $step$ BEGIN EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION mirrane_new_row_version() RETURNS "
+            "trigger LANGUAGE plpgsql SECURITY INVOKER AS $body$ BEGIN "
+            "NEW.RowVersion := pg_catalog.nextval(%L::pg_catalog.regclass); RETURN NEW; END $body$', "
+            "pg_catalog.quote_ident(pg_catalog.current_schema()) || '.%1'); END $step$")
+                          .arg(kSequence)
+                   << QStringLiteral("GRANT USAGE ON SEQUENCE %1 TO PUBLIC").arg(kSequence);
     }
     for (const VersionedRecord &record : versionedRecords()) {
         if (record.since != step)
@@ -328,6 +367,35 @@ QStringList postgresVersionTriggerStatements(int step)
                           .arg(record.table);
     }
     return statements;
+}
+
+bool keepsVersions(const QString &table)
+{
+    return std::any_of(versionedRecords().cbegin(), versionedRecords().cend(),
+        [&table](const VersionedRecord &record) { return record.table.compare(table, Qt::CaseInsensitive) == 0; });
+}
+
+OwnVersions::OwnVersions(Db::Connection &connection)
+    : m_connection(connection)
+    , m_version(0)
+{
+    if (connection.engine() != Db::Engine::Sqlite)
+        return;
+    connection.exec(QStringLiteral("UPDATE %1 SET LastVersion = LastVersion + 1").arg(kCounterTable));
+    m_version = connection.scalar(QStringLiteral("SELECT LastVersion FROM %1").arg(kCounterTable));
+    m_triggersRan = runTriggers(connection, -1);
+    runTriggers(connection, 0);
+}
+
+OwnVersions::~OwnVersions()
+{
+    if (m_connection.engine() != Db::Engine::Sqlite || !m_connection.database().isOpen())
+        return;
+    try {
+        runTriggers(m_connection, m_triggersRan ? 1 : 0);
+    } catch (const Db::Error &) {
+        // A handle the driver no longer gives is a connection whose next one runs them.
+    }
 }
 
 void registerRecordVersionProcedures(Registry &registry)

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariant>
+
+namespace Db {
+class Connection;
+}
 
 namespace Server {
 
@@ -15,8 +20,9 @@ struct TableDeclaration;
 // employee's memos, an appraisal). Each row carries a
 // version (RowVersion) that the database itself gives it anew on every insert and every
 // update, whoever writes it (a trigger draws it from one source that only goes up: a
-// sequence on PostgreSQL, a counter row on SQLite). So a row deleted and added again,
-// or changed by any procedure, never has the version a window loaded before.
+// sequence on PostgreSQL, a counter row on SQLite; a write of many rows on SQLite may
+// draw one there for all of them itself, OwnVersions below). So a row deleted and added
+// again, or changed by any procedure, never has the version a window loaded before.
 //
 // A window keeps the version of what it loaded (a list carries it in its rows' RowVersion
 // column; a record is read by sp_Mirrane_Get<Name>Version before its values) and sends
@@ -52,12 +58,40 @@ QString versionName(const TableDeclaration &lines);
 // The schema steps that add the version columns: the master row and the company profile
 // (step 25), the plantilla items and the service record lines (26); then, for each step
 // from 27 on, the columns of the records that step brings under versions and, per engine,
-// the triggers that renew their versions (step 27 also makes the version source).
+// the triggers that renew their versions (step 27 also makes the version source; step 29
+// gives the PostgreSQL function that every trigger there runs its lasting form).
 QStringList recordVersionStatements();
 QStringList lineVersionStatements();
 QStringList versionColumnStatements(int step);
 QStringList sqliteVersionTriggerStatements(int step);
 QStringList postgresVersionTriggerStatements(int step);
+
+// Whether the rows of `table` keep a version.
+bool keepsVersions(const QString &table);
+
+// A write of many rows (a load of employees, say) that gives them their new version in
+// its own statements, inside its transaction: each of its statements on a table that
+// keeps versions names "RowVersion" with version(), one version newer than any given
+// before, for every row it makes or changes. So that such a write costs about what it
+// costs without versions, on SQLite the connection runs no trigger while this lives:
+// a statement of the write that names no version leaves its rows' versions as they
+// were. Every other writer is renewed by the triggers. On PostgreSQL the triggers stay
+// and give each row its own version whatever the statement says (a clerk cannot choose
+// one); version() is 0 there.
+class OwnVersions {
+public:
+    explicit OwnVersions(Db::Connection &connection);
+    ~OwnVersions();
+    OwnVersions(const OwnVersions &) = delete;
+    OwnVersions &operator=(const OwnVersions &) = delete;
+
+    const QVariant &version() const { return m_version; }
+
+private:
+    Db::Connection &m_connection;
+    QVariant m_version;
+    bool m_triggersRan = true;
+};
 
 void registerRecordVersionProcedures(Registry &registry);
 

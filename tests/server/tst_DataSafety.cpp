@@ -4,10 +4,14 @@
 #include "platform/db/UserMessage.h"
 #include "server/ColumnLengths.h"
 #include "server/Migrations.h"
+#include "server/RecordVersion.h"
+#include "server/SampleData.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using Db::Call;
@@ -44,6 +48,12 @@ private Q_SLOTS:
     void everyWriteOfAMasterRowIsSeen();
     void aLineSavedSinceItWasLoadedIsRefused_data() { TestDatabase::addEngineColumn(); }
     void aLineSavedSinceItWasLoadedIsRefused();
+    void everyWriteGivesANewVersion_data() { TestDatabase::addEngineColumn(); }
+    void everyWriteGivesANewVersion();
+    void theSampleLoadGivesNewVersions_data() { TestDatabase::addEngineColumn(); }
+    void theSampleLoadGivesNewVersions();
+    void aClerksOwnObjectsGiveNoVersion_data();
+    void aClerksOwnObjectsGiveNoVersion();
     void declaredLengthsAreTheSameOnBothEngines();
     void declaredLengthsAreTheSchemas_data() { TestDatabase::addEngineColumn(); }
     void declaredLengthsAreTheSchemas();
@@ -829,6 +839,172 @@ void tst_DataSafety::aLineSavedSinceItWasLoadedIsRefused()
         // Loaded again, the claim goes through.
         QCOMPARE(failure([&] { claim(loaded(*a)); }), QString());
     }
+}
+
+// Whatever writes a row gives it a version it never had, newer than every version given
+// before, also on a connection that has just made a write of many rows that gave them
+// their version itself: a statement that names no version (as one typed into the
+// database's own shell), one that names an old version, a line copied by INSERT ...
+// SELECT with its version, a line deleted and added again.
+void tst_DataSafety::everyWriteGivesANewVersion()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto c = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+    db.connection().execute(call(QStringLiteral("sp_Mirrane_AddEmployeeLeave"),
+        {"00017", "801", "02/03/2020", "02/04/2020", "1", "", "0", "0"}));
+    {
+        Db::Connection::Transaction write(*c);
+        const Server::OwnVersions versions(*c);
+        c->exec(QStringLiteral("UPDATE tbcMaster SET Remarks = 'Transferred', RowVersion = ?"), {versions.version()});
+        write.commit();
+    }
+
+    const struct {
+        const char *what;
+        const char *table;
+        const char *row;
+        QStringList statements;
+    } writes[] = {
+        {"an update that names no version", "tbcMaster", "EmpNum = '00017'",
+            {"UPDATE tbcMaster SET Street = '12 Mabini St.' WHERE EmpNum = '00017'"}},
+        {"an update that names an old version", "tbcMaster", "EmpNum = '00017'",
+            {"UPDATE tbcMaster SET Street = '14 Mabini St.', RowVersion = 1 WHERE EmpNum = '00017'"}},
+        {"a line copied with its version", "tbcEmployeeLeave", "EmpNum = '00017' AND LeaveCode = '800'",
+            {"INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, Days, RowVersion)"
+             " SELECT EmpNum, '800', DateFrom, DateTo, Days, RowVersion FROM tbcEmployeeLeave"
+             " WHERE EmpNum = '00017' AND LeaveCode = '801'"}},
+        {"a line deleted and added again", "tbcEmployeeLeave", "EmpNum = '00017' AND LeaveCode = '801'",
+            {"DELETE FROM tbcEmployeeLeave WHERE EmpNum = '00017' AND LeaveCode = '801'",
+                "INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, Days)"
+                " VALUES ('00017', '801', '2020-02-03', '2020-02-04', 1)"}},
+    };
+    for (const auto &w : writes) {
+        const QString table = QLatin1String(w.table);
+        const qint64 highest = c->scalar(QStringLiteral("SELECT MAX(RowVersion) FROM %1").arg(table)).toLongLong();
+        for (const QString &sql : w.statements)
+            c->exec(sql);
+        const qint64 now
+            = c->scalar(QStringLiteral("SELECT RowVersion FROM %1 WHERE %2").arg(table, QLatin1String(w.row)))
+                  .toLongLong();
+        QVERIFY2(now > highest, w.what);
+    }
+}
+
+// The sample load gives every row it adds a version newer than any before (on SQLite in
+// its own statements, one version for the whole load), and leaves the rows of an
+// employee already there as they were; after it, a write gives a new version again.
+void tst_DataSafety::theSampleLoadGivesNewVersions()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    c.execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+    c.execute(call(QStringLiteral("sp_Mirrane_AddEmployeeLeave"),
+        {"00017", "801", "02/03/2020", "02/04/2020", "1", "", "0", "0"}));
+
+    // The tables the load writes that keep versions.
+    QStringList tables;
+    for (const char *table : {"tbcMaster", "tbcEmployeeLeave", "tbcEmployeeServiceRecord", "tbhTraining",
+             "tbhExamination", "tbhMedicalRecord", "tbhEmployeeAttendance", "tbhEmployeeEducation",
+             "tbhEmployeeMembership", "tbhEmployeeAccomp", "tbhEmployeeMemo", "tbhEmployeeAllowance",
+             "tbhEmployeeOvertime", "tbcEmployeeRateHistory", "tbcEmployeeAttendanceData", "tbcEmployeePhoto"}) {
+        if (Server::keepsVersions(QLatin1String(table)))
+            tables << QLatin1String(table);
+    }
+    QVERIFY(tables.contains(QStringLiteral("tbcMaster")) && tables.contains(QStringLiteral("tbcEmployeeLeave")));
+    const auto versions = [&](const QString &table, const QString &which) {
+        return TestDatabase::rows(
+            c.select(QStringLiteral("SELECT RowVersion FROM %1 WHERE %2 ORDER BY RowVersion").arg(table, which)));
+    };
+    const QString existing = QStringLiteral("EmpNum = '00017'");
+    QHash<QString, QList<QStringList>> before;
+    qint64 highest = 0;
+    for (const QString &table : tables) {
+        before.insert(table, versions(table, existing));
+        highest = std::max(
+            highest, c.scalar(QStringLiteral("SELECT COALESCE(MAX(RowVersion), 0) FROM %1").arg(table)).toLongLong());
+    }
+
+    Server::generateSampleEmployees(c, 20, 7);
+    QSet<QString> loaded;
+    for (const QString &table : tables) {
+        QCOMPARE(versions(table, existing), before.value(table));
+        const QList<QStringList> added = versions(table, QStringLiteral("EmpNum <> '00017'"));
+        for (const QStringList &row : added) {
+            QVERIFY2(row.at(0).toLongLong() > highest, qPrintable(table));
+            loaded.insert(row.at(0));
+        }
+    }
+    QVERIFY(!loaded.isEmpty());
+    if (db.engine() == QLatin1String("sqlite"))
+        QCOMPARE(loaded.size(), 1);
+
+    const qint64 newest = c.scalar(QStringLiteral("SELECT MAX(RowVersion) FROM tbcMaster")).toLongLong();
+    c.exec(QStringLiteral("UPDATE tbcMaster SET Street = '12 Mabini St.' WHERE EmpNum = '00001'"));
+    QVERIFY(c.scalar(QStringLiteral("SELECT RowVersion FROM tbcMaster WHERE EmpNum = '00001'")).toLongLong() > newest);
+}
+
+// A clerk's own objects of the names the version trigger uses, made with nothing but
+// the clerks' rights (a temporary sequence that would hand out the version another
+// clerk's window loaded, a temporary table, temporary functions), change nothing: her
+// write gets its version from the database's own sequence, and the window that loaded
+// the row before she wrote it is refused.
+void tst_DataSafety::aClerksOwnObjectsGiveNoVersion_data()
+{
+    // %1: the version the other clerk's window loaded.
+    QTest::addColumn<QStringList>("objects");
+    QTest::newRow("a temporary sequence") << QStringList{
+        "CREATE TEMP SEQUENCE mirrane_row_version START %1",
+        "GRANT USAGE, SELECT ON SEQUENCE mirrane_row_version TO PUBLIC",
+    };
+    QTest::newRow("a temporary table") << QStringList{
+        "CREATE TEMP TABLE mirrane_row_version (last_value BIGINT)",
+        "INSERT INTO mirrane_row_version VALUES (%1)",
+        "GRANT SELECT ON mirrane_row_version TO PUBLIC",
+    };
+    QTest::newRow("temporary functions") << QStringList{
+        "CREATE FUNCTION pg_temp.nextval(regclass) RETURNS BIGINT LANGUAGE sql AS 'SELECT CAST(%1 AS BIGINT)'",
+        "CREATE FUNCTION pg_temp.nextval(text) RETURNS BIGINT LANGUAGE sql AS 'SELECT CAST(%1 AS BIGINT)'",
+        "GRANT EXECUTE ON FUNCTION pg_temp.nextval(regclass), pg_temp.nextval(text) TO PUBLIC",
+    };
+}
+
+void tst_DataSafety::aClerksOwnObjectsGiveNoVersion()
+{
+    QFETCH(QStringList, objects);
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("no PostgreSQL server: set MIRRANE_PG_TEST (scripts/test.sh starts one)");
+    TestDatabase db(QStringLiteral("postgres"));
+    if (!db.clerkEndpoint())
+        QSKIP("no clerk log-in: set MIRRANE_PG_CLERK");
+    auto window = clerk(db);
+    auto psql = clerk(db);
+    db.connection().execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
+    const auto version = [&] {
+        return window->open(call(QStringLiteral("sp_Mirrane_GetEmployeeVersion"), {"00017"})).integer("RowVersion");
+    };
+    const qint64 loaded = version();
+    for (const QString &sql : objects)
+        psql->exec(QString(sql).replace(QStringLiteral("%1"), QString::number(loaded)));
+
+    QCOMPARE(failure([&] {
+        psql->exec(QStringLiteral("UPDATE tbcMaster SET Street = '12 Mabini St.' WHERE EmpNum = '00017'"));
+    }),
+        QString());
+    QVERIFY(version() > loaded);
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    QCOMPARE(failure(
+                 [&] {
+                     Db::Connection::Transaction save(*window);
+                     window->execute(Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
+                         {Value::text(QStringLiteral("00017")), Value::integer(loaded)}));
+                     save.commit();
+                 },
+                 &kind),
+        changedText(QStringLiteral("The employee's profile")));
+    QCOMPARE(kind, Db::Error::Kind::RowGone);
 }
 
 // One length per column: the PostgreSQL-only widening of the position title counts on

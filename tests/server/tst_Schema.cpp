@@ -5,6 +5,7 @@
 #include "server/ListDefinitions.h"
 #include "server/MasterTable.h"
 #include "server/Migrations.h"
+#include "server/RecordVersion.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void masterDeclarationMatchesTheSchema_data() { TestDatabase::addEngineColumn(); }
     void masterDeclarationMatchesTheSchema();
     void masterSavesAreDeclaredWhole();
+    void versionFunctionOfAnUpgradedDatabase();
 };
 
 namespace {
@@ -122,6 +124,22 @@ QString describe(Db::Connection &c, const QString &list, const QString &code)
 {
     auto row = c.open(Call("sp_Bindora_GetItem", {Value::text(list), Value::text(code)}));
     return row.eof() ? QStringLiteral("(none)") : row.text("Name");
+}
+
+// The functions of the schema that run with their owner's rights on a search path that
+// does not end with the schema of a session's temporary objects (which PostgreSQL
+// searches first unless the path names it).
+QStringList unpinnedDefiners(Db::Connection &c)
+{
+    QStringList names;
+    for (const QStringList &row : TestDatabase::rows(c.select(QStringLiteral(
+             "SELECT p.proname, COALESCE(pg_catalog.array_to_string(p.proconfig, ';'), '') FROM pg_catalog.pg_proc p"
+             " WHERE p.pronamespace = pg_catalog.to_regnamespace(pg_catalog.current_schema()) AND p.prosecdef"
+             " ORDER BY p.proname")))) {
+        if (!QRegularExpression(QStringLiteral("(^|;)search_path=[^;]*pg_temp($|;)")).match(row.at(1)).hasMatch())
+            names << row.at(0);
+    }
+    return names;
 }
 
 } // namespace
@@ -395,6 +413,54 @@ void tst_Schema::masterSavesAreDeclaredWhole()
         QCOMPARE(arguments.count(nullptr), save.mode >= 0 ? 1 : 0);
     }
     QCOMPARE(Server::masterSaves().size(), 6);
+}
+
+// A database made before the version function took its lasting form gets it with the
+// upgrade: no function of the schema runs with its owner's rights on a search path that
+// a session's own objects come first in, the function names the sequence with its
+// schema, and a clerk whose log-in has no right on the sequence (its owner did not grant
+// the clerks' rights again after the upgrade that made it) still saves.
+void tst_Schema::versionFunctionOfAnUpgradedDatabase()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("no PostgreSQL server: set MIRRANE_PG_TEST (scripts/test.sh starts one)");
+    TestDatabase db(QStringLiteral("postgres"));
+    auto &c = db.connection();
+    QCOMPARE(unpinnedDefiners(c), QStringList());
+
+    // The function and the sequence's rights as the earlier steps left them.
+    const QStringList first = Server::postgresVersionTriggerStatements(27);
+    const auto made = std::find_if(first.cbegin(), first.cend(),
+        [](const QString &sql) { return sql.startsWith(QLatin1String("CREATE FUNCTION mirrane_new_row_version")); });
+    QVERIFY(made != first.cend());
+    c.exec(QString(*made).replace(QLatin1String("CREATE FUNCTION"), QLatin1String("CREATE OR REPLACE FUNCTION")));
+    c.exec(QStringLiteral("REVOKE USAGE ON SEQUENCE mirrane_row_version FROM PUBLIC"));
+    QCOMPARE(unpinnedDefiners(c), QStringList{QStringLiteral("mirrane_new_row_version")});
+
+    const auto step = std::find_if(Server::migrations().cbegin(), Server::migrations().cend(),
+        [](const Server::Migration &m) { return m.version == 29; });
+    QVERIFY(step != Server::migrations().cend());
+    {
+        Db::Connection::Transaction transaction(c);
+        for (const QString &sql : step->postgresStatements)
+            c.exec(sql);
+        transaction.commit();
+    }
+    QCOMPARE(unpinnedDefiners(c), QStringList());
+    QVERIFY(c.scalar(QStringLiteral(
+                         "SELECT p.prosrc FROM pg_catalog.pg_proc p WHERE p.proname = 'mirrane_new_row_version'"))
+                .toString()
+                .contains(QStringLiteral("'public.mirrane_row_version'::pg_catalog.regclass")));
+
+    const std::optional<Db::Endpoint> clerkLogIn = db.clerkEndpoint();
+    if (!clerkLogIn)
+        QSKIP("no clerk log-in: set MIRRANE_PG_CLERK");
+    c.exec(QStringLiteral("REVOKE USAGE, SELECT ON SEQUENCE mirrane_row_version FROM mirrane_clerks"));
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname) VALUES ('00017', 'SANTOS')"));
+    const qint64 before = c.scalar(QStringLiteral("SELECT RowVersion FROM tbcMaster")).toLongLong();
+    auto clerk = Db::Connection::connect(*clerkLogIn);
+    clerk->exec(QStringLiteral("UPDATE tbcMaster SET Street = '12 Mabini St.' WHERE EmpNum = '00017'"));
+    QVERIFY(c.scalar(QStringLiteral("SELECT RowVersion FROM tbcMaster")).toLongLong() > before);
 }
 
 QTEST_GUILESS_MAIN(tst_Schema)
