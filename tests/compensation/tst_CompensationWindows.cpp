@@ -1,3 +1,4 @@
+#include "TestDatabase.h"
 #include "WindowTest.h"
 
 #include "compensation/frmAllowance.h"
@@ -118,14 +119,6 @@ void listPayrollDate(frmOvertime &w, const QDate &date)
     ClerkInput::type(date.toString(QStringLiteral("MMddyyyy")));
     QCOMPARE(w.payrollDatePicker()->date(), date);
     ClerkInput::clickOnItsTab(w.loadDateButton());
-}
-
-// The refusal of a save of a line that another clerk saved after the window opened it.
-QString changedText(const QString &what)
-{
-    return what
-        + QStringLiteral(" was changed after this window opened it, in another window or by another user. Nothing was "
-                         "saved; open it again to see what it holds now, then make your change again.");
 }
 
 // What a clerk saw and kept in an entry window: box 1 (the hours, the amount) as the
@@ -656,7 +649,8 @@ void tst_CompensationWindows::anotherClerksOvertimeIsNotWrittenOver()
     QStringList shown = prompts(t.dialogs().records());
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown.at(0), sure);
-    QVERIFY2(shown.at(1).endsWith(changedText(QStringLiteral("The overtime line"))), qPrintable(shown.at(1)));
+    QVERIFY2(
+        shown.at(1).endsWith(TestDatabase::changedText(QStringLiteral("The overtime line"))), qPrintable(shown.at(1)));
     QCOMPARE(stored(), QStringLiteral("5/E"));
 
     for (const char *hours : {"3", "4"}) {
@@ -697,7 +691,7 @@ void tst_CompensationWindows::anotherClerksAllowanceIsNotWrittenOver()
     QCOMPARE(first.kept, QStringLiteral("7.25"));
     QStringList shown = prompts(t.dialogs().records());
     QCOMPARE(shown.size(), 2);
-    QVERIFY2(shown.at(0).endsWith(changedText(QStringLiteral("The allowance"))), qPrintable(shown.at(0)));
+    QVERIFY2(shown.at(0).endsWith(TestDatabase::changedText(QStringLiteral("The allowance"))), qPrintable(shown.at(0)));
     QCOMPARE(stored(), QStringLiteral("9/1"));
 
     for (const char *amount : {"7.25", "8"}) {
@@ -739,7 +733,8 @@ void tst_CompensationWindows::anotherClerksNewAllowanceIsNotReplaced()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk); // the refusal
     t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
     WindowTest::clickButton(w.newButton());
-    QVERIFY2(prompts(t.dialogs().records()).value(0).endsWith(changedText(QStringLiteral("The allowance"))),
+    QVERIFY2(
+        prompts(t.dialogs().records()).value(0).endsWith(TestDatabase::changedText(QStringLiteral("The allowance"))),
         qPrintable(prompts(t.dialogs().records()).value(0)));
     QCOMPARE(amount(), 9.0);
     QCOMPARE(rows(w.list()), 1);

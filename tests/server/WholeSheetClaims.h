@@ -89,26 +89,6 @@ inline Version save(Db::Connection &c, const Sheet &sheet, Version loaded, const
     return left;
 }
 
-// The message of the failure that `work` ends in, as a clerk reads it ("" when none).
-inline QString failure(const std::function<void()> &work, Db::Error::Kind *kind = nullptr)
-{
-    try {
-        work();
-    } catch (const Db::Error &e) {
-        if (kind)
-            *kind = e.kind();
-        return Db::userMessage(e);
-    }
-    return QString();
-}
-
-inline QString changedText(const QString &what)
-{
-    return what
-        + QStringLiteral(" was changed after this window opened it, in another window or by another user. Nothing was "
-                         "saved; open it again to see what it holds now, then make your change again.");
-}
-
 inline QList<QStringList> rows(Db::Connection &c, const Sheet &sheet)
 {
     return TestDatabase::rows(c.select(QStringLiteral("SELECT * FROM %1 ORDER BY RowVersion").arg(sheet.table)));
@@ -144,14 +124,16 @@ inline void refusesALaterChange(TestDatabase &db, const Sheet &sheet, Change cha
     QVERIFY(!left.isEmpty());
 
     Db::Error::Kind kind = Db::Error::Kind::Other;
-    QCOMPARE(failure([&] { save(*a, sheet, loaded, QStringLiteral("by A")); }, &kind), changedText(sheet.what));
+    QCOMPARE(TestDatabase::failure([&] { save(*a, sheet, loaded, QStringLiteral("by A")); }, &kind),
+        TestDatabase::changedText(sheet.what));
     QCOMPARE(kind, Db::Error::Kind::RowGone);
     QCOMPARE(rows(*a, sheet), left);
 
     Version again;
-    QCOMPARE(failure([&] { again = save(*a, sheet, read(*a, sheet), QStringLiteral("by A")); }), QString());
+    QCOMPARE(
+        TestDatabase::failure([&] { again = save(*a, sheet, read(*a, sheet), QStringLiteral("by A")); }), QString());
     sheet.add(*b, sheet.otherKey);
-    QCOMPARE(failure([&] { save(*a, sheet, again, QStringLiteral("by A, again")); }), QString());
+    QCOMPARE(TestDatabase::failure([&] { save(*a, sheet, again, QStringLiteral("by A, again")); }), QString());
 }
 
 } // namespace WholeSheetClaims

@@ -294,12 +294,13 @@ void tst_AppraisalProcedures::twoSavesOfOneAppraisalRunOneAfterTheOther()
         a->execute(call(QStringLiteral("sp_Mirrane_ClaimStaffAppraisalVersion"), sheet.key)
             << Value::integer(readByA.rows) << Value::integer(readByA.highest));
         Db::Error::Kind kind = Db::Error::Kind::Other;
-        failure([&] { save(*b, sheet, readByB, QStringLiteral("Rounds")); }, &kind);
+        TestDatabase::failure([&] { save(*b, sheet, readByB, QStringLiteral("Rounds")); }, &kind);
         QCOMPARE(kind, Db::Error::Kind::Busy);
         sheet.write(*a, sheet.key, QStringLiteral("Charting"));
         saveByA.commit();
     }
-    QCOMPARE(failure([&] { save(*b, sheet, readByB, QStringLiteral("Rounds")); }), changedText(sheet.what));
+    QCOMPARE(TestDatabase::failure([&] { save(*b, sheet, readByB, QStringLiteral("Rounds")); }),
+        TestDatabase::changedText(sheet.what));
     QCOMPARE(section(*a, "1", "00017", "Cruz"), (QList<QStringList>{{"1", "Charting", "5", "Exceptional", "Fast"}}));
     QCOMPARE(a->scalar(QStringLiteral("SELECT COUNT(*) FROM tbStaffAppraisal")).toInt(), 2);
 }

@@ -98,19 +98,6 @@ std::unique_ptr<Db::Connection> clerk(TestDatabase &db)
     return Db::Connection::connect(endpoint ? *endpoint : db.endpoint());
 }
 
-// The message of the failure that `work` ends in, as a clerk reads it; "" when none.
-QString failure(const std::function<void()> &work, Db::Error::Kind *kind = nullptr)
-{
-    try {
-        work();
-    } catch (const Db::Error &e) {
-        if (kind)
-            *kind = e.kind();
-        return Db::userMessage(e);
-    }
-    return QString();
-}
-
 } // namespace
 
 void tst_CompensationProcedures::allowances()
@@ -463,15 +450,13 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
     const LineValue typed = allowance ? LineValue{7.25, "0"} : LineValue{3, "S"};
     const QString othersStored = allowance ? QStringLiteral("9/1") : QStringLiteral("5/E");
     const QString typedStored = allowance ? QStringLiteral("7.25/0") : QStringLiteral("3/S");
-    const QString changed = what
-        + QStringLiteral(" was changed after this window opened it, in another window or by another user. Nothing was "
-                         "saved; open it again to see what it holds now, then make your change again.");
+    const QString changed = TestDatabase::changedText(what);
 
     db.connection().execute(save(first, false));
     const qint64 openedByA = listed(*a);
     saveOpened(*b, listed(*b), save(others));
     Db::Error::Kind kind = Db::Error::Kind::Other;
-    QCOMPARE(failure([&] { saveOpened(*a, openedByA, save(typed)); }, &kind), changed);
+    QCOMPARE(TestDatabase::failure([&] { saveOpened(*a, openedByA, save(typed)); }, &kind), changed);
     QCOMPARE(kind, Db::Error::Kind::RowGone);
     QCOMPARE(stored(*a), othersStored);
 
@@ -485,7 +470,7 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
     const qint64 opened = listed(*a);
     b->exec(QStringLiteral("DELETE FROM %1 WHERE EmpNum = '00001'").arg(table));
     b->execute(save(others, false));
-    QCOMPARE(failure([&] { saveOpened(*a, opened, save(typed)); }), changed);
+    QCOMPARE(TestDatabase::failure([&] { saveOpened(*a, opened, save(typed)); }), changed);
     QCOMPARE(stored(*a), othersStored);
 
     if (allowance) {
@@ -495,7 +480,7 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
         const qint64 none = listed(*a);
         QCOMPARE(none, qint64(-1));
         b->execute(save(others));
-        QCOMPARE(failure([&] { saveOpened(*a, none, save(typed)); }), changed);
+        QCOMPARE(TestDatabase::failure([&] { saveOpened(*a, none, save(typed)); }), changed);
         QCOMPARE(stored(*a), othersStored);
         b->exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
         saveOpened(*a, none, save(typed));
@@ -504,7 +489,7 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
         // Moved to another day by the other clerk: the line opened is no longer there.
         const qint64 loaded = listed(*a);
         b->exec(QStringLiteral("UPDATE tbhEmployeeOvertime SET DateRendered = ?"), {QDate(2024, 1, 11)});
-        QCOMPARE(failure([&] { saveOpened(*a, loaded, save(typed)); }, &kind),
+        QCOMPARE(TestDatabase::failure([&] { saveOpened(*a, loaded, save(typed)); }, &kind),
             QStringLiteral("The overtime line that was opened is no longer in the list; another user may have changed "
                            "or removed it."));
         QCOMPARE(kind, Db::Error::Kind::RowGone);

@@ -99,27 +99,6 @@ int count(Db::Connection &c, const QString &table, const QString &column, const 
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {number}).toInt();
 }
 
-// The refusal of a save of a record or line that was saved since the window opened it.
-QString changedText(const QString &what)
-{
-    return what
-        + QStringLiteral(" was changed after this window opened it, in another window or by another user. Nothing was "
-                         "saved; open it again to see what it holds now, then make your change again.");
-}
-
-// The message of the failure that `work` ends in, as a clerk reads it.
-QString failure(const std::function<void()> &work, Db::Error::Kind *kind = nullptr)
-{
-    try {
-        work();
-    } catch (const Db::Error &e) {
-        if (kind)
-            *kind = e.kind();
-        return Db::userMessage(e);
-    }
-    return QString();
-}
-
 } // namespace
 
 // The Save All of a new employee adds the master row inside its transaction: a number
@@ -136,7 +115,7 @@ void tst_DataSafety::newEmployeeIsAddedNeverReplaced()
         save.commit();
     }
     Db::Error::Kind kind = Db::Error::Kind::Other;
-    const QString message = failure(
+    const QString message = TestDatabase::failure(
         [&] {
             Db::Connection::Transaction save(*c);
             c->execute(call(QStringLiteral("sp_Mirrane_AddEmployee"), {QStringLiteral("00100")}));
@@ -202,7 +181,7 @@ void tst_DataSafety::addsNeverReplaceALine()
         c->execute(call(QLatin1String(l.add), l.first));
         const QString kept = text(*c, value);
         Db::Error::Kind kind = Db::Error::Kind::Other;
-        const QString message = failure([&] { c->execute(call(QLatin1String(l.add), l.second)); }, &kind);
+        const QString message = TestDatabase::failure([&] { c->execute(call(QLatin1String(l.add), l.second)); }, &kind);
         QVERIFY2(kind == Db::Error::Kind::Duplicate, qPrintable(QLatin1String(l.add) + ": " + message));
         QVERIFY2(message.contains(QLatin1String("another user may have added it meanwhile")), qPrintable(message));
         QCOMPARE(text(*c, value), kept);
@@ -250,7 +229,7 @@ void tst_DataSafety::numberChangeTakesEveryRowAlong()
     QCOMPARE(count(*c, QStringLiteral("tbcMaster"), QStringLiteral("LinkNum"), QStringLiteral("00917")), 2);
 
     Db::Error::Kind kind = Db::Error::Kind::Other;
-    QCOMPARE(failure(
+    QCOMPARE(TestDatabase::failure(
                  [&] {
                      c->execute(call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00917", "00020"}));
                  },
@@ -258,7 +237,11 @@ void tst_DataSafety::numberChangeTakesEveryRowAlong()
         QStringLiteral("The employee number 00020 has been taken by another employee in the meantime. Type another "
                        "number and save again."));
     QCOMPARE(kind, Db::Error::Kind::Duplicate);
-    failure([&] { c->execute(call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00017", "00018"})); }, &kind);
+    TestDatabase::failure(
+        [&] {
+            c->execute(call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00017", "00018"}));
+        },
+        &kind);
     QCOMPARE(kind, Db::Error::Kind::RowGone);
     QCOMPARE(count(*c, QStringLiteral("tbcEmployeeDependent"), QStringLiteral("EmpNum"), QStringLiteral("00917")), 1);
     QCOMPARE(count(*c, QStringLiteral("tbcMaster"), QStringLiteral("EmpNum"), QStringLiteral("00018")), 0);
@@ -329,8 +312,8 @@ void tst_DataSafety::deleteOfARowThatIsGone()
         // The first delete takes the row; the second, as another clerk's, finds it gone.
         c->execute(call(QLatin1String(d.procedure), d.key));
         Db::Error::Kind kind = Db::Error::Kind::Other;
-        QCOMPARE(
-            failure([&] { c->execute(call(QLatin1String(d.procedure), d.key)); }, &kind), QLatin1String(d.message));
+        QCOMPARE(TestDatabase::failure([&] { c->execute(call(QLatin1String(d.procedure), d.key)); }, &kind),
+            QLatin1String(d.message));
         QCOMPARE(kind, Db::Error::Kind::RowGone);
     }
     for (const char *table : {"tbhMedicalRecord", "tbhTraining", "tbhExamination", "tbcEmployeeDependent",
@@ -390,7 +373,8 @@ void tst_DataSafety::savesAfterANumberChangeAreRefused()
     };
     for (const auto &save : saves) {
         Db::Error::Kind kind = Db::Error::Kind::Other;
-        const QString message = failure([&] { c->execute(call(QLatin1String(save.procedure), save.values)); }, &kind);
+        const QString message
+            = TestDatabase::failure([&] { c->execute(call(QLatin1String(save.procedure), save.values)); }, &kind);
         QVERIFY2(kind == Db::Error::Kind::RowGone, qPrintable(QLatin1String(save.procedure) + ": " + message));
         QVERIFY2(message.startsWith(QLatin1String("The employee 00017 is not in the file: another user may have "
                                                   "changed the employee's number")),
@@ -403,7 +387,7 @@ void tst_DataSafety::savesAfterANumberChangeAreRefused()
     // the five saves never write the old number's master row anew.
     {
         Db::Connection::Transaction saveAll(*c);
-        const QString message = failure([&] {
+        const QString message = TestDatabase::failure([&] {
             c->execute(call(QStringLiteral("sp_SaveEmployeeHistory"), {"00017", "U01", "", "1"}));
             c->execute(identification(QStringLiteral("00017"), QStringLiteral("SANTOS")));
             saveAll.commit();
@@ -432,7 +416,7 @@ void tst_DataSafety::correctionsNeverLeaveTwoLines()
     c->execute(call(QStringLiteral("sp_SaveEmployeeServiceRecord"), line("01/01/2019", "100000", "P1")));
     c->execute(call(QStringLiteral("sp_SaveEmployeeServiceRecord"), line("01/01/2020", "120000", "P2")));
     Db::Error::Kind kind = Db::Error::Kind::Other;
-    QString message = failure(
+    QString message = TestDatabase::failure(
         [&] {
             c->execute(call(QStringLiteral("sp_SaveEmployeeServiceRecord"),
                 line("01/01/2020", "120000", "P3") + QStringList{"01/01/2019", "100000"}));
@@ -458,7 +442,7 @@ void tst_DataSafety::correctionsNeverLeaveTwoLines()
     c->exec(
         QStringLiteral("INSERT INTO tbcAccomp (Code, Description) VALUES ('AC1', 'Best Nurse'), ('AC2', 'Loyalty')"));
     c->execute(call(QStringLiteral("sp_Mirrane_AddEmployeeAccomp"), {"00017", "AC1", "03/01/2019"}));
-    message = failure(
+    message = TestDatabase::failure(
         [&] {
             c->execute(call(QStringLiteral("sp_Mirrane_AddEmployeeAccomp"), {"00017", "AC1", "05/01/2020"}));
         },
@@ -476,7 +460,7 @@ void tst_DataSafety::correctionsNeverLeaveTwoLines()
         QStringLiteral("AC2"));
     QCOMPARE(count(*c, QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 1);
     // A second clerk correcting the entry as it was opened finds it gone.
-    message = failure(
+    message = TestDatabase::failure(
         [&] {
             c->execute(call(QStringLiteral("sp_Mirrane_CorrectEmployeeAccomp"),
                 {"00017", "AC3", "03/01/2019", "AC1", "03/01/2019"}));
@@ -489,7 +473,7 @@ void tst_DataSafety::correctionsNeverLeaveTwoLines()
     QCOMPARE(count(*c, QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 1);
     // A correction onto a code another entry has is refused, and both entries stay.
     c->execute(call(QStringLiteral("sp_Mirrane_AddEmployeeAccomp"), {"00017", "AC1", "03/01/2019"}));
-    message = failure(
+    message = TestDatabase::failure(
         [&] {
             c->execute(call(QStringLiteral("sp_Mirrane_CorrectEmployeeAccomp"),
                 {"00017", "AC2", "07/07/2021", "AC1", "03/01/2019"}));
@@ -525,10 +509,10 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
             return Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
                 {Value::text(QStringLiteral("00017")), Value::integer(v)});
         },
-        changedText(QStringLiteral("The employee's profile"))};
+        TestDatabase::changedText(QStringLiteral("The employee's profile"))};
     const Record company{call(QStringLiteral("sp_Mirrane_GetCompanyProfileVersion"), {}),
         [](qint64 v) { return Call(QStringLiteral("sp_Mirrane_ClaimCompanyProfileVersion"), {Value::integer(v)}); },
-        changedText(QStringLiteral("The company profile"))};
+        TestDatabase::changedText(QStringLiteral("The company profile"))};
     // A plantilla item, and a service record line, both saved whole by their windows.
     const QStringList item{"12", "1", "P", "1"};
     const Record positionItem{call(QStringLiteral("sp_Mirrane_GetPositionItemVersion"), item),
@@ -536,7 +520,7 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
             Call claim = call(QStringLiteral("sp_Mirrane_ClaimPositionItemVersion"), item);
             return claim << Value::integer(v);
         },
-        changedText(QStringLiteral("The position item"))};
+        TestDatabase::changedText(QStringLiteral("The position item"))};
     const auto itemSave = [&item](const QString &previousItem, const QString &grade, bool adding = false) {
         const QStringList old = adding ? QStringList{"", "", "", ""} : item;
         return call(QStringLiteral("sp_SaveBuildPosition_Individual"),
@@ -551,7 +535,7 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
             Call claim = call(QStringLiteral("sp_Mirrane_ClaimServiceRecordLineVersion"), lineKey);
             return claim << Value::integer(v);
         },
-        changedText(QStringLiteral("The service record line"))};
+        TestDatabase::changedText(QStringLiteral("The service record line"))};
     const auto lineSave = [](const QString &position, const QString &remarks, bool adding = false) {
         QStringList values{"00017", "01/02/2020", "", position, "120000", "A", "0", "M", "01", "001", "", "0", "0", "0",
             "0", "0", "0", "0", "0", "E", "U01", "NUR", remarks, ""};
@@ -615,7 +599,7 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
         const qint64 loadedByB = version(*b, r.record);
         saveFrom(*a, r.record, loadedByA, r.first);
         Db::Error::Kind kind = Db::Error::Kind::Other;
-        QCOMPARE(failure([&] { saveFrom(*b, r.record, loadedByB, r.second); }, &kind), r.record.changed);
+        QCOMPARE(TestDatabase::failure([&] { saveFrom(*b, r.record, loadedByB, r.second); }, &kind), r.record.changed);
         QCOMPARE(kind, Db::Error::Kind::RowGone);
         QCOMPARE(text(*b, QLatin1String(r.check)), r.kept);
         // Loaded again: saved, and saved again from the version the save left.
@@ -624,7 +608,7 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
         // A save without a claim (another program, say) makes the version B left old.
         const qint64 loaded = version(*b, r.record);
         a->execute(r.first);
-        QCOMPARE(failure([&] { saveFrom(*b, r.record, loaded, r.third); }), r.record.changed);
+        QCOMPARE(TestDatabase::failure([&] { saveFrom(*b, r.record, loaded, r.third); }), r.record.changed);
     }
     QCOMPARE(
         text(*a, QStringLiteral("SELECT FatherName FROM tbcMaster WHERE EmpNum = '00017'")), QStringLiteral("PEDRO"));
@@ -632,7 +616,8 @@ void tst_DataSafety::wholeRecordSavesRefuseALaterSave()
     // The employee gone (a number changed meanwhile) is said so.
     const qint64 loaded = version(*b, employee);
     a->execute(call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {"00017", "00917"}));
-    const QString gone = failure([&] { saveFrom(*b, employee, loaded, otherDetails(QStringLiteral("X"))); });
+    const QString gone
+        = TestDatabase::failure([&] { saveFrom(*b, employee, loaded, otherDetails(QStringLiteral("X"))); });
     QVERIFY2(gone.startsWith(QLatin1String("The employee 00017 is not in the file")), qPrintable(gone));
     QCOMPARE(count(*a, QStringLiteral("tbcMaster"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 0);
 }
@@ -696,7 +681,7 @@ void tst_DataSafety::loadedLineSavesNeverBringALineBack()
                 other.commit();
             }
             Db::Error::Kind kind = Db::Error::Kind::Other;
-            const QString message = failure(
+            const QString message = TestDatabase::failure(
                 [&] {
                     Db::Connection::Transaction save(*a);
                     for (const Call &c : line.saveA)
@@ -760,7 +745,7 @@ void tst_DataSafety::everyWriteOfAMasterRowIsSeen()
         const qint64 loaded = version(w.employee);
         a->execute(w.write);
         Db::Error::Kind kind = Db::Error::Kind::Other;
-        QCOMPARE(failure(
+        QCOMPARE(TestDatabase::failure(
                      [&] {
                          Db::Connection::Transaction save(*b);
                          b->execute(Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
@@ -768,7 +753,7 @@ void tst_DataSafety::everyWriteOfAMasterRowIsSeen()
                          save.commit();
                      },
                      &kind),
-            changedText(QStringLiteral("The employee's profile")));
+            TestDatabase::changedText(QStringLiteral("The employee's profile")));
         QCOMPARE(kind, Db::Error::Kind::RowGone);
     }
     QCOMPARE(text(*a, QStringLiteral("SELECT LinkNum FROM tbcMaster WHERE EmpNum = '00018'")), QStringLiteral("00917"));
@@ -829,15 +814,15 @@ void tst_DataSafety::aLineSavedSinceItWasLoadedIsRefused()
         const qint64 loadedByA = loaded(*a);
         b->execute(lineCall(line.changed));
         Db::Error::Kind kind = Db::Error::Kind::Other;
-        QCOMPARE(failure([&] { claim(loadedByA); }, &kind), changedText(line.what));
+        QCOMPARE(TestDatabase::failure([&] { claim(loadedByA); }, &kind), TestDatabase::changedText(line.what));
         QCOMPARE(kind, Db::Error::Kind::RowGone);
         // Removed and added again as it was: a line of its own, not the one loaded.
         const qint64 again = loaded(*a);
         b->exec(QStringLiteral("DELETE FROM %1 WHERE EmpNum = '00017'").arg(QLatin1String(line.table)));
         b->execute(lineCall(line.changed));
-        QCOMPARE(failure([&] { claim(again); }), changedText(line.what));
+        QCOMPARE(TestDatabase::failure([&] { claim(again); }), TestDatabase::changedText(line.what));
         // Loaded again, the claim goes through.
-        QCOMPARE(failure([&] { claim(loaded(*a)); }), QString());
+        QCOMPARE(TestDatabase::failure([&] { claim(loaded(*a)); }), QString());
     }
 }
 
@@ -989,13 +974,13 @@ void tst_DataSafety::aClerksOwnObjectsGiveNoVersion()
     for (const QString &sql : objects)
         psql->exec(QString(sql).replace(QStringLiteral("%1"), QString::number(loaded)));
 
-    QCOMPARE(failure([&] {
+    QCOMPARE(TestDatabase::failure([&] {
         psql->exec(QStringLiteral("UPDATE tbcMaster SET Street = '12 Mabini St.' WHERE EmpNum = '00017'"));
     }),
         QString());
     QVERIFY(version() > loaded);
     Db::Error::Kind kind = Db::Error::Kind::Other;
-    QCOMPARE(failure(
+    QCOMPARE(TestDatabase::failure(
                  [&] {
                      Db::Connection::Transaction save(*window);
                      window->execute(Call(QStringLiteral("sp_Mirrane_ClaimEmployeeVersion"),
@@ -1003,7 +988,7 @@ void tst_DataSafety::aClerksOwnObjectsGiveNoVersion()
                      save.commit();
                  },
                  &kind),
-        changedText(QStringLiteral("The employee's profile")));
+        TestDatabase::changedText(QStringLiteral("The employee's profile")));
     QCOMPARE(kind, Db::Error::Kind::RowGone);
 }
 
@@ -1100,9 +1085,9 @@ void tst_DataSafety::overlongAndControlValuesAreRefused()
             "Remark is longer than 200 characters. Shorten it and save again."},
     };
     for (const auto &r : refused)
-        QCOMPARE(failure([&] { c->execute(r.call); }), QLatin1String(r.message));
+        QCOMPARE(TestDatabase::failure([&] { c->execute(r.call); }), QLatin1String(r.message));
     // Values after an expression of several arguments are still matched to their column.
-    QCOMPARE(failure([&] {
+    QCOMPARE(TestDatabase::failure([&] {
         c->exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname) VALUES (?, COALESCE(?, ?), ?)"),
             {"00018", "A", "B", QString(51, 'F')});
     }),
@@ -1165,7 +1150,7 @@ void tst_DataSafety::clerksReadNoDriverText()
     for (const auto &p : provoked) {
         if ((p.where == Server && !server) || (p.where == ClerkOnServer && !asClerk))
             continue;
-        const QString message = failure(p.work);
+        const QString message = TestDatabase::failure(p.work);
         QVERIFY2(!message.isEmpty(), p.what);
         QVERIFY2(!driverText.match(message).hasMatch(), qPrintable(QLatin1String(p.what) + ": " + message));
     }

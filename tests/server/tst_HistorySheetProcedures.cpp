@@ -322,7 +322,6 @@ void tst_HistorySheetProcedures::anEntrySavedSinceItWasOpenedIsRefused()
     QFETCH(QStringList, key);
     QFETCH(QString, what);
     QFETCH(QString, select);
-    using WholeSheetClaims::failure;
     TestDatabase db(engine);
     addEmployee(db.connection(), QStringLiteral("00012"));
     auto a = WholeSheetClaims::clerk(db);
@@ -353,14 +352,15 @@ void tst_HistorySheetProcedures::anEntrySavedSinceItWasOpenedIsRefused()
     b->execute(call(correct, byB + key.mid(1)));
     const QString kept = stored();
     Db::Error::Kind kind = Db::Error::Kind::Other;
-    QCOMPARE(failure([&] { correctFrom(*a, key, openedByA, byA); }, &kind), WholeSheetClaims::changedText(what));
+    QCOMPARE(
+        TestDatabase::failure([&] { correctFrom(*a, key, openedByA, byA); }, &kind), TestDatabase::changedText(what));
     QCOMPARE(kind, Db::Error::Kind::RowGone);
     QCOMPARE(stored(), kept);
 
     // Opened again: corrected; the entry, under its new key, saved again from there.
     qint64 left = 0;
-    QCOMPARE(failure([&] { left = correctFrom(*a, key, listedVersion(*a), byA); }), QString());
-    QCOMPARE(failure([&] { correctFrom(*a, savedKey, left, byA); }), QString());
+    QCOMPARE(TestDatabase::failure([&] { left = correctFrom(*a, key, listedVersion(*a), byA); }), QString());
+    QCOMPARE(TestDatabase::failure([&] { correctFrom(*a, savedKey, left, byA); }), QString());
     QCOMPARE(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployee") + sheet).toInt(), 1);
 }
 

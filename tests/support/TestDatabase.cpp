@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 
+#include "platform/db/UserMessage.h"
 #include "server/Registry.h"
 
 #include <QFile>
@@ -183,4 +184,23 @@ QList<QStringList> TestDatabase::rowsWithoutVersions(const Db::Recordset &set)
             row.removeAt(i);
     }
     return out;
+}
+
+QString TestDatabase::failure(const std::function<void()> &work, Db::Error::Kind *kind)
+{
+    try {
+        work();
+    } catch (const Db::Error &e) {
+        if (kind)
+            *kind = e.kind();
+        return Db::userMessage(e);
+    }
+    return QString();
+}
+
+QString TestDatabase::changedText(const QString &what)
+{
+    return what
+        + QStringLiteral(" was changed after this window opened it, in another window or by another user. Nothing was "
+                         "saved; open it again to see what it holds now, then make your change again.");
 }

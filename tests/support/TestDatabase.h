@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 
 #include <QFile>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -76,6 +78,12 @@ public:
 
     // The grants of the clerks' role on a database (README), in order.
     static QStringList clerkGrants(const QString &database);
+
+    // The message of the failure that `work` ends in, as a clerk reads it ("" when none),
+    // and its kind in `kind`.
+    static QString failure(const std::function<void()> &work, Db::Error::Kind *kind = nullptr);
+    // The refusal of a save of a record or line that was saved since the window opened it.
+    static QString changedText(const QString &what);
 
 private:
     QTemporaryDir m_dir;
