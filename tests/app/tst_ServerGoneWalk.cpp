@@ -369,22 +369,7 @@ void tst_ServerGoneWalk::everyWindowWithTheServerGone()
     QVERIFY(cluster.isRunning());
     QVERIFY(cluster.createDatabase(TestSession::endpoint().database));
     TestSession::prepare("MirraneServerGoneWalk");
-    {
-        Ui::ScriptedDialogs login;
-        Ui::ScriptedDialogs::Install installed(login);
-        login.answerModal([&cluster](QDialog &d) {
-            TestSession::fill(d, "txtServer", cluster.server());
-            TestSession::fill(d, "txtUser", cluster.url().userName());
-            TestSession::fill(d, "txtPassword", cluster.url().password());
-            return int(QDialog::Accepted);
-        });
-        login.answerModal([](QDialog &d) {
-            TestSession::fill(d, "txtEmployeeCode", QStringLiteral("00001"));
-            TestSession::fill(d, "txtEmployeeName", QStringLiteral("Test Clerk"));
-            return int(QDialog::Accepted);
-        });
-        QCOMPARE(App::Main(), App::StartupResult::Running);
-    }
+    QVERIFY(TestSession::startOnServer(cluster.server(), cluster.url().userName(), cluster.url().password()));
     const QStringList opened = openEveryWindow();
     QVERIFY(opened.size() > 20);
     QVERIFY(fireBadgeTimers());

@@ -246,20 +246,8 @@ void tst_SubLists::initTestCase()
         QVERIFY(m_cluster->isRunning());
         QVERIFY(m_cluster->createDatabase(TestSession::endpoint().database));
         TestSession::prepare("MirraneSubListsServerTest");
-        Ui::ScriptedDialogs login;
-        Ui::ScriptedDialogs::Install installed(login);
-        login.answerModal([this](QDialog &d) {
-            TestSession::fill(d, "txtServer", m_cluster->server());
-            TestSession::fill(d, "txtUser", m_cluster->url().userName());
-            TestSession::fill(d, "txtPassword", m_cluster->url().password());
-            return int(QDialog::Accepted);
-        });
-        login.answerModal([](QDialog &d) {
-            TestSession::fill(d, "txtEmployeeCode", QStringLiteral("00001"));
-            TestSession::fill(d, "txtEmployeeName", QStringLiteral("Test Clerk"));
-            return int(QDialog::Accepted);
-        });
-        QCOMPARE(App::Main(), App::StartupResult::Running);
+        QVERIFY(
+            TestSession::startOnServer(m_cluster->server(), m_cluster->url().userName(), m_cluster->url().password()));
     } else {
         QVERIFY(t.start("MirraneSubListsTest"));
     }

@@ -80,6 +80,26 @@ inline bool start()
     return running;
 }
 
+// Logs in to a PostgreSQL server as its log-in `user` (making the first account on the
+// first start) and opens the session.
+inline bool startOnServer(const QString &server, const QString &user, const QString &password)
+{
+    Ui::ScriptedDialogs dialogs;
+    Ui::ScriptedDialogs::Install installed(dialogs);
+    dialogs.answerModal([&](QDialog &d) {
+        fill(d, "txtServer", server);
+        fill(d, "txtUser", user);
+        fill(d, "txtPassword", password);
+        return int(QDialog::Accepted);
+    });
+    dialogs.answerModal([](QDialog &d) {
+        fill(d, "txtEmployeeCode", QStringLiteral("00001"));
+        fill(d, "txtEmployeeName", QStringLiteral("Test Clerk"));
+        return int(QDialog::Accepted);
+    });
+    return App::Main() == App::StartupResult::Running;
+}
+
 // Ends the session; every window instance goes with it.
 inline void stop()
 {
