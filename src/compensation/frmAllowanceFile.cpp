@@ -177,10 +177,7 @@ void frmAllowanceFile::Save()
     const bool saved = RunWithWait(
         this, QStringLiteral("Please wait while updating Allowances"), QStringLiteral("Saving the allowance"), [&] {
             Db::Connection &c = SessionConnection();
-            Db::Connection::Transaction transaction(c);
-            m_version.claim(c);
-            c.execute(call);
-            transaction.commit();
+            m_version.claimAndWrite(c, [&] { c.execute(call); });
         });
     if (!saved)
         return;

@@ -335,10 +335,7 @@ void frmOvertimeFile::Save()
     // by another user, so that nothing saved meanwhile is written over.
     if (!Shell::RunCommand(QStringLiteral("Saving the overtime"), [&] {
             Db::Connection &c = SessionConnection();
-            Db::Connection::Transaction transaction(c);
-            m_version.claim(c);
-            c.execute(call);
-            transaction.commit();
+            m_version.claimAndWrite(c, [&] { c.execute(call); });
         }))
         return;
     m_form.setChanged(false);

@@ -522,16 +522,15 @@ void frmBuildPosition::save()
     // The position found, saved under its own code, as it was read: refused when it was
     // saved since, in another window or by another user. A code typed over it names a
     // position this window did not read.
-    const bool claims = !adding && m_version.isLoaded() && box(CodeBox)->text().trimmed() == m_loadedCode;
+    const Shell::LoadedVersion claimed
+        = !adding && box(CodeBox)->text().trimmed() == m_loadedCode ? m_version : Shell::LoadedVersion();
     QString savedCode;
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the position"), [&] {
         Db::Connection &c = SessionConnection();
-        Db::Connection::Transaction transaction(c);
-        if (claims)
-            m_version.claim(c);
-        Db::Recordset result = c.execute(call);
-        transaction.commit();
-        savedCode = adding ? result.text("Code") : box(CodeBox)->text();
+        claimed.claimAndWrite(c, [&] {
+            Db::Recordset result = c.execute(call);
+            savedCode = adding ? result.text("Code") : box(CodeBox)->text();
+        });
     });
     if (!saved)
         return; // the record stays on screen as typed

@@ -23,6 +23,21 @@ namespace {
 const QString kTitle = QStringLiteral("Position Level");
 constexpr int kLevelColumn = 2;
 
+// Every position's version as the level sheet reads it, by code.
+QHash<QString, Shell::LoadedVersion> readVersions(const Db::Recordset &levels)
+{
+    QHash<QString, Shell::LoadedVersion> versions;
+    const int code = levels.indexOf("Code");
+    const int version = levels.indexOf("RowVersion");
+    for (int row = 0; row < levels.recordCount(); ++row) {
+        const QString key = levels.textAt(row, code);
+        Shell::LoadedVersion loaded(QStringLiteral("Position"));
+        loaded.load({Db::Value::text(key)}, levels.textAt(row, version));
+        versions.insert(key, loaded);
+    }
+    return versions;
+}
+
 } // namespace
 
 frmPositionLevel::frmPositionLevel()
@@ -117,13 +132,7 @@ void frmPositionLevel::GetPositionLevel()
     Db::Recordset levels = SessionConnection().open(Db::Call(QStringLiteral("sp_GetPositionLevel")));
     m_positions = levels.recordCount();
     levels.closeKeepingRows();
-    const int code = levels.indexOf("Code");
-    const int version = levels.indexOf("RowVersion");
-    for (int row = 0; row < m_positions; ++row) {
-        Shell::LoadedVersion loaded(QStringLiteral("Position"));
-        loaded.load({Db::Value::text(levels.textAt(row, code))}, levels.textAt(row, version));
-        m_versions << loaded;
-    }
+    m_versions = readVersions(levels);
     FillGrid(*mshList, levels, QStringLiteral("(1),(2),(3)"), QString());
 }
 
@@ -208,17 +217,20 @@ void frmPositionLevel::save()
         return;
     // Every row as the grid shows it, all or none: each position only while it has the
     // version the grid read, so that nothing saved since, in another window or by another
-    // user, is written over. The versions the save leaves count once it is committed.
-    QList<Shell::LoadedVersion> versions = m_versions;
+    // user, is written over. The versions the save leaves, read once at its end, count
+    // once it is committed.
+    QHash<QString, Shell::LoadedVersion> versions;
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the position levels"), [this, &versions] {
         Db::Connection &connection = SessionConnection();
         Db::Connection::Transaction transaction(connection);
         for (int r = 1; r <= m_positions && r < mshList->Rows(); ++r) {
-            const Db::Value code = Db::Value::text(mshList->TextMatrix(r, 0));
+            const QString code = mshList->TextMatrix(r, 0);
+            m_versions.value(code).claim(connection);
             Db::Call call(QStringLiteral("sp_SavePositionLevel"));
-            call << code << Db::Value::text(mshList->TextMatrix(r, kLevelColumn));
-            versions[r - 1].save(connection, [&] { connection.execute(call.blankAfterSeparator(0)); }, {code});
+            call << Db::Value::text(code) << Db::Value::text(mshList->TextMatrix(r, kLevelColumn));
+            connection.execute(call.blankAfterSeparator(0));
         }
+        versions = readVersions(connection.open(Db::Call(QStringLiteral("sp_GetPositionLevel"))));
         transaction.commit();
     });
     if (!saved)

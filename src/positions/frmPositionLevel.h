@@ -3,7 +3,7 @@
 #include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
-#include <QList>
+#include <QHash>
 
 class QPushButton;
 
@@ -49,7 +49,7 @@ private:
     QPushButton *cmdSave = nullptr; // cmdFileValue(3)
 
     int m_positions = 0; // rows the read gave
-    // The version of each row's position as read (or as the last save left it), row 1
-    // first: the save claims the whole sheet as loaded.
-    QList<Shell::LoadedVersion> m_versions;
+    // The version of each row's position as read (or as the last save left it), by code:
+    // the save claims the whole sheet as loaded.
+    QHash<QString, Shell::LoadedVersion> m_versions;
 };

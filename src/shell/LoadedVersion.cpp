@@ -75,14 +75,21 @@ void LoadedVersion::claim(Db::Connection &c) const
     c.execute(call);
 }
 
-void LoadedVersion::save(Db::Connection &c, const std::function<void()> &writes, const QList<Db::Value> &savedKey)
+void LoadedVersion::claimAndWrite(Db::Connection &c, const std::function<void()> &writes) const
 {
-    LoadedVersion saved(m_name);
     Db::Connection::Transaction transaction(c);
     claim(c);
     writes();
-    saved.read(c, savedKey);
     transaction.commit();
+}
+
+void LoadedVersion::save(Db::Connection &c, const std::function<void()> &writes, const QList<Db::Value> &savedKey)
+{
+    LoadedVersion saved(m_name);
+    claimAndWrite(c, [&] {
+        writes();
+        saved.read(c, savedKey);
+    });
     *this = saved;
 }
 

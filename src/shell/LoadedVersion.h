@@ -41,8 +41,11 @@ public:
     // First in a save's transaction: gives the row a new version while it has the one
     // loaded, else refuses in words (Db::Error, RowGone) and the save writes nothing.
     void claim(Db::Connection &c) const;
-    // A save as one transaction: the claim of what was loaded (if anything), `writes`,
-    // then the version of the row as saved under `savedKey`, which the next save claims.
+    // A save as one transaction: the claim of what was loaded (if anything), then
+    // `writes`; for a window that reads nothing back (it closes after the save).
+    void claimAndWrite(Db::Connection &c, const std::function<void()> &writes) const;
+    // The same, then the version of the row as saved under `savedKey`, which the next save
+    // claims.
     void save(Db::Connection &c, const std::function<void()> &writes, const QList<Db::Value> &savedKey);
 
 private:
