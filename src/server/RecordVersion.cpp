@@ -143,21 +143,8 @@ Db::Recordset claimSheet(Db::Connection &c, const VersionedRecord &record, const
     return now;
 }
 
-// A list's lines, named as their delete names them.
-VersionedRecord lineRecord(const TableDeclaration &t, const QString &what, int since = kFirstVersionStep)
-{
-    VersionedRecord record;
-    record.name = t.remove.name.mid(int(QStringLiteral("sp_Delete").size()));
-    record.table = t.table;
-    for (const QString &column : t.remove.arguments)
-        record.key << t.column(column);
-    record.what = what;
-    record.since = since;
-    return record;
-}
-
-// An employee's sheet saved whole, named by the columns `key` (the first the number).
-VersionedRecord sheetRecord(const QString &name, const TableDeclaration &t, const QStringList &key,
+// A record of the declared table `t`, named by its columns `key`.
+VersionedRecord declaredRecord(const QString &name, const TableDeclaration &t, const QStringList &key,
     Column::Binding binding, const QString &what, int since)
 {
     VersionedRecord record;
@@ -168,6 +155,21 @@ VersionedRecord sheetRecord(const QString &name, const TableDeclaration &t, cons
     record.binding = binding;
     record.what = what;
     record.since = since;
+    return record;
+}
+
+// A list's lines, named as their delete names them.
+VersionedRecord lineRecord(const TableDeclaration &t, const QString &what, int since = kFirstVersionStep)
+{
+    return declaredRecord(t.remove.name.mid(int(QStringLiteral("sp_Delete").size())), t, t.remove.arguments,
+        Column::Binding::AsSent, what, since);
+}
+
+// An employee's sheet saved whole, named by the columns `key` (the first the number).
+VersionedRecord sheetRecord(const QString &name, const TableDeclaration &t, const QStringList &key,
+    Column::Binding binding, const QString &what, int since)
+{
+    VersionedRecord record = declaredRecord(name, t, key, binding, what, since);
     record.sheet = true;
     return record;
 }
@@ -202,9 +204,6 @@ const QList<VersionedList> &versionedLists()
 const QList<VersionedRecord> &versionedRecords()
 {
     static const QList<VersionedRecord> records = [] {
-        const TableDeclaration allowances = allowanceTable();
-        const TableDeclaration overtime = overtimeTable();
-        const TableDeclaration positions = positionTable();
         QList<VersionedRecord> all = {
             {QStringLiteral("Employee"), QStringLiteral("tbcMaster"), {{QStringLiteral("EmpNum"), Type::Text, 20}},
                 Column::Binding::AsSent, {}, QStringLiteral("The employee's profile"), true},
@@ -221,15 +220,14 @@ const QList<VersionedRecord> &versionedRecords()
                 Column::Binding::Trimmed, {}, QStringLiteral("The service record line")},
             // An employee's allowance of a code; an overtime line by the code and date
             // rendered that its correction names it by; a position by its code.
-            {QStringLiteral("EmployeeAllowance"), allowances.table,
-                {allowances.column(QStringLiteral("EmpNum")), allowances.column(QStringLiteral("AllowCode"))},
-                Column::Binding::AsSent, {}, QStringLiteral("The allowance"), false, 28},
-            {QStringLiteral("OvertimeLine"), overtime.table,
-                {overtime.column(QStringLiteral("EmpNum")), overtime.column(QStringLiteral("OTCode")),
-                    overtime.column(QStringLiteral("DateRendered"))},
-                Column::Binding::AsSent, {}, QStringLiteral("The overtime line"), false, 28},
-            {QStringLiteral("Position"), positions.table, {positions.column(QStringLiteral("Code"))},
-                Column::Binding::Trimmed, {}, QStringLiteral("The position"), false, 28},
+            declaredRecord(QStringLiteral("EmployeeAllowance"), allowanceTable(),
+                {QStringLiteral("EmpNum"), QStringLiteral("AllowCode")}, Column::Binding::AsSent,
+                QStringLiteral("The allowance"), 28),
+            declaredRecord(QStringLiteral("OvertimeLine"), overtimeTable(),
+                {QStringLiteral("EmpNum"), QStringLiteral("OTCode"), QStringLiteral("DateRendered")},
+                Column::Binding::AsSent, QStringLiteral("The overtime line"), 28),
+            declaredRecord(QStringLiteral("Position"), positionTable(), {QStringLiteral("Code")},
+                Column::Binding::Trimmed, QStringLiteral("The position"), 28),
         };
         for (const VersionedList &list : versionedLists())
             all << lineRecord(list.table, list.what, list.since);
