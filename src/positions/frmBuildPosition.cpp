@@ -324,8 +324,8 @@ void frmBuildPosition::ClearPositionFields()
     // Every box blanks and the status clears; a box that held text enables Save.
     for (const Field &field : m_form.fields())
         m_form.setValue(field, QString());
-    m_version.clear();
     m_loadedCode.clear();
+    m_loadedValues.clear();
 }
 
 qint64 frmBuildPosition::NextPositionCode(bool *failed)
@@ -397,7 +397,9 @@ bool frmBuildPosition::showRecord(Db::Recordset &record)
     m_form.load();
     m_record = nullptr;
     m_loadedCode = record.text("Code").trimmed();
-    m_version.load({Db::Value::text(m_loadedCode)}, record.text("RowVersion"));
+    m_loadedValues.clear();
+    for (const QString &column : Server::positionTable().save.arguments.mid(1))
+        m_loadedValues << record.text(column);
     // A position found while adding is the one a save then writes.
     m_proposedCode.clear();
     return true;
@@ -517,20 +519,19 @@ void frmBuildPosition::save()
     QStringList arguments = positions.save.arguments;
     if (adding)
         arguments.removeOne(QStringLiteral("Code"));
-    const Db::Call call = positions.call(
+    Db::Call call = positions.call(
         adding ? QStringLiteral("sp_Mirrane_AddBuildPosition") : positions.save.name, arguments, valueOf);
-    // The position found, saved under its own code, as it was read: refused when it was
-    // saved since, in another window or by another user. A code typed over it names a
-    // position this window did not read.
-    const Shell::LoadedVersion claimed
-        = !adding && box(CodeBox)->text().trimmed() == m_loadedCode ? m_version : Shell::LoadedVersion();
+    // The position found, saved under its own code, goes with its values as read: refused
+    // when it was removed or these values saved since, in another window or by another
+    // user. A code typed over it names a new position, which the save refuses when taken.
+    if (!adding && !m_loadedCode.isEmpty() && box(CodeBox)->text().trimmed() == m_loadedCode) {
+        for (const QString &value : std::as_const(m_loadedValues))
+            call << Db::Value::text(value);
+    }
     QString savedCode;
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the position"), [&] {
-        Db::Connection &c = SessionConnection();
-        claimed.claimAndWrite(c, [&] {
-            Db::Recordset result = c.execute(call);
-            savedCode = adding ? result.text("Code") : box(CodeBox)->text();
-        });
+        Db::Recordset result = SessionConnection().execute(call);
+        savedCode = adding ? result.text("Code") : box(CodeBox)->text();
     });
     if (!saved)
         return; // the record stays on screen as typed

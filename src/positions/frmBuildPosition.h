@@ -2,8 +2,9 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/FieldForm.h"
-#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
+
+#include <QStringList>
 
 #include <vector>
 
@@ -110,7 +111,9 @@ private:
     int m_operation = View;
     bool m_notActivated = false;
     QString m_proposedCode;
-    // The position found (its code and version as read), which a save of that code claims.
-    Shell::LoadedVersion m_version{QStringLiteral("Position")};
+    // The position found: its code and the values after the code as read, which a save of
+    // that code sends with its own so that it writes them only while the position holds
+    // them. A save of any other code adds a position.
     QString m_loadedCode;
+    QStringList m_loadedValues;
 };

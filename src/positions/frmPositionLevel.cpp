@@ -23,19 +23,15 @@ namespace {
 const QString kTitle = QStringLiteral("Position Level");
 constexpr int kLevelColumn = 2;
 
-// Every position's version as the level sheet reads it, by code.
-QHash<QString, Shell::LoadedVersion> readVersions(const Db::Recordset &levels)
+// Every position's level as the level sheet reads it, by code.
+QHash<QString, QString> readLevels(const Db::Recordset &levels)
 {
-    QHash<QString, Shell::LoadedVersion> versions;
+    QHash<QString, QString> read;
     const int code = levels.indexOf("Code");
-    const int version = levels.indexOf("RowVersion");
-    for (int row = 0; row < levels.recordCount(); ++row) {
-        const QString key = levels.textAt(row, code);
-        Shell::LoadedVersion loaded(QStringLiteral("Position"));
-        loaded.load({Db::Value::text(key)}, levels.textAt(row, version));
-        versions.insert(key, loaded);
-    }
-    return versions;
+    const int level = levels.indexOf("Level");
+    for (int row = 0; row < levels.recordCount(); ++row)
+        read.insert(levels.textAt(row, code), levels.textAt(row, level));
+    return read;
 }
 
 } // namespace
@@ -127,22 +123,61 @@ void frmPositionLevel::SetupLevelGrid()
     }
 }
 
-void frmPositionLevel::GetPositionLevel()
+Db::Recordset frmPositionLevel::GetPositionLevel()
 {
     Db::Recordset levels = SessionConnection().open(Db::Call(QStringLiteral("sp_GetPositionLevel")));
-    m_positions = levels.recordCount();
     levels.closeKeepingRows();
-    m_versions = readVersions(levels);
+    return levels;
+}
+
+void frmPositionLevel::showLevels(Db::Recordset &levels)
+{
+    SetupLevelGrid();
+    m_positions = levels.recordCount();
+    m_levels = readLevels(levels);
     FillGrid(*mshList, levels, QStringLiteral("(1),(2),(3)"), QString());
+    SetupLevelGrid();
 }
 
 void frmPositionLevel::loadGrid()
 {
     m_positions = 0;
-    m_versions.clear();
+    m_levels.clear();
     SetupLevelGrid();
-    Shell::RunCommand(QStringLiteral("Reading the position levels"), [this] { GetPositionLevel(); });
-    SetupLevelGrid();
+    Shell::RunCommand(QStringLiteral("Reading the position levels"), [this] {
+        Db::Recordset levels = GetPositionLevel();
+        showLevels(levels);
+    });
+}
+
+QList<frmPositionLevel::TypedLevel> frmPositionLevel::typedLevels() const
+{
+    QList<TypedLevel> typed;
+    for (int r = 1; r <= m_positions && r < mshList->Rows(); ++r) {
+        const QString code = mshList->TextMatrix(r, 0);
+        const QString level = mshList->TextMatrix(r, kLevelColumn);
+        if (level != m_levels.value(code))
+            typed.append({code, m_levels.value(code), level});
+    }
+    return typed;
+}
+
+void frmPositionLevel::reloadKeepingTyped()
+{
+    const QList<TypedLevel> typed = typedLevels();
+    Db::Recordset levels;
+    if (!Shell::RunCommand(
+            QStringLiteral("Reading the position levels"), [this, &levels] { levels = GetPositionLevel(); }))
+        return; // the grid stays as typed
+    hideEntry();
+    showLevels(levels);
+    for (int r = 1; r <= m_positions && r < mshList->Rows(); ++r) {
+        const QString code = mshList->TextMatrix(r, 0);
+        for (const TypedLevel &level : typed) {
+            if (level.code == code && level.read == m_levels.value(code))
+                mshList->setTextMatrix(r, kLevelColumn, level.typed);
+        }
+    }
 }
 
 void frmPositionLevel::ShowTextBox(qint16 row, qint16 column)
@@ -215,27 +250,27 @@ void frmPositionLevel::save()
             QStringLiteral("Are you sure you want to save changes?"), Ui::Msg::YesNo + Ui::Msg::Question, kTitle)
         != Ui::Msg::AnswerYes)
         return;
-    // Every row as the grid shows it, all or none: each position only while it has the
-    // version the grid read, so that nothing saved since, in another window or by another
-    // user, is written over. The versions the save leaves, read once at its end, count
-    // once it is committed.
-    QHash<QString, Shell::LoadedVersion> versions;
-    const bool saved = Shell::RunCommand(QStringLiteral("Saving the position levels"), [this, &versions] {
+    // The levels changed, all or none: each only while its position holds the level the
+    // grid read, so that nothing saved since, in another window or by another user, is
+    // written over. The rows left as read are not written, and the position file's saves,
+    // of the other columns, neither refuse nor are refused by this one.
+    const QList<TypedLevel> typed = typedLevels();
+    const bool saved = Shell::RunCommand(QStringLiteral("Saving the position levels"), [&typed] {
         Db::Connection &connection = SessionConnection();
         Db::Connection::Transaction transaction(connection);
-        for (int r = 1; r <= m_positions && r < mshList->Rows(); ++r) {
-            const QString code = mshList->TextMatrix(r, 0);
-            m_versions.value(code).claim(connection);
+        for (const TypedLevel &level : typed) {
             Db::Call call(QStringLiteral("sp_SavePositionLevel"));
-            call << Db::Value::text(code) << Db::Value::text(mshList->TextMatrix(r, kLevelColumn));
+            call << Db::Value::text(level.code) << Db::Value::text(level.typed) << Db::Value::text(level.read);
             connection.execute(call.blankAfterSeparator(0));
         }
-        versions = readVersions(connection.open(Db::Call(QStringLiteral("sp_GetPositionLevel"))));
         transaction.commit();
     });
-    if (!saved)
+    if (!saved) {
+        reloadKeepingTyped();
         return;
-    m_versions = versions;
+    }
+    for (const TypedLevel &level : typed)
+        m_levels.insert(level.code, level.typed);
     ShowMessage(
         QStringLiteral("Position level has been successfully saved."), Ui::Msg::OkOnly + Ui::Msg::Information, kTitle);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "shell/LoadedVersion.h"
+#include "platform/db/Recordset.h"
 #include "shell/MirraneWindow.h"
 
 #include <QHash>
+#include <QList>
 
 class QPushButton;
 
@@ -13,8 +14,10 @@ class FlexGrid;
 } // namespace Ui
 
 // The position level editor: every position with its code, name and level in one
-// grid; the levels are typed in place (Enter writes a cell and moves down) and saved
-// all at once, in one transaction, each position only while it is as the grid read it.
+// grid; the levels are typed in place (Enter writes a cell and moves down) and the ones
+// changed saved all at once, in one transaction, each only while the position holds the
+// level the grid read. A refused save reads the grid again and keeps every level typed
+// whose position still holds the level read.
 class frmPositionLevel : public Shell::MirraneWindow {
     Q_OBJECT
 
@@ -37,8 +40,22 @@ protected:
 
 private:
     void SetupLevelGrid();
-    void GetPositionLevel();
+    // A level typed over the one read, by the position's code.
+    struct TypedLevel {
+        QString code;
+        QString read;
+        QString typed;
+    };
+
+    Db::Recordset GetPositionLevel();
+    // The levels read into the grid.
+    void showLevels(Db::Recordset &levels);
+    // The rows showing a level other than the one read, in the grid's order.
+    QList<TypedLevel> typedLevels() const;
     void loadGrid();
+    // After a refused save: the grid read again, with the levels typed for positions that
+    // still hold the level read.
+    void reloadKeepingTyped();
     void hideEntry();
     void moveEntry(int step);
     void save();
@@ -49,7 +66,7 @@ private:
     QPushButton *cmdSave = nullptr; // cmdFileValue(3)
 
     int m_positions = 0; // rows the read gave
-    // The version of each row's position as read (or as the last save left it), by code:
-    // the save claims the whole sheet as loaded.
-    QHash<QString, Shell::LoadedVersion> m_versions;
+    // Each row's level as read (or as the last save left it), by code: a row showing
+    // another is saved, with this one, which the position must still hold.
+    QHash<QString, QString> m_levels;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Convert.h"
 #include "platform/db/Error.h"
+#include "server/RecordVersion.h"
 #include "server/Registry.h"
 
 #include <algorithm>
@@ -117,6 +118,90 @@ QString addPosition(Db::Connection &c, const QVariantList &values)
         QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(positionColumns()),
         QVariantList{code} + values);
     return code;
+}
+
+// The columns the position file writes after the code, in the save's order: all of the
+// record but its level, which the level editor writes.
+const QList<Column> &positionFileColumns()
+{
+    static const QList<Column> columns = positionTable().columns.mid(1, 10);
+    return columns;
+}
+
+// A save of the position `code` that wrote no row: the position was removed meanwhile,
+// or `what` (the values the save compares) was changed since the window read it.
+[[noreturn]] void refuseUnwritten(Db::Connection &c, const QString &code, const QString &what)
+{
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition WHERE Code = ?"), {code}).toLongLong() > 0)
+        throw Db::Error(changedText(what), Db::Error::Kind::RowGone);
+    throw Db::Error(openedGoneText(QStringLiteral("position '%1'").arg(code)), Db::Error::Kind::RowGone);
+}
+
+// sp_SaveBuildPosition. The eleven values alone, code first: a new position under that
+// code; a code that is taken is refused, so that no position is written over by a code
+// typed over another. Followed by the ten values after the code as the window read them:
+// the position of that code, only while it is there and holds them, so that neither a
+// position removed meanwhile comes back nor another save of these columns is written
+// over. The level is none of them: the level editor's saves never refuse this one.
+Db::Recordset savePosition(Db::Connection &c, const Args &a)
+{
+    const QString code = limited(a, 0, kCodeLength, QStringLiteral("position code"));
+    if (code.isEmpty())
+        throw Db::Error(QStringLiteral("the position code is empty."));
+    const QVariantList values = QVariantList{code} + positionValues(a, 1);
+    const int saved = int(values.size());
+    if (a.size() == saved) {
+        if (c.exec(QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                  " ON CONFLICT (Code) DO NOTHING")
+                       .arg(positionColumns()),
+                values)
+            == 0) {
+            throw Db::Error(QStringLiteral("The position '%1' is already in the list. To change it, press Enter on "
+                                           "its code to look it up first, then make your change. Nothing was saved.")
+                                .arg(code),
+                Db::Error::Kind::Duplicate);
+        }
+        return Db::Recordset();
+    }
+    QStringList sets;
+    QStringList asRead{QStringLiteral("Code = ?")};
+    QVariantList binds = values.mid(1);
+    binds << code;
+    for (int i = 0; i < int(positionFileColumns().size()); ++i) {
+        const Column &column = positionFileColumns().at(i);
+        sets << column.name + QStringLiteral(" = ?");
+        if (column.type == Column::Type::Flag) {
+            asRead << column.name + QStringLiteral(" = ?");
+            binds << a.integer(saved + i);
+        } else {
+            asRead << QStringLiteral("COALESCE(%1, '') = ?").arg(column.name);
+            binds << a.text(saved + i);
+        }
+    }
+    if (c.exec(QStringLiteral("UPDATE tbcPosition SET %1 WHERE %2")
+                   .arg(sets.join(QStringLiteral(", ")), asRead.join(QStringLiteral(" AND "))),
+            binds)
+        == 0)
+        refuseUnwritten(c, code, QStringLiteral("The position"));
+    return Db::Recordset();
+}
+
+// sp_SavePositionLevel: code, level, and the level as the editor read it. Only while the
+// position is there, and holds that level when it is sent: the position file's saves,
+// which write the other columns, never refuse it.
+Db::Recordset savePositionLevel(Db::Connection &c, const Args &a)
+{
+    const QString code = a.text(0).trimmed();
+    const QString level = limited(a, 1, kCodeLength, QStringLiteral("level"));
+    QString update = QStringLiteral("UPDATE tbcPosition SET PositionLevel = ? WHERE Code = ?");
+    QVariantList binds{nullIfEmpty(level), code};
+    if (a.size() > 2) {
+        update += QStringLiteral(" AND COALESCE(PositionLevel, '') = ?");
+        binds << a.text(2);
+    }
+    if (c.exec(update, binds) == 0)
+        refuseUnwritten(c, code, QStringLiteral("The level of position '%1'").arg(code));
+    return Db::Recordset();
 }
 
 Db::Recordset positionRecord(Db::Connection &c, const QString &where, const QString &value)
@@ -415,22 +500,8 @@ void registerPositionProcedures(Registry &registry)
     registry.addRead(QStringLiteral("sp_Mirrane_NextPositionCode"), 0, [](Db::Connection &c, const Args &) {
         return Db::Recordset({QStringLiteral("NewCode")}, {{nextPositionCode(c)}});
     });
-    registry.addWrite(
-        positionTable().save.name, int(positionTable().save.arguments.size()), [](Db::Connection &c, const Args &a) {
-            const QString code = limited(a, 0, kCodeLength, QStringLiteral("position code"));
-            if (code.isEmpty())
-                throw Db::Error(QStringLiteral("the position code is empty."));
-            c.exec(
-                QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                               " ON CONFLICT (Code) DO UPDATE SET Description = excluded.Description,"
-                               " Status = excluded.Status, Item = excluded.Item, ItemCount = excluded.ItemCount,"
-                               " ItemPrev = excluded.ItemPrev, ItemPrevCount = excluded.ItemPrevCount,"
-                               " SalaryGrade = excluded.SalaryGrade, SalaryStep = excluded.SalaryStep,"
-                               " SalaryGradePrev = excluded.SalaryGradePrev, SalaryStepPrev = excluded.SalaryStepPrev")
-                    .arg(positionColumns()),
-                QVariantList{code} + positionValues(a, 1));
-            return Db::Recordset();
-        });
+    const int saved = int(positionTable().save.arguments.size());
+    registry.addWrite(positionTable().save.name, saved, saved + int(positionFileColumns().size()), savePosition);
     registry.addWrite(QStringLiteral("sp_Mirrane_AddBuildPosition"), 10, [](Db::Connection &c, const Args &a) {
         const QString code = addPosition(c, positionValues(a, 0));
         return Db::Recordset({QStringLiteral("Code")}, {{code}});
@@ -500,16 +571,7 @@ void registerPositionProcedures(Registry &registry)
         return c.select(QStringLiteral("SELECT Code, Description, COALESCE(PositionLevel, '') AS \"Level\","
                                        " RowVersion FROM tbcPosition ORDER BY LENGTH(Code), Code"));
     });
-    registry.addWrite(QStringLiteral("sp_SavePositionLevel"), 2, [](Db::Connection &c, const Args &a) {
-        const QString code = a.text(0).trimmed();
-        const QString level = limited(a, 1, kCodeLength, QStringLiteral("level"));
-        if (c.exec(
-                QStringLiteral("UPDATE tbcPosition SET PositionLevel = ? WHERE Code = ?"), {nullIfEmpty(level), code})
-            == 0)
-            throw Db::Error(
-                QStringLiteral("The position '%1' is no longer in the list.").arg(code), Db::Error::Kind::RowGone);
-        return Db::Recordset();
-    });
+    registry.addWrite(QStringLiteral("sp_SavePositionLevel"), 2, 3, savePositionLevel);
 }
 
 } // namespace Server

@@ -49,13 +49,6 @@ struct VersionedRecord {
     bool sheet = false;
 };
 
-QString changedText(const QString &what)
-{
-    return QStringLiteral("%1 was changed after this window opened it, in another window or by another user. Nothing "
-                          "was saved; open it again to see what it holds now, then make your change again.")
-        .arg(what);
-}
-
 // The condition naming the record's row from the call's key arguments, and the values
 // it binds: a key value that is NULL (a line without a start date) is IS NULL.
 QString keyCondition(const VersionedRecord &record, const Args &a, QVariantList &binds)
@@ -262,6 +255,20 @@ bool runTriggers(Db::Connection &c, int run)
 }
 
 } // namespace
+
+QString changedText(const QString &what)
+{
+    return QStringLiteral("%1 was changed after this window opened it, in another window or by another user. Nothing "
+                          "was saved; open it again to see what it holds now, then make your change again.")
+        .arg(what);
+}
+
+QString openedGoneText(const QString &what)
+{
+    return QStringLiteral("The %1 that was opened is no longer in the list; another user may have changed or removed "
+                          "it. Nothing was saved.")
+        .arg(what);
+}
 
 QString versionName(const TableDeclaration &lines)
 {

@@ -57,6 +57,12 @@ struct TableDeclaration;
 // "StaffAppraisal" (number, evaluator).
 QString versionName(const TableDeclaration &lines);
 
+// The refusal of a save whose record was written since the window read it ("The
+// position was changed after this window opened it, ..."), and of one whose record was
+// removed meanwhile ("The position '7' that was opened is no longer in the list; ...").
+QString changedText(const QString &what);
+QString openedGoneText(const QString &what);
+
 // The schema steps that add the version columns: the master row and the company profile
 // (step 25), the plantilla items and the service record lines (26); then, for each step
 // from 27 on, the columns of the records that step brings under versions and, per engine,

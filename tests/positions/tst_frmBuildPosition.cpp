@@ -57,6 +57,9 @@ private Q_SLOTS:
     void lookUpWhileAdding();
     void failedSaveKeepsTheRecord();
     void aPositionAnotherClerkSavedIsNotWrittenOver();
+    void aTypedCodeNeverWritesOverAnotherPosition_data();
+    void aTypedCodeNeverWritesOverAnotherPosition();
+    void aPositionRemovedMeanwhileIsNotAddedAgain();
 
 private:
     frmBuildPosition &open()
@@ -228,13 +231,7 @@ void tst_frmBuildPosition::aPositionAnotherClerkSavedIsNotWrittenOver()
     };
     find();
     QCOMPARE(title->text(), QStringLiteral("POSITION 2"));
-    QStringList theirs{"2", "THEIRS", "1"};
-    while (theirs.size() < 11)
-        theirs << QString();
-    Db::Call save(QStringLiteral("sp_SaveBuildPosition"));
-    for (const QString &value : theirs)
-        save << Db::Value::text(value);
-    TestSession::db().execute(save);
+    TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Description = 'THEIRS' WHERE Code = '2'"));
     WindowTest::typeInto(title, QStringLiteral("MINE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
@@ -254,6 +251,82 @@ void tst_frmBuildPosition::aPositionAnotherClerkSavedIsNotWrittenOver()
     QCOMPARE(t.dialogs().records().size(), 1);
     QCOMPARE(description(QStringLiteral("2")), QStringLiteral("MINE"));
     TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Description = 'POSITION 2' WHERE Code = '2'"));
+}
+
+void tst_frmBuildPosition::aTypedCodeNeverWritesOverAnotherPosition_data()
+{
+    QTest::addColumn<QString>("lookedUp");
+    QTest::newRow("nothing looked up") << QString();
+    QTest::newRow("another position looked up") << QStringLiteral("1");
+}
+
+// The code of a position typed into the code box without Enter, the title typed, Save:
+// refused in words, nothing written (that position, and the one looked up, as they
+// were), the typing kept. A new code typed so is saved as a new position.
+void tst_frmBuildPosition::aTypedCodeNeverWritesOverAnotherPosition()
+{
+    QFETCH(QString, lookedUp);
+    auto &db = TestSession::db();
+    db.exec(QStringLiteral("UPDATE tbcPosition SET Item = '20', SalaryGrade = '11' WHERE Code = '2'"));
+    const auto positions = [&db] {
+        return TestDatabase::rowsWithoutVersions(db.select(QStringLiteral("SELECT * FROM tbcPosition ORDER BY Code")));
+    };
+    const QList<QStringList> before = positions();
+    auto &w = open();
+    Ui::EntryBox *code = w.form().txtFileValue[frmBuildPosition::CodeBox];
+    Ui::EntryBox *title = w.form().txtFileValue[frmBuildPosition::DescriptionBox];
+    if (!lookedUp.isEmpty()) {
+        WindowTest::typeInto(code, lookedUp);
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(title->text(), QStringLiteral("POSITION 1"));
+    }
+    WindowTest::typeInto(code, QStringLiteral("2"));
+    WindowTest::typeInto(title, QStringLiteral("MINE"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Saving the position could not be completed.\n\nThe position '2' is "
+                                             "already in the list. To change it, press Enter on its code to look it "
+                                             "up first, then make your change. Nothing was saved."),
+            Ui::Msg::Critical, QStringLiteral("Calvor Program"))});
+    QCOMPARE(positions(), before);
+    QCOMPARE(code->text(), QStringLiteral("2"));
+    QCOMPARE(title->text(), QStringLiteral("MINE"));
+
+    WindowTest::typeInto(code, QStringLiteral("55"));
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QCOMPARE(description(QStringLiteral("55")), QStringLiteral("MINE"));
+    db.exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = '55'"));
+    db.exec(QStringLiteral("UPDATE tbcPosition SET Item = NULL, SalaryGrade = NULL WHERE Code = '2'"));
+}
+
+// A position another clerk removed after this window looked it up is not added again by
+// the save: refused in words, the typing kept.
+void tst_frmBuildPosition::aPositionRemovedMeanwhileIsNotAddedAgain()
+{
+    auto &db = TestSession::db();
+    db.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description, PositionLevel) VALUES ('5', 'GONE', 'L5')"));
+    gBuild->objPosition.Refresh();
+    auto &w = open();
+    Ui::EntryBox *code = w.form().txtFileValue[frmBuildPosition::CodeBox];
+    Ui::EntryBox *title = w.form().txtFileValue[frmBuildPosition::DescriptionBox];
+    WindowTest::typeInto(code, QStringLiteral("5"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(title->text(), QStringLiteral("GONE"));
+    db.execute(Db::Call(QStringLiteral("sp_Bindora_DeleteItem"),
+        {Db::Value::text(QStringLiteral("objPosition")), Db::Value::text(QStringLiteral("5"))}));
+    WindowTest::typeInto(title, QStringLiteral("BACK"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
+    QCOMPARE(t.dialogs().records(),
+        QList<Record>{message(QStringLiteral("Saving the position could not be completed.\n\nThe position '5' that "
+                                             "was opened is no longer in the list; another user may have changed or "
+                                             "removed it. Nothing was saved."),
+            Ui::Msg::Critical, QStringLiteral("Calvor Program"))});
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition WHERE Code = '5'")).toInt(), 0);
+    QCOMPARE(title->text(), QStringLiteral("BACK"));
+    gBuild->objPosition.Refresh();
 }
 
 QTEST_MAIN(tst_frmBuildPosition)

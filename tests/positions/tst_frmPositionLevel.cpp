@@ -3,6 +3,7 @@
 
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "positions/frmBuildPosition.h"
 #include "positions/frmPositionLevel.h"
 
 #include <QPushButton>
@@ -26,10 +27,27 @@ void clickCell(Ui::FlexGrid &grid, int row, int column)
         grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row - 1, column)).center());
 }
 
+// A level typed into row `row` and written with Enter.
+void typeLevel(frmPositionLevel &w, int row, const QString &level)
+{
+    clickCell(*w.levelList(), row, 2);
+    QTRY_VERIFY(w.entry()->isVisible());
+    QTest::keyClicks(w.entry(), level);
+    QTest::keyClick(w.entry(), Qt::Key_Return);
+}
+
+QStringList shownLevels(frmPositionLevel &w)
+{
+    QStringList shown;
+    for (int r = 1; r < w.levelList()->Rows(); ++r)
+        shown << w.levelList()->TextMatrix(r, 0) + QLatin1Char('=') + w.levelList()->TextMatrix(r, 2);
+    return shown;
+}
+
 } // namespace
 
-// The position level editor: typing levels in place, the moves, and the save of every
-// row in one transaction.
+// The position level editor: typing levels in place, the moves, and the save of the
+// levels changed in one transaction.
 class tst_frmPositionLevel : public QObject {
     Q_OBJECT
     WindowTest t;
@@ -53,6 +71,7 @@ private Q_SLOTS:
     void movesWrap();
     void failedRowSavesNothing();
     void aLevelAnotherClerkSavedIsNotWrittenOver();
+    void thePositionFileAndTheLevelsNeverRefuseEachOther();
     void emptyList();
 
 private:
@@ -113,68 +132,106 @@ void tst_frmPositionLevel::movesWrap()
     QCOMPARE(w.levelList()->TextMatrix(3, 2), QString());
 }
 
+// A position whose level was typed, removed meanwhile: the save is refused naming it and
+// writes no level; the grid is read again, keeping the levels typed for the others,
+// which the next save writes.
 void tst_frmPositionLevel::failedRowSavesNothing()
 {
     auto &w = open();
-    // Levels typed for positions 1 and 10; position 2 keeps none.
-    clickCell(*w.levelList(), 1, 2);
-    QTRY_VERIFY(w.entry()->isVisible());
-    QTest::keyClicks(w.entry(), QStringLiteral("a1"));
-    QTest::keyClick(w.entry(), Qt::Key_Return);
-    QTest::keyClick(w.entry(), Qt::Key_Return);
-    QTest::keyClicks(w.entry(), QStringLiteral("c1"));
-    QTest::keyClick(w.entry(), Qt::Key_Return);
-    QCOMPARE(w.levelList()->TextMatrix(1, 2), QStringLiteral("A1"));
-    QCOMPARE(w.levelList()->TextMatrix(2, 2), QString());
-    QCOMPARE(w.levelList()->TextMatrix(3, 2), QStringLiteral("C1"));
+    typeLevel(w, 1, QStringLiteral("a1"));
+    typeLevel(w, 2, QStringLiteral("b2"));
+    typeLevel(w, 3, QStringLiteral("c1"));
+    QCOMPARE(shownLevels(w), (QStringList{"1=A1", "2=B2", "10=C1"}));
     // Another clerk's change took position 2 away meanwhile.
     TestSession::db().exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = '2'"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 2);
-    QCOMPARE(t.dialogs().records().constLast().style, Ui::Msg::Critical);
-    QVERIFY(t.dialogs().records().constLast().prompt.contains(QStringLiteral("no longer in the list")));
+    QCOMPARE(t.dialogs().records().constLast(),
+        (Record{ScriptedDialogs::Kind::Message,
+            QStringLiteral("Saving the position levels could not be completed.\n\nThe position '2' that was opened is "
+                           "no longer in the list; another user may have changed or removed it. Nothing was saved."),
+            Ui::Msg::Critical, QStringLiteral("Calvor Program")}));
     QCOMPARE(levels(), (QList<QStringList>{{"1", ""}, {"10", ""}}));
+    QCOMPARE(shownLevels(w), (QStringList{"1=A1", "10=C1"}));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
+    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
+    QCOMPARE(levels(), (QList<QStringList>{{"1", "A1"}, {"10", "C1"}}));
 }
 
-// The sheet is saved as it was read: a level another clerk saved meanwhile is not put
-// back, the save is refused in words and writes no row, and the sheet keeps what was
-// typed. Read again, the sheet is saved, and saved again.
+// A level another clerk saved meanwhile for a position whose level was typed here is not
+// written over: the save is refused naming the position and writes no level; the grid
+// shows that position's level as saved and keeps the levels typed for the others, which
+// the next save writes; and the save after it goes from what that one left.
 void tst_frmPositionLevel::aLevelAnotherClerkSavedIsNotWrittenOver()
 {
     auto &w = open();
-    const auto typeLevel = [&w](int row, const QString &level) {
-        clickCell(*w.levelList(), row, 2);
-        QTRY_VERIFY(w.entry()->isVisible());
-        QTest::keyClicks(w.entry(), level);
-        QTest::keyClick(w.entry(), Qt::Key_Return);
-    };
     const QString saved = QStringLiteral("Position level has been successfully saved.");
-    typeLevel(1, QStringLiteral("a1"));
+    typeLevel(w, 1, QStringLiteral("a1"));
+    typeLevel(w, 3, QStringLiteral("c3"));
     TestSession::db().execute(Db::Call(
-        QStringLiteral("sp_SavePositionLevel"), {Db::Value::text(QStringLiteral("2")), Db::Value::text("B2")}));
+        QStringLiteral("sp_SavePositionLevel"), {Db::Value::text(QStringLiteral("1")), Db::Value::text("B1")}));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 2);
-    QVERIFY2(t.dialogs().records().constLast().prompt.endsWith(QStringLiteral(
-                 "The position was changed after this window opened it, in another window or by another user. Nothing "
-                 "was saved; open it again to see what it holds now, then make your change again.")),
-        qPrintable(t.dialogs().records().constLast().prompt));
-    QCOMPARE(w.levelList()->TextMatrix(1, 2), QStringLiteral("A1"));
-    QCOMPARE(levels(), (QList<QStringList>{{"1", ""}, {"2", "B2"}, {"10", ""}}));
+    QCOMPARE(t.dialogs().records().constLast().prompt,
+        QStringLiteral("Saving the position levels could not be completed.\n\n")
+            + TestDatabase::changedText(QStringLiteral("The level of position '1'")));
+    QCOMPARE(levels(), (QList<QStringList>{{"1", "B1"}, {"2", ""}, {"10", ""}}));
+    QCOMPARE(shownLevels(w), (QStringList{"1=B1", "2=", "10=C3"}));
 
-    WindowTest::clickButton(w.button(frmPositionLevel::Button::Refresh));
-    QCOMPARE(w.levelList()->TextMatrix(2, 2), QStringLiteral("B2"));
-    for (const char *level : {"a1", "c1"}) {
-        typeLevel(1, QLatin1String(level));
+    for (const char *level : {"", "a1"}) {
+        if (*level)
+            typeLevel(w, 1, QLatin1String(level));
         t.dialogs().answerMessage(Ui::Msg::AnswerYes);
         t.dialogs().answerMessage(Ui::Msg::AnswerOk);
         WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
         QCOMPARE(t.dialogs().records().constLast().prompt, saved);
-        QCOMPARE(levels(), (QList<QStringList>{{"1", QString::fromLatin1(level).toUpper()}, {"2", "B2"}, {"10", ""}}));
+        QCOMPARE(levels(), (QList<QStringList>{{"1", *level ? "A1" : "B1"}, {"2", ""}, {"10", "C3"}}));
     }
+}
+
+// One clerk, both windows: a title typed in the position file for the position whose
+// level is saved here, and a title another clerk saved for another position whose level
+// is typed, refuse neither window's save; each window writes only its own columns.
+void tst_frmPositionLevel::thePositionFileAndTheLevelsNeverRefuseEachOther()
+{
+    auto &file = Shell::Form<frmBuildPosition>();
+    file.Show();
+    WindowTest::activateMain();
+    Ui::EntryBox *code = file.form().txtFileValue[frmBuildPosition::CodeBox];
+    Ui::EntryBox *title = file.form().txtFileValue[frmBuildPosition::DescriptionBox];
+    WindowTest::typeInto(code, QStringLiteral("1"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(title->text(), QStringLiteral("POSITION 1"));
+    WindowTest::typeInto(title, QStringLiteral("NURSE I"));
+
+    auto &w = open();
+    typeLevel(w, 1, QStringLiteral("a1"));
+    typeLevel(w, 2, QStringLiteral("b2"));
+    TestSession::db().exec(QStringLiteral("UPDATE tbcPosition SET Description = 'THEIRS' WHERE Code = '2'"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
+    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
+
+    WindowTest::clickButton(file.button(frmBuildPosition::Button::SaveAll));
+    QCOMPARE(t.dialogs().records().size(), 2);
+    typeLevel(w, 1, QStringLiteral("c1"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
+    QCOMPARE(t.dialogs().records().size(), 4);
+    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
+    QCOMPARE(
+        TestDatabase::rows(TestSession::db().select(QStringLiteral(
+            "SELECT Code, Description, COALESCE(PositionLevel, '') FROM tbcPosition ORDER BY LENGTH(Code), Code"))),
+        (QList<QStringList>{{"1", "NURSE I", "C1"}, {"2", "THEIRS", "B2"}, {"10", "POSITION 10", ""}}));
 }
 
 void tst_frmPositionLevel::emptyList()

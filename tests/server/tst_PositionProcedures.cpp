@@ -40,8 +40,10 @@ private Q_SLOTS:
     void holdersLists();
     void levels_data() { TestDatabase::addEngineColumn(); }
     void levels();
-    void aPositionSavedSinceItWasReadIsRefused_data() { TestDatabase::addEngineColumn(); }
-    void aPositionSavedSinceItWasReadIsRefused();
+    void twoClerksSaveOnePosition_data();
+    void twoClerksSaveOnePosition();
+    void aTakenCodeIsNotWrittenOver_data() { TestDatabase::addEngineColumn(); }
+    void aTakenCodeIsNotWrittenOver();
 };
 
 namespace {
@@ -65,6 +67,12 @@ QList<Value> texts(const QStringList &values)
 Call savePosition(const QStringList &values)
 {
     return callOf(QStringLiteral("sp_SaveBuildPosition"), texts(values));
+}
+
+// The level editor's save of a level, with the level it read.
+Call savePositionLevel(const QString &code, const QString &level, const QString &read)
+{
+    return callOf(QStringLiteral("sp_SavePositionLevel"), texts({code, level, read}));
 }
 
 QString addPosition(Db::Connection &c, const QString &description)
@@ -133,17 +141,6 @@ Db::Error::Kind failure(Db::Connection &c, const Call &failing)
         return e.kind();
     }
     return Db::Error::Kind::ConnectionLost; // stands for "did not fail"
-}
-
-// The words `work` fails in; "" when it does not fail.
-QString refusal(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const Db::Error &e) {
-        return e.message();
-    }
-    return QString();
 }
 
 // The connection a clerk works with: the clerks' role on PostgreSQL when one is set up.
@@ -234,11 +231,12 @@ void tst_PositionProcedures::positionRoundTrip()
     QCOMPARE(call(c, QStringLiteral("sp_Bindora_GetItem"), {"objPosition", "7"}).value(0).value(1),
         QStringLiteral("NURSE I"));
 
-    // A second save of the code changes it; a code of any form, quotes included.
+    // A save of the code with the values read changes it; a code of any form, quotes
+    // included.
     QStringList changed = record;
     changed[1] = QStringLiteral("NURSE II");
     changed[2] = QStringLiteral("0");
-    c.execute(savePosition(changed));
+    c.execute(savePosition(changed + record.mid(1)));
     QCOMPARE(call(c, QStringLiteral("sp_GetPositionDetails"), {"7"}), QList<QStringList>{changed});
     QStringList quoted = record;
     quoted[0] = QStringLiteral("A'1");
@@ -522,86 +520,135 @@ void tst_PositionProcedures::levels()
     QCOMPARE(failure(c, callOf(QStringLiteral("sp_SavePositionLevel"), texts({"99", "A1"}))), Db::Error::Kind::RowGone);
 }
 
-// Two clerks read the same position in the position file, and the positions in the level
-// sheet, and save one after the other, each as its window does: the claim of the version
-// read (the sheet claims every row it read), the save, and the version the save left, in
-// one transaction. The save of the clerk who read before the other's save is refused in
-// words and writes nothing; read again, it goes through, and so does the same clerk's
-// next save from the versions the last one left.
-void tst_PositionProcedures::aPositionSavedSinceItWasReadIsRefused()
+namespace {
+
+// What clerk B does to position 2 after clerk A read it, and the window A saves from.
+enum class Write { Title, Level, Removal };
+
+} // namespace
+
+void tst_PositionProcedures::twoClerksSaveOnePosition_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("theirs");
+    QTest::addColumn<int>("mine");
+    QTest::addColumn<QString>("refusal");
+    const QString gone = QStringLiteral("The position '2' that was opened is no longer in the list; another user may "
+                                        "have changed or removed it. Nothing was saved.");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray e = engine.toLatin1();
+        const auto row = [&](const char *name, Write theirs, Write mine, const QString &refusal) {
+            QTest::addRow("%s: %s", e.constData(), name) << engine << int(theirs) << int(mine) << refusal;
+        };
+        row("title after title", Write::Title, Write::Title, TestDatabase::changedText(QStringLiteral("The position")));
+        row("level after level", Write::Level, Write::Level,
+            TestDatabase::changedText(QStringLiteral("The level of position '2'")));
+        row("title after level", Write::Level, Write::Title, QString());
+        row("level after title", Write::Title, Write::Level, QString());
+        row("title after removal", Write::Removal, Write::Title, gone);
+        row("level after removal", Write::Removal, Write::Level, gone);
+    }
+}
+
+// Two clerks read position 2, in the position file or the level editor, and save one
+// after the other, each as its window sends it: the position file its values with the
+// values it read, the level editor the level with the level it read. A save of the
+// columns the other saved meanwhile is refused in words and writes nothing, and so is
+// one of a position removed meanwhile (it is not added again); the two windows write
+// different columns and never refuse each other.
+void tst_PositionProcedures::twoClerksSaveOnePosition()
 {
     QFETCH(QString, engine);
+    QFETCH(int, theirs);
+    QFETCH(int, mine);
+    QFETCH(QString, refusal);
     TestDatabase db(engine);
     for (const char *code : {"1", "2", "10"})
         insertCode(db.connection(), QString::fromLatin1(code));
     auto a = clerk(db);
     auto b = clerk(db);
-    const QString changed = QStringLiteral("The position was changed after this window opened it, in another window "
-                                           "or by another user. Nothing was saved; open it again to see what it "
-                                           "holds now, then make your change again.");
+    const QString code = QStringLiteral("2");
 
-    // Rows of (code, version read); the saves of `rows`, returning the versions left.
-    using Rows = QList<std::pair<QString, qint64>>;
-    const auto saveRead = [](Db::Connection &c, const Rows &rows, const std::function<Call(const QString &)> &save) {
-        Rows left;
-        Db::Connection::Transaction transaction(c);
-        for (const auto &[code, read] : rows) {
-            c.execute(
-                callOf(QStringLiteral("sp_Mirrane_ClaimPositionVersion"), {Value::text(code), Value::integer(read)}));
-            c.execute(save(code));
-            left << std::pair(code,
-                c.open(callOf(QStringLiteral("sp_Mirrane_GetPositionVersion"), texts({code}))).integer("RowVersion"));
+    // A window's read of position 2, and its save of `text` from what it read.
+    const auto read = [&code](Db::Connection &c, Write window) {
+        if (window == Write::Level) {
+            for (const QStringList &row : call(c, QStringLiteral("sp_GetPositionLevel"))) {
+                if (row.value(0) == code)
+                    return QStringList{row.value(2)};
+            }
+            return QStringList();
         }
-        transaction.commit();
-        return left;
+        return call(c, QStringLiteral("sp_GetPositionDetails"), {code}).value(0).mid(1);
     };
-    const auto read = [](Db::Connection &c, const QString &procedure, const QStringList &args = {}) {
-        Rows rows;
-        for (Db::Recordset set = c.open(callOf(procedure, texts(args))); !set.eof(); set.moveNext())
-            rows << std::pair(set.text("Code"), set.integer("RowVersion"));
-        return rows;
+    const auto save = [&code](Db::Connection &c, Write window, const QStringList &asRead, const QString &text) {
+        if (window == Write::Level) {
+            c.execute(savePositionLevel(code, text, asRead.value(0)));
+            return;
+        }
+        QStringList values = QStringList{code} + asRead;
+        values[1] = text;
+        values[7] = text.left(2); // the grade
+        c.execute(savePosition(values + asRead));
     };
-    const auto stored = [&a](const QString &column, const QString &code) {
-        return a->scalar(QStringLiteral("SELECT COALESCE(%1, '') FROM tbcPosition WHERE Code = ?").arg(column), {code})
-            .toString();
-    };
+    const QStringList readByA = read(*a, Write(mine));
+    QVERIFY(!readByA.isEmpty());
+    if (Write(theirs) == Write::Removal)
+        b->execute(callOf(QStringLiteral("sp_Bindora_DeleteItem"), texts({"objPosition", code})));
+    else
+        save(*b, Write(theirs), read(*b, Write(theirs)), QStringLiteral("B2"));
+    const QList<QStringList> before = call(*b, QStringLiteral("sp_GetPositionLevel"));
+    const QList<QStringList> detailsBefore = call(*b, QStringLiteral("sp_GetPositionDetails"), {code});
 
-    // The position file: a record read by its code.
-    const auto file = [](const QString &description) {
-        return [description](const QString &code) {
-            return savePosition({code, description, "1", "20", "3", "", "", "11", "1", "", ""});
-        };
-    };
-    const Rows readByA = read(*a, QStringLiteral("sp_GetPositionDetails"), {"2"});
-    QCOMPARE(readByA.size(), 1);
-    saveRead(*b, read(*b, QStringLiteral("sp_GetPositionDetails"), {"2"}), file(QStringLiteral("NURSE II")));
-    QCOMPARE(refusal([&] { saveRead(*a, readByA, file(QStringLiteral("NURSE I"))); }), changed);
-    QCOMPARE(stored(QStringLiteral("Description"), QStringLiteral("2")), QStringLiteral("NURSE II"));
-    const Rows left
-        = saveRead(*a, read(*a, QStringLiteral("sp_GetPositionDetails"), {"2"}), file(QStringLiteral("NURSE I")));
-    saveRead(*a, left, file(QStringLiteral("NURSE III")));
-    QCOMPARE(stored(QStringLiteral("Description"), QStringLiteral("2")), QStringLiteral("NURSE III"));
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    QCOMPARE(TestDatabase::failure([&] { save(*a, Write(mine), readByA, QStringLiteral("A2")); }, &kind), refusal);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(kind, Db::Error::Kind::RowGone);
+        QCOMPARE(call(*b, QStringLiteral("sp_GetPositionLevel")), before);
+        QCOMPARE(call(*b, QStringLiteral("sp_GetPositionDetails"), {code}), detailsBefore);
+        return;
+    }
+    // Both saves hold: B's of its columns, A's of the others.
+    const QStringList details = call(*b, QStringLiteral("sp_GetPositionDetails"), {code}).value(0);
+    const QString level = call(*b, QStringLiteral("sp_GetPositionLevel")).value(1).value(2);
+    QCOMPARE(details.value(1), Write(mine) == Write::Title ? QStringLiteral("A2") : QStringLiteral("B2"));
+    QCOMPARE(level, Write(mine) == Write::Level ? QStringLiteral("A2") : QStringLiteral("B2"));
+    // And each clerk saves again from what the last save left.
+    QCOMPARE(
+        TestDatabase::failure([&] { save(*a, Write(mine), read(*a, Write(mine)), QStringLiteral("A3")); }), QString());
+    QCOMPARE(TestDatabase::failure([&] { save(*b, Write(theirs), read(*b, Write(theirs)), QStringLiteral("B3")); }),
+        QString());
+}
 
-    // The level sheet: every position as the sheet read it, all or none.
-    const auto levels = [](const QHash<QString, QString> &typed) {
-        return [typed](const QString &code) {
-            return callOf(QStringLiteral("sp_SavePositionLevel"), texts({code, typed.value(code)}));
-        };
+// A code typed over another's, or over nothing, names a new position: the save adds it
+// under that code, and refuses a code that is taken (by a position added meanwhile too)
+// in words, writing nothing.
+void tst_PositionProcedures::aTakenCodeIsNotWrittenOver()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto a = clerk(db);
+    auto b = clerk(db);
+    insertCode(*a, QStringLiteral("2"));
+    const auto record = [](const QString &code, const QString &title) {
+        return QStringList{code, title, "1", "20", "3", "", "", "11", "1", "", ""};
     };
-    const Rows sheetOfA = read(*a, QStringLiteral("sp_GetPositionLevel"));
-    QCOMPARE(sheetOfA.size(), 3);
-    const Rows two{{QStringLiteral("2"), read(*b, QStringLiteral("sp_GetPositionDetails"), {"2"}).value(0).second}};
-    saveRead(*b, two, levels({{QStringLiteral("2"), QStringLiteral("B2")}}));
-    QCOMPARE(refusal([&] { saveRead(*a, sheetOfA, levels({{QStringLiteral("1"), QStringLiteral("A1")}})); }), changed);
-    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("1")), QString());
-    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("2")), QStringLiteral("B2"));
-    const QHash<QString, QString> typed{
-        {QStringLiteral("1"), QStringLiteral("A1")}, {QStringLiteral("2"), QStringLiteral("B2")}};
-    const Rows sheetLeft = saveRead(*a, read(*a, QStringLiteral("sp_GetPositionLevel")), levels(typed));
-    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("1")), QStringLiteral("A1"));
-    saveRead(*a, sheetLeft, levels({{QStringLiteral("10"), QStringLiteral("A10")}}));
-    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("10")), QStringLiteral("A10"));
-    QCOMPARE(stored(QStringLiteral("PositionLevel"), QStringLiteral("1")), QString());
+    a->exec(QStringLiteral("UPDATE tbcPosition SET PositionLevel = 'L2' WHERE Code = '2'"));
+    const QList<QStringList> two = call(*a, QStringLiteral("sp_GetPositionDetails"), {"2"});
+
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    const QString taken = QStringLiteral("The position '%1' is already in the list. To change it, press Enter on its "
+                                         "code to look it up first, then make your change. Nothing was saved.");
+    QCOMPARE(TestDatabase::failure([&] { a->execute(savePosition(record("2", "MINE"))); }, &kind),
+        taken.arg(QStringLiteral("2")));
+    QCOMPARE(kind, Db::Error::Kind::Duplicate);
+    QCOMPARE(call(*b, QStringLiteral("sp_GetPositionDetails"), {"2"}), two);
+    QCOMPARE(b->scalar(QStringLiteral("SELECT PositionLevel FROM tbcPosition WHERE Code = '2'")).toString(),
+        QStringLiteral("L2"));
+
+    // Two clerks type the same new code: the first adds it, the second is refused.
+    b->execute(savePosition(record("7", "THEIRS")));
+    QCOMPARE(TestDatabase::failure([&] { a->execute(savePosition(record("7", "MINE"))); }), taken.arg("7"));
+    QCOMPARE(call(*a, QStringLiteral("sp_GetPositionDetails"), {"7"}), QList<QStringList>{record("7", "THEIRS")});
 }
 
 QTEST_GUILESS_MAIN(tst_PositionProcedures)
