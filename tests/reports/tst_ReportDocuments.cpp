@@ -11,6 +11,7 @@
 #include "server/SampleData.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -342,6 +343,41 @@ QStringList leaveCardSums(const Report::Document &document)
     return faults;
 }
 
+// Adds an employee's lines of one kind, `count` of them, each printed with a mark of its
+// own: lines of service a quarter each from 1990 (in place of his others; designations
+// "L01", "L02", ...), official business on every other day of 2026 ("Trip 1", ...),
+// trainings a week apart ("Course 1", ...) and dependents ("CHILD 01", ...).
+void addLines(Db::Connection &c, const QString &kind, const QString &number, int count)
+{
+    if (kind == QLatin1String("service record"))
+        c.exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord WHERE EmpNum = ?"), {number});
+    for (int i = 0; i < count; ++i) {
+        const QString two = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        if (kind == QLatin1String("service record")) {
+            const QDate start = QDate(1990, 1, 1).addMonths(3 * i);
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart, DateEnd, PositionCode,"
+                                  " AnnualRate, EmploymentTypeCode, CompanyCode, RemarksCode, DepartmentCode)"
+                                  " VALUES (?, ?, ?, ?, 200000, 'P', 'SCGH', 'OR', 'NUR')"),
+                {number, start, start.addMonths(3).addDays(-1), QString(QStringLiteral("L") + two)});
+        } else if (kind == QLatin1String("official business")) {
+            const QDate day = QDate(2026, 1, 5).addDays(2 * i);
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus,"
+                                  " Remarks, HalfDay, WithoutPay, Days) VALUES (?, '808', ?, ?, 1, ?, 0, 0, 1)"),
+                {number, day, day, QStringLiteral("Trip %1").arg(i + 1)});
+        } else if (kind == QLatin1String("trainings")) {
+            const QDate day = QDate(2024, 1, 8).addDays(7 * i);
+            c.exec(QStringLiteral("INSERT INTO tbhTraining (EmpNum, StartDate, EndDate, TitleCode, Basic, Common, Paid,"
+                                  " VenueCode, ConCode, Hours, SONumber, SOYear, Remarks, Advance)"
+                                  " VALUES (?, ?, ?, 'BLS', 1, 0, 1, 'CDH', 'PRC', '8', ?, '2024', ?, 0)"),
+                {number, day, day, QString::number(i + 1), QStringLiteral("Course %1").arg(i + 1)});
+        } else {
+            c.exec(QStringLiteral("INSERT INTO tbcEmployeeDependent (EmpNum, DependentName, BirthDate, CivilStatusCode,"
+                                  " RelationshipCode, Age, Qualified) VALUES (?, ?, ?, 'S', 'SO', 0, 1)"),
+                {number, QString(QStringLiteral("CHILD ") + two), QDate(2000, 1, 1).addDays(30 * i)});
+        }
+    }
+}
+
 } // namespace
 
 // Every document of the report dialog renders on a generated database, on every engine,
@@ -360,6 +396,8 @@ private Q_SLOTS:
     void leaveCardCredits();
     void carriedRowsKeepTheirTitles_data();
     void carriedRowsKeepTheirTitles();
+    void continuedPagesNameTheirEmployee_data();
+    void continuedPagesNameTheirEmployee();
     void stepIncrementNotices_data();
     void stepIncrementNotices();
 
@@ -803,16 +841,7 @@ void tst_ReportDocuments::carriedRowsKeepTheirTitles()
     QRegularExpression row;
     QString titles;
     if (report == QLatin1String("service record")) {
-        // His lines of service, a quarter each, with designations L01, L02, ...
-        c.exec(QStringLiteral("DELETE FROM tbcEmployeeServiceRecord WHERE EmpNum = ?"), {kNumber});
-        for (int i = 0; i < lines; ++i) {
-            const QDate start = QDate(1990, 1, 1).addMonths(3 * i);
-            c.exec(QStringLiteral("INSERT INTO tbcEmployeeServiceRecord (EmpNum, DateStart, DateEnd, PositionCode,"
-                                  " AnnualRate, EmploymentTypeCode, CompanyCode, RemarksCode, DepartmentCode)"
-                                  " VALUES (?, ?, ?, ?, 200000, 'P', 'SCGH', 'OR', 'NUR')"),
-                {kNumber, start, start.addMonths(3).addDays(-1),
-                    QStringLiteral("L%1").arg(i + 1, 2, 10, QLatin1Char('0'))});
-        }
+        addLines(c, report, kNumber, lines);
         state.reportCode = 5;
         row.setPattern(QStringLiteral("^L\\d+$"));
         titles = QStringLiteral("INCLUSIVE DATES");
@@ -831,13 +860,7 @@ void tst_ReportDocuments::carriedRowsKeepTheirTitles()
         row.setPattern(QStringLiteral("^(\\w+ \\d{4}|\\d\\d/\\d\\d/\\d{4})$"));
         titles = QStringLiteral("VACATION LEAVE");
     } else {
-        // His official business, a day every two days of 2026.
-        for (int i = 0; i < lines; ++i) {
-            const QDate day = QDate(2026, 1, 5).addDays(2 * i);
-            c.exec(QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus,"
-                                  " Remarks, HalfDay, WithoutPay, Days) VALUES (?, '808', ?, ?, 1, ?, 0, 0, 1)"),
-                {kNumber, day, day, QStringLiteral("Trip %1").arg(i + 1)});
-        }
+        addLines(c, QStringLiteral("official business"), kNumber, lines);
         state.reportCode = 108;
         state.leaveCode = 8;
         row.setPattern(QStringLiteral("^Trip \\d+$"));
@@ -868,6 +891,96 @@ void tst_ReportDocuments::carriedRowsKeepTheirTitles()
                                .arg(box.text, texts.join(QStringLiteral(" | ")))));
         }
     }
+}
+
+void tst_ReportDocuments::continuedPagesNameTheirEmployee_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("everyone");
+    // His lines run past the first page, and past the second; printed for everyone,
+    // another employee's lines follow his on the page where his end.
+    const struct {
+        const char *kind;
+        int code;
+        int count;
+        bool everyone;
+    } cases[] = {
+        {"service record", 5, 16, false},
+        {"service record", 67, 45, false},
+        {"official business", 108, 53, false},
+        {"official business", 108, 130, true},
+        {"trainings", 16, 40, false},
+        {"trainings", 16, 100, false},
+        {"dependents", 3, 70, true},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &c : cases) {
+            QTest::addRow("%s %s (code %d) of %d lines%s", qPrintable(engine), c.kind, c.code, c.count,
+                c.everyone ? " before the next employee" : "")
+                << engine << c.kind << c.code << c.count << c.everyone;
+        }
+    }
+}
+
+// Every page that goes on with an employee's lines names him at its top ("Name: ...
+// Employee No.: ... (continued)"), in every document that groups by employee: the service
+// record, a leave-type ledger, the trainings of an employee and the list of dependents.
+// The first page does not, and where the next employee starts under the lines that went
+// on, the page names the employee whose lines they are, never the next one.
+void tst_ReportDocuments::continuedPagesNameTheirEmployee()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, code);
+    QFETCH(int, count);
+    QFETCH(bool, everyone);
+    Db::Connection &c = m_db->connection();
+    // Printed for everyone, his lines come first (BAUTISTA) and PEÑA's three after them.
+    const QString number = everyone ? kLowerRate : kNumber;
+    const QString name = everyone ? QStringLiteral("BAUTISTA, RAMON") : kLastname + QStringLiteral(", ") + kFirstname;
+    addLines(c, kind, number, count);
+    ReportFilters filters;
+    filters.code[1] = QStringLiteral("1");
+    if (everyone)
+        addLines(c, kind, kNumber, 3);
+    else
+        one(filters);
+    ReportState state;
+    state.reportCode = code;
+    state.leaveCode = code == 108 ? 8 : 0;
+    applyCatalogue(state);
+    fillReportValues(state, filters, company(), QDate(2026, 3, 9));
+    int pages = 0;
+    const QString text = render(state.file, QStringList(state.values.begin(), state.values.end()), &pages);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList pageTexts = text.split(QLatin1Char('\f'));
+    const QRegularExpression continued(QStringLiteral("Name: %1[^\\n]*Employee No\\.: %2 \\(continued\\)")
+                                           .arg(QRegularExpression::escape(name), number));
+    static const QHash<QString, QString> marks{
+        {"service record", "L"}, {"official business", "Trip "}, {"trainings", "Course "}, {"dependents", "CHILD "}};
+    const QString mark = QStringLiteral("\\b") + QRegularExpression::escape(marks.value(kind));
+    const QRegularExpression anyLine(mark + QStringLiteral("\\d+\\b"));
+    const QRegularExpression lastLine(mark + QString::number(count) + QStringLiteral("\\b"));
+    int last = -1; // the page of his last line
+    for (int p = 0; p < pageTexts.size(); ++p) {
+        if (pageTexts.at(p).contains(lastLine))
+            last = p;
+    }
+    QVERIFY2(last >= 1, qPrintable(text));
+    QVERIFY2(!pageTexts.first().contains(QStringLiteral("(continued)")), qPrintable(pageTexts.first()));
+    for (int p = 1; p <= last; ++p) {
+        const QString &page = pageTexts.at(p);
+        const QRegularExpressionMatch named = continued.match(page);
+        QVERIFY2(named.hasMatch() && named.capturedStart() < page.indexOf(anyLine),
+            qPrintable(QStringLiteral("page %1:\n%2").arg(p + 1).arg(page)));
+        // The next employee starts on the page where his lines end, under them.
+        if (everyone && p == last)
+            QVERIFY2(page.indexOf(kNumber) > named.capturedStart(), qPrintable(page));
+    }
+    QCOMPARE(text.count(QStringLiteral("(continued)")), text.count(continued));
 }
 
 // The notices of step increment, single and multiple, print one form: dates as

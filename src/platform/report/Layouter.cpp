@@ -120,7 +120,7 @@ public:
             t.reset(m_layout.columns.size());
         m_groupValues.resize(levels);
 
-        newPage(false);
+        newPage(false, 0);
         bool any = false;
         while (m_rows.next()) {
             m_source = Source::Current;
@@ -150,7 +150,7 @@ public:
                 for (qsizetype g = changed; g < levels; ++g)
                     document = document || m_layout.groups.at(g).newPage;
                 if (document) {
-                    newPage(false);
+                    newPage(false, 0);
                     m_documentStarts << m_document.pageCount() - 1;
                 }
             }
@@ -441,7 +441,7 @@ private:
             return;
         if (m_closing && carryLastRow(height))
             return;
-        newPage();
+        newPage(true, m_open);
     }
 
     // Where the last row starts, with the headings of the groups that opened at it.
@@ -458,6 +458,7 @@ private:
         m_lastRow.fields = m_page->fields.size();
         m_lastRow.tree = m_document.treeForLayout().size();
         m_lastRow.titlesHadRows = m_titles.rows;
+        m_lastRow.open = m_open;
     }
 
     // A total, a group's footer or the summary that has to start a page takes the last
@@ -471,7 +472,7 @@ private:
         // it) go with it; otherwise the new page prints the row's titles over it.
         const bool titlesMove = m_titles.open && m_titles.texts >= block.texts;
         if (block.page != m_document.pageCount() - 1 || block.top <= m_bodyTop
-            || m_y - block.top + height > m_bodyBottom - bodyTop(true, !titlesMove))
+            || m_y - block.top + height > m_bodyBottom - bodyTop(block.open, !titlesMove))
             return false;
         const auto cut = [](auto &list, qsizetype from) {
             const auto tail = list.mid(from);
@@ -488,7 +489,9 @@ private:
         else
             m_titles.rows = block.titlesHadRows;
         const double bottom = m_y;
-        newPage(true, !titlesMove);
+        // The groups that opened at the row open again on the new page: only those
+        // around them go on there.
+        newPage(true, block.open, !titlesMove);
         const double shift = m_y - block.top;
         for (Document::Text t : texts) {
             t.baseline.ry() += shift;
@@ -514,18 +517,16 @@ private:
     }
 
     // Starts a page; `continues` when it goes on from the page before (not the report's
-    // first page nor a document's): only then print the page header's "continued" lines.
-    // The column titles follow unless `titles` is false (a carried row brings its own).
-    void newPage(bool continues = true, bool titles = true)
+    // first page nor a document's), with the rows of the `open` outer groups. The column
+    // titles follow unless `titles` is false (a carried row brings its own).
+    void newPage(bool continues, int open, bool titles = true)
     {
         finishPage();
         m_document.pagesForLayout().append(Document::Page());
         m_page = &m_document.pagesForLayout().last();
         m_y = m_top;
-        for (const BandLine &line : m_layout.pageHeader) {
-            if (headerLineShown(line, continues))
-                drawLine(line, nullptr);
-        }
+        for (const BandLine *line : topLines(continues, open))
+            drawLine(*line, nullptr);
         if (m_document.pageCount() == 1) {
             for (const BandLine &line : m_layout.reportHeader)
                 drawLine(line, nullptr);
@@ -540,10 +541,23 @@ private:
         m_bodyTop = m_y;
     }
 
-    // A page-header line prints on every page, a "continued" one only where the page goes on.
-    bool headerLineShown(const BandLine &line, bool continues) const
+    // The lines at the top of a page: the page header's, a "continued" one only where the
+    // page goes on from the page before; then the "continued" header lines of the `open`
+    // outer groups, whose rows go on over the page (none on a report's or document's first).
+    QList<const BandLine *> topLines(bool continues, int open) const
     {
-        return !line.continued || (continues && m_source != Source::None);
+        QList<const BandLine *> lines;
+        for (const BandLine &line : m_layout.pageHeader) {
+            if (!line.continued || (continues && m_source != Source::None))
+                lines << &line;
+        }
+        for (int g = 0; continues && g < open; ++g) {
+            for (const BandLine &line : m_layout.groups.at(g).header) {
+                if (line.continued)
+                    lines << &line;
+            }
+        }
+        return lines;
     }
 
     // Whether a new page prints the column titles at its top: every page, or the pages
@@ -554,14 +568,12 @@ private:
             || (m_layout.columnTitles == ColumnTitles::Group && m_titled);
     }
 
-    // Where the rows of a page started now would begin (a page after the first).
-    double bodyTop(bool continues, bool titles) const
+    // Where the rows of a page that goes on with the `open` outer groups would begin.
+    double bodyTop(int open, bool titles) const
     {
         double y = m_top;
-        for (const BandLine &line : m_layout.pageHeader) {
-            if (headerLineShown(line, continues))
-                y += measure(line, nullptr);
-        }
+        for (const BandLine *line : topLines(true, open))
+            y += measure(*line, nullptr);
         if (titles && pageTitled())
             y += kPageTitlesGap * m_rowHeight + titleRowsHeight();
         return y;
@@ -777,10 +789,14 @@ private:
         }
     }
 
+    // A band's lines; a group header's "continued" ones print at the top of the pages the
+    // group goes on over instead (topLines).
     void band(const QList<BandLine> &lines, const Totals *totals)
     {
-        for (const BandLine &line : lines)
-            drawLine(line, totals, true);
+        for (const BandLine &line : lines) {
+            if (!line.continued)
+                drawLine(line, totals, true);
+        }
     }
 
     // Draws a line at the current place; `breaks` first starts a page when the line does
@@ -972,8 +988,10 @@ private:
     double headerHeight(int level) const
     {
         double height = 0;
-        for (const BandLine &line : m_layout.groups.at(level).header)
-            height += measure(line, nullptr);
+        for (const BandLine &line : m_layout.groups.at(level).header) {
+            if (!line.continued)
+                height += measure(line, nullptr);
+        }
         if (level == m_layout.groups.size() - 1 && m_layout.columnTitles == ColumnTitles::Group)
             height += titlesHeight();
         return height;
@@ -998,9 +1016,13 @@ private:
         const bool innermost = level == m_layout.groups.size() - 1;
         const bool titled = innermost && m_layout.columnTitles == ColumnTitles::Group;
         ensure(headerHeight(level) + m_rowHeight);
+        // From here a page break goes on with the group (a header or letter that runs over).
+        m_open = level + 1;
         QString tree = resolve(group.tree, nullptr);
         if (group.tree.isEmpty()) {
             for (const BandLine &line : group.header) {
+                if (line.continued)
+                    continue;
                 for (const QString *t : {&line.left, &line.center, &line.right, &line.paragraph}) {
                     if (tree.isEmpty())
                         tree = resolve(*t, nullptr).trimmed();
@@ -1031,6 +1053,7 @@ private:
         keepTogether(group.footer, &m_totals.at(level));
         band(group.footer, &m_totals.at(level));
         m_y += m_rowHeight * 0.3;
+        m_open = level;
     }
 
     void totalsRow(const QString &label, const Totals &totals)
@@ -1093,12 +1116,14 @@ private:
         double top = 0;
         qsizetype texts = 0, rules = 0, fields = 0, tree = 0;
         bool titlesHadRows = false; // the page's column titles had rows before it
+        int open = 0; // the groups open before it: the others opened at it
     };
     RowBlock m_lastRow;
     // Groups are closing (totals, footers) or the summary prints: a page break here
     // carries the last row along.
     bool m_closing = false;
     QList<int> m_documentStarts{0}; // the first page of each document
+    int m_open = 0; // the outer groups that have begun: a page break goes on with their rows
     // Column titles under the group header: the innermost group is open, so a page that
     // continues it repeats the titles.
     bool m_titled = false;

@@ -120,8 +120,8 @@ public:
                 line.box = flag(l, "box", where);
                 line.when = conditions(l, where);
                 line.continued = flag(l, "continued", where);
-                if (line.continued && qstrcmp(key, "pageHeader") != 0)
-                    fail(where, QStringLiteral("is \"continued\" outside the page header"));
+                if (line.continued && qstrcmp(key, "pageHeader") != 0 && qstrcmp(key, "header") != 0)
+                    fail(where, QStringLiteral("is \"continued\" outside the page header and the group headers"));
                 if (!line.paragraph.isEmpty() && !QString(line.left + line.center + line.right).isEmpty())
                     fail(where, QStringLiteral("has a paragraph beside left, center or right texts"));
             }

@@ -45,7 +45,9 @@ struct BandLine {
     bool box = false; // a frame around the line
     QList<Condition> when; // the line prints only when all of them are met
     // A page-header line that prints only on a page going on from the page before, not on
-    // the first page of the report or of a document: a continued page's "Name: ...".
+    // the first page of the report or of a document: a continued page's "Name: ...". A
+    // group-header line so marked prints not where the group opens but at the top of each
+    // later page that goes on with the group, under the page header.
     bool continued = false;
 };
 enum class Total { None, Sum, Count };

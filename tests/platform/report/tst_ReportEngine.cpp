@@ -177,6 +177,9 @@ private Q_SLOTS:
     void carriedRowsKeepTheirTitles_data();
     void carriedRowsKeepTheirTitles();
     void continuedPagesNameTheirDocument();
+    void continuedPagesNameTheirGroup_data();
+    void continuedPagesNameTheirGroup();
+    void continuedLettersNameTheirEmployee();
     void linesWithSeveralConditions();
     void fontsCarryTheirSubsetTags();
     void viewerGroupTreeAndPageKeys();
@@ -1206,14 +1209,134 @@ void tst_ReportEngine::continuedPagesNameTheirDocument()
                 QCOMPARE(texts.indexOf(QStringLiteral("Name: ") + name), 1);
         }
     }
-    // Nowhere but in the page header.
-    QJsonObject misplaced = file;
-    misplaced.insert("summary", QJsonArray{QJsonObject{{"left", "Total"}, {"continued", true}}});
-    try {
-        Report::ReportDefinition::parse(QJsonDocument(misplaced).toJson(), QStringLiteral("X.RPT"));
-        QFAIL("a continued line outside the page header was read");
-    } catch (const Report::ReportError &e) {
-        QVERIFY2(e.message().contains(QStringLiteral("continued")), qPrintable(e.message()));
+    // Nowhere but in the page header and the group headers.
+    const QJsonObject continuedLine{{"left", "Total"}, {"continued", true}};
+    QJsonObject inSummary = file;
+    inSummary.insert("summary", QJsonArray{continuedLine});
+    QJsonObject inFooter = file;
+    inFooter.insert("groups", QJsonArray{QJsonObject{{"field", "EmpNum"}, {"footer", QJsonArray{continuedLine}}}});
+    for (const QJsonObject &misplaced : {inSummary, inFooter}) {
+        try {
+            Report::ReportDefinition::parse(QJsonDocument(misplaced).toJson(), QStringLiteral("X.RPT"));
+            QFAIL("a continued line outside the page header and the group headers was read");
+        } catch (const Report::ReportError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("continued")), qPrintable(e.message()));
+        }
+    }
+}
+
+void tst_ReportEngine::continuedPagesNameTheirGroup_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("employees") << false;
+    QTest::newRow("employees in departments") << true;
+}
+
+// A group-header line marked "continued" prints not where the group opens but at the top
+// of each page that goes on with the group, under the page header (outer group first),
+// with the fields of the rows that go on: a ledger of several employees names, over the
+// rows that go on from the page before, the employee they belong to, also where the next
+// employee starts under them, and names no one on a page that starts with the next one.
+void tst_ReportEngine::continuedPagesNameTheirGroup()
+{
+    QFETCH(bool, nested);
+    QJsonArray groups{QJsonObject{{"field", "EmpNum"}, {"totals", true},
+        {"header",
+            QJsonArray{QJsonObject{{"left", "Employee {EmpNum}"}, {"style", "bold"}},
+                QJsonObject{{"left", "Name: {EmpNum}"}, {"right", "(continued)"}, {"continued", true}}}}}};
+    if (nested) {
+        groups.prepend(QJsonObject{{"field", "Department"},
+            {"header",
+                QJsonArray{QJsonObject{{"left", "Department {Department}"}, {"style", "heading"}},
+                    QJsonObject{{"left", "Department {Department} (continued)"}, {"continued", true}}}}});
+    }
+    const QJsonObject file{{"format", "mirrane-report 1"}, {"query", "SELECT 1"},
+        {"pageHeader", QJsonArray{QJsonObject{{"center", "LEDGER"}, {"style", "title"}}}},
+        {"pageFooter", QJsonArray{QJsonObject{{"right", "Page {#page} of {#pages}"}}}}, {"columnTitles", "group"},
+        {"columns",
+            QJsonArray{QJsonObject{{"title", "Line"}, {"field", "Line"}},
+                QJsonObject{{"title", "Days"}, {"field", "Days"}, {"format", "number"}, {"total", "sum"}}}},
+        {"groups", groups}, {"summary", QJsonArray{"", "CERTIFIED CORRECT:", "", "", "LORNA CRUZ"}}};
+    // ANA's lines, from a page and a half to over two pages, then BEN's two in her
+    // department and CORA's one in another.
+    const QHash<QString, QString> departments{{"ANA", "D1"}, {"BEN", "D1"}, {"CORA", "D2"}};
+    int nextUnderCarried = 0;
+    for (int count = 40; count <= 130; ++count) {
+        QList<QVariantList> rows;
+        for (const auto &[employee, lines] : QList<QPair<QString, int>>{{"ANA", count}, {"BEN", 2}, {"CORA", 1}}) {
+            for (int i = 1; i <= lines; ++i)
+                rows << QVariantList{
+                    departments.value(employee), employee, QStringLiteral("%1-%2").arg(employee).arg(i), 1.0};
+        }
+        const Report::Document document = layOutRows(file, {}, {"Department", "EmpNum", "Line", "Days"}, rows);
+        for (int p = 0; p < document.pageCount(); ++p) {
+            const QStringList texts = printedTexts(document, p);
+            // What the page's body starts with, under the title and the column titles.
+            QString first;
+            for (const QString &text : texts.mid(1)) {
+                if (!text.startsWith(QLatin1String("Name: ")) && !text.endsWith(QLatin1String("(continued)"))
+                    && text != QLatin1String("Line") && text != QLatin1String("Days")) {
+                    first = text;
+                    break;
+                }
+            }
+            // Whose rows go on at the top of the page: those of a row there before any
+            // heading. The department goes on too where a page starts with a row or with
+            // the heading of an employee.
+            const bool rowGoesOn = first.contains(QLatin1Char('-'));
+            QString employee;
+            if (rowGoesOn)
+                employee = first.section(QLatin1Char('-'), 0, 0);
+            else if (first.startsWith(QLatin1String("Employee ")))
+                employee = first.mid(9);
+            QStringList expected{QStringLiteral("LEDGER")};
+            if (nested && !employee.isEmpty())
+                expected << QStringLiteral("Department %1 (continued)").arg(departments.value(employee));
+            if (rowGoesOn)
+                expected << QStringLiteral("Name: ") + employee << QStringLiteral("(continued)");
+            const QString failure
+                = QStringLiteral("%1 lines, page %2: %3").arg(count).arg(p + 1).arg(texts.join(" | "));
+            QVERIFY2(texts.mid(0, expected.size()) == expected, qPrintable(failure));
+            QVERIFY2(
+                texts.filter(QStringLiteral("continued")).size() == expected.filter(QStringLiteral("continued")).size()
+                    && texts.filter(QStringLiteral("Name: ")).size() == (rowGoesOn ? 1 : 0),
+                qPrintable(failure));
+            if (rowGoesOn && employee == QLatin1String("ANA") && texts.contains(QStringLiteral("Employee BEN")))
+                ++nextUnderCarried;
+            QVERIFY(overlappingTexts(document, p).isEmpty());
+        }
+    }
+    QVERIFY(nextUnderCarried > 0); // some counts start BEN under ANA's rows on her last page
+}
+
+// A letter laid out in its group's header and footer, one to a page, names its employee
+// at the top of each page after its first where its text runs over: the group is open
+// from its header's first line.
+void tst_ReportEngine::continuedLettersNameTheirEmployee()
+{
+    const QString body = QStringLiteral("This paragraph of the letter goes on and on. ").repeated(300);
+    const QJsonObject file{{"format", "mirrane-report 1"}, {"query", "SELECT 1"},
+        {"pageHeader", QJsonArray{QJsonObject{{"center", "HOSPITAL"}, {"style", "title"}}}}, {"columnTitles", "none"},
+        {"columns", QJsonArray{}},
+        {"groups",
+            QJsonArray{QJsonObject{{"field", "EmpNum"}, {"newPage", true},
+                {"header",
+                    QJsonArray{QJsonObject{{"left", "Name: {EmpNum}"}, {"right", "(continued)"}, {"continued", true}},
+                        "Dear {EmpNum}:", QJsonObject{{"paragraph", body}}}},
+                {"footer", QJsonArray{"", "Very truly yours,", "", "", "DR. ANA REYES"}}}}}};
+    const Report::Document document = layOutRows(file, {}, {"EmpNum"}, {{"ANA"}, {"BEN"}});
+    const int second = pageOf(document, QStringLiteral("Dear BEN:"));
+    QCOMPARE(pageOf(document, QStringLiteral("Dear ANA:")), 0);
+    QVERIFY(second >= 2);
+    QVERIFY(document.pageCount() >= second + 2);
+    for (int p = 0; p < document.pageCount(); ++p) {
+        const QStringList texts = printedTexts(document, p);
+        const bool first = p == 0 || p == second;
+        const QStringList expected = first
+            ? QStringList()
+            : QStringList{QStringLiteral("Name: ") + (p < second ? QStringLiteral("ANA") : QStringLiteral("BEN"))};
+        QVERIFY2(texts.filter(QStringLiteral("Name: ")) == expected,
+            qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(texts.join(" | "))));
     }
 }
 
