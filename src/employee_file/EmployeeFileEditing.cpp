@@ -171,8 +171,8 @@ void frmEmployeeFile::tabShown(int tab)
     if (tab == 5) {
         if (mshList[5]->isEnabled() && mshList[5]->Rows() > 1)
             mshList[5]->setFocus(Qt::OtherFocusReason);
-        cmdSaveDependent->setEnabled(false);
-        cmdRemoveDependent->setEnabled(false);
+        if (m_subLists)
+            m_subLists->DependentsShown();
     }
     fmeButton2->setVisible(tab < 5 || tab == 9);
 }

@@ -155,6 +155,9 @@ struct SubLists::Entry {
     QAbstractButton *remove = nullptr;
     QWidget *keyBox = nullptr;
     bool adding = false;
+    // A save or removal of the entry was refused for box 0's number, not saved yet: the
+    // entry waits as it stands for the number to be saved or put back.
+    bool waiting = false;
     // The key of the row loaded into the entry (its key columns but the employee's), and
     // the version it had then (or the one the entry's last save left), which a save of
     // the line claims.
@@ -197,6 +200,15 @@ QString cellOf(const Entry &entry, int row, const QString &column)
     return entry.grid->TextMatrix(row, int(entry.columns.indexOf(column)));
 }
 
+// The key of the list's `row`: its key columns but the employee's.
+QStringList keyOf(const Entry &entry, int row)
+{
+    QStringList key;
+    for (const QString &column : entry.table.lineKey())
+        key << cellOf(entry, row, column);
+    return key;
+}
+
 // Fills the entry from the list's `row`; gives the row's key.
 QStringList showLine(Ui::FieldForm &f, const Entry &entry, int row)
 {
@@ -224,10 +236,7 @@ QStringList showLine(Ui::FieldForm &f, const Entry &entry, int row)
             break;
         }
     }
-    QStringList key;
-    for (const QString &column : entry.table.lineKey())
-        key << cell(column);
-    return key;
+    return keyOf(entry, row);
 }
 
 // `today` is the date the entries that start at today's date take.
@@ -540,23 +549,54 @@ void SubLists::FillList(Ui::FlexGrid &grid, Db::Recordset &rows)
 void SubLists::EmployeeLoaded()
 {
     Ui::FieldForm &f = *m_c.form;
+    // The employee on screen read again under the number it is saved under (Save All
+    // saved the number a line waits for, or a Cancel put the number back): the waiting
+    // lines stay as they are, for their Save.
+    const QString number = m_c.savedNumber();
+    const bool again = !number.isEmpty() && m_c.employeeNumber() == number;
+    const auto kept = [again](const Entry *e) { return again && e->waiting; };
     quietly([&] {
         // The clock is read once for the four entries.
         const QString today = Core::formatDate(Core::Clock::today());
-        for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()})
-            clearEntry(f, *e, today);
+        for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
+            if (!kept(e))
+                clearEntry(f, *e, today);
+        }
         // A new employee's dependent entry starts unticked, without the age's parts.
-        f.chkFileValue.at(QualifiedDependentCheck)->setChecked(false);
-        clearBox(f.txtFileValue.at(DependentAgeDaysBox));
-        clearBox(f.txtFileValue.at(DependentAgeMonthsBox));
+        if (!kept(m_dependent.get())) {
+            f.chkFileValue.at(QualifiedDependentCheck)->setChecked(false);
+            clearBox(f.txtFileValue.at(DependentAgeDaysBox));
+            clearBox(f.txtFileValue.at(DependentAgeMonthsBox));
+        }
     });
     for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
+        if (kept(e)) {
+            // A loaded line that Save All moved to a new number has a new version there.
+            if (e->loaded && !e->version.isLoadedFor(e->table.removeLine(number, *e->loaded).args())) {
+                for (int row = e->grid->FixedRows(); row < e->grid->Rows(); ++row) {
+                    if (keyOf(*e, row) == *e->loaded) {
+                        takeVersion(*e, row);
+                        break;
+                    }
+                }
+            }
+            continue;
+        }
         e->adding = false;
+        e->waiting = false;
         e->loaded.reset();
         e->save->setEnabled(false);
         e->remove->setEnabled(false);
     }
     updateLeaveChecks();
+}
+
+void SubLists::DependentsShown()
+{
+    if (m_dependent->waiting)
+        return;
+    m_dependent->save->setEnabled(false);
+    m_dependent->remove->setEnabled(false);
 }
 
 void SubLists::Refresh_LeaveList()
@@ -598,6 +638,7 @@ QString SubLists::SelectedDependentName() const
 void SubLists::add(Entry &entry)
 {
     entry.adding = true;
+    entry.waiting = false;
     entry.loaded.reset();
     quietly([&] { clearEntry(*m_c.form, entry, Core::formatDate(Core::Clock::today())); });
     entry.save->setEnabled(true);
@@ -612,8 +653,8 @@ void SubLists::load(Entry &entry)
         return;
     const int row = grid.Row();
     quietly([&] { entry.loaded = showLine(*m_c.form, entry, row); });
-    entry.version.load(entry.table.removeLine(m_c.employeeNumber(), *entry.loaded).args(),
-        cellOf(entry, row, QStringLiteral("RowVersion")));
+    entry.waiting = false;
+    takeVersion(entry, row);
     entry.save->setEnabled(false);
     entry.remove->setEnabled(true);
     if (&entry == m_leave.get())
@@ -653,6 +694,7 @@ void SubLists::save(Entry &entry)
     }
     entry.save->setEnabled(false);
     entry.adding = false;
+    entry.waiting = false;
     entry.loaded = key;
     entry.remove->setEnabled(true);
     ShowMessage(entry.saved, Ui::Msg::OkOnly, kTitle);
@@ -675,6 +717,7 @@ void SubLists::remove(Entry &entry)
         // now, and the failure is told instead of a removal.
         if (e.kind() == Db::Error::Kind::RowGone) {
             entry.loaded.reset();
+            entry.waiting = false;
             entry.save->setEnabled(false);
             entry.remove->setEnabled(false);
             refill(entry);
@@ -682,6 +725,7 @@ void SubLists::remove(Entry &entry)
         throw;
     }
     entry.loaded.reset();
+    entry.waiting = false;
     ShowMessage(entry.removed, Ui::Msg::OkOnly, kTitle);
     refill(entry);
     load(entry);
@@ -714,14 +758,23 @@ void SubLists::edited(Entry &entry, bool needsKey)
     entry.save->setEnabled(true);
 }
 
-bool SubLists::underSavedNumber(const Entry &entry, const QString &action)
+bool SubLists::underSavedNumber(Entry &entry, const QString &action)
 {
     const QString text = unsavedNumberText(
         m_c.employeeNumber(), m_c.savedNumber(), QStringLiteral("%1 the %2").arg(action, entry.table.noun));
     if (text.isEmpty())
         return true;
+    entry.waiting = true;
     ShowMessage(text, Ui::Msg::OkOnly, kTitle);
     return false;
+}
+
+void SubLists::takeVersion(Entry &entry, int row)
+{
+    // The lists show the lines of the number the employee is saved under, also while
+    // another is typed into box 0.
+    entry.version.load(entry.table.removeLine(m_c.savedNumber(), *entry.loaded).args(),
+        cellOf(entry, row, QStringLiteral("RowVersion")));
 }
 
 void SubLists::updateLeaveChecks()

@@ -73,7 +73,10 @@ struct SubListControls {
 // is pressed, so nothing typed or loaded for one employee is written under another
 // (EmployeeLoaded resets every entry). A line is saved or removed only under the number
 // the employee is saved under: a number typed over it in box 0, or a new employee's, is
-// refused in words until Save All saves it (or the number is put back). A leave is
+// refused in words until Save All saves it (or the number is put back). The refused line
+// waits as it stands, its buttons as they were, through that Save All (and the reload of
+// the employee after it) and through the Dependents tab's entry, to be saved (or
+// removed) again under the number saved or put back. A leave is
 // checked next: its dates, a clash with another line of the ledger, and for paid
 // vacation and sick leaves the days left of the allotment on the employee's record.
 // The days used (VacationLeaveUsedBox and SickLeaveUsedBox) are reloaded after every
@@ -90,8 +93,14 @@ public:
     void FillList(Ui::FlexGrid &grid, Db::Recordset &rows);
 
     // Another employee is in box 0 (the grids are refilled by the window): every entry
-    // is emptied, its loaded row and adding flag dropped, Save and Remove disabled.
+    // is emptied, its loaded row and adding flag dropped, Save and Remove disabled. The
+    // employee on screen read again under the number it is saved under (after Save All
+    // or a Cancel) keeps a line that waits for that number.
     void EmployeeLoaded();
+
+    // The Dependents tab was entered: the dependent's Save and Remove are disabled, but
+    // for a line that waits for the employee's number.
+    void DependentsShown();
 
     // The ledger grid and the days used, for box 0's employee.
     void Refresh_LeaveList();
@@ -120,7 +129,9 @@ private:
     void remove(Entry &entry);
     void refill(Entry &entry);
     void edited(Entry &entry, bool needsKey);
-    bool underSavedNumber(const Entry &entry, const QString &action);
+    bool underSavedNumber(Entry &entry, const QString &action);
+    // The version of the list's `row`, the line loaded into the entry.
+    void takeVersion(Entry &entry, int row);
     bool leaveCanBeFiled();
     // Writes by code: the window's changed flag and the entry's Save button are left to
     // the caller.

@@ -3,6 +3,7 @@
 
 #include "bindora/clsBindora.h"
 #include "employee/clsEmployeeProfile.h"
+#include "employee_file/EmployeeFileKit.h"
 #include "employee_file/EmployeeSubLists.h"
 #include "employee_file/frmEmployeeFile.h"
 #include "platform/ui/DateBox.h"
@@ -187,6 +188,18 @@ void openLineAnotherClerkChanges(Fixture &f)
     WindowTest::typeInto(keyIsDate ? static_cast<QWidget *>(f.date(keyBox)) : f.box(keyBox), typed);
 }
 
+// The employee file opened for employee `number`, in edit mode.
+frmEmployeeFile &openEmployeeFile(const QString &number)
+{
+    auto &w = Shell::Form<frmEmployeeFile>();
+    w.Unload();
+    w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
+    w.setModeKey(number);
+    w.Show();
+    WindowTest::activateMain();
+    return w;
+}
+
 } // namespace
 
 // The dependents, skills, offenses and leave ledger of the employee file, worked
@@ -236,6 +249,8 @@ private Q_SLOTS:
     void aNumberAnotherUserChangedIsStillTold();
     void theWindowRefusesALineUnderANumberNotSaved_data();
     void theWindowRefusesALineUnderANumberNotSaved();
+    void aRefusedLineSavesOnceTheNumberIs_data();
+    void aRefusedLineSavesOnceTheNumberIs();
 };
 
 void tst_SubLists::initTestCase()
@@ -258,6 +273,15 @@ void tst_SubLists::initTestCase()
     TestSession::db().exec(QStringLiteral("INSERT INTO tbcSkill (Code, Description) VALUES ('CPR', 'Basic Life "
                                           "Support'), ('IV', 'IV Therapy')"));
     TestSession::db().exec(QStringLiteral("INSERT INTO tbcOffense (Code, Description) VALUES ('TAR', 'Tardiness')"));
+    // An employee whose record Save All takes as it stands.
+    TestSession::db().exec(
+        QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, Middlename, BirthDate, GenderCode,"
+                       " CivilStatusCode, DepartmentCode, PositionCode, EmployeeStatusCode, EmploymentTypeCode,"
+                       " EmploymentMode, ReportGroupCode, NatureCode, SalarySchemeCode, TaxStatus, SalaryGrade,"
+                       " MonthRate, GSNumber, PHICNumber, PagNumber, DateEmployed)"
+                       " VALUES ('00074', 'LIM', 'ROSA', 'CRUZ', ?, 'F', 'S', 'NUR', 'P1', '1', 'V', 'P', 'R', 'OR',"
+                       " 'M', 'S', '11', 20000, '33-74', 'PH-74', 'PG-74', ?)"),
+        {QDate(1988, 2, 14), QDate(2015, 6, 1)});
 }
 
 void tst_SubLists::init()
@@ -1028,12 +1052,7 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
     QFETCH(bool, advanceLeave);
     QFETCH(QString, said);
     using Button = frmEmployeeFile::Button;
-    auto &w = Shell::Form<frmEmployeeFile>();
-    w.Unload();
-    w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
-    w.setModeKey(QStringLiteral("00017"));
-    w.Show();
-    WindowTest::activateMain();
+    frmEmployeeFile &w = openEmployeeFile(QStringLiteral("00017"));
     if (newEmployee) {
         // Cancel the edit mode of the opening, then Add.
         WindowTest::clickButton(w.pushButton(Button::AddCancel));
@@ -1056,6 +1075,124 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
     QCOMPARE(t.dialogs().records(), (QList<Record>{message(said, Ui::Msg::OkOnly)}));
     QVERIFY(TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeSkill")).eof());
     QCOMPARE(number->text(), QStringLiteral("00099"));
+}
+
+void tst_SubLists::aRefusedLineSavesOnceTheNumberIs_data()
+{
+    using EmployeeFile::Kit::kDate;
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QStringList>("opened"); // an offense saved beforehand and opened; none: Add
+    QTest::addColumn<QList<int>>("boxes"); // the entry's boxes typed (a date box as kDate + its number)
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("saveAll"); // the employee saved under the new number; else the number put back
+    QTest::addColumn<QString>("column"); // a column of the saved line, and its value
+    QTest::addColumn<QString>("value");
+    const QStringList dependent{"ABAD, LUIS", "04052015"};
+    QTest::newRow("dependent, Save All") << int(Dependents) << QStringList() << QList<int>{36, kDate + 4} << dependent
+                                         << true << "DependentName"
+                                         << "ABAD, LUIS";
+    QTest::newRow("skill, Save All") << int(Skills) << QStringList() << QList<int>{66} << QStringList{"CPR"} << true
+                                     << "SkillCode"
+                                     << "CPR";
+    QTest::newRow("offense opened and corrected, Save All")
+        << int(Offenses) << QStringList{"TAR", "WARNING", "01/02/2020", "01/03/2020"} << QList<int>{67}
+        << QStringList{"REPRIMAND"} << true << "Penalty"
+        << "REPRIMAND";
+    QTest::newRow("leave, Save All") << int(Leaves) << QStringList() << QList<int>{87, kDate + 12, kDate + 13}
+                                     << QStringList{"807", "03102024", "03112024"} << true << "LeaveCode"
+                                     << "807";
+    QTest::newRow("dependent, number put back")
+        << int(Dependents) << QStringList() << QList<int>{36, kDate + 4} << dependent << false << "DependentName"
+        << "ABAD, LUIS";
+}
+
+// A line typed under a number typed into box 0 is refused until the number is saved or
+// put back, as the refusal says; the line waits as typed, its Save on, whichever the
+// clerk does (from another tab), and then saves under the number in box 0.
+void tst_SubLists::aRefusedLineSavesOnceTheNumberIs()
+{
+    QFETCH(int, list);
+    QFETCH(QStringList, opened);
+    QFETCH(QList<int>, boxes);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, saveAll);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    using Button = frmEmployeeFile::Button;
+    using EmployeeFile::Kit::kDate;
+    // Each list's Add and Save, table and noun.
+    const struct {
+        Button add;
+        Button save;
+        const char *table;
+        const char *noun;
+    } lists[] = {{Button::AddDependent, Button::SaveDependent, "tbcEmployeeDependent", "dependent"},
+        {Button::AddSkill, Button::SaveSkill, "tbcEmployeeSkill", "skill"},
+        {Button::AddOffense, Button::SaveOffense, "tbcEmployeeOffense", "offense"},
+        {Button::AddLeave, Button::SaveLeave, "tbcEmployeeLeave", "leave"}};
+    const auto &of = lists[list];
+    const QString noun = QLatin1String(of.noun);
+    const auto back = qScopeGuard([] {
+        if (TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = '07474'")).eof())
+            return;
+        exec("sp_Mirrane_ChangeEmployeeNumber", {"07474", "00074"});
+    });
+    if (!opened.isEmpty())
+        exec("sp_SaveEmployeeOffense", QStringList{"00074"} + opened);
+    frmEmployeeFile &w = openEmployeeFile(QStringLiteral("00074"));
+    QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
+    WindowTest::typeInto(number, QStringLiteral("07474"));
+    QPushButton *save = w.pushButton(of.save);
+    if (opened.isEmpty()) {
+        ClerkInput::clickOnItsTab(w.pushButton(of.add));
+    } else {
+        ClerkInput::clickTabOf(save);
+        WindowTest::clickCell(w.subList(frmEmployeeFile::SubList(list)), 0, 0);
+    }
+    const auto entryBox = [&](int box) -> QLineEdit * {
+        return box >= kDate ? static_cast<QLineEdit *>(w.form().dtpFileValue[std::size_t(box - kDate)])
+                            : w.form().txtFileValue[std::size_t(box)];
+    };
+    for (int i = 0; i < boxes.size(); ++i)
+        WindowTest::typeInto(entryBox(boxes.at(i)), typed.at(i));
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(save);
+    const QString refusal = QStringLiteral("The employee number '07474' is not saved yet. Save the employee first, or "
+                                           "put the number back, then save the %1 again.")
+                                .arg(noun);
+    QCOMPARE(t.dialogs().records(), (QList<Record>{message(refusal, Ui::Msg::OkOnly)}));
+
+    QString savedUnder = QStringLiteral("00074");
+    if (saveAll) {
+        // F2, Yes to the changed number, Yes to the save, OK.
+        savedUnder = QStringLiteral("07474");
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        ClerkInput::key(Qt::Key_F2);
+        QCOMPARE(t.dialogs().records().size(), 4);
+        QCOMPARE(t.dialogs().records().last(),
+            message(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly));
+        QCOMPARE(w.state().CurrentEmpnum, savedUnder);
+    } else {
+        // From another tab (box 0 shows above the tabs).
+        ClerkInput::clickTabOf(w.form().txtFileValue[EmployeeFile::BirthPlaceBox]);
+        WindowTest::typeInto(number, savedUnder);
+    }
+    QCOMPARE(number->text(), savedUnder);
+    // Back to the line's tab: the line as typed, ready to save.
+    ClerkInput::clickTabOf(save);
+    for (int i = 0; i < boxes.size(); ++i) {
+        const int box = boxes.at(i);
+        QCOMPARE(box >= kDate ? entryBox(box)->text().remove(QLatin1Char('/')) : entryBox(box)->text(), typed.at(i));
+    }
+    QVERIFY(save->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(save);
+    const QString saved = noun.left(1).toUpper() + noun.mid(1) + QStringLiteral(" has been successfully saved.");
+    QCOMPARE(t.dialogs().records().last(), message(saved, Ui::Msg::OkOnly));
+    const QByteArray columnName = column.toLatin1();
+    QCOMPARE(stored(of.table, columnName.constData(), savedUnder), (QList<QStringList>{{value}}));
 }
 
 // Every case on the embedded database, and again on a PostgreSQL server when the tests
