@@ -168,12 +168,15 @@ void frmAllowanceFile::Save()
         = BoolToFlag(onlyThis) + BoolToFlag(cmbFileValue->currentIndex() == 1) + valueAt(QStringLiteral("Active"));
     const auto granted = Core::toDate(valueAt(QStringLiteral("DateGranted")));
     using namespace Compensation;
-    const Db::Call call(QStringLiteral("sp_SaveEmployeeAllowance"),
+    Db::Call call(QStringLiteral("sp_SaveEmployeeAllowance"),
         {Text(flags), Text(Empnum), Text(AllowanceCode.trimmed()), Money(valueAt(QStringLiteral("Amount"))),
             Text(granted ? granted->toString(QStringLiteral("MM/dd/yyyy")) : QString())});
     // The employee's line as opened: refused when it was saved since (or added, when there
     // was none), in another window or by another user, so that nothing saved meanwhile is
-    // written over, for this employee or for all.
+    // written over, for this employee or for all. A line the list showed is named to the
+    // save, which refuses it when it was removed since instead of adding it again.
+    if (!RowVersion.trimmed().isEmpty())
+        call << Text(AllowanceCode.trimmed());
     const bool saved = RunWithWait(
         this, QStringLiteral("Please wait while updating Allowances"), QStringLiteral("Saving the allowance"), [&] {
             Db::Connection &c = SessionConnection();

@@ -230,6 +230,7 @@ void InlineSheet::Save()
     }
     SqlText = call.text();
     bool taken = false;
+    bool refused = false;
     // The entry opened is corrected only as it was loaded: refused when it was saved since,
     // in another window or by another user.
     const bool saved = Shell::RunCommand(QStringLiteral("Saving the %1").arg(m_texts.entry), [&] {
@@ -239,6 +240,7 @@ void InlineSheet::Save()
                 c, [&] { c.execute(call); }, entryCall(number, savedKey).args());
         } catch (const Db::Error &e) {
             taken = e.kind() == Db::Error::Kind::Duplicate;
+            refused = taken || e.kind() == Db::Error::Kind::RowGone;
             throw;
         }
     });
@@ -248,6 +250,10 @@ void InlineSheet::Save()
         AddingNew = wasAdding && !taken;
         if (cmdSave)
             form().setChanged(true);
+        // Refused for what another user saved or removed: the list shows what is stored
+        // now, so that a click on the row opens that.
+        if (refused)
+            refillList(number);
         return;
     }
     m_loadedNumber = number;

@@ -167,6 +167,16 @@ Db::Recordset deleted(int count)
     return Db::Recordset({QStringLiteral("Deleted")}, {{count}});
 }
 
+// The refusal of a save over a line the window opened that another user removed (or
+// moved) since: the save would bring it back.
+Db::Error openedLineGone(const QString &what)
+{
+    return Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have changed or "
+                                    "removed it.")
+                         .arg(what),
+        Db::Error::Kind::RowGone);
+}
+
 void registerAllowances(Registry &registry)
 {
     const TableDeclaration allowances = allowanceTable();
@@ -187,7 +197,9 @@ void registerAllowances(Registry &registry)
     QString everyone = allowances.upsertStatement();
     everyone.replace(QStringLiteral(" VALUES (?, ?, ?, ?, ?, ?)"),
         QStringLiteral(" SELECT EmpNum, ?, ?, ?, ?, ? FROM tbcMaster WHERE EmployeeStatusCode = ?"));
-    registry.addWrite(QStringLiteral("sp_SaveEmployeeAllowance"), 5,
+    // A sixth value names the employee's line that the window opened (its code): the save,
+    // in either scope, is refused when the employee no longer has it.
+    registry.addWrite(QStringLiteral("sp_SaveEmployeeAllowance"), 5, 6,
         [upsert = allowances.upsertStatement(), everyone](Db::Connection &c, const Args &a) {
             const QString f = flags(a, 0, 3);
             const QString code = a.text(2).trimmed();
@@ -199,12 +211,20 @@ void registerAllowances(Registry &registry)
             const QVariant granted = dateArg(a, 4, false);
             const int percentage = f.at(1) == QLatin1Char('1') ? 1 : 0;
             const int active = f.at(2) == QLatin1Char('1') ? 1 : 0;
-            if (f.at(0) == QLatin1Char('1')) {
+            const bool onlyThis = f.at(0) == QLatin1Char('1');
+            if (onlyThis)
                 requireEmployee(c, a.text(1));
+            if (a.size() == 6
+                && c.scalar(
+                        QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAllowance WHERE EmpNum = ? AND AllowCode = ?"),
+                        {a.text(1), a.text(5).trimmed()})
+                        .toLongLong()
+                    == 0)
+                throw openedLineGone(QStringLiteral("allowance"));
+            if (onlyThis)
                 c.exec(upsert, {a.text(1), code, amount, percentage, active, granted});
-            } else {
+            else
                 c.exec(everyone, {code, amount, percentage, active, granted, kActive});
-            }
             return Db::Recordset();
         });
 
@@ -283,11 +303,8 @@ void registerOvertime(Registry &registry)
                                        " WHERE EmpNum = ? AND OTCode = ? AND DateRendered = ?"),
                         {code, rendered, start, stop, type, payroll, hours, status, a.text(0), a.text(9).trimmed(),
                             dateArg(a, 10, true)});
-                    if (changed == 0) {
-                        throw Db::Error(QStringLiteral("The overtime line that was opened is no longer in the list; "
-                                                       "another user may have changed or removed it."),
-                            Db::Error::Kind::RowGone);
-                    }
+                    if (changed == 0)
+                        throw openedLineGone(QStringLiteral("overtime line"));
                 } else {
                     c.exec(insert, {a.text(0), code, rendered, start, stop, type, payroll, hours, status});
                 }

@@ -21,10 +21,12 @@ QStringList compensationTableStatements();
 //                                                   Status ("1 - ACTIVE"), Calculation
 //                                                   ("01 - Fixed Amount" / "02 - Salary Percentage"),
 //                                                   RowVersion; the pay date is accepted and not used
-//   sp_SaveEmployeeAllowance 'SPA','number','code',amount,'date granted'
+//   sp_SaveEmployeeAllowance 'SPA','number','code',amount,'date granted'[,'opened code']
 //                                                -> S "1": this employee, "0": every active
 //                                                   employee (one statement); P "1": a
-//                                                   percentage of the salary rate; A "1": active
+//                                                   percentage of the salary rate; A "1": active;
+//                                                   the employee's line of the opened code
+//                                                   must be there (RowGone when it is gone)
 //   sp_DeleteEmployeeAllowance 'SDT','number','code','date granted','status digit'
 //                                                -> removes the code's rows of this employee
 //                                                   (S "1") or of everyone (S "0"), of the same

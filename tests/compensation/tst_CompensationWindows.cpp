@@ -59,6 +59,8 @@ private Q_SLOTS:
     void anotherClerksOvertimeIsNotWrittenOver();
     void anotherClerksAllowanceIsNotWrittenOver();
     void anotherClerksNewAllowanceIsNotReplaced();
+    void anAllowanceAnotherClerkRemovedIsNotBroughtBack_data();
+    void anAllowanceAnotherClerkRemovedIsNotBroughtBack();
     void absenceIsComputedSavedAndReloaded();
     void missingAttendanceDateIsToday();
     void absenceRefusesMonthOutOfRange_data();
@@ -128,8 +130,8 @@ struct EntryTyped {
     QString kept;
 };
 
-// Opens the list's first line in the entry E; `meanwhile` (another clerk's save) runs
-// with the entry open. The clerk types `typed` into box 1 and presses OK with the mouse;
+// Opens the list's first line in the entry E; `meanwhile` (another clerk's save, say)
+// runs with the entry open. The clerk types `typed` into box 1 and presses OK with the mouse;
 // an entry still open after that is closed with Close, its changes left. The messages
 // on the way get `answers`.
 template <class E>
@@ -746,6 +748,46 @@ void tst_CompensationWindows::anotherClerksNewAllowanceIsNotReplaced()
         QStringLiteral("Changes has been succesfully applied to SANTOS, ANA .."));
     QCOMPARE(amount(), 7.25);
     db().exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
+    w.Unload();
+}
+
+void tst_CompensationWindows::anAllowanceAnotherClerkRemovedIsNotBroughtBack_data()
+{
+    QTest::addColumn<bool>("forAll");
+    QTest::newRow("this employee only") << false;
+    QTest::newRow("all employees") << true;
+}
+
+// Clerk A opens an allowance; clerk B, in a program of its own, removes it; A types 7.25
+// and presses OK, for this employee or for all: refused in words, the 7.25 still in the
+// entry, nothing added again, and the list shows no allowance.
+void tst_CompensationWindows::anAllowanceAnotherClerkRemovedIsNotBroughtBack()
+{
+    QFETCH(bool, forAll);
+    db().exec(QStringLiteral("INSERT INTO tbhEmployeeAllowance (EmpNum, AllowCode, Amount, Percentage, Active)"
+                             " VALUES (?, 'RA', 5, 0, 1)"),
+        {kEmployee});
+    auto &w = open<frmAllowance>(kEmployee);
+    const EntryTyped seen = typeAndPressOk<frmAllowanceFile>(
+        t.dialogs(), w.list(), QStringLiteral("7.25"), {Ui::Msg::AnswerOk, Ui::Msg::AnswerYes}, [forAll] {
+            Db::Connection::connect(TestSession::endpoint())
+                ->execute(Db::Call(QStringLiteral("sp_DeleteEmployeeAllowance"),
+                    {Db::Value::text(QStringLiteral("100")), Db::Value::text(kEmployee),
+                        Db::Value::text(QStringLiteral("RA")), Db::Value::text(QString()),
+                        Db::Value::text(QString())}));
+            if (forAll)
+                ClerkInput::clickOnItsTab(
+                    Shell::Form<frmAllowanceFile>().form().optFileValue[frmAllowanceFile::AllEmployeesOption]);
+        });
+    // The refusal, then leave without saving?
+    const QStringList shown = prompts(t.dialogs().records());
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown.at(0).endsWith(QStringLiteral("The allowance that was opened is no longer in the list; another "
+                                                 "user may have changed or removed it.")),
+        qPrintable(shown.at(0)));
+    QCOMPARE(seen.kept, QStringLiteral("7.25"));
+    QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAllowance")).toInt(), 0);
+    QCOMPARE(rows(w.list()), 0);
     w.Unload();
 }
 

@@ -1,4 +1,4 @@
-#include "PrivateCluster.h"
+#include "ClusterSession.h"
 #include "WindowTest.h"
 
 #include "bindora/clsBindora.h"
@@ -256,13 +256,8 @@ private Q_SLOTS:
 void tst_SubLists::initTestCase()
 {
     if (m_onServer) {
-        qInfo("The session is on a PostgreSQL server.");
-        m_cluster = std::make_unique<PrivateCluster>();
-        QVERIFY(m_cluster->isRunning());
-        QVERIFY(m_cluster->createDatabase(TestSession::endpoint().database));
-        TestSession::prepare("MirraneSubListsServerTest");
-        QVERIFY(
-            TestSession::startOnServer(m_cluster->server(), m_cluster->url().userName(), m_cluster->url().password()));
+        m_cluster = ClusterSession::start("MirraneSubListsServerTest");
+        QVERIFY(m_cluster);
     } else {
         QVERIFY(t.start("MirraneSubListsTest"));
     }
@@ -1195,19 +1190,8 @@ void tst_SubLists::aRefusedLineSavesOnceTheNumberIs()
     QCOMPARE(stored(of.table, columnName.constData(), savedUnder), (QList<QStringList>{{value}}));
 }
 
-// Every case on the embedded database, and again on a PostgreSQL server when the tests
-// run with one (MIRRANE_PG_TEST) and its server programs are installed here.
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    QTEST_SET_MAIN_SOURCE_PATH
-    tst_SubLists embedded;
-    int failed = QTest::qExec(&embedded, argc, argv);
-    if (!qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST") && PrivateCluster::serverProgramsInstalled()) {
-        tst_SubLists server(true);
-        failed += QTest::qExec(&server, argc, argv);
-    }
-    return failed;
+    return ClusterSession::runOnEachEngine<tst_SubLists>(argc, argv);
 }
 #include "tst_SubLists.moc"

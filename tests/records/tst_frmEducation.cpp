@@ -1,3 +1,4 @@
+#include "ClusterSession.h"
 #include "SheetTest.h"
 
 #include "platform/core/Clock.h"
@@ -15,13 +16,24 @@
 using namespace SheetTest;
 
 // The education sheet, and with it what the three inline sheets share: adding, saving,
-// loading a row and removing the row loaded for the employee on screen.
+// loading a row and removing the row loaded for the employee on screen; in a session on
+// the embedded database, or on a PostgreSQL cluster of the test's own.
 class tst_frmEducation : public QObject {
     Q_OBJECT
 
+public:
+    explicit tst_frmEducation(bool onServer = false)
+        : m_onServer(onServer)
+    {
+    }
+
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase() { t.stop(); }
+    void cleanupTestCase()
+    {
+        t.stop();
+        m_cluster.reset();
+    }
     void init();
     void cleanup() { t.end(); }
 
@@ -32,8 +44,14 @@ private Q_SLOTS:
     void walkForgetsTheLoadedRow();
     void failuresSayWhyAndKeepSave();
     void anEntryAnotherClerkSavedIsNotWrittenOver();
+    void aRefusedSaveLeavesTheListAsStored();
 
 private:
+    // Another clerk's program on the session's database.
+    std::unique_ptr<Db::Connection> otherClerk() const
+    {
+        return Db::Connection::connect(ClusterSession::endpoint(m_cluster.get()));
+    }
     static frmEducation &open(const QString &number)
     {
         SheetTest::open(QStringLiteral("frmEducation"), number);
@@ -45,15 +63,48 @@ private:
             .scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeEducation WHERE EmpNum = ?"), {number})
             .toInt();
     }
+    // The level 01 entry of employee 00012 (school S1, 1990 to 1994, no remarks), clicked
+    // open in the sheet.
+    static frmEducation &openStoredEntry()
+    {
+        exec(QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, SchoolCode, YearFrom, YearTo, Remarks)"
+                            " VALUES ('00012', '01', 'S1', '1990', '1994', '')"));
+        frmEducation &w = open(QStringLiteral("00012"));
+        clickRow(w.list(), 1);
+        return w;
+    }
+    // That entry as stored: school, year to and remarks.
+    static QString stored()
+    {
+        return TestSession::db()
+            .scalar(QStringLiteral("SELECT SchoolCode || '/' || YearTo || '/' || Remarks FROM tbhEmployeeEducation"))
+            .toString();
+    }
+    // Another clerk's program saves that entry with `remarks`.
+    void otherClerkSavesRemarks(const QString &remarks) const
+    {
+        otherClerk()->execute(Db::Call(QStringLiteral("sp_SaveEmployeeEducation"),
+            {Db::Value::text(QStringLiteral("00012")), Db::Value::text(QStringLiteral("01")),
+                Db::Value::text(QStringLiteral("S1")), Db::Value::text(QString()),
+                Db::Value::text(QStringLiteral("1990")), Db::Value::text(QStringLiteral("1994")),
+                Db::Value::text(remarks)}));
+    }
 
     WindowTest t;
+    bool m_onServer = false;
+    std::unique_ptr<PrivateCluster> m_cluster;
 };
 
 const QString kTitle = QStringLiteral("Employee Profile");
 
 void tst_frmEducation::initTestCase()
 {
-    QVERIFY(t.start("MirraneEducationTest"));
+    if (m_onServer) {
+        m_cluster = ClusterSession::start("MirraneEducationServerTest");
+        QVERIFY(m_cluster);
+    } else {
+        QVERIFY(t.start("MirraneEducationTest"));
+    }
     TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("Nursing Service"));
     TestSession::addEmployee(
         QStringLiteral("00012"), QStringLiteral("Abad"), QStringLiteral("Luis"), QStringLiteral("NUR"));
@@ -283,23 +334,8 @@ void tst_frmEducation::failuresSayWhyAndKeepSave()
 // twice in a row without a refusal.
 void tst_frmEducation::anEntryAnotherClerkSavedIsNotWrittenOver()
 {
-    exec(QStringLiteral("INSERT INTO tbhEmployeeEducation (EmpNum, EducCode, SchoolCode, YearFrom, YearTo, Remarks)"
-                        " VALUES ('00012', '01', 'S1', '1990', '1994', '')"));
-    const auto stored = [] {
-        return TestSession::db()
-            .scalar(QStringLiteral("SELECT SchoolCode || '/' || YearTo || '/' || Remarks FROM tbhEmployeeEducation"))
-            .toString();
-    };
-    frmEducation &w = open(QStringLiteral("00012"));
-    clickRow(w.list(), 1);
-    {
-        auto other = Db::Connection::connect(TestSession::endpoint());
-        other->execute(Db::Call(QStringLiteral("sp_SaveEmployeeEducation"),
-            {Db::Value::text(QStringLiteral("00012")), Db::Value::text(QStringLiteral("01")),
-                Db::Value::text(QStringLiteral("S1")), Db::Value::text(QString()),
-                Db::Value::text(QStringLiteral("1990")), Db::Value::text(QStringLiteral("1994")),
-                Db::Value::text(QStringLiteral("Cum laude"))}));
-    }
+    frmEducation &w = openStoredEntry();
+    otherClerkSavesRemarks(QStringLiteral("Cum laude"));
     type(w.form().txtFileValue[9], QStringLiteral("S2"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
@@ -330,5 +366,44 @@ void tst_frmEducation::anEntryAnotherClerkSavedIsNotWrittenOver()
     QCOMPARE(entries(QStringLiteral("00012")), 1);
 }
 
-QTEST_MAIN(tst_frmEducation)
+// Two clerks on one entry: another clerk's program saves its remarks, then removes it,
+// while this window has it open. Each save typed here is refused, the typing stays, and
+// the list shows what is stored now: a click on the row opens the other clerk's entry,
+// whose save goes through; once removed, the entry is gone from the list.
+void tst_frmEducation::aRefusedSaveLeavesTheListAsStored()
+{
+    frmEducation &w = openStoredEntry();
+    // The message that a save typed into `box` ends in.
+    const auto save = [&](QWidget *box, const QString &text) {
+        type(box, text);
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        QTest::mouseClick(w.saveButton(), Qt::LeftButton);
+        return t.dialogs().records().constLast().prompt;
+    };
+    otherClerkSavesRemarks(QStringLiteral("Cum laude"));
+    QVERIFY(save(w.form().txtFileValue[9], QStringLiteral("S2")).endsWith(QLatin1String("make your change again.")));
+    QCOMPARE(w.form().txtFileValue[9]->text(), QStringLiteral("S2"));
+    QCOMPARE(w.list()->TextMatrix(1, 5), QStringLiteral("Cum laude"));
+
+    clickRow(w.list(), 1);
+    QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("Cum laude"));
+    QCOMPARE(save(w.form().txtFileValue[9], QStringLiteral("S2")),
+        QStringLiteral("Education entry has been successfully saved."));
+    QCOMPARE(stored(), QStringLiteral("S2/1994/Cum laude"));
+
+    otherClerk()->execute(Db::Call(QStringLiteral("sp_DeleteEmployeeEducation"),
+        {Db::Value::text(QStringLiteral("00012")), Db::Value::text(QStringLiteral("01")),
+            Db::Value::text(QStringLiteral("1990"))}));
+    QVERIFY(save(w.form().memoFileValue[10], QStringLiteral("Magna cum laude"))
+                .endsWith(QLatin1String("is no longer in the list; another user may have changed or removed it. "
+                                        "Nothing was saved.")));
+    QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("Magna cum laude"));
+    QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Educ (0)"));
+    QCOMPARE(entries(QStringLiteral("00012")), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    return ClusterSession::runOnEachEngine<tst_frmEducation>(argc, argv);
+}
 #include "tst_frmEducation.moc"

@@ -390,7 +390,8 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused_data()
 // each as its window does: the claim of the version the list showed, then the save, in
 // one transaction. The save of the clerk who opened it before the other's save is
 // refused in words and writes nothing, also when the line was removed and added again
-// meanwhile; opened again, it goes through, and so does the same clerk's next save.
+// meanwhile, or removed; opened again, it goes through, and so does the same clerk's next
+// save.
 void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
 {
     QFETCH(QString, engine);
@@ -411,9 +412,14 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
     const QString name = allowance ? QStringLiteral("EmployeeAllowance") : QStringLiteral("OvertimeLine");
     const QStringList key = allowance ? QStringList{"00001", "RA"} : QStringList{"00001", "OT1", "01/10/2024"};
     const QString what = allowance ? QStringLiteral("The allowance") : QStringLiteral("The overtime line");
-    const auto save = [allowance](const LineValue &v, bool opened = true) {
-        if (allowance)
-            return saveAllowance(QStringLiteral("10") + v.flag, "00001", "RA", v.amount, "");
+    // An allowance is saved for this employee (scope "1") or every active one ("0").
+    const auto save = [allowance](const LineValue &v, bool opened = true, const QString &scope = QStringLiteral("1")) {
+        if (allowance) {
+            Call call = saveAllowance(scope + QStringLiteral("0") + v.flag, "00001", "RA", v.amount, "");
+            if (opened)
+                call << T("RA");
+            return call;
+        }
         Call call("sp_SaveEmployeeOvertime",
             {T("00001"), T("OT1"), T("01/10/2024"), T("08:00"), T("10:00"), T(v.flag), T("01/15/2024"),
                 Value::number(v.amount), T("1")});
@@ -479,12 +485,26 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
         b->exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
         const qint64 none = listed(*a);
         QCOMPARE(none, qint64(-1));
-        b->execute(save(others));
-        QCOMPARE(TestDatabase::failure([&] { saveOpened(*a, none, save(typed)); }), changed);
+        b->execute(save(others, false));
+        QCOMPARE(TestDatabase::failure([&] { saveOpened(*a, none, save(typed, false)); }), changed);
         QCOMPARE(stored(*a), othersStored);
         b->exec(QStringLiteral("DELETE FROM tbhEmployeeAllowance"));
-        saveOpened(*a, none, save(typed));
+        saveOpened(*a, none, save(typed, false));
         QCOMPARE(stored(*a), typedStored);
+
+        // Removed by the other clerk: the save of the line opened, for this employee or for
+        // all, is refused and does not bring it back.
+        for (const char *scope : {"1", "0"}) {
+            b->execute(save(others, false));
+            const qint64 loaded = listed(*a);
+            b->execute(Call("sp_DeleteEmployeeAllowance", {T("100"), T("00001"), T("RA"), T(""), T("")}));
+            QCOMPARE(
+                TestDatabase::failure([&] { saveOpened(*a, loaded, save(typed, true, QLatin1String(scope))); }, &kind),
+                QStringLiteral("The allowance that was opened is no longer in the list; another user may have changed "
+                               "or removed it."));
+            QCOMPARE(kind, Db::Error::Kind::RowGone);
+            QCOMPARE(count(*a, "tbhEmployeeAllowance"), 0);
+        }
     } else {
         // Moved to another day by the other clerk: the line opened is no longer there.
         const qint64 loaded = listed(*a);
