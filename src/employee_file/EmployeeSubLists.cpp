@@ -307,10 +307,7 @@ void removeOpenedLine(Db::Connection &c, const Db::Call &remove, const QString &
     } catch (const Db::Error &e) {
         if (e.kind() != Db::Error::Kind::RowGone)
             throw;
-        throw Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have changed "
-                                       "or removed it. Nothing was saved.")
-                            .arg(noun),
-            Db::Error::Kind::RowGone);
+        throw Db::Error(Server::openedGoneText(noun), Db::Error::Kind::RowGone);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "server/EmployeeTables.h"
+#include "server/RecordVersion.h"
 #include "server/Registry.h"
 
 #include <QDate>
@@ -171,10 +172,7 @@ Db::Recordset deleted(int count)
 // moved) since: the save would bring it back.
 Db::Error openedLineGone(const QString &what)
 {
-    return Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have changed or "
-                                    "removed it.")
-                         .arg(what),
-        Db::Error::Kind::RowGone);
+    return Db::Error(openedGoneText(what), Db::Error::Kind::RowGone);
 }
 
 void registerAllowances(Registry &registry)

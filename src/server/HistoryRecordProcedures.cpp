@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "server/EmployeeTables.h"
+#include "server/RecordVersion.h"
 #include "server/Registry.h"
 
 namespace Server {
@@ -133,10 +134,7 @@ void registerCorrection(Registry &registry, const TableDeclaration &table, const
                                     .arg(correction.what),
                     Db::Error::Kind::RowGone);
             }
-            throw Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have "
-                                           "changed or removed it. Nothing was saved.")
-                                .arg(correction.what),
-                Db::Error::Kind::RowGone);
+            throw Db::Error(openedGoneText(correction.what), Db::Error::Kind::RowGone);
         }
         if (newKey != openedKey && lineExists(c, table, newKey)) {
             const QString date = a.date(correction.dateArgument).isNull()

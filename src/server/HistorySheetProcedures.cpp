@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Error.h"
 #include "server/EmployeeTables.h"
+#include "server/RecordVersion.h"
 #include "server/Registry.h"
 
 namespace Server {
@@ -137,10 +138,7 @@ void registerSheet(Registry &registry, const TableDeclaration &table, const QStr
             const QVariantList opened = table.bind(table.remove, Args(openedCall));
             holdEmployee(c, values.at(0).toString());
             if (!deleteRow(c, table, opened)) {
-                throw Db::Error(QStringLiteral("The %1 that was opened is no longer in the list; another user may have "
-                                               "changed or removed it. Nothing was saved.")
-                                    .arg(naming.what),
-                    Db::Error::Kind::RowGone);
+                throw Db::Error(openedGoneText(naming.what), Db::Error::Kind::RowGone);
             }
             const QString entry = existingEntry(c, naming, values.at(0), values.at(codeArgument));
             if (!entry.isEmpty())

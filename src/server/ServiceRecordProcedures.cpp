@@ -3,6 +3,7 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Error.h"
 #include "server/EmployeeTables.h"
+#include "server/RecordVersion.h"
 #include "server/Registry.h"
 
 #include <algorithm>
@@ -92,9 +93,7 @@ Db::Recordset save(Db::Connection &c, const Args &a)
                     + QStringLiteral(" WHERE ") + lineCondition(a.date(kLongForm)),
                 binds)
             == 0)
-            throw Db::Error(QStringLiteral("The service record line that was opened is no longer in the list; "
-                                           "another user may have changed or removed it."),
-                Db::Error::Kind::RowGone);
+            throw Db::Error(openedGoneText(QStringLiteral("service record line")), Db::Error::Kind::RowGone);
         return Db::Recordset();
     }
     if (count == kShortForm) {

@@ -783,7 +783,7 @@ void tst_CompensationWindows::anAllowanceAnotherClerkRemovedIsNotBroughtBack()
     const QStringList shown = prompts(t.dialogs().records());
     QCOMPARE(shown.size(), 2);
     QVERIFY2(shown.at(0).endsWith(QStringLiteral("The allowance that was opened is no longer in the list; another "
-                                                 "user may have changed or removed it.")),
+                                                 "user may have changed or removed it. Nothing was saved.")),
         qPrintable(shown.at(0)));
     QCOMPARE(seen.kept, QStringLiteral("7.25"));
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAllowance")).toInt(), 0);

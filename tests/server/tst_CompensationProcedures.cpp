@@ -501,7 +501,7 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
             QCOMPARE(
                 TestDatabase::failure([&] { saveOpened(*a, loaded, save(typed, true, QLatin1String(scope))); }, &kind),
                 QStringLiteral("The allowance that was opened is no longer in the list; another user may have changed "
-                               "or removed it."));
+                               "or removed it. Nothing was saved."));
             QCOMPARE(kind, Db::Error::Kind::RowGone);
             QCOMPARE(count(*a, "tbhEmployeeAllowance"), 0);
         }
@@ -511,7 +511,7 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
         b->exec(QStringLiteral("UPDATE tbhEmployeeOvertime SET DateRendered = ?"), {QDate(2024, 1, 11)});
         QCOMPARE(TestDatabase::failure([&] { saveOpened(*a, loaded, save(typed)); }, &kind),
             QStringLiteral("The overtime line that was opened is no longer in the list; another user may have changed "
-                           "or removed it."));
+                           "or removed it. Nothing was saved."));
         QCOMPARE(kind, Db::Error::Kind::RowGone);
         QCOMPARE(stored(*a), othersStored);
     }
