@@ -137,7 +137,7 @@ public:
     QList<DerivedParameter> derived;
     QString query;
     // Settings of the PostgreSQL session that hold for the query alone, by name and
-    // value ("jit", "off"), in the file's order. SQLite takes none.
+    // value ("jit", "off"). SQLite takes none.
     QList<std::pair<QString, QString>> serverSettings;
     // The parameter whose value chooses a view; empty when the report has no views.
     QString viewParameter;
