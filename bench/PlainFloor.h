@@ -3,6 +3,7 @@
 // Pieces of the benchmarks' bare floors: prepared statements, descriptions cached as the
 // pick lists cache them, and plain widgets that take the same texts a window shows.
 
+#include "platform/db/Dialect.h"
 #include "server/ListDefinitions.h"
 
 #include <QAbstractTableModel>
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTextStream>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -50,6 +52,24 @@ inline QHash<QString, QString> descriptionsOf(const QSqlDatabase &db, const char
     if (!definition)
         qFatal("No pick list %s", list);
     return descriptions(db, definition->table, definition->codeColumn, definition->nameColumn);
+}
+
+// Runs a prepared statement with its values bound as the database layer binds them and
+// writes each row out as tab-separated text, keeping none. Returns the rows written.
+inline int writeRows(QSqlQuery &q, const QVariantList &binds, const Db::Dialect &dialect, QTextStream &out)
+{
+    for (qsizetype i = 0; i < binds.size(); ++i)
+        q.bindValue(int(i), dialect.bindValue(binds.at(i)));
+    q.exec();
+    const int width = q.record().count();
+    int rows = 0;
+    for (; q.next(); ++rows) {
+        for (int column = 0; column < width; ++column)
+            out << q.value(column).toString() << '\t';
+        out << '\n';
+    }
+    q.finish();
+    return rows;
 }
 
 // Every row of a run query as texts.

@@ -7,6 +7,7 @@
 //   (MIRRANE_PG_TEST=postgresql://user@host:port adds the PostgreSQL rows)
 
 #include "BenchSize.h"
+#include "PlainFloor.h"
 #include "TestDatabase.h"
 #include "platform/report/Report.h"
 #include "server/SampleData.h"
@@ -94,17 +95,7 @@ void bareQueryDump(benchmark::State &state, bool postgres)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             state.SkipWithError("cannot write the dump");
         QTextStream out(&file);
-        for (qsizetype i = 0; i < query.binds.size(); ++i)
-            q.bindValue(int(i), c.dialect().bindValue(query.binds.at(i)));
-        q.exec();
-        const int width = q.record().count();
-        rows = 0;
-        for (; q.next(); ++rows) {
-            for (int column = 0; column < width; ++column)
-                out << q.value(column).toString() << '\t';
-            out << '\n';
-        }
-        q.finish();
+        rows = BenchFloor::writeRows(q, query.binds, c.dialect(), out);
     }
     state.counters["rows"] = rows;
 }

@@ -181,13 +181,15 @@ Report::BoundQuery Report::boundQuery(Db::Engine engine) const
         i = end;
     }
     bound.sql = out;
+    if (engine == Db::Engine::Postgres)
+        bound.settings = m_definition.serverSettings;
     return bound;
 }
 
 Document Report::render(Db::Connection &connection) const
 {
     const BoundQuery query = boundQuery(connection.engine());
-    const std::unique_ptr<RowSource> rows = selectRows(connection, query.sql, query.binds);
+    const std::unique_ptr<RowSource> rows = selectRows(connection, query.sql, query.binds, query.settings);
     return render(*rows);
 }
 

@@ -40,6 +40,9 @@ public:
     struct BoundQuery {
         QString sql;
         QVariantList binds;
+        // The session settings the statement runs with (the file's "serverSettings" on
+        // PostgreSQL; none on SQLite).
+        QList<std::pair<QString, QString>> settings;
     };
 
     // Opens a report file. Throws ReportError: "Report file not found: <path>", or what
@@ -63,7 +66,8 @@ public:
     // The layout the report's view parameter chooses.
     const Layout &layout() const;
     // The query with the layout's fragments in place and its :names turned into bound
-    // values (typed on PostgreSQL). Values never become part of the text.
+    // values (typed on PostgreSQL), with the settings it runs with. Values never become
+    // part of the text.
     BoundQuery boundQuery(Db::Engine engine) const;
 
     // Runs the query on `connection` and lays the report out. Throws ReportError.

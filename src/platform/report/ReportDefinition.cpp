@@ -401,6 +401,16 @@ ReportDefinition ReportDefinition::parse(const QByteArray &data, const QString &
     }
 
     d.query = r.text(root, "query", QStringLiteral("the report"), true);
+    const QJsonValue settings = root.value(QLatin1String("serverSettings"));
+    if (!settings.isUndefined()) {
+        const QJsonObject s = r.object(settings, QStringLiteral("\"serverSettings\""));
+        for (auto it = s.begin(); it != s.end(); ++it) {
+            if (!identifier.match(it.key()).hasMatch() || !it.value().isString())
+                r.fail(QStringLiteral("\"serverSettings\""),
+                    QStringLiteral("has \"%1\", which is not a setting's name with a text value").arg(it.key()));
+            d.serverSettings.append({it.key(), it.value().toString()});
+        }
+    }
     d.m_layout = r.layout(root, Layout());
     // A letter prints no rows of its own: it says so by printing no column titles.
     if (d.m_layout.columns.isEmpty() && d.m_layout.columnTitles != ColumnTitles::None)

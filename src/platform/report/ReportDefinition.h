@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace Report {
 
 // What a report file declares (docs/reports.md describes the format). Reading a file
@@ -136,6 +138,9 @@ public:
     QList<ParameterDefinition> parameters; // in the file's order
     QList<DerivedParameter> derived;
     QString query;
+    // Settings of the PostgreSQL session that hold for the query alone, by name and
+    // value ("jit", "off"). SQLite takes none.
+    QList<std::pair<QString, QString>> serverSettings;
     // The parameter whose value chooses a view; empty when the report has no views.
     QString viewParameter;
 

@@ -31,10 +31,18 @@ private:
 
 } // namespace
 
-std::unique_ptr<RowSource> selectRows(Db::Connection &connection, const QString &sql, const QVariantList &binds)
+std::unique_ptr<RowSource> selectRows(Db::Connection &connection, const QString &sql, const QVariantList &binds,
+    const QList<std::pair<QString, QString>> &settings)
 {
     try {
-        return std::make_unique<RecordsetRows>(connection.select(sql, binds));
+        if (settings.isEmpty())
+            return std::make_unique<RecordsetRows>(connection.select(sql, binds));
+        Db::Connection::Transaction transaction(connection);
+        for (const auto &[name, value] : settings)
+            connection.scalar(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
+        auto rows = std::make_unique<RecordsetRows>(connection.select(sql, binds));
+        transaction.commit();
+        return rows;
     } catch (const Db::Error &e) {
         throw ReportError(QStringLiteral("The report's query failed: %1").arg(e.message()));
     }

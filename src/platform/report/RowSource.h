@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <utility>
 
 namespace Db {
 class Connection;
@@ -24,7 +25,10 @@ public:
     virtual QVariant value(int column) const = 0;
 };
 
-// The rows of bound SQL on a connection. Throws ReportError when the statement fails.
-std::unique_ptr<RowSource> selectRows(Db::Connection &connection, const QString &sql, const QVariantList &binds);
+// The rows of bound SQL on a connection. The session `settings` (PostgreSQL's, by name
+// and value) hold for this statement alone: it runs in a transaction of its own that
+// sets them locally. Throws ReportError when the statement fails.
+std::unique_ptr<RowSource> selectRows(Db::Connection &connection, const QString &sql, const QVariantList &binds,
+    const QList<std::pair<QString, QString>> &settings = {});
 
 } // namespace Report

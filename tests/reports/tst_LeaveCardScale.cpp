@@ -1,0 +1,245 @@
+#include "TestDatabase.h"
+#include "platform/report/Report.h"
+#include "platform/report/RowSource.h"
+#include "reports/ReportValues.h"
+#include "server/EmployeeSubListProcedures.h"
+#include "server/SampleData.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+const QString kCard = QStringLiteral("EmployeeLeaveLedger.rpt");
+
+// The card of code 108 as the report dialog fills it: the filters, printed on `printDate`.
+std::shared_ptr<Report::Report> card(const ReportFilters &filters, const QDate &printDate)
+{
+    ReportState state;
+    state.reportCode = 108;
+    state.leaveCode = 4;
+    applyCatalogue(state);
+    fillReportValues(state, filters, {}, printDate);
+    auto report = Report::Report::open(QCoreApplication::applicationDirPath() + QStringLiteral("/REPORTS/") + kCard);
+    for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
+        report->setParameterValue(i, state.values.at(std::size_t(i)));
+    return report;
+}
+
+// Every row of the statement as text; a figure to the millionth, so that two sums of the
+// same figures added in another order read alike.
+QList<QStringList> rowsOf(Db::Connection &c, const Report::Report::BoundQuery &query)
+{
+    const auto rows = Report::selectRows(c, query.sql, query.binds, query.settings);
+    QList<QStringList> all;
+    while (rows->next()) {
+        QStringList row;
+        for (int i = 0; i < rows->columns().size(); ++i) {
+            const QVariant v = rows->value(i);
+            row << (v.isNull()                        ? QStringLiteral("NULL")
+                    : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 6)
+                                                      : v.toString());
+        }
+        all << row;
+    }
+    return all;
+}
+
+// The statement with its values written in, for EXPLAIN (which takes no bound values).
+QString withValues(const Report::Report::BoundQuery &query)
+{
+    QString sql;
+    qsizetype next = 0;
+    for (const QChar ch : query.sql) {
+        if (ch != QLatin1Char('?')) {
+            sql += ch;
+            continue;
+        }
+        const QVariant v = query.binds.at(next++);
+        if (v.isNull() || (v.typeId() == QMetaType::QDate && !v.toDate().isValid()))
+            sql += QStringLiteral("NULL");
+        else if (v.typeId() == QMetaType::QDate)
+            sql += QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
+        else
+            sql += QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''"))
+                + QLatin1Char('\'');
+    }
+    return sql;
+}
+
+// The rows every node of a plan handed up, all its loops counted, and the subplans in it.
+void addUp(const QJsonObject &node, double &rows, QStringList &subplans)
+{
+    rows += node.value(QLatin1String("Actual Rows")).toDouble() * node.value(QLatin1String("Actual Loops")).toDouble();
+    if (node.value(QLatin1String("Parent Relationship")).toString() == QLatin1String("SubPlan"))
+        subplans << node.value(QLatin1String("Subplan Name")).toString();
+    for (const QJsonValue child : node.value(QLatin1String("Plans")).toArray())
+        addUp(child.toObject(), rows, subplans);
+}
+
+} // namespace
+
+// The leave card of every employee: the same rows as the statement with correlated
+// subqueries gave (LeaveCardCorrelated.sql) on every engine, and on PostgreSQL a cost in
+// proportion to the staff, also on tables the server has gathered no statistics of yet.
+class tst_LeaveCardScale : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sameRowsAsCorrelated_data();
+    void sameRowsAsCorrelated();
+    void linearRightAfterALoad();
+    void settingsHoldForTheStatementAlone();
+};
+
+void tst_LeaveCardScale::sameRowsAsCorrelated_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QDate>("printDate");
+    QTest::addColumn<QDate>("rangeFrom");
+    QTest::addColumn<QDate>("rangeTo");
+    const QDate today = QDate::currentDate();
+    const QDate none;
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s dialog's defaults", qPrintable(engine)) << engine << "1" << today << none << none;
+        QTest::addRow("%s any status over two years", qPrintable(engine))
+            << engine << "" << today << QDate(today.year() - 1, 3, 1) << QDate(today.year(), 10, 31);
+        QTest::addRow("%s printed in January", qPrintable(engine))
+            << engine << "" << QDate(today.year(), 1, 15) << none << none;
+    }
+}
+
+void tst_LeaveCardScale::sameRowsAsCorrelated()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, status);
+    QFETCH(QDate, printDate);
+    QFETCH(QDate, rangeFrom);
+    QFETCH(QDate, rangeTo);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    Server::generateSampleEmployees(c, 300, 3);
+
+    // Beside the sample staff: employed mid-month, on a 31st and after every print date;
+    // one who resigned; leave without pay over two months and for half a day; the
+    // allotments of two years; other leave kinds, several of them.
+    const int year = QDate::currentDate().year();
+    const QString master = QStringLiteral(
+        "INSERT INTO tbcMaster (EmpNum, Lastname, Firstname, DepartmentCode, PositionCode, EmployeeStatusCode,"
+        " DateEmployed, VacationLeave, SickLeave) VALUES (?, ?, 'ROSARIO', 'NUR', 'NURSE1', ?, ?, 15, 12)");
+    c.exec(master, {"98001", "ALCANTARA", "1", QDate(year, 1, 16)});
+    c.exec(master, {"98002", "BALAGTAS", "1", QDate(year - 1, 7, 31)});
+    c.exec(master, {"98003", "CABRERA", "1", QDate(year + 1, 2, 1)});
+    c.exec(master, {"98004", "DIMAGIBA", "2", QDate(2001, 5, 2)});
+    c.exec(QStringLiteral("UPDATE tbcMaster SET DateResigned = ? WHERE EmpNum = '98004'"), {QDate(year, 2, 14)});
+    const QString leave
+        = QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo, LeaveStatus, Remarks,"
+                         " HalfDay, WithoutPay, Days) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?)");
+    const auto addLeave = [&](const char *number, const char *code, QDate from, QDate to, bool half, bool unpaid) {
+        c.exec(leave,
+            {QLatin1String(number), QLatin1String(code), from, to, QStringLiteral("Remark %1").arg(from.dayOfYear()),
+                half ? 1 : 0, unpaid ? 1 : 0, Server::leaveDays(from, to, half)});
+    };
+    addLeave("98001", "801", QDate(year, 1, 30), QDate(year, 2, 3), false, true);
+    addLeave("98001", "805", QDate(year, 2, 10), QDate(year, 2, 10), true, true);
+    addLeave("98001", "800", QDate(year, 3, 2), QDate(year, 3, 2), true, false);
+    addLeave("98002", "801", QDate(year - 1, 9, 1), QDate(year - 1, 9, 2), false, false);
+    addLeave("98002", "803", QDate(year - 1, 10, 5), QDate(year - 1, 10, 11), false, false);
+    addLeave("98002", "806", QDate(year, 1, 5), QDate(year, 1, 9), false, true);
+    addLeave("98002", "805", QDate(year, 1, 12), QDate(year, 1, 12), false, false);
+    addLeave("98004", "800", QDate(year, 2, 2), QDate(year, 2, 4), false, false);
+    addLeave("98004", "801", QDate(year, 6, 1), QDate(year, 6, 1), false, false);
+    const QString allotment = QStringLiteral(
+        "INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave) VALUES (?, ?, ?, ?)");
+    c.exec(allotment, {"98002", year - 1, 10.0, 10.0});
+    c.exec(allotment, {"98002", year, 12.5, 15.0});
+
+    ReportFilters filters;
+    filters.code[1] = status;
+    if (rangeFrom.isValid()) {
+        filters.dateFrom = rangeFrom;
+        filters.dateTo = rangeTo;
+    }
+    const auto report = card(filters, printDate);
+    const Report::Report::BoundQuery query = report->boundQuery(c.engine());
+    QFile correlated(QStringLiteral(MIRRANE_LEAVE_CARD_CORRELATED));
+    QVERIFY(correlated.open(QIODevice::ReadOnly));
+    Report::ReportDefinition before = report->definition();
+    before.query = QString::fromUtf8(correlated.readAll());
+    Report::Report old(before, kCard);
+    for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
+        old.setParameterValue(i, report->parameterFields().at(i).value);
+
+    const QList<QStringList> expected = rowsOf(c, old.boundQuery(c.engine()));
+    const QList<QStringList> rows = rowsOf(c, query);
+    QVERIFY(expected.size() > 300);
+    QCOMPARE(rows.size(), expected.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows.at(i).join(QLatin1Char('|')), expected.at(i).join(QLatin1Char('|')));
+}
+
+// Right after a load of many employees, before the server has gathered statistics of
+// the tables, the card of every employee at four times the staff reads about four times
+// the rows (no more than six): no part of it runs once per employee over the others.
+void tst_LeaveCardScale::linearRightAfterALoad()
+{
+    if (!TestDatabase::engines().contains(QLatin1String("postgres")))
+        QSKIP("No PostgreSQL server");
+    TestDatabase db(QStringLiteral("postgres"));
+    Db::Connection &c = db.connection();
+    ReportFilters filters;
+    filters.code[1] = QStringLiteral("1");
+    const auto report = card(filters, QDate::currentDate());
+    const auto readRows = [&](QStringList &subplans) {
+        const Report::Report::BoundQuery query = report->boundQuery(c.engine());
+        QSqlQuery q(c.database());
+        for (const auto &[name, value] : query.settings)
+            q.exec(QStringLiteral("SET %1 = '%2'").arg(name, value));
+        if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) ") + withValues(query)) || !q.next())
+            qFatal("EXPLAIN failed: %s", qPrintable(q.lastError().text()));
+        const QJsonObject plan = QJsonDocument::fromJson(q.value(0).toByteArray()).array().at(0).toObject();
+        for (const auto &setting : query.settings)
+            q.exec(QStringLiteral("RESET %1").arg(setting.first));
+        double rows = 0;
+        addUp(plan.value(QLatin1String("Plan")).toObject(), rows, subplans);
+        return rows;
+    };
+    QStringList subplans;
+    Server::generateSampleEmployees(c, 100, 5);
+    const double hundred = readRows(subplans);
+    Server::generateSampleEmployees(c, 300, 6);
+    const double fourHundred = readRows(subplans);
+    QVERIFY2(subplans.isEmpty(), qPrintable(subplans.join(QStringLiteral(", "))));
+    QVERIFY2(fourHundred < 6 * hundred,
+        qPrintable(QStringLiteral("%1 rows for 100 employees, %2 for 400").arg(hundred).arg(fourHundred)));
+}
+
+// The card's statement runs on PostgreSQL with its session settings, and the session has
+// its own again after it; SQLite takes none.
+void tst_LeaveCardScale::settingsHoldForTheStatementAlone()
+{
+    const auto report = card({}, QDate::currentDate());
+    QVERIFY(report->boundQuery(Db::Engine::Sqlite).settings.isEmpty());
+    if (!TestDatabase::engines().contains(QLatin1String("postgres")))
+        QSKIP("No PostgreSQL server");
+    TestDatabase db(QStringLiteral("postgres"));
+    Db::Connection &c = db.connection();
+    const QString read
+        = QStringLiteral("SELECT current_setting('jit') AS Jit, current_setting('enable_nestloop') AS Loops");
+    const auto rows = Report::selectRows(c, read, {}, report->boundQuery(c.engine()).settings);
+    QVERIFY(rows->next());
+    QCOMPARE(rows->value(0).toString(), QStringLiteral("off"));
+    QCOMPARE(rows->value(1).toString(), QStringLiteral("off"));
+    QCOMPARE(c.select(read).value(1).toString(), QStringLiteral("on"));
+}
+
+QTEST_MAIN(tst_LeaveCardScale)
+#include "tst_LeaveCardScale.moc"
