@@ -77,6 +77,13 @@ QVariant Args::number(int i) const
 
 QVariant Args::integer(int i) const
 {
+    const Db::Value &v = at(i);
+    if (v.kind() == Db::Value::Kind::Integer || v.kind() == Db::Value::Kind::Text) {
+        bool whole = false;
+        const qint64 exact = v.toText().trimmed().toLongLong(&whole);
+        if (whole)
+            return exact;
+    }
     return qint64(qRound64(number(i).toDouble()));
 }
 

@@ -29,7 +29,9 @@ public:
     QVariant completeDate(int i) const;
     // Money as Core::Currency; empty -> 0. Text that is not a number throws Db::Error.
     QVariant money(int i) const;
-    // A number as double / integer; empty -> 0. Text that is not a number throws.
+    // A number as double / integer; empty -> 0. Text that is not a number throws. A whole
+    // number sent as such (or as its digits) is taken exactly, also past the 53 bits that
+    // a double holds (a row's version); any other number is rounded.
     QVariant number(int i) const;
     QVariant integer(int i) const;
     // A "1"/"0" switch, or any number: non-zero -> 1.

@@ -528,7 +528,7 @@ const QList<MasterColumn> &masterColumns()
         {.column = {"SavedBy", T::Text, 20}, .save = S::Identification, .argument = 18},
         {.column = {"SavedOn", T::Timestamp}, .save = S::Identification},
         // The version a Save All claims (RecordVersion.h).
-        {.column = {"RowVersion", T::Integer, 0, "NOT NULL DEFAULT 0"}},
+        {.column = {"RowVersion", T::BigInteger, 0, "NOT NULL DEFAULT 0"}},
     };
     return columns;
 }

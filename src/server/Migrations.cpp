@@ -257,6 +257,14 @@ const QList<Migration> &migrations()
             postgresVersionTriggerStatements(29),
             sqliteVersionTriggerStatements(29),
         },
+        {
+            30,
+            QStringLiteral("Versions that cannot run out: every version column takes the 64-bit numbers of the "
+                           "sequence that feeds them"),
+            {},
+            postgresWideVersionStatements(),
+            {},
+        },
     };
     return steps;
 }
@@ -420,7 +428,7 @@ int schemaVersion(Db::Connection &connection)
     return int(connection.scalar(QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM schema_version")).toLongLong());
 }
 
-void migrate(Db::Connection &connection)
+void migrate(Db::Connection &connection, int lastStep)
 {
     // A database that is up to date is only read: a clerk with data rights alone works.
     const int current = schemaVersion(connection);
@@ -434,7 +442,7 @@ void migrate(Db::Connection &connection)
     if (current == latest)
         return;
     for (const Migration &step : migrations()) {
-        if (step.version <= current)
+        if (step.version <= current || (lastStep > 0 && step.version > lastStep))
             continue;
         try {
             applyStep(connection, step);

@@ -34,8 +34,9 @@ const QHash<QString, QHash<QString, int>> &undeclaredColumnLengths();
 // The schema version of the connected database (0 for a new one).
 int schemaVersion(Db::Connection &connection);
 
-// Applies every step above the database's version, each in its own transaction.
-void migrate(Db::Connection &connection);
+// Applies every step above the database's version, each in its own transaction; only
+// those up to `lastStep` when one is given (a database as an earlier program left it).
+void migrate(Db::Connection &connection, int lastStep = 0);
 
 // Brings the planner's statistics up to date after the schema or many rows changed
 // (ANALYZE on SQLite).

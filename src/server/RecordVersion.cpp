@@ -29,6 +29,9 @@ constexpr int kFirstVersionStep = 27;
 // The step from which the version function of PostgreSQL names the objects it uses with
 // their schema and runs with the writer's rights.
 constexpr int kPlainFunctionStep = 29;
+// The step from which every version column is 64-bit: the columns of the earlier steps
+// were made 32-bit, which a sequence that every log-in draws from passes within hours.
+constexpr int kWideVersionStep = 30;
 
 // One record kept by version: the name of its procedures, its table, the columns its
 // key arguments name (or a fixed condition for the one row of a table), how they bind,
@@ -42,7 +45,8 @@ struct VersionedRecord {
     QString what;
     bool employee = false;
     // The schema step that gave the table its version trigger (and, from step 28 on, its
-    // RowVersion column): a step makes only its own records' columns and triggers.
+    // RowVersion column, 64-bit from step 30 on): a step makes only its own records'
+    // columns and triggers.
     int since = kFirstVersionStep;
     // The key names an employee's sheet, which a window saves whole (its rows deleted and
     // the sheet added): the key's first column is the employee's number (sheetVersion()).
@@ -306,9 +310,24 @@ QStringList versionColumnStatements(int step)
                 tables << record.table;
         }
     }
+    const QString type = step < kWideVersionStep ? QStringLiteral("INTEGER") : QStringLiteral("{BIGINT}");
     QStringList statements;
     for (const QString &table : tables)
-        statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN RowVersion INTEGER NOT NULL DEFAULT 0").arg(table);
+        statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN RowVersion %2 NOT NULL DEFAULT 0").arg(table, type);
+    return statements;
+}
+
+QStringList postgresWideVersionStatements()
+{
+    // Each table is written anew once, its versions kept as they are.
+    QStringList tables;
+    for (const VersionedRecord &record : versionedRecords()) {
+        if (record.since < kWideVersionStep && !tables.contains(record.table))
+            tables << record.table;
+    }
+    QStringList statements;
+    for (const QString &table : tables)
+        statements << QStringLiteral("ALTER TABLE %1 ALTER COLUMN RowVersion TYPE BIGINT").arg(table);
     return statements;
 }
 

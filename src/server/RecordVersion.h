@@ -67,12 +67,16 @@ QString openedGoneText(const QString &what);
 // (step 25), the plantilla items and the service record lines (26); then, for each step
 // from 27 on, the columns of the records that step brings under versions and, per engine,
 // the triggers that renew their versions (step 27 also makes the version source; step 29
-// gives the PostgreSQL function that every trigger there runs its lasting form).
+// gives the PostgreSQL function that every trigger there runs its lasting form). Step 30
+// makes the version columns of the earlier steps 64-bit on PostgreSQL, as the sequence
+// that feeds them is, keeping every version (SQLite's INTEGER is 64-bit already, as is its
+// counter); a later step makes its columns so.
 QStringList recordVersionStatements();
 QStringList lineVersionStatements();
 QStringList versionColumnStatements(int step);
 QStringList sqliteVersionTriggerStatements(int step);
 QStringList postgresVersionTriggerStatements(int step);
+QStringList postgresWideVersionStatements();
 
 // Whether the rows of `table` keep a version.
 bool keepsVersions(const QString &table);

@@ -26,6 +26,8 @@ QString typeName(const Column &column)
     case Column::Type::Integer:
     case Column::Type::Flag:
         return QStringLiteral("INTEGER");
+    case Column::Type::BigInteger:
+        return QStringLiteral("{BIGINT}");
     case Column::Type::Serial:
         return QStringLiteral("{SERIAL}");
     case Column::Type::Timestamp:
@@ -37,7 +39,8 @@ QString typeName(const Column &column)
 bool isNumber(const Column &column)
 {
     return column.type == Column::Type::Money || column.type == Column::Type::Number
-        || column.type == Column::Type::Integer || column.type == Column::Type::Flag;
+        || column.type == Column::Type::Integer || column.type == Column::Type::BigInteger
+        || column.type == Column::Type::Flag;
 }
 
 QString where(const QStringList &columns)
@@ -97,6 +100,7 @@ Db::Value Column::typed(const QString &text, Typing typing, QString *problem) co
         }
         break;
     case Type::Integer:
+    case Type::BigInteger:
         if (typing == Typing::Checked && !blank && !Core::isNumeric(text))
             return refused("is not a number");
         break;
@@ -127,6 +131,7 @@ QVariant Column::bound(const Args &args, int i, Binding binding) const
             break;
         return args.number(i);
     case Type::Integer:
+    case Type::BigInteger:
         if (nullWhenBlank && args.text(i).trimmed().isEmpty())
             return QVariant(QMetaType::fromType<qint64>());
         return args.integer(i);

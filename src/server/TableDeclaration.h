@@ -21,6 +21,7 @@ struct Column {
         Money, // {MONEY}: Core::Currency
         Number, // {DOUBLE}
         Integer, // INTEGER
+        BigInteger, // {BIGINT}: a whole number past 32 bits (a row's version)
         Flag, // INTEGER 0/1
         Serial, // {SERIAL}: the row's number, given by the database; the table's primary key
         Timestamp, // {TIMESTAMP}: ISO text in, its date "MM/dd/yyyy" out

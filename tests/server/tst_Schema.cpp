@@ -6,6 +6,7 @@
 #include "server/MasterTable.h"
 #include "server/Migrations.h"
 #include "server/RecordVersion.h"
+#include "server/Registry.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void masterDeclarationMatchesTheSchema();
     void masterSavesAreDeclaredWhole();
     void versionFunctionOfAnUpgradedDatabase();
+    void versionsOfAnUpgradedDatabase_data() { TestDatabase::addEngineColumn(); }
+    void versionsOfAnUpgradedDatabase();
 };
 
 namespace {
@@ -141,6 +144,63 @@ QStringList unpinnedDefiners(Db::Connection &c)
     }
     return names;
 }
+
+// Every column of every table of the schema, a line each: table, column, type, length,
+// whether it may be NULL and its default.
+QStringList schemaColumns(Db::Connection &c)
+{
+    const Db::Recordset columns = c.engine() == Db::Engine::Postgres
+        ? c.select(QStringLiteral("SELECT table_name, column_name, data_type, COALESCE(character_maximum_length, 0),"
+                                  " is_nullable, COALESCE(column_default, '') FROM information_schema.columns"
+                                  " WHERE table_schema = current_schema()"))
+        : c.select(QStringLiteral("SELECT m.name, p.name, p.type, 0, p.\"notnull\", COALESCE(p.dflt_value, '')"
+                                  " FROM sqlite_master m, pragma_table_info(m.name) p"
+                                  " WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite%'"));
+    QStringList lines;
+    for (const QStringList &row : TestDatabase::rows(columns))
+        lines << row.join(QLatin1Char(' ')).toLower();
+    lines.sort();
+    return lines;
+}
+
+// The type of each table's version column, by lower-case table name.
+QHash<QString, QString> versionColumnTypes(Db::Connection &c)
+{
+    QHash<QString, QString> types;
+    for (const QString &line : schemaColumns(c)) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.at(1) == QLatin1String("rowversion"))
+            types.insert(parts.at(0), parts.at(2));
+    }
+    return types;
+}
+
+// The program as it was at an earlier step: a connection brings its database up to
+// `lastStep` only, and runs the procedures of today's.
+class EarlierProgram : public Db::ProcedureHost {
+public:
+    explicit EarlierProgram(int lastStep)
+        : m_lastStep(lastStep)
+    {
+        Db::Connection::setProcedureHost(this);
+    }
+    ~EarlierProgram() override { Db::Connection::setProcedureHost(&Server::Registry::instance()); }
+    EarlierProgram(const EarlierProgram &) = delete;
+    EarlierProgram &operator=(const EarlierProgram &) = delete;
+
+    void prepare(Db::Connection &connection) override { Server::migrate(connection, m_lastStep); }
+    Db::Recordset run(Db::Connection &connection, const Db::Call &call) override
+    {
+        return Server::Registry::instance().run(connection, call);
+    }
+    QHash<QString, int> columnLengths(const QString &table) const override
+    {
+        return Server::Registry::instance().columnLengths(table);
+    }
+
+private:
+    int m_lastStep;
+};
 
 } // namespace
 
@@ -461,6 +521,66 @@ void tst_Schema::versionFunctionOfAnUpgradedDatabase()
     auto clerk = Db::Connection::connect(*clerkLogIn);
     clerk->exec(QStringLiteral("UPDATE tbcMaster SET Street = '12 Mabini St.' WHERE EmpNum = '00017'"));
     QVERIFY(c.scalar(QStringLiteral("SELECT RowVersion FROM tbcMaster")).toLongLong() > before);
+}
+
+// A database whose versions were 32-bit (as step 29 left it) keeps every version it
+// stored through the upgrade, ends with the schema of a new database, every version
+// column 64-bit there, and goes on past 2^31.
+void tst_Schema::versionsOfAnUpgradedDatabase()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine, TestDatabase::Schema::None);
+    constexpr qint64 kLast32 = (qint64(1) << 31) - 1;
+    const QString versions = QStringLiteral("SELECT '%1', RowVersion FROM %1 ORDER BY RowVersion");
+    const QStringList tables{
+        QStringLiteral("tbcMaster"), QStringLiteral("tbcEmployeeLeave"), QStringLiteral("tbhEmployeeMemo")};
+    QList<QStringList> stored;
+    {
+        const EarlierProgram earlier(29);
+        auto old = Db::Connection::connect(db.endpoint());
+        QCOMPARE(Server::schemaVersion(*old), 29);
+        TestDatabase::moveVersionSource(*old, kLast32 - 10);
+        for (const char *sql : {"INSERT INTO tbcMaster (EmpNum, Lastname) VALUES ('00017', 'SANTOS')",
+                 "INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo) VALUES ('00017', '801',"
+                 " '2020-02-03', '2020-02-04')",
+                 "INSERT INTO tbhEmployeeMemo (EmpNum, Remarks, DatePosted, PostedBy) VALUES ('00017', 'Memo',"
+                 " '2020-02-03 08:00:00', 'HR01')"})
+            old->exec(QLatin1String(sql));
+        for (const QString &table : tables)
+            stored << TestDatabase::rows(old->select(versions.arg(table)));
+        QCOMPARE(stored.size(), tables.size());
+    }
+
+    auto &c = db.connection();
+    QCOMPARE(Server::schemaVersion(c), Server::migrations().constLast().version);
+    QList<QStringList> kept;
+    for (const QString &table : tables)
+        kept << TestDatabase::rows(c.select(versions.arg(table)));
+    QCOMPARE(kept, stored);
+
+    TestDatabase fresh(engine);
+    QCOMPARE(schemaColumns(c), schemaColumns(fresh.connection()));
+    const QHash<QString, QString> types = versionColumnTypes(c);
+    const QString wide = c.engine() == Db::Engine::Postgres ? QStringLiteral("bigint") : QStringLiteral("integer");
+    QStringList narrow;
+    for (auto it = types.cbegin(); it != types.cend(); ++it) {
+        QVERIFY2(Server::keepsVersions(it.key()), qPrintable(it.key()));
+        if (it.value() != wide)
+            narrow << it.key() + QLatin1Char(' ') + it.value();
+    }
+    QCOMPARE(narrow, QStringList());
+    QVERIFY(types.contains(QStringLiteral("tbcmaster")) && types.contains(QStringLiteral("tbhemployeememo")));
+    if (c.engine() == Db::Engine::Postgres) {
+        QCOMPARE(c.scalar(QStringLiteral("SELECT data_type FROM information_schema.sequences"
+                                         " WHERE sequence_schema = current_schema() AND sequence_name = ?"),
+                      {QStringLiteral("mirrane_row_version")})
+                     .toString(),
+            wide);
+    }
+
+    for (int i = 0; i < 12; ++i)
+        c.exec(QStringLiteral("UPDATE tbcMaster SET Street = ? WHERE EmpNum = '00017'"), {QString::number(i)});
+    QVERIFY(c.scalar(QStringLiteral("SELECT RowVersion FROM tbcMaster WHERE EmpNum = '00017'")).toLongLong() > kLast32);
 }
 
 QTEST_GUILESS_MAIN(tst_Schema)

@@ -32,6 +32,7 @@ inline QString sample(const Server::Column &column, int round, const QString &em
     case Type::Number:
         return round == 1 ? QStringLiteral("7.5") : QStringLiteral("8");
     case Type::Integer:
+    case Type::BigInteger:
     case Type::Serial:
         return round == 1 ? QStringLiteral("3") : QStringLiteral("4");
     case Type::Flag:
@@ -67,6 +68,7 @@ inline QString read(const Db::Recordset &set, const Server::Column &column)
         return set.money(column.name).toString();
     case Type::Number:
     case Type::Integer:
+    case Type::BigInteger:
     case Type::Flag:
     case Type::Serial:
         return QString::number(set.number(column.name));

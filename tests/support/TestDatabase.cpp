@@ -186,6 +186,14 @@ QList<QStringList> TestDatabase::rowsWithoutVersions(const Db::Recordset &set)
     return out;
 }
 
+void TestDatabase::moveVersionSource(Db::Connection &c, qint64 last)
+{
+    if (c.engine() == Db::Engine::Postgres)
+        c.scalar(QStringLiteral("SELECT pg_catalog.setval('mirrane_row_version', ?)"), {last});
+    else
+        c.exec(QStringLiteral("UPDATE tbcMirraneRowVersion SET LastVersion = ?"), {last});
+}
+
 QString TestDatabase::failure(const std::function<void()> &work, Db::Error::Kind *kind)
 {
     try {

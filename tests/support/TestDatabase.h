@@ -76,6 +76,10 @@ public:
     // type and the declared text length (0 where the engine keeps none: SQLite, numbers).
     static QHash<QString, QStringList> tableColumns(Db::Connection &c, const QString &table);
 
+    // Sets the source that the database draws row versions from (the sequence on
+    // PostgreSQL, the counter row on SQLite): the next version given is `last` + 1.
+    static void moveVersionSource(Db::Connection &c, qint64 last);
+
     // The grants of the clerks' role on a database (README), in order.
     static QStringList clerkGrants(const QString &database);
 
