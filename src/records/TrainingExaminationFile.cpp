@@ -456,7 +456,7 @@ void TrainingExaminationFile::runMultipleSave()
     auto &picker = Shell::Form<frmEmployeeList>();
     Hide();
     {
-        ShowProgressWait(this, QStringLiteral("Please wait while refreshing employee list"), false);
+        ShowProgressWait(this, QStringLiteral("Please wait while refreshing employee list..."), false);
         const auto hide = qScopeGuard([this] { HideProgressWait(this, false); });
         picker.Load();
         picker.RefreshList();
@@ -482,7 +482,7 @@ void TrainingExaminationFile::runMultipleSave()
     if (!m_savedKey.isEmpty())
         m_savedKey = key;
     {
-        ShowProgressWait(this, QStringLiteral("Please wait while saving this employee batch"), true);
+        ShowProgressWait(this, QStringLiteral("Please wait while saving this employee batch..."), true);
         const auto hide = qScopeGuard([this] { HideProgressWait(this, true); });
         for (const QString &number : picked) {
             if (number == onScreen)

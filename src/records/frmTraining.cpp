@@ -33,6 +33,7 @@ Shell::RecordFrameSettings declared()
     s.individualKey = QStringLiteral("keyEmployeesTrainingIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesTrainingDepartment");
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
+    s.repickKeyLabels = true;
     s.walkKeys = Shell::WalkKeys::F3F4;
     s.records = [](const QString &number) { return gEmployeeProfile().GetTraining(number); };
     s.visibleColumns = kVisible;

@@ -80,7 +80,7 @@ Db::Recordset Registry::run(Db::Connection &connection, const Db::Call &call)
     // Procedure names are matched without regard to case: callers spell them either way.
     const auto it = find(call.procedure());
     if (it == m_procedures.constEnd())
-        throw Db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(call.procedure()));
+        throw Db::Error(QStringLiteral("The program has no database procedure named '%1'.").arg(call.procedure()));
     const Entry &entry = it.value();
     const int given = int(call.args().size());
     if (given < entry.minArgCount || given > entry.maxArgCount) {

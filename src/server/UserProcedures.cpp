@@ -169,15 +169,28 @@ void registerUserProcedures(Registry &registry)
             throw Db::Error(QStringLiteral("Only a PostgreSQL server keeps passwords of its own log-ins."));
         if (a.text(0).isEmpty() || !form.match(a.text(1)).hasMatch())
             throw Db::Error(QStringLiteral("The log-in name or the password verifier is not valid."));
+        // The log-in of the account that the name signs in to, found as the log-in finds
+        // the account; a name without an account is taken as a log-in's own (a clerk's
+        // log-in gets its password before its account is added).
+        const QVariant account = c.scalar(QString(kAccountOf), {a.text(0), a.text(0)});
+        const QString login = account.isNull() ? a.text(0) : account.toString();
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {login}).toInt() == 0) {
+            if (account.isNull())
+                throw Db::Error(QStringLiteral("There is no account and no log-in named \"%1\".").arg(login));
+            throw Db::Error(QStringLiteral("The account \"%1\" has no log-in of that name on the server, so there is "
+                                           "no password to change. Make the log-in first (CREATE ROLE %1 LOGIN), "
+                                           "then set its password.")
+                                .arg(login));
+        }
         try {
             // A savepoint: after a refusal the catalog is read for its reason.
             Db::Connection::Transaction change(c);
-            c.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(quotedIdentifier(a.text(0)), a.text(1)));
+            c.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(quotedIdentifier(login), a.text(1)));
             change.commit();
         } catch (const Db::Error &e) {
             if (e.kind() != Db::Error::Kind::NotAllowed)
                 throw;
-            throw Db::Error(passwordRefusal(c, a.text(0)), Db::Error::Kind::NotAllowed);
+            throw Db::Error(passwordRefusal(c, login), Db::Error::Kind::NotAllowed);
         }
         return Db::Recordset();
     });

@@ -22,9 +22,12 @@ class Registry;
 //   sp_Portiva_SetPassword 'name','hash'   -> nothing; the account sp_Portiva_GetUser
 //   sp_Portiva_SetDisabled 'name','1'|'0'     finds for the name (in any case); refuses
 //                                            a name that has none
-//   sp_Portiva_SetServerPassword 'login','SCRAM-SHA-256$...'
-//                                    -> nothing; a PostgreSQL log-in's password; a
-//                                       refusal says why (superuser, CREATEROLE)
+//   sp_Portiva_SetServerPassword 'name','SCRAM-SHA-256$...'
+//                                    -> nothing; the password of the PostgreSQL log-in of
+//                                       the account sp_Portiva_GetUser finds for the name,
+//                                       else of the log-in of that name; refuses a name
+//                                       whose log-in is not there; a refusal of the
+//                                       server says why (superuser, CREATEROLE)
 void registerUserProcedures(Registry &registry);
 
 } // namespace Server

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -132,11 +133,16 @@ void RecordFrame::setupControls(QWidget *body)
     auto *walk = new QHBoxLayout(fmePointer);
     walk->setContentsMargins(0, 0, 0, 0);
     cmdPosition.assign(2, nullptr);
+    // The tips name the keys where Ctrl+PgDn and Ctrl+PgUp walk.
+    const bool ctrlPage = m_settings.walkKeys == WalkKeys::CtrlPage;
     for (int i : {1, 0}) {
         auto *button = new QToolButton(fmePointer);
         button->setObjectName(QStringLiteral("cmdPosition%1").arg(i));
         button->setArrowType(i == 0 ? Qt::RightArrow : Qt::LeftArrow);
-        button->setToolTip(i == 0 ? QStringLiteral("Next") : QStringLiteral("Previous"));
+        if (i == 0)
+            button->setToolTip(ctrlPage ? QStringLiteral("Next (Ctrl-PgDn)") : QStringLiteral("Next"));
+        else
+            button->setToolTip(ctrlPage ? QStringLiteral("Previous (Ctrl-PgUp)") : QStringLiteral("Previous"));
         connect(button, &QToolButton::clicked, this, [this, i] {
             if (m_settings.walkButtonsAct)
                 MovePointer(i);
@@ -210,6 +216,13 @@ void RecordFrame::setupControls(QWidget *body)
     if (!m_settings.individualKey.isEmpty()) {
         for (int index : {m_settings.individualButton, m_settings.departmentButton}) {
             const bool one = index == m_settings.individualButton;
+            const qsizetype keyAt = one ? 0 : 1;
+            if (m_settings.repickKeyLabels && keyAt < m_settings.repickKeys.size()) {
+                const QString name = QKeySequence(m_settings.repickKeys.at(keyAt)).toString();
+                auto *label = new QLabel(name, body);
+                label->setObjectName(QStringLiteral("lbl") + name);
+                buttons->addWidget(label);
+            }
             auto *button = new QPushButton(one ? QStringLiteral("Employee") : QStringLiteral("Department"), body);
             button->setObjectName(QStringLiteral("cmdDepartment%1").arg(index));
             button->setToolTip(one ? QStringLiteral("Employee List") : QStringLiteral("Department List"));

@@ -61,6 +61,8 @@ struct RecordFrameSettings {
     int departmentButton = 1;
     // Keys that press those two buttons (e.g. F9 and F10); empty: buttons only.
     QList<QKeyCombination> repickKeys;
+    // The names of those keys stand beside their buttons (the training list).
+    bool repickKeyLabels = false;
     // The window hides itself before it re-picks (the employee file).
     bool hideBeforeRepick = false;
 

@@ -282,7 +282,7 @@ void tst_Startup::commandFailureIsShownAndSessionGoesOn()
     const auto shown = dialogs.records().last();
     QCOMPARE(shown.title, QStringLiteral("Calvor Program"));
     QVERIFY(shown.prompt.contains(QLatin1String("Employees File")));
-    QVERIFY(shown.prompt.contains(QLatin1String("Could not find stored procedure 'sp_NoSuchProcedure'.")));
+    QVERIFY(shown.prompt.contains(QLatin1String("The program has no database procedure named 'sp_NoSuchProcedure'.")));
 
     // The session goes on: the connection still answers.
     QCOMPARE(gLogin->sqlconnection().open(Db::Call(QStringLiteral("sp_Portiva_CountUsers"))).integer("UserCount"), 1);

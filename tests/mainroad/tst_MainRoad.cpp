@@ -115,13 +115,18 @@ QDialogButtonBox *buttonsOf(QDialog &dialog)
     return dialog.findChild<QDialogButtonBox *>();
 }
 
+// How long a step that goes through the window manager (a window shown, activated, its
+// focus handed on) may take: on a loaded machine the display server, the window manager
+// and the program wait for the processor in turn, and a hand-over can take seconds.
+constexpr int kWindowManagerWait = 20000;
+
 // Waits for a modal dialog the program shows, then types into it as a clerk does.
 void waitActive(QWidget &window)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowManagerWait));
     if (!window.isActiveWindow())
         window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kWindowManagerWait));
 }
 
 void typeAndEnter(QDialog &list, const QString &code)
@@ -152,12 +157,13 @@ QMdiSubWindow *activeDocument()
 // one of its controls has the focus.
 void verifyActiveWithFocus(Shell::MirraneWindow &window)
 {
-    QTRY_VERIFY2(window.isShown(), qPrintable(window.formName()));
+    QTRY_VERIFY2_WITH_TIMEOUT(window.isShown(), qPrintable(window.formName()), kWindowManagerWait);
     if (window.placement() == Shell::MirraneWindow::Placement::Child)
-        QTRY_COMPARE(activeDocument(), window.frame());
+        QTRY_COMPARE_WITH_TIMEOUT(activeDocument(), window.frame(), kWindowManagerWait);
     else
-        QTRY_VERIFY2(window.isActiveWindow(), qPrintable(window.formName() + " is not active"));
-    QTRY_VERIFY2(holdsFocus(&window), qPrintable(window.formName() + " has no focus"));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            window.isActiveWindow(), qPrintable(window.formName() + " is not active"), kWindowManagerWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(holdsFocus(&window), qPrintable(window.formName() + " has no focus"), kWindowManagerWait);
 }
 
 // Closes the window as the clerk does: `close` is Esc, or the name of its button.

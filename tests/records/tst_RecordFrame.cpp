@@ -11,6 +11,8 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using Shell::EmployeeWindow;
@@ -82,6 +85,8 @@ private Q_SLOTS:
 
     void opensOnADepartment_data();
     void opensOnADepartment();
+    void controlsNameTheirKeys_data();
+    void controlsNameTheirKeys();
     void walksTheDepartment_data();
     void walksTheDepartment();
     void oneEmployeeDepartmentHasNoWalk();
@@ -200,6 +205,58 @@ void tst_RecordFrame::opensOnADepartment()
     QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
     if (w.settings().profileHeader)
         QCOMPARE(header(w, 0), QStringLiteral("00012"));
+}
+
+void tst_RecordFrame::controlsNameTheirKeys_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("tips"); // of the next and the previous button
+    QTest::addColumn<QStringList>("labels"); // beside the re-pick buttons, in their order
+
+    const QStringList ctrlPage{"Next (Ctrl-PgDn)", "Previous (Ctrl-PgUp)"};
+    QTest::newRow("medical record") << "MedicalRecord" << ctrlPage << QStringList();
+    QTest::newRow("examination") << "Examination" << ctrlPage << QStringList();
+    QTest::newRow("training") << "Training" << QStringList{"Next", "Previous"} << QStringList{"F9", "F10"};
+    QTest::newRow("service record") << "ServiceRecord" << QStringList{"Next", "Previous"} << QStringList();
+}
+
+// On a department walk, the walk buttons' tips name the keys that press them where
+// Ctrl+PgDn and Ctrl+PgUp walk, and the training list shows its re-pick keys beside
+// their buttons.
+void tst_RecordFrame::controlsNameTheirKeys()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, tips);
+    QFETCH(QStringList, labels);
+
+    t.pick(QStringLiteral("NUR"));
+    DispatchKey(QStringLiteral("keyEmployees%1Department").arg(kind));
+    RecordFrame *w = &frame(QStringLiteral("frm") + kind);
+    QVERIFY(w->isShown() && w->pointerShown());
+    for (int i = 0; i < 2; ++i) {
+        QToolButton *button = w->walkButton(i);
+        QVERIFY(button->isVisible());
+        // The clerk rests the mouse on the button.
+        const QPoint at = button->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &hover);
+        QTRY_COMPARE(QToolTip::text(), tips.at(i));
+        QToolTip::hideText();
+    }
+    QStringList shown;
+    for (const QPushButton *button : w->repickButtons()) {
+        if (!button)
+            continue;
+        // The label on the button's left, on its row.
+        for (const QLabel *label : w->findChildren<QLabel *>()) {
+            const QRect place(label->mapTo(w, QPoint()), label->size());
+            const QRect beside(button->mapTo(w, QPoint()), button->size());
+            if (label->isVisible() && place.right() < beside.left() && beside.left() - place.right() < 20
+                && place.center().y() >= beside.top() && place.center().y() <= beside.bottom())
+                shown << label->text();
+        }
+    }
+    QCOMPARE(shown, labels);
 }
 
 void tst_RecordFrame::walksTheDepartment_data()

@@ -7,6 +7,7 @@
 #include "records/frmTraining.h"
 #include "records/frmTrainingFile.h"
 #include "shell/WindowKit.h"
+#include "shell/frmProgressWait.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,6 +80,33 @@ private:
 
     WindowTest t;
 };
+
+namespace {
+
+// The lines the please-wait window shows, each read as soon as it has opened.
+class ProgressLines : public QObject {
+public:
+    ProgressLines() { frmProgressWait::instance().installEventFilter(this); }
+    ~ProgressLines() override
+    {
+        if (frmProgressWait::exists())
+            frmProgressWait::instance().removeEventFilter(this);
+    }
+    QStringList lines;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The window writes its line as it shows; the caller lets events run next.
+        if (event->type() == QEvent::Show) {
+            QMetaObject::invokeMethod(
+                this, [this] { lines << frmProgressWait::instance().lineText(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 const QString kAskSave = QStringLiteral("Are you sure you want to save?");
 const QString kSaved = QStringLiteral("Training File has been successfully saved.");
@@ -307,7 +335,8 @@ void tst_frmTraining::multipleSave_data()
 }
 
 // Done when: three picks, all Yes, write four rows, the screen's employee first; the
-// screen's employee is saved once; "Close" saves nothing.
+// screen's employee is saved once; "Close" saves nothing. The please-wait window shows
+// while the list loads and while the batch is written.
 void tst_frmTraining::multipleSave()
 {
     QFETCH(QStringList, picks);
@@ -316,6 +345,7 @@ void tst_frmTraining::multipleSave()
 
     open(QStringLiteral("00017"));
     fillNew({"05/01/2021", "05/03/2021", "ACLS", "AUD", "RC", "", "2021", "24", ""});
+    ProgressLines progress;
     t.dialogs().answerModal([picks](QDialog &picker) {
         if (picks.isEmpty()) {
             picker.close();
@@ -356,6 +386,10 @@ void tst_frmTraining::multipleSave()
         rows << set.text(0);
     saved.sort();
     QCOMPARE(rows, saved);
+    QStringList lines{QStringLiteral("Please wait while refreshing employee list......")};
+    if (!picks.isEmpty())
+        lines << QStringLiteral("Please wait while saving this employee batch......");
+    QCOMPARE(progress.lines, lines);
     QVERIFY(file().isShown());
     QVERIFY(!file().saveButton()->isEnabled() && !file().multipleSaveButton()->isEnabled());
     if (!saved.isEmpty())

@@ -313,7 +313,7 @@ void tst_Database::callErrors()
         c.open(Call(QStringLiteral("sp_NoSuchThing")));
         QFAIL("an unknown procedure must fail");
     } catch (const Db::Error &e) {
-        QCOMPARE(e.message(), QStringLiteral("Could not find stored procedure 'sp_NoSuchThing'."));
+        QCOMPARE(e.message(), QStringLiteral("The program has no database procedure named 'sp_NoSuchThing'."));
     }
     try {
         c.open(Call(QStringLiteral("sp_Test_GetSample")));

@@ -7,7 +7,7 @@
 #include <QTest>
 
 // Every stored procedure the client code calls is one the server layer registers, so
-// that no window meets "Could not find stored procedure" in use.
+// that no window meets an unknown procedure in use.
 class tst_ProcedureNames : public QObject {
     Q_OBJECT
 

@@ -30,8 +30,8 @@ void tst_CommandGuard::userMessage_data()
                                        << "The charge number is empty.";
     QTest::newRow("group procedure") << "MIRRANE_Message_GetMemo: argument 1 is empty."
                                      << "Argument 1 is empty.";
-    QTest::newRow("no procedure") << "Could not find stored procedure 'sp_X'."
-                                  << "Could not find stored procedure 'sp_X'.";
+    QTest::newRow("no procedure") << "The program has no database procedure named 'sp_X'."
+                                  << "The program has no database procedure named 'sp_X'.";
 }
 
 void tst_CommandGuard::userMessage()

@@ -361,7 +361,9 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("signer"); // on a server: "clerk", or "owner" (made with CREATEROLE)
-    QTest::addColumn<QString>("user"); // whose password: a name, "superuser", "clerk" or "replication"
+    // whose password: a name, "superuser", "clerk", "replication", or "account" (an
+    // account without a log-in)
+    QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("refusal");
     const QString superuser
         = QStringLiteral("The log-in you signed in with may not change the password of %1: %1 is a superuser of the "
@@ -371,6 +373,16 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst_data()
                                                          << ""
                                                          << "nobody"
                                                          << "There is no account named \"%1\".";
+    QTest::newRow("server, a name without an account or a log-in") << "postgres"
+                                                                   << "owner"
+                                                                   << "nobody"
+                                                                   << "There is no account and no log-in named \"%1\".";
+    QTest::newRow("server, an account without its log-in")
+        << "postgres"
+        << "owner"
+        << "account"
+        << "The account \"%1\" has no log-in of that name on the server, so there is no password to change. Make the "
+           "log-in first (CREATE ROLE %1 LOGIN), then set its password.";
     QTest::newRow("server, the owner and a superuser") << "postgres"
                                                        << "owner"
                                                        << "superuser" << superuser;
@@ -437,6 +449,12 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst()
             user = makeRole(QStringLiteral("other_") + suffix, QStringLiteral("LOGIN IN ROLE mirrane_clerks"));
         else if (user == QLatin1String("replication"))
             user = makeRole(QStringLiteral("replica_") + suffix, QStringLiteral("LOGIN REPLICATION"));
+        else if (user == QLatin1String("account")) {
+            user = QStringLiteral("account_") + suffix;
+            db.connection().execute(Db::Call(QStringLiteral("sp_Portiva_AddUser"),
+                {Db::Value::text(user), Db::Value::text("1"), Db::Value::text("Ana"), Db::Value::text("HR"),
+                    Db::Value::text(""), Db::Value::null()}));
+        }
         arguments = QStringList{"--server", signIn.server, "--user", signIn.user, "--database", signIn.database};
         input = signIn.password + "\n";
     }
@@ -527,7 +545,7 @@ void tst_Tools::nameInAnotherCaseIsTheAccountTheLogInFinds_data()
 
 // The log-in finds an account by its name in any case, `add` refuses the name in any
 // case, and so disable, enable and password take "ANA" for ana's account, not for a
-// name without one.
+// name without one; on a server, password changes the password of ana's log-in.
 void tst_Tools::nameInAnotherCaseIsTheAccountTheLogInFinds()
 {
     QFETCH(QString, engine);
@@ -540,27 +558,52 @@ void tst_Tools::nameInAnotherCaseIsTheAccountTheLogInFinds()
         ? QStringList{"--file", owner.sqliteFile}
         : QStringList{"--server", owner.server, "--user", owner.user, "--database", owner.database};
     const QString signIn = embedded ? QString() : owner.password + "\n";
-    QCOMPARE(accounts(where + QStringList{"add", "ana", "--code", "1", "--name", "Ana", "--department", "HR"},
+    // On a server the account's log-in, of this test alone (log-ins are the server's).
+    const QString name
+        = embedded ? QStringLiteral("ana") : QStringLiteral("ana_") + owner.database.section(QLatin1Char('_'), -1);
+    std::optional<Db::Endpoint> login;
+    const auto dropRole = qScopeGuard([&] {
+        if (login)
+            db.connection().exec(QStringLiteral("DROP ROLE %1").arg(name));
+    });
+    if (!embedded) {
+        login = db.clerkEndpoint();
+        if (!login)
+            QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+        db.connection().exec(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE mirrane_clerks").arg(name));
+        login->user = name;
+    }
+    QCOMPARE(accounts(where + QStringList{"add", name, "--code", "1", "--name", "Ana", "--department", "HR"},
                  signIn + (embedded ? kPassword + "\n" + kPassword + "\n" : QString()))
                  .exitCode,
         0);
-    const auto account = [&db] {
-        return db.connection().open(Db::Call(QStringLiteral("sp_Portiva_GetUser"), {Db::Value::text("ana")}));
+    const auto account = [&db, name] {
+        return db.connection().open(Db::Call(QStringLiteral("sp_Portiva_GetUser"), {Db::Value::text(name)}));
     };
+    const QString upper = name.toUpper();
 
-    Run r = accounts(where + QStringList{"disable", "ANA"}, signIn);
+    Run r = accounts(where + QStringList{"disable", upper}, signIn);
     QCOMPARE(r.err, QString());
-    QCOMPARE(r.out, QStringLiteral("Disabled the account ANA.\n"));
+    QCOMPARE(r.out, QStringLiteral("Disabled the account %1.\n").arg(upper));
     QCOMPARE(account().integer(QStringLiteral("Disabled")), 1);
-    r = accounts(where + QStringList{"enable", "Ana"}, signIn);
+    r = accounts(where + QStringList{"enable", name.at(0).toUpper() + name.mid(1)}, signIn);
     QCOMPARE(r.err, QString());
     QCOMPARE(account().integer(QStringLiteral("Disabled")), 0);
+
+    const QString newPassword = QStringLiteral("Ward 5 foal.");
+    r = accounts(where + QStringList{"password", upper}, signIn + newPassword + "\n" + newPassword + "\n");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("Changed the password of %1.\n").arg(upper));
+    QCOMPARE(r.exitCode, 0);
     if (embedded) {
-        const QString newPassword = QStringLiteral("Ward 5 foal.");
-        r = accounts(where + QStringList{"password", "ANA"}, newPassword + "\n" + newPassword + "\n");
-        QCOMPARE(r.err, QString());
-        QCOMPARE(r.out, QStringLiteral("Changed the password of ANA.\n"));
         QVERIFY(Portiva::PasswordHash::verify(newPassword, account().text(QStringLiteral("PasswordHash"))));
+    } else {
+        login->password = newPassword;
+        try {
+            Db::Connection::connect(*login).reset();
+        } catch (const Db::Error &e) {
+            QFAIL(qPrintable(QStringLiteral("%1 cannot sign in with the new password: %2").arg(name, e.message())));
+        }
     }
 }
 
