@@ -97,11 +97,9 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        // The window writes its line as it shows; the caller lets events run next.
-        if (event->type() == QEvent::Show) {
-            QMetaObject::invokeMethod(
-                this, [this] { lines << frmProgressWait::instance().lineText(); }, Qt::QueuedConnection);
-        }
+        // The window writes its line in its show event; this one follows it.
+        if (event->type() == QEvent::ShowToParent)
+            lines << frmProgressWait::instance().lineText();
         return false;
     }
 };
