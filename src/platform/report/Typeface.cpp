@@ -151,6 +151,14 @@ QString Typeface::elided(const QString &text, double width) const
 
 QStringList Typeface::wrapped(const QString &text, double width, double firstIndent) const
 {
+    // Most cells are one line that fits as it stands (no line break, single blanks
+    // between its words): they are their own line. The margin keeps the sum of the
+    // words' widths below (the word by word sum may round differently), so this
+    // returns what the word by word wrapping returns.
+    if (!text.isEmpty() && !text.startsWith(QLatin1Char(' ')) && !text.endsWith(QLatin1Char(' '))
+        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1String("  "))
+        && advance(text) <= width - firstIndent - 1e-6)
+        return {text};
     QStringList lines;
     const QStringList paragraphs
         = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));

@@ -170,6 +170,7 @@ private Q_SLOTS:
     void totalsKeepWithTheirLastRows();
     void addressesBreakAfterAtOrDot_data();
     void addressesBreakAfterAtOrDot();
+    void aTextIsOneLineExactlyWhenItFits();
     void documentsCountTheirOwnPages_data();
     void documentsCountTheirOwnPages();
     void headingsKeepWithTheirFirstRow_data();
@@ -952,6 +953,28 @@ void tst_ReportEngine::addressesBreakAfterAtOrDot()
     const QString plain = QStringLiteral("rehabilitationservices");
     const QStringList broken = face.wrapped(plain, face.advance(QStringLiteral("rehabilitation")));
     QCOMPARE(broken, (QStringList{"rehabilitation", "services"}));
+}
+
+// A cell is one line, as it stands, exactly when it fits its width; blanks around and
+// between its words count once, and a text that does not fit goes on over more lines.
+void tst_ReportEngine::aTextIsOneLineExactlyWhenItFits()
+{
+    const Report::Typeface face(80, false);
+    const QStringList texts{"DELA CRUZ, JUAN P.", "Ñ ₱ 1,234.50", "NURSING SERVICE-WARD 3 (ANNEX)", "SANTOS"};
+    for (const QString &text : texts) {
+        const double own = face.advance(text);
+        for (double width : {own - 1.0, own - 1e-4, own + 1e-4, own + 1.0}) {
+            const QStringList lines = face.wrapped(text, width);
+            if (width > own)
+                QCOMPARE(lines, QStringList{text});
+            else if (text.contains(QLatin1Char(' ')))
+                QVERIFY2(lines.size() > 1, qPrintable(text));
+            // the indent of the first line counts against the room
+            QCOMPARE(face.wrapped(text, width + 20, 20).size(), lines.size());
+        }
+    }
+    QCOMPARE(face.wrapped(QStringLiteral("  DELA  CRUZ "), 1e6), QStringList{"DELA CRUZ"});
+    QCOMPARE(face.wrapped(QStringLiteral("LINE ONE\r\nLINE TWO"), 1e6), (QStringList{"LINE ONE", "LINE TWO"}));
 }
 
 void tst_ReportEngine::documentsCountTheirOwnPages_data()
