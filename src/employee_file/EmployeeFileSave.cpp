@@ -117,8 +117,8 @@ bool frmEmployeeFile::ValidateProfile()
 {
     // The message, then the focus on the field, on its tab (-1 the birth date, -2 the
     // date hired).
-    const auto refuse = [this](const QString &field, int focus) {
-        ShowMessage(field + QStringLiteral(" is empty. Please check"), Ui::Msg::OkOnly, kTitle);
+    const auto refuse = [this](const QString &message, int focus) {
+        ShowMessage(message, Ui::Msg::OkOnly, kTitle);
         QLineEdit *target = focus >= 0 ? static_cast<QLineEdit *>(txtFileValue[std::size_t(focus)])
                                        : dtpFileValue[focus == -1 ? BirthDate : DateHired];
         Ui::showTabsOf(target);
@@ -126,8 +126,8 @@ bool frmEmployeeFile::ValidateProfile()
         target->selectAll();
         return false;
     };
-    if (box(EmpNumBox).trimmed().isEmpty())
-        return refuse(QStringLiteral("Employee #"), EmpNumBox);
+    if (const QString empty = emptyNumberText(box(EmpNumBox)); !empty.isEmpty())
+        return refuse(empty, EmpNumBox);
     // A number that no statement could carry is refused before any is run.
     cleanSavedBoxes();
     if (!refuseUnsavable(true))
@@ -191,7 +191,7 @@ bool frmEmployeeFile::ValidateProfile()
         else
             fails = empty(m.box);
         if (fails)
-            return refuse(QLatin1String(m.field), m.box);
+            return refuse(emptyFieldText(QLatin1String(m.field)), m.box);
     }
     // What cannot be saved as it stands is refused by name, also when other software
     // stored it; then a half-typed or impossible date of a sub-list's entry.

@@ -317,6 +317,10 @@ QString unsavedNumberText(const QString &number, const QString &saved, const QSt
     // employee's) is in no row yet: the clerk is told the truth, and everything typed stays.
     if (!saved.isEmpty() && number == saved)
         return QString();
+    // An empty box 0 (another employee's number typed there was emptied) is told as Save
+    // All tells it.
+    if (const QString empty = emptyNumberText(number); !empty.isEmpty())
+        return empty;
     if (saved.isEmpty())
         return QStringLiteral("The new employee is not saved yet. Save the employee first, then %1 again.").arg(again);
     return QStringLiteral("The employee number '%1' is not saved yet. Save the employee first, or put the number "

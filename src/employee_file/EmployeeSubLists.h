@@ -31,7 +31,8 @@ void removeOpenedLine(Db::Connection &c, const Db::Call &remove, const QString &
 
 // The refusal of a line saved or removed under box 0's `number` while the employee is
 // saved under another (`saved`; "" for a new employee not saved yet): no row holds that
-// number, and the database would blame another user. "" when the numbers are the same.
+// number, and the database would blame another user; an empty box 0 is refused as Save
+// All refuses it (emptyNumberText). "" when the numbers are the same.
 // `again` ends the sentence: what to do once the employee is saved ("save the skill").
 QString unsavedNumberText(const QString &number, const QString &saved, const QString &again);
 

@@ -1021,31 +1021,48 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved_data()
 {
     QTest::addColumn<bool>("newEmployee");
     QTest::addColumn<bool>("advanceLeave");
+    QTest::addColumn<QString>("typed"); // into box 0
     QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("number"); // box 0 in the end
+    const QString inUse = QStringLiteral("00018");
     QTest::newRow("skill, number typed over the saved one")
-        << false << false
+        << false << false << "00099"
         << "The employee number '00099' is not saved yet. Save the employee first, or put the number back, then "
-           "save the skill again.";
-    QTest::newRow("skill, new employee") << true << false
+           "save the skill again."
+        << "00099";
+    QTest::newRow("skill, new employee") << true << false << "00099"
                                          << "The new employee is not saved yet. Save the employee first, then save "
-                                            "the skill again.";
+                                            "the skill again."
+                                         << "00099";
+    QTest::newRow("skill, another employee's number emptied")
+        << false << false << inUse << "Employee # is empty. Please check"
+        << "";
     QTest::newRow("advance leave, number typed over the saved one")
-        << false << true
+        << false << true << "00099"
         << "The employee number '00099' is not saved yet. Save the employee first, or put the number back, then "
-           "file the advance leave again.";
+           "file the advance leave again."
+        << "00099";
     QTest::newRow("advance leave, new employee")
-        << true << true
-        << "The new employee is not saved yet. Save the employee first, then file the advance leave again.";
+        << true << true << "00099"
+        << "The new employee is not saved yet. Save the employee first, then file the advance leave again."
+        << "00099";
+    QTest::newRow("advance leave, another employee's number emptied")
+        << false << true << inUse << "Employee # is empty. Please check"
+        << "";
 }
 
 // The employee file itself: a skill added, or the advance leaves opened, under a number
 // typed into box 0 (over the loaded employee's, or for a new employee) is refused in the
 // clerk's words and nothing is written or opened; box 0 and the skill keep what was typed.
+// Another employee's number is warned of and emptied as box 0 is left: the refusal then
+// says that box 0 is empty, as Save All does.
 void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
 {
     QFETCH(bool, newEmployee);
     QFETCH(bool, advanceLeave);
+    QFETCH(QString, typed);
     QFETCH(QString, said);
+    QFETCH(QString, number);
     using Button = frmEmployeeFile::Button;
     frmEmployeeFile &w = openEmployeeFile(QStringLiteral("00017"));
     if (newEmployee) {
@@ -1054,8 +1071,16 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
         WindowTest::clickButton(w.pushButton(Button::AddCancel));
         QVERIFY(w.state().IsNewEmployee);
     }
-    QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
-    WindowTest::typeInto(number, QStringLiteral("00099"));
+    QLineEdit *numberBox = w.form().txtFileValue[EmployeeFile::EmpNumBox];
+    WindowTest::typeInto(numberBox, typed);
+    QList<Record> expected;
+    if (number.isEmpty()) {
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        expected << message(
+            QStringLiteral("WARNING! The employee number number you entered is already in use by Reyes, Jose."),
+            Ui::Msg::OkOnly, kProgram);
+    }
+    expected << message(said, Ui::Msg::OkOnly);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     if (advanceLeave) {
         ClerkInput::clickOnItsTab(w.pushButton(Button::AdvanceLeave));
@@ -1067,9 +1092,9 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
         QCOMPARE(w.form().txtFileValue[EmployeeFile::SkillCodeBox]->text(), QStringLiteral("CPR"));
         QVERIFY(w.pushButton(Button::SaveSkill)->isEnabled());
     }
-    QCOMPARE(t.dialogs().records(), (QList<Record>{message(said, Ui::Msg::OkOnly)}));
+    QCOMPARE(t.dialogs().records(), expected);
     QVERIFY(TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeSkill")).eof());
-    QCOMPARE(number->text(), QStringLiteral("00099"));
+    QCOMPARE(numberBox->text(), number);
 }
 
 void tst_SubLists::aRefusedLineSavesOnceTheNumberIs_data()
