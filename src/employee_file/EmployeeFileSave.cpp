@@ -15,6 +15,7 @@
 
 using EmployeeFile::EmployeeFileState;
 #include "employee_file/EmployeeFileKit.h"
+#include "employee_file/EmployeeSubLists.h"
 
 using namespace EmployeeFile;
 using namespace EmployeeFile::Kit;
@@ -254,6 +255,8 @@ void frmEmployeeFile::SaveAll()
     const bool renaming = !adding && !previous.isEmpty() && previous != number;
     bool taken = false;
     Shell::LoadedVersion version(QStringLiteral("Employee"));
+    // What the sub-lists' waiting lines take once the employee is saved under the new number.
+    std::function<void()> linesMoved;
     // The history line, the five saves and the photo land together or not at all.
     const bool saved = Shell::RunCommand(QStringLiteral("Save All"), [&] {
         clsEmployeeProfile &p = gEmployeeProfile();
@@ -268,8 +271,14 @@ void frmEmployeeFile::SaveAll()
                 SessionConnection().execute(
                     Db::Call(QStringLiteral("sp_Mirrane_AddEmployee"), {Db::Value::text(number)}));
             } else if (renaming) {
-                SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
-                    {Db::Value::text(previous), Db::Value::text(number)}));
+                const auto move = [&] {
+                    SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
+                        {Db::Value::text(previous), Db::Value::text(number)}));
+                };
+                if (m_subLists)
+                    linesMoved = m_subLists->moveWaitingLines(SessionConnection(), number, move);
+                else
+                    move();
             }
         } catch (const Db::Error &e) {
             taken = e.kind() == Db::Error::Kind::Duplicate;
@@ -299,6 +308,8 @@ void frmEmployeeFile::SaveAll()
         return;
     }
     m_loadedVersion = version;
+    if (linesMoved)
+        linesMoved();
     PhotoFileName.clear();
     ShowMessage(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly, kTitle);
 

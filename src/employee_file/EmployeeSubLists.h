@@ -77,7 +77,8 @@ struct SubListControls {
 // refused in words until Save All saves it (or the number is put back). The refused line
 // waits as it stands, its buttons as they were, through that Save All (and the reload of
 // the employee after it) and through the Dependents tab's entry, to be saved (or
-// removed) again under the number saved or put back. A leave is
+// removed) again under the number saved or put back, a line opened before with the
+// version it was opened with (moveWaitingLines). A leave is
 // checked next: its dates, a clash with another line of the ledger, and for paid
 // vacation and sick leaves the days left of the allotment on the employee's record.
 // The days used (VacationLeaveUsedBox and SickLeaveUsedBox) are reloaded after every
@@ -102,6 +103,14 @@ public:
     // The Dependents tab was entered: the dependent's Save and Remove are disabled, but
     // for a line that waits for the employee's number.
     void DependentsShown();
+
+    // Save All moves the employee's rows to the number `to`: `move` runs the move inside
+    // Save All's transaction on `c`. Each opened line that waits for the number is claimed
+    // first as it was opened, which holds it until the transaction ends, and then takes the
+    // version the move gives it. One that another clerk changed or removed since it was
+    // opened takes none there: its save is refused as that of any line changed or removed
+    // since it was opened. Gives what the entries take once the transaction is committed.
+    std::function<void()> moveWaitingLines(Db::Connection &c, const QString &to, const std::function<void()> &move);
 
     // The ledger grid and the days used, for box 0's employee.
     void Refresh_LeaveList();
