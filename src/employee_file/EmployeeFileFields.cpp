@@ -443,6 +443,16 @@ bool isAmount(int box)
     return row && (row->form == Form::Amount || row->form == Form::Rate);
 }
 
+QString emptyFieldText(const QString &field)
+{
+    return field + QStringLiteral(" is empty. Please check");
+}
+
+QString emptyNumberText(const QString &number)
+{
+    return number.trimmed().isEmpty() ? emptyFieldText(QStringLiteral("Employee #")) : QString();
+}
+
 QString fieldName(const Ui::Field &field)
 {
     if (field.kind == Kind::Text) {

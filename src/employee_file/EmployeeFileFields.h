@@ -170,6 +170,12 @@ bool isAmount(int box);
 // The name messages give a field: its caption, or words of its own where the caption
 // stands for several boxes ("Hourly ") or for none ("-").
 QString fieldName(const Ui::Field &field);
+// Save All's refusal of a box it needs and finds empty, named as `field`
+// ("Lastname is empty. Please check").
+QString emptyFieldText(const QString &field);
+// The refusal of the employee number in box 0 when it is empty (blanks alone are), "" when
+// it is not: Save All's first check, and every save under box 0's number.
+QString emptyNumberText(const QString &number);
 // Why Save All cannot write `text` (a date box's shown text) as the value of `field`,
 // in words that name the field; "" when it can. Whatever was stored or typed: a control
 // character, a text longer than its column, an amount that is no number, below zero or

@@ -15,6 +15,7 @@
 
 using EmployeeFile::EmployeeFileState;
 #include "employee_file/EmployeeFileKit.h"
+#include "employee_file/EmployeeSubLists.h"
 
 using namespace EmployeeFile;
 using namespace EmployeeFile::Kit;
@@ -117,8 +118,8 @@ bool frmEmployeeFile::ValidateProfile()
 {
     // The message, then the focus on the field, on its tab (-1 the birth date, -2 the
     // date hired).
-    const auto refuse = [this](const QString &field, int focus) {
-        ShowMessage(field + QStringLiteral(" is empty. Please check"), Ui::Msg::OkOnly, kTitle);
+    const auto refuse = [this](const QString &message, int focus) {
+        ShowMessage(message, Ui::Msg::OkOnly, kTitle);
         QLineEdit *target = focus >= 0 ? static_cast<QLineEdit *>(txtFileValue[std::size_t(focus)])
                                        : dtpFileValue[focus == -1 ? BirthDate : DateHired];
         Ui::showTabsOf(target);
@@ -126,8 +127,8 @@ bool frmEmployeeFile::ValidateProfile()
         target->selectAll();
         return false;
     };
-    if (box(EmpNumBox).trimmed().isEmpty())
-        return refuse(QStringLiteral("Employee #"), EmpNumBox);
+    if (const QString empty = emptyNumberText(box(EmpNumBox)); !empty.isEmpty())
+        return refuse(empty, EmpNumBox);
     // A number that no statement could carry is refused before any is run.
     cleanSavedBoxes();
     if (!refuseUnsavable(true))
@@ -191,7 +192,7 @@ bool frmEmployeeFile::ValidateProfile()
         else
             fails = empty(m.box);
         if (fails)
-            return refuse(QLatin1String(m.field), m.box);
+            return refuse(emptyFieldText(QLatin1String(m.field)), m.box);
     }
     // What cannot be saved as it stands is refused by name, also when other software
     // stored it; then a half-typed or impossible date of a sub-list's entry.
@@ -254,6 +255,8 @@ void frmEmployeeFile::SaveAll()
     const bool renaming = !adding && !previous.isEmpty() && previous != number;
     bool taken = false;
     Shell::LoadedVersion version(QStringLiteral("Employee"));
+    // What the sub-lists' waiting lines take once the employee is saved under the new number.
+    std::function<void()> linesMoved;
     // The history line, the five saves and the photo land together or not at all.
     const bool saved = Shell::RunCommand(QStringLiteral("Save All"), [&] {
         clsEmployeeProfile &p = gEmployeeProfile();
@@ -268,8 +271,14 @@ void frmEmployeeFile::SaveAll()
                 SessionConnection().execute(
                     Db::Call(QStringLiteral("sp_Mirrane_AddEmployee"), {Db::Value::text(number)}));
             } else if (renaming) {
-                SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
-                    {Db::Value::text(previous), Db::Value::text(number)}));
+                const auto move = [&] {
+                    SessionConnection().execute(Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
+                        {Db::Value::text(previous), Db::Value::text(number)}));
+                };
+                if (m_subLists)
+                    linesMoved = m_subLists->moveWaitingLines(SessionConnection(), number, move);
+                else
+                    move();
             }
         } catch (const Db::Error &e) {
             taken = e.kind() == Db::Error::Kind::Duplicate;
@@ -299,6 +308,8 @@ void frmEmployeeFile::SaveAll()
         return;
     }
     m_loadedVersion = version;
+    if (linesMoved)
+        linesMoved();
     PhotoFileName.clear();
     ShowMessage(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly, kTitle);
 

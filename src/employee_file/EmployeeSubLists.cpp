@@ -317,6 +317,10 @@ QString unsavedNumberText(const QString &number, const QString &saved, const QSt
     // employee's) is in no row yet: the clerk is told the truth, and everything typed stays.
     if (!saved.isEmpty() && number == saved)
         return QString();
+    // An empty box 0 (another employee's number typed there was emptied) is told as Save
+    // All tells it.
+    if (const QString empty = emptyNumberText(number); !empty.isEmpty())
+        return empty;
     if (saved.isEmpty())
         return QStringLiteral("The new employee is not saved yet. Save the employee first, then %1 again.").arg(again);
     return QStringLiteral("The employee number '%1' is not saved yet. Save the employee first, or put the number "
@@ -567,18 +571,10 @@ void SubLists::EmployeeLoaded()
         }
     });
     for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
-        if (kept(e)) {
-            // A loaded line that Save All moved to a new number has a new version there.
-            if (e->loaded && !e->version.isLoadedFor(e->table.removeLine(number, *e->loaded).args())) {
-                for (int row = e->grid->FixedRows(); row < e->grid->Rows(); ++row) {
-                    if (keyOf(*e, row) == *e->loaded) {
-                        takeVersion(*e, row);
-                        break;
-                    }
-                }
-            }
+        // A waiting line keeps the version it was opened with (moved with the number by
+        // moveWaitingLines), never the one the list shows now, which may be another clerk's.
+        if (kept(e))
             continue;
-        }
         e->adding = false;
         e->waiting = false;
         e->loaded.reset();
@@ -594,6 +590,47 @@ void SubLists::DependentsShown()
         return;
     m_dependent->save->setEnabled(false);
     m_dependent->remove->setEnabled(false);
+}
+
+std::function<void()> SubLists::moveWaitingLines(
+    Db::Connection &c, const QString &to, const std::function<void()> &move)
+{
+    QList<Entry *> waiting;
+    QList<bool> asOpened;
+    for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
+        if (!e->waiting || !e->loaded)
+            continue;
+        waiting << e;
+        // A refused claim writes nothing: its savepoint goes, Save All goes on.
+        try {
+            Db::Connection::Transaction claim(c);
+            e->version.claim(c);
+            claim.commit();
+            asOpened << true;
+        } catch (const Db::Error &error) {
+            if (error.kind() != Db::Error::Kind::RowGone)
+                throw;
+            asOpened << false;
+        }
+    }
+    move();
+    QList<Shell::LoadedVersion> moved;
+    for (qsizetype i = 0; i < waiting.size(); ++i) {
+        const Entry &e = *waiting.at(i);
+        Shell::LoadedVersion version = e.version;
+        const QList<Db::Value> key = e.table.removeLine(to, *e.loaded).args();
+        // The version of a line changed by another clerk is none under the new number: its
+        // claim refuses whatever line holds the key there.
+        if (asOpened.at(i))
+            version.read(c, key);
+        else
+            version.load(key, QString());
+        moved << version;
+    }
+    return [waiting, moved] {
+        for (qsizetype i = 0; i < waiting.size(); ++i)
+            waiting.at(i)->version = moved.at(i);
+    };
 }
 
 void SubLists::Refresh_LeaveList()

@@ -31,7 +31,8 @@ void removeOpenedLine(Db::Connection &c, const Db::Call &remove, const QString &
 
 // The refusal of a line saved or removed under box 0's `number` while the employee is
 // saved under another (`saved`; "" for a new employee not saved yet): no row holds that
-// number, and the database would blame another user. "" when the numbers are the same.
+// number, and the database would blame another user; an empty box 0 is refused as Save
+// All refuses it (emptyNumberText). "" when the numbers are the same.
 // `again` ends the sentence: what to do once the employee is saved ("save the skill").
 QString unsavedNumberText(const QString &number, const QString &saved, const QString &again);
 
@@ -76,7 +77,8 @@ struct SubListControls {
 // refused in words until Save All saves it (or the number is put back). The refused line
 // waits as it stands, its buttons as they were, through that Save All (and the reload of
 // the employee after it) and through the Dependents tab's entry, to be saved (or
-// removed) again under the number saved or put back. A leave is
+// removed) again under the number saved or put back, a line opened before with the
+// version it was opened with (moveWaitingLines). A leave is
 // checked next: its dates, a clash with another line of the ledger, and for paid
 // vacation and sick leaves the days left of the allotment on the employee's record.
 // The days used (VacationLeaveUsedBox and SickLeaveUsedBox) are reloaded after every
@@ -101,6 +103,14 @@ public:
     // The Dependents tab was entered: the dependent's Save and Remove are disabled, but
     // for a line that waits for the employee's number.
     void DependentsShown();
+
+    // Save All moves the employee's rows to the number `to`: `move` runs the move inside
+    // Save All's transaction on `c`. Each opened line that waits for the number is claimed
+    // first as it was opened, which holds it until the transaction ends, and then takes the
+    // version the move gives it. One that another clerk changed or removed since it was
+    // opened takes none there: its save is refused as that of any line changed or removed
+    // since it was opened. Gives what the entries take once the transaction is committed.
+    std::function<void()> moveWaitingLines(Db::Connection &c, const QString &to, const std::function<void()> &move);
 
     // The ledger grid and the days used, for box 0's employee.
     void Refresh_LeaveList();

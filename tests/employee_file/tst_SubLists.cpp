@@ -188,6 +188,62 @@ void openLineAnotherClerkChanges(Fixture &f)
     WindowTest::typeInto(keyIsDate ? static_cast<QWidget *>(f.date(keyBox)) : f.box(keyBox), typed);
 }
 
+// Each list of the employee file: its Add and Save, table, noun and save procedure.
+struct WindowList {
+    frmEmployeeFile::Button add;
+    frmEmployeeFile::Button save;
+    const char *table;
+    const char *noun;
+    const char *procedure;
+};
+const WindowList &windowList(int list)
+{
+    using Button = frmEmployeeFile::Button;
+    static const WindowList lists[] = {
+        {Button::AddDependent, Button::SaveDependent, "tbcEmployeeDependent", "dependent", "sp_SaveEmployeeDependent"},
+        {Button::AddSkill, Button::SaveSkill, "tbcEmployeeSkill", "skill", "sp_SaveEmployeeSkill"},
+        {Button::AddOffense, Button::SaveOffense, "tbcEmployeeOffense", "offense", "sp_SaveEmployeeOffense"},
+        {Button::AddLeave, Button::SaveLeave, "tbcEmployeeLeave", "leave", "sp_SaveEmployeeLeave"}};
+    return lists[list];
+}
+
+// Box `box` of the employee file's entries, a date box as kDate + its number.
+QLineEdit *entryBox(frmEmployeeFile &w, int box)
+{
+    using EmployeeFile::Kit::kDate;
+    return box >= kDate ? static_cast<QLineEdit *>(w.form().dtpFileValue[std::size_t(box - kDate)])
+                        : w.form().txtFileValue[std::size_t(box)];
+}
+
+// What an entry box shows as it was typed: a date box its digits alone.
+QString typedText(const QLineEdit *box)
+{
+    return qobject_cast<const Ui::DateBox *>(box) ? box->text().remove(QLatin1Char('/')) : box->text();
+}
+
+// The number of employee 00074 that a case typed into box 0 and saved (07474), put back.
+void putNumberBack()
+{
+    if (TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = '07474'")).eof())
+        return;
+    exec("sp_Mirrane_ChangeEmployeeNumber", {"07474", "00074"});
+}
+
+// F2 on the employee file whose box 0 holds a number typed over the saved one: Yes to the
+// changed number, Yes to the save, OK to the saved profile.
+void saveAllUnderTheTypedNumber(WindowTest &t, frmEmployeeFile &w)
+{
+    const qsizetype before = t.dialogs().records().size();
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::key(Qt::Key_F2);
+    QCOMPARE(t.dialogs().records().size(), before + 3);
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly));
+    QCOMPARE(w.state().CurrentEmpnum, w.form().txtFileValue[EmployeeFile::EmpNumBox]->text());
+}
+
 // The employee file opened for employee `number`, in edit mode.
 frmEmployeeFile &openEmployeeFile(const QString &number)
 {
@@ -251,6 +307,16 @@ private Q_SLOTS:
     void theWindowRefusesALineUnderANumberNotSaved();
     void aRefusedLineSavesOnceTheNumberIs_data();
     void aRefusedLineSavesOnceTheNumberIs();
+    void aLineWaitingForTheNumberKeepsItsOpenedVersion_data();
+    void aLineWaitingForTheNumberKeepsItsOpenedVersion();
+
+private:
+    // Another clerk's program on the session's database: a second session on the cluster,
+    // a second connection to the embedded file.
+    std::unique_ptr<Db::Connection> otherClerk() const
+    {
+        return Db::Connection::connect(ClusterSession::endpoint(m_cluster.get()));
+    }
 };
 
 void tst_SubLists::initTestCase()
@@ -1021,31 +1087,48 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved_data()
 {
     QTest::addColumn<bool>("newEmployee");
     QTest::addColumn<bool>("advanceLeave");
+    QTest::addColumn<QString>("typed"); // into box 0
     QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("number"); // box 0 in the end
+    const QString inUse = QStringLiteral("00018");
     QTest::newRow("skill, number typed over the saved one")
-        << false << false
+        << false << false << "00099"
         << "The employee number '00099' is not saved yet. Save the employee first, or put the number back, then "
-           "save the skill again.";
-    QTest::newRow("skill, new employee") << true << false
+           "save the skill again."
+        << "00099";
+    QTest::newRow("skill, new employee") << true << false << "00099"
                                          << "The new employee is not saved yet. Save the employee first, then save "
-                                            "the skill again.";
+                                            "the skill again."
+                                         << "00099";
+    QTest::newRow("skill, another employee's number emptied")
+        << false << false << inUse << "Employee # is empty. Please check"
+        << "";
     QTest::newRow("advance leave, number typed over the saved one")
-        << false << true
+        << false << true << "00099"
         << "The employee number '00099' is not saved yet. Save the employee first, or put the number back, then "
-           "file the advance leave again.";
+           "file the advance leave again."
+        << "00099";
     QTest::newRow("advance leave, new employee")
-        << true << true
-        << "The new employee is not saved yet. Save the employee first, then file the advance leave again.";
+        << true << true << "00099"
+        << "The new employee is not saved yet. Save the employee first, then file the advance leave again."
+        << "00099";
+    QTest::newRow("advance leave, another employee's number emptied")
+        << false << true << inUse << "Employee # is empty. Please check"
+        << "";
 }
 
 // The employee file itself: a skill added, or the advance leaves opened, under a number
 // typed into box 0 (over the loaded employee's, or for a new employee) is refused in the
 // clerk's words and nothing is written or opened; box 0 and the skill keep what was typed.
+// Another employee's number is warned of and emptied as box 0 is left: the refusal then
+// says that box 0 is empty, as Save All does.
 void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
 {
     QFETCH(bool, newEmployee);
     QFETCH(bool, advanceLeave);
+    QFETCH(QString, typed);
     QFETCH(QString, said);
+    QFETCH(QString, number);
     using Button = frmEmployeeFile::Button;
     frmEmployeeFile &w = openEmployeeFile(QStringLiteral("00017"));
     if (newEmployee) {
@@ -1054,8 +1137,16 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
         WindowTest::clickButton(w.pushButton(Button::AddCancel));
         QVERIFY(w.state().IsNewEmployee);
     }
-    QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
-    WindowTest::typeInto(number, QStringLiteral("00099"));
+    QLineEdit *numberBox = w.form().txtFileValue[EmployeeFile::EmpNumBox];
+    WindowTest::typeInto(numberBox, typed);
+    QList<Record> expected;
+    if (number.isEmpty()) {
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        expected << message(
+            QStringLiteral("WARNING! The employee number number you entered is already in use by Reyes, Jose."),
+            Ui::Msg::OkOnly, kProgram);
+    }
+    expected << message(said, Ui::Msg::OkOnly);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     if (advanceLeave) {
         ClerkInput::clickOnItsTab(w.pushButton(Button::AdvanceLeave));
@@ -1067,9 +1158,9 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
         QCOMPARE(w.form().txtFileValue[EmployeeFile::SkillCodeBox]->text(), QStringLiteral("CPR"));
         QVERIFY(w.pushButton(Button::SaveSkill)->isEnabled());
     }
-    QCOMPARE(t.dialogs().records(), (QList<Record>{message(said, Ui::Msg::OkOnly)}));
+    QCOMPARE(t.dialogs().records(), expected);
     QVERIFY(TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeSkill")).eof());
-    QCOMPARE(number->text(), QStringLiteral("00099"));
+    QCOMPARE(numberBox->text(), number);
 }
 
 void tst_SubLists::aRefusedLineSavesOnceTheNumberIs_data()
@@ -1113,25 +1204,9 @@ void tst_SubLists::aRefusedLineSavesOnceTheNumberIs()
     QFETCH(bool, saveAll);
     QFETCH(QString, column);
     QFETCH(QString, value);
-    using Button = frmEmployeeFile::Button;
-    using EmployeeFile::Kit::kDate;
-    // Each list's Add and Save, table and noun.
-    const struct {
-        Button add;
-        Button save;
-        const char *table;
-        const char *noun;
-    } lists[] = {{Button::AddDependent, Button::SaveDependent, "tbcEmployeeDependent", "dependent"},
-        {Button::AddSkill, Button::SaveSkill, "tbcEmployeeSkill", "skill"},
-        {Button::AddOffense, Button::SaveOffense, "tbcEmployeeOffense", "offense"},
-        {Button::AddLeave, Button::SaveLeave, "tbcEmployeeLeave", "leave"}};
-    const auto &of = lists[list];
+    const WindowList &of = windowList(list);
     const QString noun = QLatin1String(of.noun);
-    const auto back = qScopeGuard([] {
-        if (TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = '07474'")).eof())
-            return;
-        exec("sp_Mirrane_ChangeEmployeeNumber", {"07474", "00074"});
-    });
+    const auto back = qScopeGuard(putNumberBack);
     if (!opened.isEmpty())
         exec("sp_SaveEmployeeOffense", QStringList{"00074"} + opened);
     frmEmployeeFile &w = openEmployeeFile(QStringLiteral("00074"));
@@ -1144,12 +1219,8 @@ void tst_SubLists::aRefusedLineSavesOnceTheNumberIs()
         ClerkInput::clickTabOf(save);
         WindowTest::clickCell(w.subList(frmEmployeeFile::SubList(list)), 0, 0);
     }
-    const auto entryBox = [&](int box) -> QLineEdit * {
-        return box >= kDate ? static_cast<QLineEdit *>(w.form().dtpFileValue[std::size_t(box - kDate)])
-                            : w.form().txtFileValue[std::size_t(box)];
-    };
     for (int i = 0; i < boxes.size(); ++i)
-        WindowTest::typeInto(entryBox(boxes.at(i)), typed.at(i));
+        WindowTest::typeInto(entryBox(w, boxes.at(i)), typed.at(i));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(save);
     const QString refusal = QStringLiteral("The employee number '07474' is not saved yet. Save the employee first, or "
@@ -1159,15 +1230,8 @@ void tst_SubLists::aRefusedLineSavesOnceTheNumberIs()
 
     QString savedUnder = QStringLiteral("00074");
     if (saveAll) {
-        // F2, Yes to the changed number, Yes to the save, OK.
         savedUnder = QStringLiteral("07474");
-        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-        ClerkInput::key(Qt::Key_F2);
-        QCOMPARE(t.dialogs().records().size(), 4);
-        QCOMPARE(t.dialogs().records().last(),
-            message(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly));
+        saveAllUnderTheTypedNumber(t, w);
         QCOMPARE(w.state().CurrentEmpnum, savedUnder);
     } else {
         // From another tab (box 0 shows above the tabs).
@@ -1177,10 +1241,8 @@ void tst_SubLists::aRefusedLineSavesOnceTheNumberIs()
     QCOMPARE(number->text(), savedUnder);
     // Back to the line's tab: the line as typed, ready to save.
     ClerkInput::clickTabOf(save);
-    for (int i = 0; i < boxes.size(); ++i) {
-        const int box = boxes.at(i);
-        QCOMPARE(box >= kDate ? entryBox(box)->text().remove(QLatin1Char('/')) : entryBox(box)->text(), typed.at(i));
-    }
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(typedText(entryBox(w, boxes.at(i))), typed.at(i));
     QVERIFY(save->isEnabled());
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(save);
@@ -1188,6 +1250,110 @@ void tst_SubLists::aRefusedLineSavesOnceTheNumberIs()
     QCOMPARE(t.dialogs().records().last(), message(saved, Ui::Msg::OkOnly));
     const QByteArray columnName = column.toLatin1();
     QCOMPARE(stored(of.table, columnName.constData(), savedUnder), (QList<QStringList>{{value}}));
+}
+
+void tst_SubLists::aLineWaitingForTheNumberKeepsItsOpenedVersion_data()
+{
+    using EmployeeFile::Kit::kDate;
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QStringList>("opened"); // the line as saved beforehand, after the employee's number
+    QTest::addColumn<bool>("openedFirst"); // opened and corrected before the number is typed; else after
+    QTest::addColumn<int>("box"); // the box of the opened line typed over (a date box as kDate + its number)
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("meanwhile"); // the line as another clerk saves it meanwhile; none: nobody
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QStringList>("kept"); // the line under the new number in the end
+    const QStringList pedro{"PEDRO", "05/06/2010", "S", "SO", "14", "1"};
+    const QStringList offense{"TAR", "WARNING", "01/02/2020", "01/03/2020"};
+    const QStringList leave{"807", "03/10/2024", "03/12/2024", "1", "", "0", "0"};
+    const QString dependentColumns = QStringLiteral("CivilStatusCode, RelationshipCode");
+    QTest::newRow("dependent, another clerk's relationship")
+        << int(Dependents) << pedro << false << int(EmployeeFile::DependentCivilStatusBox) << "M"
+        << QStringList{"PEDRO", "05/06/2010", "S", "DA", "14", "1"} << dependentColumns << QStringList{"S", "DA"};
+    QTest::newRow("dependent, nobody else")
+        << int(Dependents) << pedro << false << int(EmployeeFile::DependentCivilStatusBox) << "M" << QStringList()
+        << dependentColumns << QStringList{"M", "SO"};
+    QTest::newRow("offense opened first, another clerk's penalty")
+        << int(Offenses) << offense << true << int(EmployeeFile::PenaltyBox) << "REPRIMAND"
+        << QStringList{"TAR", "SUSPENSION", "01/02/2020", "01/03/2020"} << "Penalty" << QStringList{"SUSPENSION"};
+    QTest::newRow("offense opened first, nobody else")
+        << int(Offenses) << offense << true << int(EmployeeFile::PenaltyBox) << "REPRIMAND" << QStringList()
+        << "Penalty" << QStringList{"REPRIMAND"};
+    QTest::newRow("leave end corrected, another clerk's remark")
+        << int(Leaves) << leave << false << kDate + EmployeeFile::LeaveEndDate << "03142024"
+        << QStringList{"807", "03/10/2024", "03/12/2024", "1", "FILED LATE", "0", "0"} << "DateTo, Remarks"
+        << QStringList{"2024-03-12", "FILED LATE"};
+    QTest::newRow("leave end corrected, nobody else")
+        << int(Leaves) << leave << false << kDate + EmployeeFile::LeaveEndDate << "03142024" << QStringList()
+        << "DateTo, Remarks" << QStringList{"2024-03-14", ""};
+}
+
+// A line opened in the employee file waits for the number typed into box 0; another clerk
+// saves the line meanwhile, and Save All moves the employee to the new number. The waiting
+// line's save is refused in words as the change of another clerk, which stays, and the
+// entry keeps what was typed. Without another clerk the line saves under the new number.
+void tst_SubLists::aLineWaitingForTheNumberKeepsItsOpenedVersion()
+{
+    QFETCH(int, list);
+    QFETCH(QStringList, opened);
+    QFETCH(bool, openedFirst);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, columns);
+    QFETCH(QStringList, kept);
+    const WindowList &of = windowList(list);
+    const auto back = qScopeGuard(putNumberBack);
+    exec(of.procedure, QStringList{"00074"} + opened);
+    frmEmployeeFile &w = openEmployeeFile(QStringLiteral("00074"));
+    QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
+    QPushButton *save = w.pushButton(of.save);
+    QLineEdit *corrected = entryBox(w, box);
+    const auto openAndCorrect = [&] {
+        ClerkInput::clickTabOf(save);
+        WindowTest::clickCell(w.subList(frmEmployeeFile::SubList(list)), 0, 0);
+        WindowTest::typeInto(corrected, typed);
+    };
+    if (openedFirst) {
+        openAndCorrect();
+        WindowTest::typeInto(number, QStringLiteral("07474"));
+    } else {
+        WindowTest::typeInto(number, QStringLiteral("07474"));
+        openAndCorrect();
+    }
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(save);
+    QCOMPARE(t.dialogs().records().size(), 1);
+    QVERIFY2(t.dialogs().records().at(0).prompt.startsWith(QStringLiteral("The employee number '07474' is not saved")),
+        qPrintable(t.dialogs().records().at(0).prompt));
+
+    if (!meanwhile.isEmpty()) {
+        Db::Call call{QLatin1String(of.procedure)};
+        for (const QString &value : QStringList{"00074"} + meanwhile)
+            call << Db::Value::text(value);
+        otherClerk()->execute(call);
+    }
+    saveAllUnderTheTypedNumber(t, w);
+    ClerkInput::clickTabOf(save);
+    QCOMPARE(typedText(corrected), typed);
+    QVERIFY(save->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(save);
+    const QString said = t.dialogs().records().last().prompt;
+    const QString noun = QLatin1String(of.noun);
+    const QString what = noun.left(1).toUpper() + noun.mid(1);
+    if (meanwhile.isEmpty()) {
+        QCOMPARE(said, what + QStringLiteral(" has been successfully saved."));
+    } else {
+        QVERIFY2(said.contains(QStringLiteral("The %1 was changed after this window opened it, in another window or "
+                                              "by another user. Nothing was saved")
+                                   .arg(noun)),
+            qPrintable(said));
+        QCOMPARE(typedText(corrected), typed);
+        QVERIFY(save->isEnabled());
+    }
+    const QByteArray columnList = columns.toLatin1();
+    QCOMPARE(stored(of.table, columnList.constData(), QStringLiteral("07474")), (QList<QStringList>{kept}));
 }
 
 int main(int argc, char *argv[])
