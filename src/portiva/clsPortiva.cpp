@@ -264,6 +264,15 @@ clsPortiva::Outcome clsPortiva::logIn(const QString &server, const QString &user
     } catch (const Db::Error &e) {
         connection.reset();
         showAttempt();
+        if (e.kind() == Db::Error::Kind::ReadNotAllowed) {
+            // A log-in that may not read the program's data (or open its database) lacks
+            // the clerks' rights; it changed nothing.
+            tell(QStringLiteral("Your log-in \"%1\" has no rights to the program's data.\n\nAsk %2 to give your "
+                                "log-in the clerks' role.")
+                     .arg(user, accountsKeeper()),
+                Ui::Msg::Exclamation);
+            return Outcome::Refused;
+        }
         tell(QStringLiteral("The log-in could not be completed.\n\n%1").arg(Db::userMessage(e)), Ui::Msg::Critical);
         return Outcome::Refused;
     } catch (const std::exception &e) {

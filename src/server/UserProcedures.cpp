@@ -62,6 +62,25 @@ QString passwordRefusal(Db::Connection &c, const QString &login)
     return reason + QStringLiteral(" or let %1 change their own password by signing in as %1.").arg(login);
 }
 
+// The log-ins whose names differ from `name` in case alone, as the end of a sentence
+// that says there is none of exactly that name ("; there is a log-in named "bob"");
+// empty when there are none.
+QString otherCaseLogIns(Db::Connection &c, const QString &name)
+{
+    QStringList names;
+    for (Db::Recordset rs = c.select(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolcanlogin"
+                                                    " AND LOWER(rolname) = LOWER(?) AND rolname <> ? ORDER BY rolname"),
+             {name, name});
+         !rs.eof(); rs.moveNext())
+        names << QLatin1Char('"') + rs.text(0) + QLatin1Char('"');
+    if (names.isEmpty())
+        return QString();
+    if (names.size() == 1)
+        return QStringLiteral("; there is a log-in named ") + names.constFirst();
+    const QString last = names.takeLast();
+    return QStringLiteral("; there are log-ins named %1 and %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
 void requireChanged(int rows, const Args &a)
 {
     if (rows == 0)
@@ -169,18 +188,26 @@ void registerUserProcedures(Registry &registry)
             throw Db::Error(QStringLiteral("Only a PostgreSQL server keeps passwords of its own log-ins."));
         if (a.text(0).isEmpty() || !form.match(a.text(1)).hasMatch())
             throw Db::Error(QStringLiteral("The log-in name or the password verifier is not valid."));
-        // The log-in of the account that the name signs in to, found as the log-in finds
-        // the account; a name without an account is taken as a log-in's own (a clerk's
-        // log-in gets its password before its account is added).
+        // The log-in of the account that the name finds as the log-in finds it, named
+        // exactly as the account (the server takes a log-in's name as it is written);
+        // else the log-in of exactly the name given (a clerk's log-in gets its password
+        // before its account is added, and may differ from it in case).
+        const auto isRole = [&c](const QString &name) {
+            return c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {name}).toInt() > 0;
+        };
         const QVariant account = c.scalar(QString(kAccountOf), {a.text(0), a.text(0)});
-        const QString login = account.isNull() ? a.text(0) : account.toString();
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {login}).toInt() == 0) {
-            if (account.isNull())
-                throw Db::Error(QStringLiteral("There is no account and no log-in named \"%1\".").arg(login));
+        const QString login = !account.isNull() && isRole(account.toString()) ? account.toString() : a.text(0);
+        if (!isRole(login)) {
+            if (account.isNull()) {
+                throw Db::Error(QStringLiteral("There is no account and no log-in named \"%1\"%2.")
+                                    .arg(login, otherCaseLogIns(c, login)));
+            }
+            // The form of README's clerks: a log-in without a password, in the clerks' role.
             throw Db::Error(QStringLiteral("The account \"%1\" has no log-in of that name on the server, so there is "
-                                           "no password to change. Make the log-in first (CREATE ROLE %1 LOGIN), "
-                                           "then set its password.")
-                                .arg(login));
+                                           "no password to change%2. Make the log-in first (CREATE ROLE %3 LOGIN IN "
+                                           "ROLE mirrane_clerks), then set its password.")
+                                .arg(account.toString(), otherCaseLogIns(c, account.toString()),
+                                    c.scalar(QStringLiteral("SELECT quote_ident(?)"), {account}).toString()));
         }
         try {
             // A savepoint: after a refusal the catalog is read for its reason.

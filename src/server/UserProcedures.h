@@ -23,11 +23,13 @@ class Registry;
 //   sp_Portiva_SetDisabled 'name','1'|'0'     finds for the name (in any case); refuses
 //                                            a name that has none
 //   sp_Portiva_SetServerPassword 'name','SCRAM-SHA-256$...'
-//                                    -> nothing; the password of the PostgreSQL log-in of
-//                                       the account sp_Portiva_GetUser finds for the name,
-//                                       else of the log-in of that name; refuses a name
-//                                       whose log-in is not there; a refusal of the
-//                                       server says why (superuser, CREATEROLE)
+//                                    -> nothing; the password of the PostgreSQL log-in
+//                                       named exactly as the account sp_Portiva_GetUser
+//                                       finds for the name, else of the log-in named
+//                                       exactly as given; refuses a name whose log-in is
+//                                       not there, naming the log-ins of the name in
+//                                       another case; a refusal of the server says why
+//                                       (superuser, CREATEROLE)
 void registerUserProcedures(Registry &registry);
 
 } // namespace Server

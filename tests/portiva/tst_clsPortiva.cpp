@@ -204,6 +204,9 @@ private Q_SLOTS:
     void clerkCannotUpgradeTheSchema();
     void accountsToolKeepsTheAccounts();
     void accountsToolSetsAServerPassword();
+    void logInMadeAsTheToolAdvisesWorks();
+    void logInOutsideTheClerksRoleIsToldSo_data();
+    void logInOutsideTheClerksRoleIsToldSo();
 
 private:
     // Adds an account to the embedded test database, with the hash of kPassword.
@@ -1033,6 +1036,111 @@ void tst_clsPortiva::accountsToolSetsAServerPassword()
     Db::Connection::connect(endpoint).reset();
     endpoint.password = QStringLiteral("guess");
     QVERIFY_THROWS_EXCEPTION(Db::Error, Db::Connection::connect(endpoint));
+}
+
+// The tool's advice for an account whose log-in is not there yet, done as written by
+// README's owner (CREATEROLE, no superuser), makes a log-in that the program lets in
+// and that reads the program's data.
+void tst_clsPortiva::logInMadeAsTheToolAdvisesWorks()
+{
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL log-in tests.");
+    TestDatabase db(QStringLiteral("postgres"));
+    auto owner = db.clerkEndpoint();
+    if (!owner)
+        QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+    const QString suffix = db.endpoint().database.section(QLatin1Char('_'), -1);
+    const QString clerk = QStringLiteral("carl_") + suffix;
+    owner->user = QStringLiteral("owner_") + suffix;
+    owner->password = kPassword;
+    const auto dropRoles = qScopeGuard([&] {
+        for (const QString &role : {clerk, owner->user})
+            db.connection().exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    });
+    db.connection().exec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2' IN ROLE mirrane_clerks")
+                             .arg(owner->user, kPassword));
+    db.connection().execute(Call(QStringLiteral("sp_Portiva_AddUser"),
+        {Value::text(clerk), Value::text("00033"), Value::text("Carl Diaz"), Value::text("HR"), Value::text(""),
+            Value::null()}));
+    const QStringList password{
+        "--server", owner->server, "--user", owner->user, "--database", owner->database, "password", clerk};
+
+    int exitCode = -1;
+    const QString refusal = runAccountsTool(password, kPassword + "\n", &exitCode);
+    QCOMPARE(exitCode, 1);
+    static const QRegularExpression advice(QStringLiteral("Make the log-in first \\((CREATE ROLE [^\\n]*)\\), then"));
+    const QRegularExpressionMatch made = advice.match(refusal);
+    QVERIFY2(made.hasMatch(), qPrintable(refusal));
+    Db::Connection::connect(*owner)->exec(made.captured(1));
+    const QString clerkPassword = QStringLiteral("Ward 7 filly");
+    const QString output
+        = runAccountsTool(password, kPassword + "\n" + clerkPassword + "\n" + clerkPassword + "\n", &exitCode);
+    QVERIFY2(exitCode == 0, qPrintable(output));
+
+    Script script;
+    script.logIn(owner->server, clerk, clerkPassword);
+    clsPortiva login;
+    login.setLoginDatabase(owner->database);
+    login.ShowMain();
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), QStringList{kLogin});
+    QVERIFY(login.Connected());
+    QCOMPARE(login.EmployeeName(), QStringLiteral("Carl Diaz"));
+    QCOMPARE(login.sqlconnection().open(Call(QStringLiteral("sp_GetCompanyProfile"))).recordCount(), 1);
+}
+
+void tst_clsPortiva::logInOutsideTheClerksRoleIsToldSo_data()
+{
+    QTest::addColumn<bool>("noConnect"); // the database's CONNECT right is the clerks' role's alone
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL log-in tests.");
+    QTest::newRow("no rights on the tables") << false;
+    QTest::newRow("no right to connect either") << true;
+}
+
+// A log-in with an account but outside the clerks' role is told at the log-in, in plain
+// words, that it has no rights to the program's data and who gives it the role; given
+// the role as README says, it logs in.
+void tst_clsPortiva::logInOutsideTheClerksRoleIsToldSo()
+{
+    QFETCH(bool, noConnect);
+    TestDatabase db(QStringLiteral("postgres"));
+    const auto clerks = db.clerkEndpoint();
+    if (!clerks)
+        QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+    const QString stray = QStringLiteral("stray_") + db.endpoint().database.section(QLatin1Char('_'), -1);
+    db.connection().exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(stray, kPassword));
+    const auto dropRole = qScopeGuard([&] { db.connection().exec(QStringLiteral("DROP ROLE %1").arg(stray)); });
+    db.connection().execute(Call(QStringLiteral("sp_Portiva_AddUser"),
+        {Value::text(stray), Value::text("00034"), Value::text("Dina Sy"), Value::text("HR"), Value::text(""),
+            Value::null()}));
+    if (noConnect)
+        db.connection().exec(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC").arg(clerks->database));
+
+    Script script;
+    script.logIn(clerks->server, stray, kPassword);
+    script.ok();
+    script.cancel();
+    clsPortiva login;
+    login.setLoginDatabase(clerks->database);
+    login.ShowMain();
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    const QStringList told{kLogin,
+        message(QStringLiteral("Your log-in \"%1\" has no rights to the program's data.\n\nAsk the person who keeps "
+                               "the program's accounts (the one who set up this database) to give your log-in the "
+                               "clerks' role.")
+                    .arg(stray)),
+        kLogin};
+    QCOMPARE(script.trail(), told);
+    QVERIFY(!login.Connected());
+
+    db.connection().exec(QStringLiteral("GRANT mirrane_clerks TO %1").arg(stray));
+    script.logIn(clerks->server, stray, kPassword);
+    login.ShowMain();
+    QVERIFY2(script.leftovers().isEmpty(), qPrintable(script.leftovers().join('\n')));
+    QCOMPARE(script.trail(), told + QStringList{kLogin});
+    QVERIFY(login.Connected());
+    QCOMPARE(login.sqlconnection().open(Call(QStringLiteral("sp_GetCompanyProfile"))).recordCount(), 1);
 }
 
 QTEST_MAIN(tst_clsPortiva)

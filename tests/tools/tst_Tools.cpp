@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void serverRefusalIsInTheToolsOwnWords();
     void passwordChangeThatCannotBeMadeIsRefusedFirst_data();
     void passwordChangeThatCannotBeMadeIsRefusedFirst();
+    void passwordAdviceWorksAsWritten_data();
+    void passwordAdviceWorksAsWritten();
     void passwordTrialLeavesNoTrace_data();
     void passwordTrialLeavesNoTrace();
     void nameInAnotherCaseIsTheAccountTheLogInFinds_data();
@@ -88,6 +91,14 @@ QString firstLine(const QString &text)
 }
 
 const QString kPassword = QStringLiteral("Ward 3 horse!");
+
+// An account on a server, which keeps no password.
+void addServerAccount(TestDatabase &db, const QString &user)
+{
+    db.connection().execute(Db::Call(QStringLiteral("sp_Portiva_AddUser"),
+        {Db::Value::text(user), Db::Value::text("1"), Db::Value::text("Ana"), Db::Value::text("HR"),
+            Db::Value::text(""), Db::Value::null()}));
+}
 
 } // namespace
 
@@ -361,8 +372,9 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("signer"); // on a server: "clerk", or "owner" (made with CREATEROLE)
-    // whose password: a name, "superuser", "clerk", "replication", or "account" (an
-    // account without a log-in)
+    // whose password: a name, "superuser", "clerk", "replication", "account" (an
+    // account without a log-in), "LOGIN" (a log-in's name in capitals, without an
+    // account) or "Account" (an account whose log-in's name is in small letters)
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("refusal");
     const QString superuser
@@ -382,7 +394,21 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst_data()
         << "owner"
         << "account"
         << "The account \"%1\" has no log-in of that name on the server, so there is no password to change. Make the "
-           "log-in first (CREATE ROLE %1 LOGIN), then set its password.";
+           "log-in first (CREATE ROLE %1 LOGIN IN ROLE mirrane_clerks), then set its password.";
+    // The server takes a log-in's name exactly as it is written (%lower: the name in small
+    // letters, the log-in's).
+    QTest::newRow("server, a log-in's name in another case")
+        << "postgres"
+        << "owner"
+        << "LOGIN"
+        << "There is no account and no log-in named \"%1\"; there is a log-in named \"%lower\".";
+    QTest::newRow("server, an account whose log-in's name is in another case")
+        << "postgres"
+        << "owner"
+        << "Account"
+        << "The account \"%1\" has no log-in of that name on the server, so there is no password to change; there is "
+           "a log-in named \"%lower\". Make the log-in first (CREATE ROLE \"%1\" LOGIN IN ROLE mirrane_clerks), then "
+           "set its password.";
     QTest::newRow("server, the owner and a superuser") << "postgres"
                                                        << "owner"
                                                        << "superuser" << superuser;
@@ -449,19 +475,117 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst()
             user = makeRole(QStringLiteral("other_") + suffix, QStringLiteral("LOGIN IN ROLE mirrane_clerks"));
         else if (user == QLatin1String("replication"))
             user = makeRole(QStringLiteral("replica_") + suffix, QStringLiteral("LOGIN REPLICATION"));
-        else if (user == QLatin1String("account")) {
-            user = QStringLiteral("account_") + suffix;
-            db.connection().execute(Db::Call(QStringLiteral("sp_Portiva_AddUser"),
-                {Db::Value::text(user), Db::Value::text("1"), Db::Value::text("Ana"), Db::Value::text("HR"),
-                    Db::Value::text(""), Db::Value::null()}));
+        else if (user == QLatin1String("LOGIN"))
+            user
+                = makeRole(QStringLiteral("login_") + suffix, QStringLiteral("LOGIN IN ROLE mirrane_clerks")).toUpper();
+        else if (user == QLatin1String("account") || user == QLatin1String("Account")) {
+            user += QLatin1Char('_') + suffix;
+            addServerAccount(db, user);
+            if (user.at(0).isUpper())
+                makeRole(user.toLower(), QStringLiteral("LOGIN IN ROLE mirrane_clerks"));
         }
         arguments = QStringList{"--server", signIn.server, "--user", signIn.user, "--database", signIn.database};
         input = signIn.password + "\n";
     }
     const Run r = accounts(arguments << "password" << user, input);
-    QCOMPARE(r.err, QStringLiteral("mirrane-accounts: %1\n").arg(refusal.arg(user)));
+    QCOMPARE(r.err,
+        QStringLiteral("mirrane-accounts: %1\n")
+            .arg(QString(refusal).replace(QLatin1String("%lower"), user.toLower()).arg(user)));
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QString());
+}
+
+void tst_Tools::passwordAdviceWorksAsWritten_data()
+{
+    // %1: this test's own part of a name (log-ins are the server's, not the database's)
+    QTest::addColumn<QString>("account"); // "": none
+    QTest::addColumn<QString>("login"); // a log-in there is already, in the clerks' role; "": none
+    QTest::addColumn<QString>("name"); // given to `password`
+    // Follows the advice to make the log-in and gives the same name again; else gives the
+    // name of the log-in that the refusal names.
+    QTest::addColumn<bool>("makeLogIn");
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL tests of the tools.");
+    QTest::newRow("an account without its log-in") << "carl_%1"
+                                                   << ""
+                                                   << "carl_%1" << true;
+    QTest::newRow("an account whose log-in's name is in another case, its own log-in made") << "Carl_%1"
+                                                                                            << "carl_%1"
+                                                                                            << "Carl_%1" << true;
+    QTest::newRow("an account whose log-in's name is in another case, that log-in") << "Carl_%1"
+                                                                                    << "carl_%1"
+                                                                                    << "Carl_%1" << false;
+    QTest::newRow("a log-in's name in another case") << ""
+                                                     << "bob_%1"
+                                                     << "BOB_%1" << false;
+}
+
+// What the tool advises when a password cannot be set, done as written (the log-in made
+// by README's owner, who has CREATEROLE and is no superuser), lets the tool set the
+// password and the log-in sign in and read the program's data.
+void tst_Tools::passwordAdviceWorksAsWritten()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, login);
+    QFETCH(QString, name);
+    QFETCH(bool, makeLogIn);
+    TestDatabase db(QStringLiteral("postgres"));
+    const auto clerk = db.clerkEndpoint();
+    if (!clerk)
+        QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+    const QString suffix = db.endpoint().database.section(QLatin1Char('_'), -1);
+    for (QString *text : {&account, &login, &name})
+        text->replace(QLatin1String("%1"), suffix);
+    Db::Endpoint owner = *clerk;
+    owner.user = QStringLiteral("owner_") + suffix;
+    owner.password = kPassword;
+    // The log-ins of this test, by their exact names, dropped at its end.
+    QStringList made{owner.user};
+    const auto dropRoles = qScopeGuard([&] {
+        for (const QString &role : std::as_const(made))
+            db.connection().exec(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(role));
+    });
+    db.connection().exec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2' IN ROLE mirrane_clerks")
+                             .arg(owner.user, kPassword));
+    if (!login.isEmpty()) {
+        db.connection().exec(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE mirrane_clerks").arg(login));
+        made << login;
+    }
+    if (!account.isEmpty())
+        addServerAccount(db, account);
+    const QStringList where{"--server", owner.server, "--user", owner.user, "--database", owner.database};
+
+    Run r = accounts(where + QStringList{"password", name}, owner.password + "\n");
+    QCOMPARE(r.exitCode, 1);
+    static const QRegularExpression makeIt(QStringLiteral("\\((CREATE ROLE [^\\n]*)\\), then set its password"));
+    static const QRegularExpression named(QStringLiteral("there is a log-in named \"([^\"]+)\""));
+    const QRegularExpressionMatch advice = (makeLogIn ? makeIt : named).match(r.err);
+    QVERIFY2(advice.hasMatch(), qPrintable(r.err));
+    if (makeLogIn) {
+        made << account;
+        try {
+            Db::Connection::connect(owner)->exec(advice.captured(1));
+        } catch (const Db::Error &e) {
+            QFAIL(qPrintable(QStringLiteral("%1 failed: %2").arg(advice.captured(1), e.message())));
+        }
+    } else {
+        name = advice.captured(1);
+    }
+
+    const QString newPassword = QStringLiteral("Ward 6 colt;");
+    r = accounts(
+        where + QStringList{"password", name}, owner.password + "\n" + newPassword + "\n" + newPassword + "\n");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    Db::Endpoint signIn = owner;
+    signIn.user = makeLogIn ? account : name;
+    signIn.password = newPassword;
+    try {
+        auto c = Db::Connection::connect(signIn);
+        QVERIFY(!c->open(Db::Call(QStringLiteral("sp_GetCompanyProfile"))).columns().isEmpty());
+    } catch (const Db::Error &e) {
+        QFAIL(qPrintable(QStringLiteral("%1 cannot sign in and read: %2").arg(signIn.user, e.message())));
+    }
 }
 
 void tst_Tools::passwordTrialLeavesNoTrace_data()

@@ -94,6 +94,10 @@ QString noRightText()
     return QStringLiteral("Your log-in has no right to make this change. Ask the person who manages the "
                           "database.");
 }
+QString noReadRightText()
+{
+    return QStringLiteral("Your log-in has no right to read these data. Ask the person who manages the database.");
+}
 QString controlText(const QString &field)
 {
     if (field.isEmpty())
@@ -193,6 +197,8 @@ QString withoutDriverWords(const QString &detail)
                         .arg(server, endpoint.user),
             Error::Kind::LoginRefused);
     }
+    if (says("permission denied for database"))
+        throw Error(noReadRightText(), Error::Kind::ReadNotAllowed);
     if (says("database \"") && says("does not exist")) {
         throw Error(QStringLiteral("The database server \"%1\" has no database \"%2\". Check the server's name, or "
                                    "ask the person who manages the database.")
@@ -222,6 +228,12 @@ constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteConstraint = 19;
 constexpr int kSqliteNotADatabase = 26;
 constexpr int kSqliteForeignKey = 787; // SQLITE_CONSTRAINT_FOREIGNKEY
+
+// Whether the statement begins with `word` (in any case), after any blanks.
+bool startsWithWord(const QString &sql, const char *word)
+{
+    return QStringView(sql).trimmed().startsWith(QLatin1String(word), Qt::CaseInsensitive);
+}
 
 // A PostgreSQL SQLSTATE that means the session is gone.
 bool isConnectionState(const QString &state)
@@ -451,8 +463,9 @@ void Connection::fail(const QString &what, const QString &detail) const
 
 // A failed statement in the program's own words: races between users get a kind of
 // their own, values the database refuses say so; anything else keeps the database's
-// reason without the driver's words or the names of constraints.
-void Connection::fail(const QString &what, const QSqlError &error) const
+// reason without the driver's words or the names of constraints. `reading`: the
+// statement only reads, on its own (a refusal then is not of a change).
+void Connection::fail(const QString &what, const QSqlError &error, bool reading) const
 {
     const QString code = error.nativeErrorCode();
     if (engine() == Engine::Postgres) {
@@ -472,8 +485,11 @@ void Connection::fail(const QString &what, const QSqlError &error) const
             throw Error(controlText(QString()));
         if (code.startsWith(QLatin1String("22")))
             throw Error(badValueText());
-        if (code == QLatin1String("42501"))
+        if (code == QLatin1String("42501")) {
+            if (reading)
+                throw Error(noReadRightText(), Error::Kind::ReadNotAllowed);
             throw Error(noRightText(), Error::Kind::NotAllowed);
+        }
         fail(what, error.databaseText());
     }
     const int extended = code.toInt();
@@ -618,7 +634,7 @@ QSqlQuery &Connection::run(const QString &sql, const QVariantList &binds, QSqlQu
             }
         }
         if (!isLost(error))
-            fail(what, error);
+            fail(what, error, m_depth == 0 && startsWithWord(sql, "SELECT"));
         const bool inTransaction = m_depth > 0;
         oneOff = QSqlQuery();
         markLost();
@@ -673,12 +689,7 @@ namespace {
 // Connection::targetsOf() finds columns for.
 bool mayHaveTargets(const QString &sql)
 {
-    qsizetype at = 0;
-    while (at < sql.size() && sql.at(at).isSpace())
-        ++at;
-    const QStringView word = QStringView(sql).mid(at, 6);
-    return word.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) == 0
-        || word.compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) == 0;
+    return startsWithWord(sql, "INSERT") || startsWithWord(sql, "UPDATE");
 }
 
 } // namespace

@@ -148,7 +148,7 @@ private:
     void begin();
     void finish(bool commit);
     [[noreturn]] void fail(const QString &what, const QString &detail) const;
-    [[noreturn]] void fail(const QString &what, const QSqlError &error) const;
+    [[noreturn]] void fail(const QString &what, const QSqlError &error, bool reading = false) const;
 
     Endpoint m_endpoint;
     Dialect m_dialect;

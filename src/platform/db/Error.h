@@ -20,6 +20,7 @@ public:
         ConnectionLost, // the server went away; the next call reconnects
         Unreachable, // the server cannot be reached at all
         NotAllowed, // the log-in lacks the right for the statement
+        ReadNotAllowed, // the log-in may not read the data (a read on its own) or open the database
         LoginRefused, // the server refused the user name or the password
         Unusable, // the embedded database file is damaged or holds no database
     };
