@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -378,6 +379,36 @@ void addLines(Db::Connection &c, const QString &kind, const QString &number, int
     }
 }
 
+// `words` said over and over, cut at `length` characters: a box typed full.
+QString filled(const QString &words, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += words + QLatin1Char(' ');
+    return text.left(length);
+}
+
+// The pages of a PDF's text as pdftotext reads it, one per form feed.
+QStringList pagesOf(const QString &text)
+{
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast(); // the feed after the last page
+    return pages;
+}
+
+// Whether a page prints nothing but the letterhead: each of its lines is blank or a part
+// of the hospital's name or address (as they wrap).
+bool letterheadOnly(const QString &page, const QStringList &letterhead)
+{
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    return std::all_of(lines.begin(), lines.end(), [&](const QString &line) {
+        const QString shown = line.simplified();
+        return shown.isEmpty()
+            || std::any_of(letterhead.begin(), letterhead.end(), [&](const QString &l) { return l.contains(shown); });
+    });
+}
+
 } // namespace
 
 // Every document of the report dialog renders on a generated database, on every engine,
@@ -400,6 +431,8 @@ private Q_SLOTS:
     void continuedPagesNameTheirEmployee();
     void stepIncrementNotices_data();
     void stepIncrementNotices();
+    void lettersEndOnTheirLastPage_data();
+    void lettersEndOnTheirLastPage();
 
 private:
     QString render(const QString &file, const QStringList &values, int *pages);
@@ -1060,6 +1093,140 @@ void tst_ReportDocuments::stepIncrementNotices()
              merit ? QStringLiteral("b) Merit") : QStringLiteral("b)"), QStringLiteral("step/s) \u20b1\n"),
              QStringLiteral("\u20b1-"), QStringLiteral("January 01"), QString(QChar(0x2026))})
         QVERIFY2(!printed(text, excluded), qPrintable(excluded + QStringLiteral(" in\n") + text));
+}
+
+void tst_ReportDocuments::lettersEndOnTheirLastPage_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("nameLength"); // the hospital's
+    QTest::addColumn<int>("barangayLength");
+    // The hospital's name, street and barangay as long as the company profile takes them;
+    // under so long a letterhead the notice of step increment takes two pages, so its
+    // hospital's name and barangay are shorter.
+    const struct {
+        const char *letter;
+        int nameLength;
+        int barangayLength;
+    } cases[] = {
+        {"salary adjustment", 250, 250},
+        {"salary adjustments of a department", 250, 250},
+        {"notice of step increment", 200, 100},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &c : cases)
+            QTest::addRow("%s %s", qPrintable(engine), c.letter)
+                << engine << c.letter << c.nameLength << c.barangayLength;
+    }
+}
+
+// A letter for an employee whose names, position and department fill their fields, from
+// a hospital of long name and address: a name that grows a character at a time (the
+// administrator's, who signs the notice of salary adjustment; the OIC Personnel's, on
+// the last line of the notice of step increment) takes the end of the letter across the
+// foot of its page. At every length each letter prints whole, its last line on the last
+// page, and no page holds the letterhead alone.
+void tst_ReportDocuments::lettersEndOnTheirLastPage()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, nameLength);
+    QFETCH(int, barangayLength);
+    CompanyFigures profile = company();
+    profile.companyName
+        = filled(QStringLiteral("ST. CALVOR GENERAL HOSPITAL AND MEDICAL CENTER OF THE VISAYAS"), nameLength);
+    profile.address = filled(QStringLiteral("Osme\u00f1a Boulevard corner Jones Avenue"), 250) + QStringLiteral(", ")
+        + filled(QStringLiteral("Barangay Capitol Site"), barangayLength);
+    profile.payrollMaster = filled(QStringLiteral("MARIA TERESITA DEL ROSARIO-BUENAVENTURA"), 250);
+    profile.oicPersonnel = filled(QStringLiteral("JOSE MARIA CONCEPCION VILLANUEVA-SANTISTEBAN"), 250);
+    const bool notice = letter == QLatin1String("notice of step increment");
+    // Her names, position and department as long as their fields take; printed for her
+    // department, her letter comes last, after his.
+    Db::Connection &c = m_db->connection();
+    c.exec(QStringLiteral("INSERT INTO tbcDepartment (Code, Description) VALUES ('REH', ?)"),
+        {filled(QStringLiteral("Department of Physical Medicine and Rehabilitation"), 100)});
+    c.exec(QStringLiteral("UPDATE tbcPosition SET Description = ? WHERE Code = 'PTSUP'"), {filled(kLongPosition, 100)});
+    const QString lastname = filled(QStringLiteral("DE LOS SANTOS-MACAPAGAL Y VILLAREAL"), 50);
+    const QString firstname = filled(QStringLiteral("MARIA CONCEPCION ESPERANZA PURIFICACION"), 50);
+    c.exec(QStringLiteral("UPDATE tbcMaster SET Lastname = ?, Firstname = ?, DepartmentCode = 'REH' WHERE EmpNum = ?"),
+        {lastname, firstname, kLongNumber});
+    c.exec(QStringLiteral("UPDATE tbcMaster SET DepartmentCode = 'REH' WHERE EmpNum = ?"), {kLowerRate});
+    if (notice) {
+        c.exec(
+            QStringLiteral("INSERT INTO tbhStepIncrement (Effectivity, EmpNum, CurrentDate, Department, Designation,"
+                           " MeritSteps, ServiceSteps, MeritAmount, ServiceAmount, Director, SalaryGrade, SalaryStep,"
+                           " SalaryGrade_New, SalaryStep_New, CurrentRate, NewRate, Employment) VALUES (?, ?, ?, ?, ?,"
+                           " 1, 1, 1200, 1250, 'Ana B. Reyes M.D.', '16', '2', '16', '4', 42020, 44470, ?)"),
+            {QDate(2027, 1, 1), kLongNumber, QDate(2026, 12, 1), QStringLiteral("Nursing Service"), kLongPosition,
+                QDate(2021, 7, 1)});
+    }
+    const QStringList letterhead{profile.companyName, profile.address};
+    const int letters = letter == QLatin1String("salary adjustments of a department") ? 2 : 1; // his and hers
+    for (int length = 150; length <= 250; ++length) {
+        const QString name = filled(QStringLiteral("DR. ANA MARGARITA REYES-FERNANDEZ DE LA CRUZ"), length);
+        QStringList values;
+        QString file;
+        QString lastLine; // the letter's last line, whole
+        if (notice) {
+            // The notice window's Save and Print.
+            values = QStringList(50);
+            values[0] = profile.companyName;
+            values[1] = profile.address;
+            values[2] = QStringLiteral("NOTICE FOR CHANGE OF SALARY");
+            values[4] = values[39] = QStringLiteral("January 01, 2027");
+            values[10] = values[48] = kLongNumber;
+            values[11] = profile.payrollMaster;
+            values[12] = name; // the OIC Personnel
+            values[35] = values[40] = QStringLiteral("December 01, 2026");
+            values[36] = firstname + QStringLiteral(" V. ") + lastname; // as the employee pick fills it
+            values[37] = filled(QStringLiteral("Department of Physical Medicine and Rehabilitation"), 100);
+            values[38] = filled(kLongPosition, 100);
+            values[41] = QStringLiteral("42,020.00");
+            values[42] = values[44] = QStringLiteral("1");
+            values[43] = QStringLiteral("1,200.00");
+            values[45] = QStringLiteral("1,250.00");
+            values[46] = filled(QStringLiteral("Ana Margarita B. Reyes-Fernandez"), 94) + QStringLiteral(", M.D.");
+            values[47] = values[49] = QStringLiteral("July 01, 2021");
+            file = QStringLiteral("NOSI.RPT");
+            lastLine = QStringLiteral("OIC Personnel: ") + name.simplified();
+        } else {
+            profile.administrator = name;
+            ReportFilters filters;
+            filters.code[1] = QStringLiteral("1");
+            if (letter == QLatin1String("salary adjustment"))
+                filters.code[0] = kLongNumber;
+            else
+                filters.code[2] = QStringLiteral("REH");
+            ReportState state;
+            state.reportCode = 70;
+            applyCatalogue(state);
+            fillReportValues(state, filters, profile, QDate(2026, 3, 9));
+            values = QStringList(state.values.begin(), state.values.end());
+            file = state.file;
+            lastLine
+                = QStringLiteral("(Personnel); ") + profile.payrollMaster.simplified() + QStringLiteral(" (Payroll)");
+        }
+        int pages = 0;
+        const QString text = render(file, values, &pages);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList pageTexts = pagesOf(text);
+        QCOMPARE(pageTexts.size(), pages);
+        for (int p = 0; p < pages; ++p)
+            QVERIFY2(!letterheadOnly(pageTexts.at(p), letterhead),
+                qPrintable(QStringLiteral("%1 characters: page %2 of %3 holds the letterhead alone")
+                               .arg(length)
+                               .arg(p + 1)
+                               .arg(pages)));
+        // Every letter whole, from its heading to the name that grows; the last one's last line
+        // on the last page. A paragraph's lines read as one text.
+        const QString heading = notice ? values.at(2) : QStringLiteral("NOTICE OF SALARY ADJUSTMENT");
+        const QString flat = text.simplified();
+        const QString failure = QStringLiteral("%1 characters:\n%2").arg(length).arg(text);
+        QVERIFY2(flat.count(heading) == letters && flat.count(QStringLiteral("Very truly yours,")) == letters
+                && flat.count(name.simplified()) == (notice ? 1 : letters),
+            qPrintable(failure));
+        QVERIFY2(pageTexts.last().simplified().contains(lastLine), qPrintable(failure));
+    }
 }
 
 QTEST_MAIN(tst_ReportDocuments)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Report {
@@ -150,6 +151,7 @@ public:
                 for (qsizetype g = changed; g < levels; ++g)
                     document = document || m_layout.groups.at(g).newPage;
                 if (document) {
+                    dropBarePage();
                     newPage(false, 0);
                     m_documentStarts << m_document.pageCount() - 1;
                 }
@@ -180,6 +182,7 @@ public:
         band(m_layout.summary, &m_totals.last());
         if (m_layout.summaryTotals && any)
             totalsRow(QStringLiteral("Grand Total"), m_totals.last());
+        dropBarePage();
         finishPage();
         numberPages();
         return std::move(m_document);
@@ -435,9 +438,12 @@ private:
         return true;
     }
 
+    // Starts a page when `height` does not fit under what printed on this one. Nothing to
+    // print (an empty summary or footer) starts none, also where the space after a group
+    // has run past the foot of the page.
     void ensure(double height)
     {
-        if (m_y + height <= m_bodyBottom || m_y <= m_bodyTop)
+        if (height <= 0 || m_y + height <= m_bodyBottom || m_y <= m_bodyTop)
             return;
         if (m_closing && carryLastRow(height))
             return;
@@ -531,6 +537,7 @@ private:
             for (const BandLine &line : m_layout.reportHeader)
                 drawLine(line, nullptr);
         }
+        m_pageTop = PageTop{m_page->texts.size(), m_page->rules.size(), m_page->fields.size()};
         m_bodyTop = m_y;
         if (titles && pageTitled()) {
             startTitles();
@@ -645,6 +652,31 @@ private:
             for (int p = first; p < end; ++p) {
                 pages[p].number = p - first;
                 pages[p].of = end - first;
+            }
+        }
+    }
+
+    // Takes the last page away when nothing printed on it under the lines at its top (a
+    // band of blank lines that found the page before full, with nothing after it): a
+    // document never ends on a page of its header alone. A document's first page stays.
+    void dropBarePage()
+    {
+        QList<Document::Page> &pages = m_document.pagesForLayout();
+        if (!m_page || pages.size() - 1 <= m_documentStarts.last())
+            return;
+        dropUnusedTitles();
+        const auto blank = [](const Document::Text &t) { return t.text.trimmed().isEmpty(); };
+        if (m_page->rules.size() > m_pageTop.rules || m_page->fields.size() > m_pageTop.fields
+            || !std::all_of(m_page->texts.cbegin() + m_pageTop.texts, m_page->texts.cend(), blank))
+            return;
+        const int dropped = int(pages.size() - 1);
+        pages.removeLast();
+        m_page = nullptr;
+        // A group that opened there, with nothing printed, starts at the foot of the page before.
+        for (Document::TreeEntry &entry : m_document.treeForLayout()) {
+            if (entry.page == dropped) {
+                entry.page = dropped - 1;
+                entry.top = m_bodyBottom;
             }
         }
     }
@@ -1123,6 +1155,11 @@ private:
     // carries the last row along.
     bool m_closing = false;
     QList<int> m_documentStarts{0}; // the first page of each document
+    // How many items the page's top lines (page header, report header, continued lines) put on it.
+    struct PageTop {
+        qsizetype texts = 0, rules = 0, fields = 0;
+    };
+    PageTop m_pageTop;
     int m_open = 0; // the outer groups that have begun: a page break goes on with their rows
     // Column titles under the group header: the innermost group is open, so a page that
     // continues it repeats the titles.

@@ -181,6 +181,8 @@ private Q_SLOTS:
     void continuedPagesNameTheirGroup_data();
     void continuedPagesNameTheirGroup();
     void continuedLettersNameTheirEmployee();
+    void lastBandAtTheFootOpensNoPage_data();
+    void lastBandAtTheFootOpensNoPage();
     void linesWithSeveralConditions();
     void fontsCarryTheirSubsetTags();
     void viewerGroupTreeAndPageKeys();
@@ -1361,6 +1363,90 @@ void tst_ReportEngine::continuedLettersNameTheirEmployee()
         QVERIFY2(texts.filter(QStringLiteral("Name: ")) == expected,
             qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(texts.join(" | "))));
     }
+}
+
+void tst_ReportEngine::lastBandAtTheFootOpensNoPage_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("a letter") << "letter";
+    QTest::newRow("a letter, then a summary of blank lines") << "blank summary";
+    QTest::newRow("letters of two documents, each closed by blank lines") << "blank footers";
+    QTest::newRow("the rows of a group") << "rows";
+}
+
+// Whatever the margins, a report whose last band ends at the foot of its page, or within
+// the space after its last group, prints nothing more: no page of the page header and
+// footer alone (also where a band of blank lines follows, at a document's end or the
+// report's), and no last row taken over to a page of its own with nothing under it.
+void tst_ReportEngine::lastBandAtTheFootOpensNoPage()
+{
+    QFETCH(QString, ending);
+    const bool rows = ending == QLatin1String("rows");
+    QJsonObject file{{"format", "mirrane-report 1"}, {"query", "SELECT 1"},
+        {"pageHeader", QJsonArray{QJsonObject{{"center", "HOSPITAL"}, {"style", "title"}}}},
+        {"pageFooter", QJsonArray{QJsonObject{{"right", "Page {#page} of {#pages}"}}}}};
+    const QString last = rows ? QStringLiteral("R0060") : QStringLiteral("DR. ANA REYES");
+    QList<QVariantList> lines; // Line, Group, Document
+    if (rows) {
+        file.insert("columns", QJsonArray{QJsonObject{{"title", "Number"}, {"field", "Line"}}});
+        file.insert("groups", QJsonArray{QJsonObject{{"field", "Group"}, {"header", QJsonArray{"Department A"}}}});
+        for (int i = 1; i <= 60; ++i)
+            lines << QVariantList{QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0')), "A", "D"};
+    } else {
+        // Lines of their own: the letter is as long at every width.
+        QStringList body;
+        for (int i = 1; i <= 60; ++i)
+            body << QStringLiteral("Line %1 of the letter.").arg(i);
+        file.insert("columnTitles", "none");
+        file.insert("columns", QJsonArray());
+        QJsonArray groups{QJsonObject{{"field", "Group"},
+            {"header", QJsonArray{"Dear Madam:", QJsonObject{{"paragraph", body.join(QLatin1Char('\n'))}}}},
+            {"footer", QJsonArray{"", "Very truly yours,", "", "", last}}}};
+        if (ending == QLatin1String("blank footers"))
+            groups.prepend(QJsonObject{{"field", "Document"}, {"newPage", true}, {"footer", QJsonArray{"", ""}}});
+        file.insert("groups", groups);
+        if (ending == QLatin1String("blank summary"))
+            file.insert("summary", QJsonArray{"", ""});
+        lines << QVariantList{QString(), "A", "D1"};
+        if (ending == QLatin1String("blank footers"))
+            lines << QVariantList{QString(), "A", "D2"};
+    }
+    const QStringList columns{"Line", "Group", "Document"};
+    static const QRegularExpression headerOrFooter(QStringLiteral("^(HOSPITAL|Page \\d+ of \\d+)$"));
+    int landed = 0; // margins that end the last band within a line of the foot
+    // Margins from 15 to 20 mm take the end of each report across the foot of its first page.
+    for (int hundredths = 1500; hundredths <= 2000; hundredths += 5) {
+        file.insert("page", QJsonObject{{"margin", hundredths / 100.0}});
+        const Report::Document document = layOutRows(file, {}, columns, lines);
+        const QString failure = QStringLiteral("%1 mm margins, page %2 of %3");
+        for (int p = 0; p < document.pageCount(); ++p) {
+            const QStringList texts = printedTexts(document, p);
+            QVERIFY2(!std::all_of(texts.begin(), texts.end(),
+                         [](const QString &t) { return headerOrFooter.match(t).hasMatch(); }),
+                qPrintable(failure.arg(hundredths / 100.0).arg(p + 1).arg(document.pageCount())));
+        }
+        const int lastPage = pageOf(document, last);
+        if (rows) {
+            // The last row prints where it prints with a row more after it.
+            QList<QVariantList> more = lines;
+            more << QVariantList{QStringLiteral("R0061"), "A", "D"};
+            QCOMPARE(lastPage, pageOf(layOutRows(file, {}, columns, more), last));
+        } else {
+            QVERIFY2(printedTexts(document, document.pageCount() - 1).contains(last),
+                qPrintable(failure.arg(hundredths / 100.0).arg(document.pageCount()).arg(document.pageCount())));
+        }
+        double lastBottom = 0;
+        double footerTop = 0;
+        for (const Report::Document::TextBox &box : document.textBoxes(lastPage)) {
+            if (box.text == last)
+                lastBottom = box.rect.bottom();
+            else if (box.text.startsWith(QLatin1String("Page ")))
+                footerTop = box.rect.top();
+        }
+        if (footerTop - lastBottom < 100) // 100 units: a line of 8 points
+            ++landed;
+    }
+    QVERIFY(landed > 0);
 }
 
 // A line's "when" may be a list of conditions: it prints only when all are met (the
