@@ -2,6 +2,7 @@
 
 #include "platform/core/Convert.h"
 #include "platform/db/Error.h"
+#include "server/BindoraProcedures.h"
 #include "server/RecordVersion.h"
 #include "server/Registry.h"
 
@@ -107,6 +108,14 @@ QVariantList positionValues(const Args &a, int first)
     return values;
 }
 
+// A new position: the eleven values of the save, code first.
+void insertPosition(Db::Connection &c, const QVariantList &values)
+{
+    c.exec(
+        QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(positionColumns()),
+        values);
+}
+
 // Adds a position under the next free code, allocated here: concurrent adds wait for
 // each other (the table lock, held until the caller's transaction ends), so no two get
 // the same code and none overwrites another. Returns the code.
@@ -114,9 +123,7 @@ QString addPosition(Db::Connection &c, const QVariantList &values)
 {
     c.lockForReplace(QStringLiteral("tbcPosition"));
     const QString code = QString::number(nextPositionCode(c));
-    c.exec(
-        QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(positionColumns()),
-        QVariantList{code} + values);
+    insertPosition(c, QVariantList{code} + values);
     return code;
 }
 
@@ -138,11 +145,12 @@ const QList<Column> &positionFileColumns()
 }
 
 // sp_SaveBuildPosition. The eleven values alone, code first: a new position under that
-// code; a code that is taken is refused, so that no position is written over by a code
-// typed over another. Followed by the ten values after the code as the window read them:
-// the position of that code, only while it is there and holds them, so that neither a
-// position removed meanwhile comes back nor another save of these columns is written
-// over. The level is none of them: the level editor's saves never refuse this one.
+// code; a code that is taken, in any letter case as the position list tells codes apart,
+// is refused, so that no position is written over by a code typed over another nor a
+// second one added beside it. Followed by the ten values after the code as the window
+// read them: the position of that code, only while it is there and holds them, so that
+// neither a position removed meanwhile comes back nor another save of these columns is
+// written over. The level is none of them: the level editor's saves never refuse this one.
 Db::Recordset savePosition(Db::Connection &c, const Args &a)
 {
     const QString code = limited(a, 0, kCodeLength, QStringLiteral("position code"));
@@ -151,16 +159,14 @@ Db::Recordset savePosition(Db::Connection &c, const Args &a)
     const QVariantList values = QVariantList{code} + positionValues(a, 1);
     const int saved = int(values.size());
     if (a.size() == saved) {
-        if (c.exec(QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                                  " ON CONFLICT (Code) DO NOTHING")
-                       .arg(positionColumns()),
-                values)
-            == 0) {
+        const QString taken = takenCode(c, QStringLiteral("tbcPosition"), QStringLiteral("Code"), code);
+        if (!taken.isEmpty()) {
             throw Db::Error(QStringLiteral("The position '%1' is already in the list. To change it, press Enter on "
                                            "its code to look it up first, then make your change. Nothing was saved.")
-                                .arg(code),
+                                .arg(taken),
                 Db::Error::Kind::Duplicate);
         }
+        insertPosition(c, values);
         return Db::Recordset();
     }
     QStringList sets;
