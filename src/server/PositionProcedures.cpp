@@ -136,11 +136,12 @@ const QList<Column> &positionFileColumns()
 }
 
 // A save of the position `code` that wrote no row: the position was removed meanwhile,
-// or `what` (the values the save compares) was changed since the window read it.
-[[noreturn]] void refuseUnwritten(Db::Connection &c, const QString &code, const QString &what)
+// or the values the save compares were changed since the window read them (`changed`,
+// the refusal that says so).
+[[noreturn]] void refuseUnwritten(Db::Connection &c, const QString &code, const QString &changed)
 {
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition WHERE Code = ?"), {code}).toLongLong() > 0)
-        throw Db::Error(changedText(what), Db::Error::Kind::RowGone);
+        throw Db::Error(changed, Db::Error::Kind::RowGone);
     throw Db::Error(openedGoneText(QStringLiteral("position '%1'").arg(code)), Db::Error::Kind::RowGone);
 }
 
@@ -188,13 +189,14 @@ Db::Recordset savePosition(Db::Connection &c, const Args &a)
                    .arg(sets.join(QStringLiteral(", ")), asRead.join(QStringLiteral(" AND "))),
             binds)
         == 0)
-        refuseUnwritten(c, code, QStringLiteral("The position"));
+        refuseUnwritten(c, code, changedText(QStringLiteral("The position")));
     return Db::Recordset();
 }
 
 // sp_SavePositionLevel: code, level, and the level as the editor read it. Only while the
 // position is there, and holds that level when it is sent: the position file's saves,
-// which write the other columns, never refuse it.
+// which write the other columns, never refuse it. A refusal ends in "Nothing was
+// saved.": the editor reads the levels again itself and tells what it kept.
 Db::Recordset savePositionLevel(Db::Connection &c, const Args &a)
 {
     const QString code = a.text(0).trimmed();
@@ -206,7 +208,7 @@ Db::Recordset savePositionLevel(Db::Connection &c, const Args &a)
         binds << a.text(2);
     }
     if (c.exec(update, binds) == 0)
-        refuseUnwritten(c, code, QStringLiteral("The level of position '%1'").arg(code));
+        refuseUnwritten(c, code, changedMeanwhileText(QStringLiteral("The level of position '%1'").arg(code)));
     return Db::Recordset();
 }
 

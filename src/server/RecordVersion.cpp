@@ -241,6 +241,14 @@ const QList<VersionedRecord> &versionedRecords()
     return records;
 }
 
+// The refusal of a save whose record was written since the window read it, up to its end.
+QString changedMeanwhile(const QString &what)
+{
+    return QStringLiteral("%1 was changed after this window opened it, in another window or by another user. Nothing "
+                          "was saved")
+        .arg(what);
+}
+
 const QString kCounterTable = QStringLiteral("tbcMirraneRowVersion");
 const QString kSequence = QStringLiteral("mirrane_row_version");
 
@@ -262,9 +270,13 @@ bool runTriggers(Db::Connection &c, int run)
 
 QString changedText(const QString &what)
 {
-    return QStringLiteral("%1 was changed after this window opened it, in another window or by another user. Nothing "
-                          "was saved; open it again to see what it holds now, then make your change again.")
-        .arg(what);
+    return changedMeanwhile(what)
+        + QStringLiteral("; open it again to see what it holds now, then make your change again.");
+}
+
+QString changedMeanwhileText(const QString &what)
+{
+    return changedMeanwhile(what) + QLatin1Char('.');
 }
 
 QString openedGoneText(const QString &what)

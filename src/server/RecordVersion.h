@@ -58,9 +58,13 @@ struct TableDeclaration;
 QString versionName(const TableDeclaration &lines);
 
 // The refusal of a save whose record was written since the window read it ("The
-// position was changed after this window opened it, ..."), and of one whose record was
-// removed meanwhile ("The position '7' that was opened is no longer in the list; ...").
+// position was changed after this window opened it, ... Nothing was saved; open it again
+// to see what it holds now, then make your change again."), the same for a window that
+// reads it again itself and tells so (changedMeanwhileText: "... Nothing was saved."),
+// and the refusal of a save whose record was removed meanwhile ("The position '7' that
+// was opened is no longer in the list; ... Nothing was saved.").
 QString changedText(const QString &what);
+QString changedMeanwhileText(const QString &what);
 QString openedGoneText(const QString &what);
 
 // The schema steps that add the version columns: the master row and the company profile

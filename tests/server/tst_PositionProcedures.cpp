@@ -566,8 +566,10 @@ void tst_PositionProcedures::twoClerksSaveOnePosition_data()
             QTest::addRow("%s: %s", e.constData(), name) << engine << int(theirs) << int(mine) << refusal;
         };
         row("title after title", Write::Title, Write::Title, TestDatabase::changedText(QStringLiteral("The position")));
+        // The level editor reads the levels again itself, and tells so after these words.
         row("level after level", Write::Level, Write::Level,
-            TestDatabase::changedText(QStringLiteral("The level of position '2'")));
+            QStringLiteral("The level of position '2' was changed after this window opened it, in another window or "
+                           "by another user. Nothing was saved."));
         row("title after level", Write::Level, Write::Title, QString());
         row("level after title", Write::Title, Write::Level, QString());
         row("title after removal", Write::Removal, Write::Title, gone);
