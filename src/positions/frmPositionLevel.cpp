@@ -7,6 +7,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 #include "shell/CommandGuard.h"
+#include "shell/WindowKit.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
@@ -105,6 +106,9 @@ void frmPositionLevel::setupControls(QWidget *body)
 
 void frmPositionLevel::onLoad()
 {
+    // A window of its own, which no click on the main window nor window opened from the
+    // menu puts behind the main window.
+    Shell::OwnByMainWindow(*this);
     if (frmMainMDIMirrane::exists()) {
         adjustSize();
         const QRect main = frmMainMDIMirrane::instance().frameGeometry();
