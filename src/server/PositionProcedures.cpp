@@ -214,9 +214,8 @@ Db::Recordset savePositionLevel(Db::Connection &c, const Args &a)
 
 Db::Recordset positionRecord(Db::Connection &c, const QString &where, const QString &value)
 {
-    return c.select(
-        QStringLiteral("SELECT %1, RowVersion FROM tbcPosition WHERE %2 ORDER BY LENGTH(Code), Code LIMIT 1")
-            .arg(positionColumns(), where),
+    return c.select(QStringLiteral("SELECT %1 FROM tbcPosition WHERE %2 ORDER BY LENGTH(Code), Code LIMIT 1")
+                        .arg(positionColumns(), where),
         {value});
 }
 
@@ -576,8 +575,8 @@ void registerPositionProcedures(Registry &registry)
 
     // The position level editor.
     registry.addRead(QStringLiteral("sp_GetPositionLevel"), 0, [](Db::Connection &c, const Args &) {
-        return c.select(QStringLiteral("SELECT Code, Description, COALESCE(PositionLevel, '') AS \"Level\","
-                                       " RowVersion FROM tbcPosition ORDER BY LENGTH(Code), Code"));
+        return c.select(QStringLiteral("SELECT Code, Description, COALESCE(PositionLevel, '') AS \"Level\""
+                                       " FROM tbcPosition ORDER BY LENGTH(Code), Code"));
     });
     registry.addWrite(QStringLiteral("sp_SavePositionLevel"), 2, 3, savePositionLevel);
 }

@@ -14,15 +14,16 @@ struct TableDeclaration;
 
 // The records and lines that a window loads and saves back, every value as the window
 // holds it: the employee's master row, the company profile, the plantilla items, the
-// positions, the lines of an employee's lists (service record, dependents, skills,
-// offenses, leaves, advance leaves, medical records, trainings, examinations, absences,
-// allowances, overtime, the education, membership and accomplishment entries), and the
-// sheets that a window saves whole (the employee's memos, an appraisal). Each row
-// carries a version (RowVersion) that the database itself gives it anew on every insert and every
-// update, whoever writes it (a trigger draws it from one source that only goes up: a
-// sequence on PostgreSQL, a counter row on SQLite; a write of many rows on SQLite may
-// draw one there for all of them itself, OwnVersions below). So a row deleted and added
-// again, or changed by any procedure, never has the version a window loaded before.
+// lines of an employee's lists (service record, dependents, skills, offenses, leaves,
+// advance leaves, medical records, trainings, examinations, absences, allowances,
+// overtime, the education, membership and accomplishment entries), and the sheets that a
+// window saves whole (the employee's memos, an appraisal). Each row carries a version
+// (RowVersion) that the database itself gives it anew on every insert and every update,
+// whoever writes it (a trigger draws it from one source that only goes up: a sequence on
+// PostgreSQL, a counter row on SQLite; a write of many rows on SQLite may draw one there
+// for all of them itself, OwnVersions below). So a row deleted and added again, or
+// changed by any procedure, never has the version a window loaded before. The positions
+// (tbcPosition) carry one too, which no save claims (PositionProcedures.h).
 //
 // A window keeps the version of what it loaded (a list carries it in its rows' RowVersion
 // column; a record is read by sp_Mirrane_Get<Name>Version before its values) and sends
@@ -49,8 +50,7 @@ struct TableDeclaration;
 //
 // <Name> is "Employee", "CompanyProfile" (no key arguments), "PositionItem" (item, page,
 // type, PT #), "ServiceRecordLine" (number, start, annual rate), "EmployeeAllowance"
-// (number, code), "OvertimeLine" (number, code, date rendered), "Position" (code), for
-// the lists the name
+// (number, code), "OvertimeLine" (number, code, date rendered), for the lists the name
 // of their delete without "sp_Delete", the key as the delete takes it:
 // "EmployeeDependent", "EmployeeLeave", "EmployeeTraining", "EmployeeAttendance",
 // "EmployeeEducation", ..., and for the sheets "EmployeeMemo" (number) and

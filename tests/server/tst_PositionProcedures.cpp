@@ -87,6 +87,12 @@ QString addPosition(Db::Connection &c, const QString &description)
     return rs.text(QStringLiteral("Code"));
 }
 
+// A read's columns, in lower case as PostgreSQL names the unquoted ones.
+QString columnsOf(const Db::Recordset &set)
+{
+    return set.columns().join(QLatin1Char(',')).toLower();
+}
+
 QList<QStringList> call(Db::Connection &c, const QString &procedure, const QStringList &args = {})
 {
     return TestDatabase::rowsWithoutVersions(c.open(callOf(procedure, texts(args))));
@@ -281,6 +287,11 @@ void tst_PositionProcedures::positionRoundTrip()
     QCOMPARE(call(c, QStringLiteral("sp_GetPositionDetails"), {"7"}), QList<QStringList>{record});
     QCOMPARE(call(c, QStringLiteral("sp_GetPositionDetails_ByItem"), {"20"}), QList<QStringList>{record});
     QCOMPARE(call(c, QStringLiteral("sp_GetPositionDetails_ByItem"), {"21"}), QList<QStringList>());
+    // Both reads give the record's columns, and nothing more.
+    for (const auto &[read, key] : {std::pair{"sp_GetPositionDetails", "7"}, {"sp_GetPositionDetails_ByItem", "20"}}) {
+        QCOMPARE(columnsOf(c.open(Call(QLatin1String(read), {Value::text(QLatin1String(key))}))),
+            Server::positionTable().save.arguments.join(QLatin1Char(',')).toLower());
+    }
     // The lookup component's list reads the same table.
     QCOMPARE(call(c, QStringLiteral("sp_Bindora_GetItem"), {"objPosition", "7"}).value(0).value(1),
         QStringLiteral("NURSE I"));
@@ -540,7 +551,9 @@ void tst_PositionProcedures::levels()
     for (const char *code : {"10", "2", "1"})
         insertCode(c, QString::fromLatin1(code));
     c.execute(callOf(QStringLiteral("sp_SavePositionLevel"), texts({"2", "A1"})));
-    QCOMPARE(call(c, QStringLiteral("sp_GetPositionLevel")),
+    const Db::Recordset read = c.open(Call(QStringLiteral("sp_GetPositionLevel")));
+    QCOMPARE(columnsOf(read), QStringLiteral("code,description,level"));
+    QCOMPARE(TestDatabase::rows(read),
         (QList<QStringList>{{"1", "POSITION 1", ""}, {"2", "POSITION 2", "A1"}, {"10", "POSITION 10", ""}}));
     QCOMPARE(failure(c, callOf(QStringLiteral("sp_SavePositionLevel"), texts({"99", "A1"}))), Db::Error::Kind::RowGone);
 }
