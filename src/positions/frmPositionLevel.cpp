@@ -1,11 +1,13 @@
 #include "positions/frmPositionLevel.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 #include "shell/CommandGuard.h"
+#include "shell/WindowKit.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
@@ -22,6 +24,10 @@ namespace {
 
 const QString kTitle = QStringLiteral("Position Level");
 constexpr int kLevelColumn = 2;
+// Told after a refused save, once the grid has been read again.
+const QString kReadAgain = QStringLiteral("The list has been read again: it shows the levels as saved now, with the "
+                                          "levels typed here kept where the position's level was not changed "
+                                          "meanwhile; press Save to save them.");
 
 // Every position's level as the level sheet reads it, by code.
 QHash<QString, QString> readLevels(const Db::Recordset &levels)
@@ -100,6 +106,9 @@ void frmPositionLevel::setupControls(QWidget *body)
 
 void frmPositionLevel::onLoad()
 {
+    // A window of its own, which no click on the main window nor window opened from the
+    // menu puts behind the main window.
+    Shell::OwnByMainWindow(*this);
     if (frmMainMDIMirrane::exists()) {
         adjustSize();
         const QRect main = frmMainMDIMirrane::instance().frameGeometry();
@@ -162,13 +171,9 @@ QList<frmPositionLevel::TypedLevel> frmPositionLevel::typedLevels() const
     return typed;
 }
 
-void frmPositionLevel::reloadKeepingTyped()
+void frmPositionLevel::reloadKeepingTyped(const QList<TypedLevel> &typed)
 {
-    const QList<TypedLevel> typed = typedLevels();
-    Db::Recordset levels;
-    if (!Shell::RunCommand(
-            QStringLiteral("Reading the position levels"), [this, &levels] { levels = GetPositionLevel(); }))
-        return; // the grid stays as typed
+    Db::Recordset levels = GetPositionLevel();
     hideEntry();
     showLevels(levels);
     for (int r = 1; r <= m_positions && r < mshList->Rows(); ++r) {
@@ -255,22 +260,30 @@ void frmPositionLevel::save()
     // written over. The rows left as read are not written, and the position file's saves,
     // of the other columns, neither refuse nor are refused by this one.
     const QList<TypedLevel> typed = typedLevels();
-    const bool saved = Shell::RunCommand(QStringLiteral("Saving the position levels"), [&typed] {
-        Db::Connection &connection = SessionConnection();
-        Db::Connection::Transaction transaction(connection);
-        for (const TypedLevel &level : typed) {
-            Db::Call call(QStringLiteral("sp_SavePositionLevel"));
-            call << Db::Value::text(level.code) << Db::Value::text(level.typed) << Db::Value::text(level.read);
-            connection.execute(call.blankAfterSeparator(0));
+    const bool saved = Shell::RunCommand(QStringLiteral("Saving the position levels"), [this, &typed] {
+        try {
+            Db::Connection &connection = SessionConnection();
+            Db::Connection::Transaction transaction(connection);
+            for (const TypedLevel &level : typed) {
+                Db::Call call(QStringLiteral("sp_SavePositionLevel"));
+                call << Db::Value::text(level.code) << Db::Value::text(level.typed) << Db::Value::text(level.read);
+                connection.execute(call.blankAfterSeparator(0));
+            }
+            transaction.commit();
+        } catch (const Db::Error &refusal) {
+            // Nothing was saved: the grid shows what is stored now, with the typing that
+            // still applies, and the refusal tells so (a failed read tells its own failure).
+            reloadKeepingTyped(typed);
+            throw Db::Error(refusal.message() + QLatin1Char(' ') + kReadAgain, refusal.kind());
         }
-        transaction.commit();
     });
-    if (!saved) {
-        reloadKeepingTyped();
+    if (!saved)
         return;
-    }
     for (const TypedLevel &level : typed)
         m_levels.insert(level.code, level.typed);
     ShowMessage(
         QStringLiteral("Position level has been successfully saved."), Ui::Msg::OkOnly + Ui::Msg::Information, kTitle);
+    // The rows left as read were not written: the grid shows what is stored now, their
+    // levels saved by another clerk meanwhile too.
+    Shell::RunCommand(QStringLiteral("Reading the position levels"), [this] { reloadKeepingTyped({}); });
 }

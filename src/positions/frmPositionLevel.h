@@ -16,8 +16,9 @@ class FlexGrid;
 // The position level editor: every position with its code, name and level in one
 // grid; the levels are typed in place (Enter writes a cell and moves down) and the ones
 // changed saved all at once, in one transaction, each only while the position holds the
-// level the grid read. A refused save reads the grid again and keeps every level typed
-// whose position still holds the level read.
+// level the grid read. After a save the grid shows the levels as stored. A refused save
+// reads the grid again, keeps every level typed whose position still holds the level
+// read, and says so.
 class frmPositionLevel : public Shell::MirraneWindow {
     Q_OBJECT
 
@@ -53,9 +54,9 @@ private:
     // The rows showing a level other than the one read, in the grid's order.
     QList<TypedLevel> typedLevels() const;
     void loadGrid();
-    // After a refused save: the grid read again, with the levels typed for positions that
-    // still hold the level read.
-    void reloadKeepingTyped();
+    // The grid read again, with the levels of `typed` put back for the positions that
+    // still hold the level they were typed over. A failed read throws and leaves the grid.
+    void reloadKeepingTyped(const QList<TypedLevel> &typed);
     void hideEntry();
     void moveEntry(int step);
     void save();

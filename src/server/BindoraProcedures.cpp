@@ -163,13 +163,8 @@ Db::Recordset saveItem(Db::Connection &c, const Args &a)
             values << (text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text));
     }
 
-    // Codes are told apart without regard to case: "er" is the code "ER" again.
     const auto refuseDuplicate = [&] {
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPPER(%2) = UPPER(?) AND %2 <> ?")
-                         .arg(list.table, list.codeColumn),
-                 {code, original})
-                .toLongLong()
-            > 0)
+        if (!takenCode(c, list.table, list.codeColumn, code, original).isEmpty())
             throw Db::Error(QStringLiteral("The code '%1' is already in the list.").arg(code));
     };
 
@@ -224,6 +219,21 @@ Db::Recordset deleteItem(Db::Connection &c, const Args &a)
 }
 
 } // namespace
+
+QString takenCode(
+    Db::Connection &c, const QString &table, const QString &codeColumn, const QString &code, const QString &except)
+{
+    c.lockForReplace(table);
+    QString where = QStringLiteral("UPPER(%1) = UPPER(?)").arg(codeColumn);
+    QVariantList binds{code};
+    if (!except.isEmpty()) {
+        where += QStringLiteral(" AND %1 <> ?").arg(codeColumn);
+        binds << except;
+    }
+    return c
+        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1").arg(codeColumn, table, where), binds)
+        .toString();
+}
 
 void registerBindoraProcedures(Registry &registry)
 {

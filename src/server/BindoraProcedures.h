@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QString>
+
+namespace Db {
+class Connection;
+}
+
 namespace Server {
 
 class Registry;
@@ -21,5 +27,13 @@ class Registry;
 // Saves and deletes refuse lists that are not editable, and codes still in use by the
 // columns the list names in usedBy (renaming or deleting them).
 void registerBindoraProcedures(Registry &registry);
+
+// The code of `table` (its column `codeColumn`) that is `code` but for letter case, other
+// than `except` (the code of the row a change keeps); "" when there is none. Codes are
+// told apart without regard to case: "er" is the code "ER" again. The table is locked
+// first (Db::Connection::lockForReplace) until the caller's transaction ends, so that of
+// two clerks adding "er" and "ER" at once the second finds the first one's code.
+QString takenCode(Db::Connection &c, const QString &table, const QString &codeColumn, const QString &code,
+    const QString &except = QString());
 
 } // namespace Server

@@ -2,6 +2,7 @@
 
 #include "platform/core/Convert.h"
 #include "platform/db/Error.h"
+#include "server/BindoraProcedures.h"
 #include "server/RecordVersion.h"
 #include "server/Registry.h"
 
@@ -107,6 +108,14 @@ QVariantList positionValues(const Args &a, int first)
     return values;
 }
 
+// A new position: the eleven values of the save, code first.
+void insertPosition(Db::Connection &c, const QVariantList &values)
+{
+    c.exec(
+        QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(positionColumns()),
+        values);
+}
+
 // Adds a position under the next free code, allocated here: concurrent adds wait for
 // each other (the table lock, held until the caller's transaction ends), so no two get
 // the same code and none overwrites another. Returns the code.
@@ -114,9 +123,7 @@ QString addPosition(Db::Connection &c, const QVariantList &values)
 {
     c.lockForReplace(QStringLiteral("tbcPosition"));
     const QString code = QString::number(nextPositionCode(c));
-    c.exec(
-        QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(positionColumns()),
-        QVariantList{code} + values);
+    insertPosition(c, QVariantList{code} + values);
     return code;
 }
 
@@ -129,20 +136,22 @@ const QList<Column> &positionFileColumns()
 }
 
 // A save of the position `code` that wrote no row: the position was removed meanwhile,
-// or `what` (the values the save compares) was changed since the window read it.
-[[noreturn]] void refuseUnwritten(Db::Connection &c, const QString &code, const QString &what)
+// or the values the save compares were changed since the window read them (`changed`,
+// the refusal that says so).
+[[noreturn]] void refuseUnwritten(Db::Connection &c, const QString &code, const QString &changed)
 {
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition WHERE Code = ?"), {code}).toLongLong() > 0)
-        throw Db::Error(changedText(what), Db::Error::Kind::RowGone);
+        throw Db::Error(changed, Db::Error::Kind::RowGone);
     throw Db::Error(openedGoneText(QStringLiteral("position '%1'").arg(code)), Db::Error::Kind::RowGone);
 }
 
 // sp_SaveBuildPosition. The eleven values alone, code first: a new position under that
-// code; a code that is taken is refused, so that no position is written over by a code
-// typed over another. Followed by the ten values after the code as the window read them:
-// the position of that code, only while it is there and holds them, so that neither a
-// position removed meanwhile comes back nor another save of these columns is written
-// over. The level is none of them: the level editor's saves never refuse this one.
+// code; a code that is taken, in any letter case as the position list tells codes apart,
+// is refused, so that no position is written over by a code typed over another nor a
+// second one added beside it. Followed by the ten values after the code as the window
+// read them: the position of that code, only while it is there and holds them, so that
+// neither a position removed meanwhile comes back nor another save of these columns is
+// written over. The level is none of them: the level editor's saves never refuse this one.
 Db::Recordset savePosition(Db::Connection &c, const Args &a)
 {
     const QString code = limited(a, 0, kCodeLength, QStringLiteral("position code"));
@@ -151,16 +160,14 @@ Db::Recordset savePosition(Db::Connection &c, const Args &a)
     const QVariantList values = QVariantList{code} + positionValues(a, 1);
     const int saved = int(values.size());
     if (a.size() == saved) {
-        if (c.exec(QStringLiteral("INSERT INTO tbcPosition (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                                  " ON CONFLICT (Code) DO NOTHING")
-                       .arg(positionColumns()),
-                values)
-            == 0) {
+        const QString taken = takenCode(c, QStringLiteral("tbcPosition"), QStringLiteral("Code"), code);
+        if (!taken.isEmpty()) {
             throw Db::Error(QStringLiteral("The position '%1' is already in the list. To change it, press Enter on "
                                            "its code to look it up first, then make your change. Nothing was saved.")
-                                .arg(code),
+                                .arg(taken),
                 Db::Error::Kind::Duplicate);
         }
+        insertPosition(c, values);
         return Db::Recordset();
     }
     QStringList sets;
@@ -182,13 +189,14 @@ Db::Recordset savePosition(Db::Connection &c, const Args &a)
                    .arg(sets.join(QStringLiteral(", ")), asRead.join(QStringLiteral(" AND "))),
             binds)
         == 0)
-        refuseUnwritten(c, code, QStringLiteral("The position"));
+        refuseUnwritten(c, code, changedText(QStringLiteral("The position")));
     return Db::Recordset();
 }
 
 // sp_SavePositionLevel: code, level, and the level as the editor read it. Only while the
 // position is there, and holds that level when it is sent: the position file's saves,
-// which write the other columns, never refuse it.
+// which write the other columns, never refuse it. A refusal ends in "Nothing was
+// saved.": the editor reads the levels again itself and tells what it kept.
 Db::Recordset savePositionLevel(Db::Connection &c, const Args &a)
 {
     const QString code = a.text(0).trimmed();
@@ -200,15 +208,14 @@ Db::Recordset savePositionLevel(Db::Connection &c, const Args &a)
         binds << a.text(2);
     }
     if (c.exec(update, binds) == 0)
-        refuseUnwritten(c, code, QStringLiteral("The level of position '%1'").arg(code));
+        refuseUnwritten(c, code, changedMeanwhileText(QStringLiteral("The level of position '%1'").arg(code)));
     return Db::Recordset();
 }
 
 Db::Recordset positionRecord(Db::Connection &c, const QString &where, const QString &value)
 {
-    return c.select(
-        QStringLiteral("SELECT %1, RowVersion FROM tbcPosition WHERE %2 ORDER BY LENGTH(Code), Code LIMIT 1")
-            .arg(positionColumns(), where),
+    return c.select(QStringLiteral("SELECT %1 FROM tbcPosition WHERE %2 ORDER BY LENGTH(Code), Code LIMIT 1")
+                        .arg(positionColumns(), where),
         {value});
 }
 
@@ -568,8 +575,8 @@ void registerPositionProcedures(Registry &registry)
 
     // The position level editor.
     registry.addRead(QStringLiteral("sp_GetPositionLevel"), 0, [](Db::Connection &c, const Args &) {
-        return c.select(QStringLiteral("SELECT Code, Description, COALESCE(PositionLevel, '') AS \"Level\","
-                                       " RowVersion FROM tbcPosition ORDER BY LENGTH(Code), Code"));
+        return c.select(QStringLiteral("SELECT Code, Description, COALESCE(PositionLevel, '') AS \"Level\""
+                                       " FROM tbcPosition ORDER BY LENGTH(Code), Code"));
     });
     registry.addWrite(QStringLiteral("sp_SavePositionLevel"), 2, 3, savePositionLevel);
 }

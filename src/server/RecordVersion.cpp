@@ -33,9 +33,9 @@ constexpr int kPlainFunctionStep = 29;
 // were made 32-bit, which a sequence that every log-in draws from passes within hours.
 constexpr int kWideVersionStep = 30;
 
-// One record kept by version: the name of its procedures, its table, the columns its
-// key arguments name (or a fixed condition for the one row of a table), how they bind,
-// and what the clerk calls it.
+// One record kept by version: the name of its procedures ("" for a table whose version
+// nothing claims), its table, the columns its key arguments name (or a fixed condition
+// for the one row of a table), how they bind, and what the clerk calls it.
 struct VersionedRecord {
     QString name;
     QString table;
@@ -216,16 +216,22 @@ const QList<VersionedRecord> &versionedRecords()
                     {QStringLiteral("AnnualRate"), Type::Money}},
                 Column::Binding::Trimmed, {}, QStringLiteral("The service record line")},
             // An employee's allowance of a code; an overtime line by the code and date
-            // rendered that its correction names it by; a position by its code.
+            // rendered that its correction names it by.
             declaredRecord(QStringLiteral("EmployeeAllowance"), allowanceTable(),
                 {QStringLiteral("EmpNum"), QStringLiteral("AllowCode")}, Column::Binding::AsSent,
                 QStringLiteral("The allowance"), 28),
             declaredRecord(QStringLiteral("OvertimeLine"), overtimeTable(),
                 {QStringLiteral("EmpNum"), QStringLiteral("OTCode"), QStringLiteral("DateRendered")},
                 Column::Binding::AsSent, QStringLiteral("The overtime line"), 28),
-            declaredRecord(QStringLiteral("Position"), positionTable(), {QStringLiteral("Code")},
-                Column::Binding::Trimmed, QStringLiteral("The position"), 28),
         };
+        // Step 28 gave the positions a version too, which no save claims: the position
+        // file and the level editor write different columns of a position and each sends
+        // the values it read of its own (PositionProcedures.cpp). The table keeps its
+        // column and trigger, and has no procedures here.
+        VersionedRecord positions;
+        positions.table = positionTable().table;
+        positions.since = 28;
+        all << positions;
         for (const VersionedList &list : versionedLists())
             all << lineRecord(list.table, list.what, list.since);
         // Step 28: the sheets saved whole: the employee's memos (each post a row of its
@@ -239,6 +245,14 @@ const QList<VersionedRecord> &versionedRecords()
         return all;
     }();
     return records;
+}
+
+// The refusal of a save whose record was written since the window read it, up to its end.
+QString changedMeanwhile(const QString &what)
+{
+    return QStringLiteral("%1 was changed after this window opened it, in another window or by another user. Nothing "
+                          "was saved")
+        .arg(what);
 }
 
 const QString kCounterTable = QStringLiteral("tbcMirraneRowVersion");
@@ -262,9 +276,13 @@ bool runTriggers(Db::Connection &c, int run)
 
 QString changedText(const QString &what)
 {
-    return QStringLiteral("%1 was changed after this window opened it, in another window or by another user. Nothing "
-                          "was saved; open it again to see what it holds now, then make your change again.")
-        .arg(what);
+    return changedMeanwhile(what)
+        + QStringLiteral("; open it again to see what it holds now, then make your change again.");
+}
+
+QString changedMeanwhileText(const QString &what)
+{
+    return changedMeanwhile(what) + QLatin1Char('.');
 }
 
 QString openedGoneText(const QString &what)
@@ -425,6 +443,8 @@ OwnVersions::~OwnVersions()
 void registerRecordVersionProcedures(Registry &registry)
 {
     for (const VersionedRecord &record : versionedRecords()) {
+        if (record.name.isEmpty())
+            continue;
         const int keys = int(record.key.size());
         registry.addRead(QStringLiteral("sp_Mirrane_Get%1Version").arg(record.name), keys,
             [record](Db::Connection &c, const Args &a) {

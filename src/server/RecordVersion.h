@@ -14,15 +14,16 @@ struct TableDeclaration;
 
 // The records and lines that a window loads and saves back, every value as the window
 // holds it: the employee's master row, the company profile, the plantilla items, the
-// positions, the lines of an employee's lists (service record, dependents, skills,
-// offenses, leaves, advance leaves, medical records, trainings, examinations, absences,
-// allowances, overtime, the education, membership and accomplishment entries), and the
-// sheets that a window saves whole (the employee's memos, an appraisal). Each row
-// carries a version (RowVersion) that the database itself gives it anew on every insert and every
-// update, whoever writes it (a trigger draws it from one source that only goes up: a
-// sequence on PostgreSQL, a counter row on SQLite; a write of many rows on SQLite may
-// draw one there for all of them itself, OwnVersions below). So a row deleted and added
-// again, or changed by any procedure, never has the version a window loaded before.
+// lines of an employee's lists (service record, dependents, skills, offenses, leaves,
+// advance leaves, medical records, trainings, examinations, absences, allowances,
+// overtime, the education, membership and accomplishment entries), and the sheets that a
+// window saves whole (the employee's memos, an appraisal). Each row carries a version
+// (RowVersion) that the database itself gives it anew on every insert and every update,
+// whoever writes it (a trigger draws it from one source that only goes up: a sequence on
+// PostgreSQL, a counter row on SQLite; a write of many rows on SQLite may draw one there
+// for all of them itself, OwnVersions below). So a row deleted and added again, or
+// changed by any procedure, never has the version a window loaded before. The positions
+// (tbcPosition) carry one too, which no save claims (PositionProcedures.h).
 //
 // A window keeps the version of what it loaded (a list carries it in its rows' RowVersion
 // column; a record is read by sp_Mirrane_Get<Name>Version before its values) and sends
@@ -49,8 +50,7 @@ struct TableDeclaration;
 //
 // <Name> is "Employee", "CompanyProfile" (no key arguments), "PositionItem" (item, page,
 // type, PT #), "ServiceRecordLine" (number, start, annual rate), "EmployeeAllowance"
-// (number, code), "OvertimeLine" (number, code, date rendered), "Position" (code), for
-// the lists the name
+// (number, code), "OvertimeLine" (number, code, date rendered), for the lists the name
 // of their delete without "sp_Delete", the key as the delete takes it:
 // "EmployeeDependent", "EmployeeLeave", "EmployeeTraining", "EmployeeAttendance",
 // "EmployeeEducation", ..., and for the sheets "EmployeeMemo" (number) and
@@ -58,9 +58,13 @@ struct TableDeclaration;
 QString versionName(const TableDeclaration &lines);
 
 // The refusal of a save whose record was written since the window read it ("The
-// position was changed after this window opened it, ..."), and of one whose record was
-// removed meanwhile ("The position '7' that was opened is no longer in the list; ...").
+// position was changed after this window opened it, ... Nothing was saved; open it again
+// to see what it holds now, then make your change again."), the same for a window that
+// reads it again itself and tells so (changedMeanwhileText: "... Nothing was saved."),
+// and the refusal of a save whose record was removed meanwhile ("The position '7' that
+// was opened is no longer in the list; ... Nothing was saved.").
 QString changedText(const QString &what);
+QString changedMeanwhileText(const QString &what);
 QString openedGoneText(const QString &what);
 
 // The schema steps that add the version columns: the master row and the company profile

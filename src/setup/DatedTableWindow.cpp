@@ -5,6 +5,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TitleStrip.h"
 #include "portiva/clsPortiva.h"
+#include "shell/WindowKit.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
@@ -22,7 +23,6 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -169,14 +169,7 @@ void DatedTableWindow::onLoad()
     if (m_mode == kPick)
         clearResults();
     m_strip->setDragTarget(frame());
-    if (placement() == Placement::TopLevel && frmMainMDIMirrane::exists()) {
-        // Owned by the main window: it stays above it and carries the program's icon.
-        QWidget &main = frmMainMDIMirrane::instance();
-        setWindowIcon(main.windowIcon());
-        winId();
-        if (windowHandle() && main.windowHandle())
-            windowHandle()->setTransientParent(main.windowHandle());
-    }
+    Shell::OwnByMainWindow(*this);
     LoadTableDates();
     placeOnMainWindow();
 }

@@ -9,6 +9,7 @@
 #include "shell/modMirrane.h"
 
 #include <QMdiArea>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -64,6 +65,17 @@ void PlaceOnMainWindow(MirraneWindow &window, int topDivisor)
     placed->move(std::max(0, (free.width() - placed->width()) / 2),
         std::max(0, (free.height() - placed->height()) / topDivisor));
     KeepInsideMainWindow(*placed);
+}
+
+void OwnByMainWindow(MirraneWindow &window)
+{
+    if (window.placement() != MirraneWindow::Placement::TopLevel || !frmMainMDIMirrane::exists())
+        return;
+    QWidget &main = frmMainMDIMirrane::instance();
+    window.setWindowIcon(main.windowIcon());
+    window.winId();
+    if (window.windowHandle() && main.windowHandle())
+        window.windowHandle()->setTransientParent(main.windowHandle());
 }
 
 int BadgeStripHeight()

@@ -38,6 +38,12 @@ Ui::Picker PickerOf(Bindora::PickList Bindora::clsBindora::*list, PickDescriptio
 // takes its own size first and is placed on the screen across the main window's frame.
 void PlaceOnMainWindow(MirraneWindow &window, int topDivisor);
 
+// A top-level window owned by the main window: still a window of its own (not modal),
+// it stays above the main window however the main window comes forward (a click on it,
+// a window opened from the menu) and carries the program's icon. Call as the window
+// loads; nothing without a main window.
+void OwnByMainWindow(MirraneWindow &window);
+
 // The height of the alert badges' strip along the top of the document area.
 inline constexpr int kBadgeStripTwips = 420;
 int BadgeStripHeight();

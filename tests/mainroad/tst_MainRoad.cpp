@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void closingAWindowOverTheEmployeeFileGivesTheKeysBack_data();
     void closingAWindowOverTheEmployeeFileGivesTheKeysBack();
     void printsAReportToPdf();
+    void positionLevelsStayInFrontOfTheMainWindow();
     void everyWindowFitsTheScreen();
     void everyControlFitsItsWindow();
     void alertListShowsItsLastRow_data();
@@ -1339,6 +1341,48 @@ void tst_MainRoad::printsAReportToPdf()
     QVERIFY(text.contains(QStringLiteral("SANTOS")));
     viewer->close();
     QTRY_VERIFY(!viewer->isVisible() || !QPointer<frmReportViewer>(viewer));
+}
+
+// The position level editor, opened from the menu, is a window of its own that stays in
+// front of the main window: after a click on the main window (which the window manager
+// brings forward) and after another window opened from the menu, it is still the window
+// on top where it stands, while the main window takes the clerk's input (it is not
+// modal).
+void tst_MainRoad::positionLevelsStayInFrontOfTheMainWindow()
+{
+    const QStringList menu{QStringLiteral("Setup"), QStringLiteral("Main Build Files")};
+    chooseMenuPath(mainWindow().menuBar(), menu + QStringList{QStringLiteral("Position Level")});
+    auto *levels = Shell::WindowRegistry::instance().existing(QStringLiteral("frmPositionLevel"));
+    QVERIFY(levels);
+    QVERIFY(levels->isWindow());
+    verifyActiveWithFocus(*levels);
+    // The window the screen shows at the editor's middle, as the window manager stacks them.
+    const auto inFront
+        = [levels] { return QGuiApplication::topLevelAt(levels->frameGeometry().center()) == levels->windowHandle(); };
+    QTRY_VERIFY_WITH_TIMEOUT(inFront(), kWindowManagerWait);
+    // Each way the main window comes forward, and a while after it.
+    const auto staysInFront = [&inFront](const char *after) {
+        for (int i = 0; i < 10; ++i) {
+            QTest::qWait(50);
+            QVERIFY2(inFront(), after);
+        }
+    };
+
+    // The click: the window manager activates the main window and brings it forward.
+    mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow(), kWindowManagerWait));
+    staysInFront("after a click on the main window");
+    QVERIFY(!QTest::currentTestFailed());
+
+    chooseMenuPath(mainWindow().menuBar(), menu + QStringList{QStringLiteral("Employee List per Positions")});
+    auto *positions = Shell::WindowRegistry::instance().existing(QStringLiteral("frmBuildPosition"));
+    QVERIFY(positions);
+    verifyActiveWithFocus(*positions);
+    staysInFront("after the position file opened from the menu");
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(levels->isShown());
+    positions->Unload();
+    levels->Unload();
 }
 
 // Every window of the program, opened as its openers open it (the per-employee ones for

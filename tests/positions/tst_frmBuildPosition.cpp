@@ -1,3 +1,4 @@
+#include "ClusterSession.h"
 #include "TestDatabase.h"
 #include "WindowTest.h"
 
@@ -32,21 +33,39 @@ QString description(const QString &code)
 } // namespace
 
 // The position file: the next code, the add whose code the save allocates, look-ups by
-// code (any form of code) and by item, and failed saves that keep what was typed.
+// code (any form of code) and by item, and failed saves that keep what was typed; in a
+// session on the embedded database, or on a PostgreSQL cluster of the test's own.
 class tst_frmBuildPosition : public QObject {
     Q_OBJECT
     WindowTest t;
+    bool m_onServer = false;
+    std::unique_ptr<PrivateCluster> m_cluster;
+
+public:
+    explicit tst_frmBuildPosition(bool onServer = false)
+        : m_onServer(onServer)
+    {
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(t.start("MirraneBuildPositionTest"));
+        if (m_onServer) {
+            m_cluster = ClusterSession::start("MirraneBuildPositionServerTest");
+            QVERIFY(m_cluster);
+        } else {
+            QVERIFY(t.start("MirraneBuildPositionTest"));
+        }
         for (const char *code : {"1", "2", "10"}) {
             TestSession::db().exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES (?, ?)"),
                 QVariantList{QString::fromLatin1(code), QString(QStringLiteral("POSITION ") + QLatin1String(code))});
         }
     }
-    void cleanupTestCase() { t.stop(); }
+    void cleanupTestCase()
+    {
+        t.stop();
+        m_cluster.reset();
+    }
     void init() { t.begin(); }
     void cleanup() { t.end(); }
 
@@ -256,18 +275,26 @@ void tst_frmBuildPosition::aPositionAnotherClerkSavedIsNotWrittenOver()
 void tst_frmBuildPosition::aTypedCodeNeverWritesOverAnotherPosition_data()
 {
     QTest::addColumn<QString>("lookedUp");
-    QTest::newRow("nothing looked up") << QString();
-    QTest::newRow("another position looked up") << QStringLiteral("1");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("nothing looked up") << QString() << QStringLiteral("2") << QStringLiteral("2");
+    QTest::newRow("another position looked up") << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("2");
+    // Told apart without regard to case, as the position list tells codes apart.
+    QTest::newRow("in other letters") << QString() << QStringLiteral("nrs-a") << QStringLiteral("NRS-A");
 }
 
-// The code of a position typed into the code box without Enter, the title typed, Save:
-// refused in words, nothing written (that position, and the one looked up, as they
-// were), the typing kept. A new code typed so is saved as a new position.
+// The code of a position typed into the code box without Enter (in any letter case), the
+// title typed, Save: refused in words naming that position, nothing written (that
+// position, and the one looked up, as they were; no other added), the typing kept. A new
+// code typed so is saved as a new position.
 void tst_frmBuildPosition::aTypedCodeNeverWritesOverAnotherPosition()
 {
     QFETCH(QString, lookedUp);
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
     auto &db = TestSession::db();
     db.exec(QStringLiteral("UPDATE tbcPosition SET Item = '20', SalaryGrade = '11' WHERE Code = '2'"));
+    db.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('NRS-A', 'NURSE A')"));
     const auto positions = [&db] {
         return TestDatabase::rowsWithoutVersions(db.select(QStringLiteral("SELECT * FROM tbcPosition ORDER BY Code")));
     };
@@ -280,24 +307,25 @@ void tst_frmBuildPosition::aTypedCodeNeverWritesOverAnotherPosition()
         QTest::keyClick(code, Qt::Key_Return);
         QCOMPARE(title->text(), QStringLiteral("POSITION 1"));
     }
-    WindowTest::typeInto(code, QStringLiteral("2"));
+    WindowTest::typeInto(code, typed);
     WindowTest::typeInto(title, QStringLiteral("MINE"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
-        QList<Record>{message(QStringLiteral("Saving the position could not be completed.\n\nThe position '2' is "
+        QList<Record>{message(QStringLiteral("Saving the position could not be completed.\n\nThe position '%1' is "
                                              "already in the list. To change it, press Enter on its code to look it "
-                                             "up first, then make your change. Nothing was saved."),
+                                             "up first, then make your change. Nothing was saved.")
+                                  .arg(taken),
             Ui::Msg::Critical, QStringLiteral("Calvor Program"))});
     QCOMPARE(positions(), before);
-    QCOMPARE(code->text(), QStringLiteral("2"));
+    QCOMPARE(code->text(), typed);
     QCOMPARE(title->text(), QStringLiteral("MINE"));
 
     WindowTest::typeInto(code, QStringLiteral("55"));
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records().size(), 1);
     QCOMPARE(description(QStringLiteral("55")), QStringLiteral("MINE"));
-    db.exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code = '55'"));
+    db.exec(QStringLiteral("DELETE FROM tbcPosition WHERE Code IN ('55', 'NRS-A')"));
     db.exec(QStringLiteral("UPDATE tbcPosition SET Item = NULL, SalaryGrade = NULL WHERE Code = '2'"));
 }
 
@@ -329,5 +357,8 @@ void tst_frmBuildPosition::aPositionRemovedMeanwhileIsNotAddedAgain()
     gBuild->objPosition.Refresh();
 }
 
-QTEST_MAIN(tst_frmBuildPosition)
+int main(int argc, char *argv[])
+{
+    return ClusterSession::runOnEachEngine<tst_frmBuildPosition>(argc, argv);
+}
 #include "tst_frmBuildPosition.moc"

@@ -1,3 +1,4 @@
+#include "ClusterSession.h"
 #include "TestDatabase.h"
 #include "WindowTest.h"
 
@@ -14,6 +15,11 @@ using Record = ScriptedDialogs::Record;
 namespace {
 
 const QString kTitle = QStringLiteral("Position Level");
+const QString kSaved = QStringLiteral("Position level has been successfully saved.");
+// What a refused save tells after the refusal's own words.
+const QString kReadAgain = QStringLiteral("The list has been read again: it shows the levels as saved now, with the "
+                                          "levels typed here kept where the position's level was not changed "
+                                          "meanwhile; press Save to save them.");
 
 QList<QStringList> levels()
 {
@@ -27,11 +33,13 @@ void clickCell(Ui::FlexGrid &grid, int row, int column)
         grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row - 1, column)).center());
 }
 
-// A level typed into row `row` and written with Enter.
+// A level typed into row `row` over the one shown (empty: the one shown deleted) and
+// written with Enter.
 void typeLevel(frmPositionLevel &w, int row, const QString &level)
 {
     clickCell(*w.levelList(), row, 2);
     QTRY_VERIFY(w.entry()->isVisible());
+    QTest::keyClick(w.entry(), Qt::Key_Backspace);
     QTest::keyClicks(w.entry(), level);
     QTest::keyClick(w.entry(), Qt::Key_Return);
 }
@@ -47,14 +55,35 @@ QStringList shownLevels(frmPositionLevel &w)
 } // namespace
 
 // The position level editor: typing levels in place, the moves, and the save of the
-// levels changed in one transaction.
+// levels changed in one transaction; in a session on the embedded database, or on a
+// PostgreSQL cluster of the test's own.
 class tst_frmPositionLevel : public QObject {
     Q_OBJECT
     WindowTest t;
+    bool m_onServer = false;
+    std::unique_ptr<PrivateCluster> m_cluster;
+
+public:
+    explicit tst_frmPositionLevel(bool onServer = false)
+        : m_onServer(onServer)
+    {
+    }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(t.start("MirranePositionLevelTest")); }
-    void cleanupTestCase() { t.stop(); }
+    void initTestCase()
+    {
+        if (m_onServer) {
+            m_cluster = ClusterSession::start("MirranePositionLevelServerTest");
+            QVERIFY(m_cluster);
+        } else {
+            QVERIFY(t.start("MirranePositionLevelTest"));
+        }
+    }
+    void cleanupTestCase()
+    {
+        t.stop();
+        m_cluster.reset();
+    }
     void init()
     {
         auto &db = TestSession::db();
@@ -71,6 +100,7 @@ private Q_SLOTS:
     void movesWrap();
     void failedRowSavesNothing();
     void aLevelAnotherClerkSavedIsNotWrittenOver();
+    void aSaveShowsTheLevelsAsStored();
     void thePositionFileAndTheLevelsNeverRefuseEachOther();
     void emptyList();
 
@@ -80,6 +110,13 @@ private:
         auto &w = Shell::Form<frmPositionLevel>();
         w.Show();
         return w;
+    }
+    // Another clerk's program saves the level of a position, as its editor read it.
+    void otherClerkSavesLevel(const QString &code, const QString &level, const QString &read) const
+    {
+        Db::Connection::connect(ClusterSession::endpoint(m_cluster.get()))
+            ->execute(Db::Call(QStringLiteral("sp_SavePositionLevel"),
+                {Db::Value::text(code), Db::Value::text(level), Db::Value::text(read)}));
     }
 };
 
@@ -151,7 +188,8 @@ void tst_frmPositionLevel::failedRowSavesNothing()
     QCOMPARE(t.dialogs().records().constLast(),
         (Record{ScriptedDialogs::Kind::Message,
             QStringLiteral("Saving the position levels could not be completed.\n\nThe position '2' that was opened is "
-                           "no longer in the list; another user may have changed or removed it. Nothing was saved."),
+                           "no longer in the list; another user may have changed or removed it. Nothing was saved. ")
+                + kReadAgain,
             Ui::Msg::Critical, QStringLiteral("Calvor Program")}));
     QCOMPARE(levels(), (QList<QStringList>{{"1", ""}, {"10", ""}}));
     QCOMPARE(shownLevels(w), (QStringList{"1=A1", "10=C1"}));
@@ -159,29 +197,29 @@ void tst_frmPositionLevel::failedRowSavesNothing()
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
-    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
+    QCOMPARE(t.dialogs().records().constLast().prompt, kSaved);
     QCOMPARE(levels(), (QList<QStringList>{{"1", "A1"}, {"10", "C1"}}));
 }
 
 // A level another clerk saved meanwhile for a position whose level was typed here is not
-// written over: the save is refused naming the position and writes no level; the grid
-// shows that position's level as saved and keeps the levels typed for the others, which
-// the next save writes; and the save after it goes from what that one left.
+// written over: the save is refused naming the position, writes no level, and tells what
+// the editor did: the grid shows that position's level as saved and keeps the levels
+// typed for the others, which the next save writes; and the save after it goes from what
+// that one left.
 void tst_frmPositionLevel::aLevelAnotherClerkSavedIsNotWrittenOver()
 {
     auto &w = open();
-    const QString saved = QStringLiteral("Position level has been successfully saved.");
     typeLevel(w, 1, QStringLiteral("a1"));
     typeLevel(w, 3, QStringLiteral("c3"));
-    TestSession::db().execute(Db::Call(
-        QStringLiteral("sp_SavePositionLevel"), {Db::Value::text(QStringLiteral("1")), Db::Value::text("B1")}));
+    otherClerkSavesLevel(QStringLiteral("1"), QStringLiteral("B1"), QString());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 2);
     QCOMPARE(t.dialogs().records().constLast().prompt,
-        QStringLiteral("Saving the position levels could not be completed.\n\n")
-            + TestDatabase::changedText(QStringLiteral("The level of position '1'")));
+        QStringLiteral("Saving the position levels could not be completed.\n\nThe level of position '1' was changed "
+                       "after this window opened it, in another window or by another user. Nothing was saved. ")
+            + kReadAgain);
     QCOMPARE(levels(), (QList<QStringList>{{"1", "B1"}, {"2", ""}, {"10", ""}}));
     QCOMPARE(shownLevels(w), (QStringList{"1=B1", "2=", "10=C3"}));
 
@@ -191,9 +229,28 @@ void tst_frmPositionLevel::aLevelAnotherClerkSavedIsNotWrittenOver()
         t.dialogs().answerMessage(Ui::Msg::AnswerYes);
         t.dialogs().answerMessage(Ui::Msg::AnswerOk);
         WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
-        QCOMPARE(t.dialogs().records().constLast().prompt, saved);
+        QCOMPARE(t.dialogs().records().constLast().prompt, kSaved);
         QCOMPARE(levels(), (QList<QStringList>{{"1", *level ? "A1" : "B1"}, {"2", ""}, {"10", "C3"}}));
     }
+}
+
+// A level typed back to the one read is not written, and another clerk's level saved
+// meanwhile for that position stands; after the save the grid shows every level as
+// stored, that one too.
+void tst_frmPositionLevel::aSaveShowsTheLevelsAsStored()
+{
+    auto &w = open();
+    typeLevel(w, 1, QStringLiteral("x1"));
+    typeLevel(w, 1, QString());
+    typeLevel(w, 3, QStringLiteral("c3"));
+    QCOMPARE(shownLevels(w), (QStringList{"1=", "2=", "10=C3"}));
+    otherClerkSavesLevel(QStringLiteral("1"), QStringLiteral("B1"), QString());
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
+    QCOMPARE(t.dialogs().records().constLast().prompt, kSaved);
+    QCOMPARE(levels(), (QList<QStringList>{{"1", "B1"}, {"2", ""}, {"10", "C3"}}));
+    QCOMPARE(shownLevels(w), (QStringList{"1=B1", "2=", "10=C3"}));
 }
 
 // One clerk, both windows: a title typed in the position file for the position whose
@@ -218,7 +275,7 @@ void tst_frmPositionLevel::thePositionFileAndTheLevelsNeverRefuseEachOther()
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
-    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
+    QCOMPARE(t.dialogs().records().constLast().prompt, kSaved);
 
     WindowTest::clickButton(file.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records().size(), 2);
@@ -227,7 +284,7 @@ void tst_frmPositionLevel::thePositionFileAndTheLevelsNeverRefuseEachOther()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
     QCOMPARE(t.dialogs().records().size(), 4);
-    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
+    QCOMPARE(t.dialogs().records().constLast().prompt, kSaved);
     QCOMPARE(
         TestDatabase::rows(TestSession::db().select(QStringLiteral(
             "SELECT Code, Description, COALESCE(PositionLevel, '') FROM tbcPosition ORDER BY LENGTH(Code), Code"))),
@@ -243,8 +300,11 @@ void tst_frmPositionLevel::emptyList()
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmPositionLevel::Button::Save));
-    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Position level has been successfully saved."));
+    QCOMPARE(t.dialogs().records().constLast().prompt, kSaved);
 }
 
-QTEST_MAIN(tst_frmPositionLevel)
+int main(int argc, char *argv[])
+{
+    return ClusterSession::runOnEachEngine<tst_frmPositionLevel>(argc, argv);
+}
 #include "tst_frmPositionLevel.moc"

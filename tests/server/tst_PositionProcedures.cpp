@@ -3,6 +3,7 @@
 #include "server/PositionProcedures.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void twoClerksSaveOnePosition();
     void aTakenCodeIsNotWrittenOver_data() { TestDatabase::addEngineColumn(); }
     void aTakenCodeIsNotWrittenOver();
+    void aCodeInOtherLettersIsTaken_data();
+    void aCodeInOtherLettersIsTaken();
 };
 
 namespace {
@@ -82,6 +85,12 @@ QString addPosition(Db::Connection &c, const QString &description)
         values << QString();
     Db::Recordset rs = c.execute(callOf(QStringLiteral("sp_Mirrane_AddBuildPosition"), texts(values)));
     return rs.text(QStringLiteral("Code"));
+}
+
+// A read's columns, in lower case as PostgreSQL names the unquoted ones.
+QString columnsOf(const Db::Recordset &set)
+{
+    return set.columns().join(QLatin1Char(',')).toLower();
 }
 
 QList<QStringList> call(Db::Connection &c, const QString &procedure, const QStringList &args = {})
@@ -148,6 +157,57 @@ std::unique_ptr<Db::Connection> clerk(TestDatabase &db)
 {
     const std::optional<Db::Endpoint> endpoint = db.clerkEndpoint();
     return Db::Connection::connect(endpoint ? *endpoint : db.endpoint());
+}
+
+// Two clerks at once: `first` runs in a transaction of its own and, before that commits,
+// `second` on another connection in a thread of its own. Whether the second waited for
+// the first one's transaction, and the failure it ended in ("" when none).
+struct Race {
+    bool waited = false;
+    QString failure;
+};
+
+Race race(TestDatabase &db, const std::function<void(Db::Connection &)> &first,
+    const std::function<void(Db::Connection &)> &second)
+{
+    const std::optional<Db::Endpoint> clerkEndpoint = db.clerkEndpoint();
+    const Db::Endpoint endpoint = clerkEndpoint ? *clerkEndpoint : db.endpoint();
+    auto one = Db::Connection::connect(endpoint);
+    std::atomic<bool> done{false};
+    Race result;
+    std::thread other;
+    const auto join = qScopeGuard([&other] {
+        if (other.joinable())
+            other.join();
+    });
+    Db::Connection::Transaction transaction(*one);
+    first(*one);
+    other = std::thread([&] {
+        auto own = Db::Connection::connect(endpoint);
+        result.failure = TestDatabase::failure([&] { second(*own); });
+        done = true;
+    });
+    // The owner's connection sees every session's wait on PostgreSQL.
+    Db::Connection &monitor = db.connection();
+    if (monitor.engine() == Db::Engine::Postgres) {
+        const QDeadlineTimer deadline(10000);
+        while (!done && !deadline.hasExpired()) {
+            monitor.scalar(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+            if (monitor
+                    .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname ="
+                                           " current_database() AND wait_event_type = 'Lock'"))
+                    .toInt()
+                > 0)
+                break;
+            QThread::msleep(10);
+        }
+    } else {
+        QThread::msleep(100);
+    }
+    result.waited = !done;
+    transaction.commit();
+    other.join();
+    return result;
 }
 
 } // namespace
@@ -227,6 +287,11 @@ void tst_PositionProcedures::positionRoundTrip()
     QCOMPARE(call(c, QStringLiteral("sp_GetPositionDetails"), {"7"}), QList<QStringList>{record});
     QCOMPARE(call(c, QStringLiteral("sp_GetPositionDetails_ByItem"), {"20"}), QList<QStringList>{record});
     QCOMPARE(call(c, QStringLiteral("sp_GetPositionDetails_ByItem"), {"21"}), QList<QStringList>());
+    // Both reads give the record's columns, and nothing more.
+    for (const auto &[read, key] : {std::pair{"sp_GetPositionDetails", "7"}, {"sp_GetPositionDetails_ByItem", "20"}}) {
+        QCOMPARE(columnsOf(c.open(Call(QLatin1String(read), {Value::text(QLatin1String(key))}))),
+            Server::positionTable().save.arguments.join(QLatin1Char(',')).toLower());
+    }
     // The lookup component's list reads the same table.
     QCOMPARE(call(c, QStringLiteral("sp_Bindora_GetItem"), {"objPosition", "7"}).value(0).value(1),
         QStringLiteral("NURSE I"));
@@ -276,49 +341,20 @@ void tst_PositionProcedures::concurrentAdds()
 {
     QFETCH(QString, engine);
     TestDatabase db(engine);
-    Db::Connection &first = db.connection();
-    insertCode(first, QStringLiteral("10"));
-
-    std::atomic<bool> done{false};
+    insertCode(db.connection(), QStringLiteral("10"));
+    QString firstCode;
     QString secondCode;
-    QString secondError;
-    std::thread second;
-    {
-        Db::Connection::Transaction transaction(first);
-        QCOMPARE(addPosition(first, QStringLiteral("FIRST")), QStringLiteral("11"));
-        second = std::thread([&] {
-            try {
-                auto own = Db::Connection::connect(db.endpoint());
-                secondCode = addPosition(*own, QStringLiteral("SECOND"));
-            } catch (const Db::Error &e) {
-                secondError = e.message();
-            }
-            done = true;
-        });
-        // The second add waits for the first one's transaction.
-        if (first.engine() == Db::Engine::Postgres) {
-            const QDeadlineTimer deadline(10000);
-            while (!done && !deadline.hasExpired()) {
-                first.scalar(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
-                if (first
-                        .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname ="
-                                               " current_database() AND wait_event_type = 'Lock'"))
-                        .toInt()
-                    > 0)
-                    break;
-                QThread::msleep(10);
-            }
-        } else {
-            QThread::msleep(100);
-        }
-        QVERIFY(!done);
-        transaction.commit();
-    }
-    second.join();
-    QVERIFY2(secondError.isEmpty(), qPrintable(secondError));
+    const Race second = race(
+        db, [&](Db::Connection &c) { firstCode = addPosition(c, QStringLiteral("FIRST")); },
+        [&](Db::Connection &c) { secondCode = addPosition(c, QStringLiteral("SECOND")); });
+    // The second add waits for the first one's transaction and takes the next code.
+    QVERIFY(second.waited);
+    QCOMPARE(second.failure, QString());
+    QCOMPARE(firstCode, QStringLiteral("11"));
     QCOMPARE(secondCode, QStringLiteral("12"));
-    QCOMPARE(call(first, QStringLiteral("sp_GetPositionDetails"), {"11"}).value(0).value(1), QStringLiteral("FIRST"));
-    QCOMPARE(call(first, QStringLiteral("sp_GetPositionDetails"), {"12"}).value(0).value(1), QStringLiteral("SECOND"));
+    Db::Connection &c = db.connection();
+    QCOMPARE(call(c, QStringLiteral("sp_GetPositionDetails"), {"11"}).value(0).value(1), QStringLiteral("FIRST"));
+    QCOMPARE(call(c, QStringLiteral("sp_GetPositionDetails"), {"12"}).value(0).value(1), QStringLiteral("SECOND"));
 }
 
 void tst_PositionProcedures::itemSaves()
@@ -515,7 +551,9 @@ void tst_PositionProcedures::levels()
     for (const char *code : {"10", "2", "1"})
         insertCode(c, QString::fromLatin1(code));
     c.execute(callOf(QStringLiteral("sp_SavePositionLevel"), texts({"2", "A1"})));
-    QCOMPARE(call(c, QStringLiteral("sp_GetPositionLevel")),
+    const Db::Recordset read = c.open(Call(QStringLiteral("sp_GetPositionLevel")));
+    QCOMPARE(columnsOf(read), QStringLiteral("code,description,level"));
+    QCOMPARE(TestDatabase::rows(read),
         (QList<QStringList>{{"1", "POSITION 1", ""}, {"2", "POSITION 2", "A1"}, {"10", "POSITION 10", ""}}));
     QCOMPARE(failure(c, callOf(QStringLiteral("sp_SavePositionLevel"), texts({"99", "A1"}))), Db::Error::Kind::RowGone);
 }
@@ -541,8 +579,10 @@ void tst_PositionProcedures::twoClerksSaveOnePosition_data()
             QTest::addRow("%s: %s", e.constData(), name) << engine << int(theirs) << int(mine) << refusal;
         };
         row("title after title", Write::Title, Write::Title, TestDatabase::changedText(QStringLiteral("The position")));
+        // The level editor reads the levels again itself, and tells so after these words.
         row("level after level", Write::Level, Write::Level,
-            TestDatabase::changedText(QStringLiteral("The level of position '2'")));
+            QStringLiteral("The level of position '2' was changed after this window opened it, in another window or "
+                           "by another user. Nothing was saved."));
         row("title after level", Write::Level, Write::Title, QString());
         row("level after title", Write::Title, Write::Level, QString());
         row("title after removal", Write::Removal, Write::Title, gone);
@@ -649,6 +689,63 @@ void tst_PositionProcedures::aTakenCodeIsNotWrittenOver()
     b->execute(savePosition(record("7", "THEIRS")));
     QCOMPARE(TestDatabase::failure([&] { a->execute(savePosition(record("7", "MINE"))); }), taken.arg("7"));
     QCOMPARE(call(*a, QStringLiteral("sp_GetPositionDetails"), {"7"}), QList<QStringList>{record("7", "THEIRS")});
+}
+
+namespace {
+
+// Who saves a new position: the position file (sp_SaveBuildPosition) or the position list
+// of the lookup component (sp_Bindora_SaveItem).
+enum class Saver { File, List };
+
+Call newPosition(Saver saver, const QString &code, const QString &title)
+{
+    if (saver == Saver::List)
+        return callOf(QStringLiteral("sp_Bindora_SaveItem"), texts({"objPosition", "", code, title, "", "", "", ""}));
+    return savePosition({code, title, "1", "", "", "", "", "", "", "", ""});
+}
+
+} // namespace
+
+void tst_PositionProcedures::aCodeInOtherLettersIsTaken_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("refusal");
+    const QString file = QStringLiteral("The position 'NRS-A' is already in the list. To change it, press Enter on its "
+                                        "code to look it up first, then make your change. Nothing was saved.");
+    for (const QString &engine : TestDatabase::engines()) {
+        const QByteArray e = engine.toLatin1();
+        QTest::addRow("%s: file, then file", e.constData()) << engine << int(Saver::File) << int(Saver::File) << file;
+        QTest::addRow("%s: list, then file", e.constData()) << engine << int(Saver::List) << int(Saver::File) << file;
+        QTest::addRow("%s: file, then list", e.constData())
+            << engine << int(Saver::File) << int(Saver::List)
+            << QStringLiteral("The code 'nrs-a' is already in the list.");
+    }
+}
+
+// Codes are told apart without regard to case, by the position file as by the position
+// list: of two clerks who add NRS-A and nrs-a at once, in either window, the second
+// waits for the first one's save and is refused in words; one position stands.
+void tst_PositionProcedures::aCodeInOtherLettersIsTaken()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, refusal);
+    TestDatabase db(engine);
+    const Race added = race(
+        db,
+        [&](Db::Connection &c) {
+            c.execute(newPosition(Saver(first), QStringLiteral("NRS-A"), QStringLiteral("THEIRS")));
+        },
+        [&](Db::Connection &c) {
+            c.execute(newPosition(Saver(second), QStringLiteral("nrs-a"), QStringLiteral("MINE")));
+        });
+    QVERIFY(added.waited);
+    QCOMPARE(added.failure, refusal);
+    QCOMPARE(TestDatabase::rows(db.connection().select(QStringLiteral("SELECT Code, Description FROM tbcPosition"))),
+        (QList<QStringList>{{"NRS-A", "THEIRS"}}));
 }
 
 QTEST_GUILESS_MAIN(tst_PositionProcedures)
