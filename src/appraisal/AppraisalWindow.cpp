@@ -50,9 +50,10 @@ bool isEnter(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-QLabel *bold(const QString &text, QWidget *parent)
+QLabel *bold(const QString &text, const QString &name, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -198,6 +199,7 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
     rowLayout->setContentsMargins(0, 0, 0, 0);
 
     auto *identity = new QGroupBox(QStringLiteral("Identifying Information"), row);
+    identity->setObjectName(QStringLiteral("fmeIdentity"));
     identity->setStyleSheet(QStringLiteral("QGroupBox::title { color: red; }"));
     auto *grid = new QGridLayout(identity);
     const QFont tahoma(QStringLiteral("Tahoma"), 8);
@@ -207,7 +209,7 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
         entry->setParent(identity);
         entry->setFont(tahoma);
         entry->show();
-        grid->addWidget(new QLabel(m_form.fieldOf(entry)->caption, identity), r, c, 1, under ? 4 : 1);
+        grid->addWidget(caption(Ui::Field::Kind::Text, box, identity), r, c, 1, under ? 4 : 1);
         grid->addWidget(entry, under ? r + 1 : r, under ? c : c + 1, 1, under ? 4 : 1);
     };
     add(EmployeeNameBox, 0, 0);
@@ -229,15 +231,17 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
 
     auto *side = new QVBoxLayout;
     auto *period = new QGroupBox(QStringLiteral("PERFORMANCE REVIEW PERIOD"), row);
+    period->setObjectName(QStringLiteral("fmePeriod"));
     auto *periodLayout = new QGridLayout(period);
     for (int i : {PeriodFrom, PeriodTo}) {
         dtpFileValue[i]->setParent(period);
-        periodLayout->addWidget(new QLabel(m_form.fieldOf(dtpFileValue[i])->caption, period), i, 0);
+        periodLayout->addWidget(caption(Ui::Field::Kind::Date, i, period), i, 0);
         periodLayout->addWidget(dtpFileValue[i], i, 1);
     }
     side->addWidget(period);
 
     auto *rater = new QGroupBox(QStringLiteral("Rater"), row);
+    rater->setObjectName(QStringLiteral("fmeRater"));
     auto *raterLayout = new QGridLayout(rater);
     m_raterGroup = new QButtonGroup(rater);
     Rater.clear();
@@ -261,6 +265,13 @@ QWidget *AppraisalWindow::buildHeader(QWidget *parent)
     return row;
 }
 
+QLabel *AppraisalWindow::caption(Ui::Field::Kind kind, int box, QWidget *parent) const
+{
+    QLabel *label = m_form.caption(kind, box, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
 Ui::FlexGrid *AppraisalWindow::makeGrid(QWidget *parent, const char *name, const QList<int> &widths, const QString &tip)
 {
     auto *grid = new Ui::FlexGrid(parent);
@@ -279,10 +290,13 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
 {
     SSTab1 = new QTabWidget(parent);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // Tab n: its page SSTab1(n) under its heading lblHeading(n).
     const auto page = [&](const QString &caption, const QString &heading) {
+        const QString n = QString::number(SSTab1->count());
         auto *w = new QWidget(SSTab1);
+        w->setObjectName(QStringLiteral("SSTab1") + n);
         auto *l = new QVBoxLayout(w);
-        l->addWidget(bold(heading, w));
+        l->addWidget(bold(heading, QStringLiteral("lblHeading") + n, w));
         SSTab1->addTab(w, caption);
         return l;
     };
@@ -335,15 +349,19 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
         QStringLiteral("Considering all your appraisal of your Staff Accountability Performance Level and Managerial "
                        "Skill Level; indicate your general judgment of his/her potential."),
         instruction);
+    considering->setObjectName(QStringLiteral("lblInstruction0"));
     considering->setWordWrap(true);
     instructionLayout->addWidget(considering);
-    instructionLayout->addWidget(new QLabel(QStringLiteral("Choose the appropriate scale value below."), instruction));
+    auto *choose = new QLabel(QStringLiteral("Choose the appropriate scale value below."), instruction);
+    choose->setObjectName(QStringLiteral("lblInstruction1"));
+    instructionLayout->addWidget(choose);
     part3->addWidget(instruction);
     auto *scale = new QGroupBox(SSTab1);
     auto *scaleLayout = new QGridLayout(scale);
     scaleLayout->setVerticalSpacing(2);
-    scaleLayout->addWidget(
-        bold(QStringLiteral("Scale Value           Advancement Potential          Definition"), scale), 0, 0, 1, 2);
+    scaleLayout->addWidget(bold(QStringLiteral("Scale Value           Advancement Potential          Definition"),
+                               QStringLiteral("lblScaleHeading"), scale),
+        0, 0, 1, 2);
     m_potentialGroup = new QButtonGroup(scale);
     RateP3.clear();
     const QFont sans(QStringLiteral("MS Sans Serif"), 10);
@@ -356,6 +374,7 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
         option->setStyleSheet(QStringLiteral("background: white;"));
         m_potentialGroup->addButton(option, i);
         auto *definition = new QLabel(step.shownDefinition, scale);
+        definition->setObjectName(QStringLiteral("lblDefinition%1").arg(i));
         definition->setFont(times);
         definition->setWordWrap(true);
         scaleLayout->addWidget(option, i + 1, 0);
@@ -377,7 +396,7 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
     part4->addWidget(placementText);
     auto *entryRow = new QHBoxLayout;
     Ui::EntryBox *placementBox = txtFileValue[PlacementPositionBox];
-    entryRow->addWidget(new QLabel(m_form.fieldOf(placementBox)->caption, SSTab1));
+    entryRow->addWidget(caption(Ui::Field::Kind::Text, PlacementPositionBox, SSTab1));
     placementBox->setParent(SSTab1);
     placementBox->show();
     entryRow->addWidget(placementBox, 1);
@@ -434,9 +453,11 @@ QWidget *AppraisalWindow::buildTabs(QWidget *parent)
     trainingRow->addWidget(cmdFileValue[0]);
     trainingRow->addWidget(cmdFileValue[1]);
     part5->addLayout(trainingRow);
-    part5->addWidget(new QLabel(QStringLiteral("Type in the box the recommended training and  development needs and "
-                                               "plans and press Enter Key or Click Add"),
-        SSTab1));
+    auto *hint = new QLabel(QStringLiteral("Type in the box the recommended training and  development needs and "
+                                           "plans and press Enter Key or Click Add"),
+        SSTab1);
+    hint->setObjectName(QStringLiteral("lblTrainingHint"));
+    part5->addWidget(hint);
     mshlist3 = makeGrid(SSTab1, "mshlist3", {1000, 9600}, QString());
     part5->addWidget(mshlist3, 1);
     connect(mshlist3, &Ui::FlexGrid::cellClicked, this, [this](int r, int) { trainingClicked(r + 1); });
@@ -483,7 +504,7 @@ QWidget *AppraisalWindow::buildDetails(QWidget *parent)
     auto *scale = new QVBoxLayout(Frame9);
     scale->addWidget(bold(QStringLiteral(" Scale Value            Performance Level                       "
                                          "Performance Level Definition"),
-        Frame9));
+        QStringLiteral("lblScale"), Frame9));
     for (const ScaleLine &line : performanceScale()) {
         scale->addWidget(new QLabel(
             QStringLiteral("      %1                   %2          %3").arg(line.value, line.level, line.definition),
@@ -497,10 +518,13 @@ QWidget *AppraisalWindow::buildDetails(QWidget *parent)
     int r = 0;
     for (const MoveDefinition &move : moveDefinitions()) {
         auto *name = new QLabel(move.name, Frame7);
+        name->setObjectName(QStringLiteral("lblMove%1").arg(r));
         name->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
         name->setStyleSheet(QStringLiteral("color: red;"));
+        auto *definition = new QLabel(move.definition, Frame7);
+        definition->setObjectName(QStringLiteral("lblMoveDefinition%1").arg(r));
         moves->addWidget(name, r, 0);
-        moves->addWidget(new QLabel(move.definition, Frame7), r++, 1);
+        moves->addWidget(definition, r++, 1);
     }
     Frame7->hide();
     l->addWidget(Frame7);

@@ -94,6 +94,8 @@ private:
     QWidget *buildButtons(QWidget *parent);
     QWidget *buildDetails(QWidget *parent);
     Ui::FlexGrid *makeGrid(QWidget *parent, const char *name, const QList<int> &widths, const QString &tip);
+    // The caption of a header box, at the left of its place.
+    QLabel *caption(Ui::Field::Kind kind, int box, QWidget *parent) const;
 
     void place();
     void Initialize_Grid();

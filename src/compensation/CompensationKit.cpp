@@ -50,6 +50,7 @@ void AddScopeAndButtons(QWidget *body, QBoxLayout *layout, QRadioButton *oneEmpl
     QPushButton *&cmdOK, QPushButton *&cmdExit)
 {
     auto *scope = new QGroupBox(QStringLiteral(" Scope "), body);
+    scope->setObjectName(QStringLiteral("fmeScope"));
     auto *scopeLayout = new QVBoxLayout(scope);
     scopeLayout->addWidget(oneEmployee);
     scopeLayout->addWidget(allEmployees);

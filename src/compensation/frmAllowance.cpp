@@ -29,7 +29,10 @@ Shell::RecordFrameSettings declared()
     s.individualKey = QStringLiteral("keyEmployeesAllowanceIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesAllowanceDepartment");
     s.repickKeys = {Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_D};
+    // Captions only: F11 and F12 stand beside buttons that do nothing.
+    s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")};
     s.walkKeys = Shell::WalkKeys::CtrlPage;
+    s.walkLabels = true;
     s.walksDepartment = false;
     s.records = [](const QString &number) { return gEmployeeProfile().GetAllowance(number, QString()); };
     // Every column of the list but the version of its lines.

@@ -62,9 +62,12 @@ void frmAllowanceFile::setupControls(QWidget *body)
     auto *layout = new QVBoxLayout(body);
 
     auto *details = new QGroupBox(QStringLiteral(" Modification Details "), body);
+    details->setObjectName(QStringLiteral("fmeDetails"));
     auto *grid = new QGridLayout(details);
     m_form.row(grid, 0, Ui::Field::Kind::Text, TitleBox, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Calculation "), details), 1, 0);
+    auto *calculation = new QLabel(QStringLiteral("Calculation "), details);
+    calculation->setObjectName(QStringLiteral("lblCalculation"));
+    grid->addWidget(calculation, 1, 0);
     cmbFileValue = new QComboBox(details);
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->setEditable(false);

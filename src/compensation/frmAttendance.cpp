@@ -139,8 +139,12 @@ Shell::RecordFrameSettings declared()
     s.individualKey = QStringLiteral("keyEmployeesAttendanceIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesAttendanceDepartment");
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
+    s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")};
     s.walkKeys = Shell::WalkKeys::F3F4;
+    s.walkLabels = true;
     s.walksEveryone = true;
+    s.closeCaption = QStringLiteral("Esc - Close");
+    s.labelsAfterBlank = true;
     s.listCaption = QStringLiteral(" List of Absences (");
     s.records = [](const QString &number) { return gEmployeeProfile().GetAttendance(number, QString()); };
     s.visibleColumns = kVisible;
@@ -191,41 +195,19 @@ void frmAttendance::setBox(int index, const QString &text)
 void frmAttendance::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
-    cmdExit->setText(QStringLiteral("Esc - Close"));
     mshList->setHeadingWords({{QStringLiteral("MonthRate"), QStringLiteral("Month Rate")},
         {QStringLiteral("PayDate"), QStringLiteral("Pay Date")}});
-    // The re-pick buttons carry their keys; F11 re-picks every employee from A to Z and
-    // F12, beside the walk, finds an employee of the walk list.
-    const struct {
-        const char *caption;
-        const char *tip;
-    } buttons[] = {{"F9 - Employee", "Employee List"}, {"F10 - Department", "Department List"},
-        {"F11 - A to Z", "All Employees from A to Z"}, {"F12 - Find", "Find an Employee in this List"}};
-    for (int i = 0; i < 4; ++i) {
-        QPushButton *&button = cmdDepartment[std::size_t(i)];
-        if (!button) {
-            button = new QPushButton(body);
-            button->setObjectName(QStringLiteral("cmdDepartment%1").arg(i));
-            button->setAutoDefault(false);
-        }
-        button->setText(QLatin1String(buttons[i].caption));
-        button->setToolTip(QLatin1String(buttons[i].tip));
-    }
+    // F11 re-picks every employee from A to Z; F12, beside the walk, finds an employee of
+    // the walk list.
+    cmdDepartment[2]->setText(QStringLiteral("A to Z"));
+    cmdDepartment[2]->setToolTip(QStringLiteral("All Employees from A to Z"));
+    cmdDepartment[3]->setText(QStringLiteral("Find"));
+    cmdDepartment[3]->setToolTip(QStringLiteral("Find an Employee in this List"));
     connect(cmdDepartment[2], &QPushButton::clicked, this,
         [] { xpMirraneMenu_Click(frmMainMDIMirrane::instance().xpMirraneMenu().IDFromKey(kEveryoneKey)); });
     connect(cmdDepartment[3], &QPushButton::clicked, this, &frmAttendance::FindEmployee);
-    // F11 after F10 in the row of Close; F12 at the end of the walk.
-    if (auto *outer = qobject_cast<QBoxLayout *>(body->layout())) {
-        for (int i = 0; i < outer->count(); ++i) {
-            auto *row = qobject_cast<QBoxLayout *>(outer->itemAt(i)->layout());
-            if (row && row->indexOf(cmdExit) >= 0) {
-                row->insertWidget(row->indexOf(cmdDepartment[1]) + 1, cmdDepartment[2]);
-                break;
-            }
-        }
-    }
     if (auto *walk = qobject_cast<QBoxLayout *>(fmePointer->layout()))
-        walk->addWidget(cmdDepartment[3]);
+        walk->addWidget(fmeRepick[3]);
 }
 
 void frmAttendance::buildContent(QWidget *area)
@@ -254,6 +236,7 @@ void frmAttendance::buildContent(QWidget *area)
         listRow->addWidget(w);
     listRow->addStretch(1);
     listRow->addWidget(switchTabsLabel(list));
+    list->setObjectName(QStringLiteral("sstFileValue0"));
     sstFileValue->addTab(list, QStringLiteral("List of Absences"));
 
     // A group of boxes in one or more columns, each read from the top down; the pay date
@@ -261,6 +244,7 @@ void frmAttendance::buildContent(QWidget *area)
     using Columns = std::initializer_list<std::initializer_list<int>>;
     auto group = [&](QWidget *parent, const QString &caption, Columns columns) {
         auto *box = new QGroupBox(caption, parent);
+        box->setObjectName(QStringLiteral("fme") + QString(caption).remove(QLatin1Char(' ')));
         auto *side = new QHBoxLayout(box);
         for (const auto &column : columns) {
             auto *grid = new QGridLayout;
@@ -299,6 +283,7 @@ void frmAttendance::buildContent(QWidget *area)
     last->addLayout(saveRow);
     dgrid->addLayout(last, 1, 2);
     dgrid->setRowStretch(2, 1);
+    details->setObjectName(QStringLiteral("sstFileValue1"));
     sstFileValue->addTab(details, QStringLiteral("Details"));
 
     auto *rates = new QWidget;
@@ -313,6 +298,7 @@ void frmAttendance::buildContent(QWidget *area)
     rateRow->addStretch(1);
     rateRow->addWidget(cmdLoadHistory);
     rlayout->addLayout(rateRow);
+    rates->setObjectName(QStringLiteral("sstFileValue2"));
     sstFileValue->addTab(rates, QStringLiteral("Computation Data"));
 
     for (QPushButton *b : {cmdAdd, cmdRemove, cmdLoadNewDate, cmdSave, cmdLoadHistory})

@@ -56,9 +56,12 @@ void frmDeleteAllowance::setupControls(QWidget *body)
     auto *layout = new QVBoxLayout(body);
 
     auto *details = new QGroupBox(QStringLiteral(" Deletion Details "), body);
+    details->setObjectName(QStringLiteral("fmeDetails"));
     auto *grid = new QGridLayout(details);
     m_form.row(grid, 0, Ui::Field::Kind::Text, TitleBox, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Options "), details), 1, 0);
+    auto *options = new QLabel(QStringLiteral("Options "), details);
+    options->setObjectName(QStringLiteral("lblOptions"));
+    grid->addWidget(options, 1, 0);
     grid->addWidget(chkFileValue[DateMatchCheck], 1, 1);
     grid->addWidget(chkFileValue[StatusMatchCheck], 2, 1);
     layout->addWidget(details);

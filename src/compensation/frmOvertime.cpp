@@ -45,7 +45,13 @@ Shell::RecordFrameSettings declared()
     s.individualKey = QStringLiteral("keyEmployeesOvertimeIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesOvertimeDepartment");
     s.repickKeys = {Qt::CTRL | Qt::Key_M, Qt::CTRL | Qt::Key_R};
+    // The tips are texts only: Ctrl+M and Ctrl+R re-pick, Ctrl+E and Ctrl+D open and delete.
+    s.individualTip = QStringLiteral("Choose another Employee (Ctrl-E)");
+    s.departmentTip = QStringLiteral("Choose another Department (Ctrl-D)");
     s.walkKeys = Shell::WalkKeys::CtrlPage;
+    s.walkCaptions = {QStringLiteral("Next        "), QStringLiteral("        Back")};
+    s.closeCaption = QStringLiteral("        Close");
+    s.closeTip = QStringLiteral("Exit this window (Esc)");
     s.listCaption = kCaption;
     s.records = [](const QString &number) { return gEmployeeProfile().GetOvertime(number, QString()); };
     s.visibleColumns = kVisible;

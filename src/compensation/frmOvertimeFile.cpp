@@ -10,6 +10,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/TitleStrip.h"
 #include "server/CompensationProcedures.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowKit.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTime>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,6 +75,8 @@ frmOvertimeFile::frmOvertimeFile()
       })
 {
     setWindowTitle(QStringLiteral("Overtimes"));
+    // The title strip takes the place of the system's title bar.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 QString frmOvertimeFile::messageTitle() const
@@ -84,9 +88,13 @@ void frmOvertimeFile::setupControls(QWidget *body)
 {
     m_form.build(body);
     body->setStyleSheet(Ui::FieldForm::labelStyleSheet());
-    auto *layout = new QVBoxLayout(body);
+    const Ui::FramedBody framed = Ui::frameWithTitleStrip(body, windowTitle());
+    framed.strip->closeButton()->setToolTip(QStringLiteral("Exit (Esc)"));
+    connect(framed.strip, &Ui::TitleStrip::closeClicked, this, &frmOvertimeFile::reject);
+    QVBoxLayout *layout = framed.content;
 
     auto *payroll = new QGroupBox(QStringLiteral(" Payroll Status "), body);
+    payroll->setObjectName(QStringLiteral("fmePayroll"));
     auto *top = new QGridLayout(payroll);
     m_form.row(top, 0, Ui::Field::Kind::Date, PayrollDateBox);
     m_form.row(top, 1, Ui::Field::Kind::Text, DayRateBox);
@@ -94,6 +102,7 @@ void frmOvertimeFile::setupControls(QWidget *body)
     layout->addWidget(payroll);
 
     auto *entry = new QGroupBox(QStringLiteral(" Overtime Entry "), body);
+    entry->setObjectName(QStringLiteral("fmeEntry"));
     auto *grid = new QGridLayout(entry);
     m_form.row(grid, 0, Ui::Field::Kind::Code, CodeBox);
     m_form.row(grid, 1, Ui::Field::Kind::Date, RenderedDateBox);
@@ -105,12 +114,17 @@ void frmOvertimeFile::setupControls(QWidget *body)
         box->setInputMask(QStringLiteral("99:99;-"));
         connect(box, &QLineEdit::textEdited, this, &frmOvertimeFile::timesEdited);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Start "), entry), 2, 0);
+    const auto label = [entry](const QString &caption, const QString &name) {
+        auto *made = new QLabel(caption, entry);
+        made->setObjectName(name);
+        return made;
+    };
+    grid->addWidget(label(QStringLiteral("Start "), QStringLiteral("lblDate1")), 2, 0);
     grid->addWidget(txtStart, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Stop "), entry), 3, 0);
+    grid->addWidget(label(QStringLiteral("Stop "), QStringLiteral("lblDate3")), 3, 0);
     grid->addWidget(txtStop, 3, 1);
     m_form.row(grid, 4, Ui::Field::Kind::Text, HoursBox);
-    grid->addWidget(new QLabel(QStringLiteral("Type "), entry), 5, 0);
+    grid->addWidget(label(QStringLiteral("Type "), QStringLiteral("lblType")), 5, 0);
     cmbFileValue = new QComboBox(entry);
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->addItems({QStringLiteral("S - Scheduled"), QStringLiteral("E - Emergency")});

@@ -19,11 +19,13 @@ QWidget *noticeBand(QWidget *parent, const QString &title, QLabel *instruction)
     band->setPalette(palette);
     auto *layout = new QVBoxLayout(band);
     auto *heading = new QLabel(title, band);
+    heading->setObjectName(QStringLiteral("lblTitle"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     font.setBold(true);
     heading->setFont(font);
     instruction->setParent(band);
+    instruction->setObjectName(QStringLiteral("lblInstruction"));
     layout->addWidget(heading);
     layout->addWidget(instruction);
     return band;

@@ -7,8 +7,8 @@ class QWidget;
 // What the windows of this folder share.
 namespace Positions {
 
-// The band across the top of the notice windows: brown, the window's title in bold and
-// under it the window's instruction (moved into the band).
+// The band across the top of the notice windows: brown, the window's title in bold
+// (lblTitle) and under it the window's instruction (moved into the band, lblInstruction).
 QWidget *noticeBand(QWidget *parent, const QString &title, QLabel *instruction);
 
 } // namespace Positions

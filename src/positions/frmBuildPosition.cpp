@@ -147,6 +147,7 @@ void frmBuildPosition::setupControls(QWidget *body)
     chkStatus->setObjectName(QStringLiteral("chkStatus"));
 
     auto *band = new QLabel(QStringLiteral(" Position Build File Maintenance"), body);
+    band->setObjectName(QStringLiteral("lblTitle"));
     band->setStyleSheet(QStringLiteral("QLabel { background: #37699F; color: palette(highlighted-text);"
                                        " font: bold 15.75pt 'Tahoma'; border: 1px solid black; padding: 2px; }"));
     auto *instruction
@@ -154,6 +155,7 @@ void frmBuildPosition::setupControls(QWidget *body)
                                  "employee list accordingly. You can add a new position by clicking on the [Add "
                                  "Position] button located at the right corner of this window."),
             QStringLiteral("QLabel { font-size: 7pt; }"), body);
+    instruction->setObjectName(QStringLiteral("lblInstruction"));
     auto *note = wrapped(
         QStringLiteral("NOTE: With regards to Plantilla, just put the number of Slots when you need to add additional "
                        "slots for a particular item. However, in case the particular position title (e.g. "
@@ -162,6 +164,7 @@ void frmBuildPosition::setupControls(QWidget *body)
                        "code. All you have to do is to enter the description of the Item and fill up the remaining "
                        "fields."),
         QStringLiteral("QLabel { color: #9A5323; font-size: 7pt; }"), body);
+    note->setObjectName(QStringLiteral("lblNote"));
 
     cmdAdd = commandButton(QStringLiteral("cmdAdd"), kAddCaption, body);
     cmdSaveAll = commandButton(QStringLiteral("cmdSaveAll"), QStringLiteral("   Save"), body);
@@ -173,6 +176,7 @@ void frmBuildPosition::setupControls(QWidget *body)
     auto *tabs = new QTabWidget(body);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("SSTab10"));
     tabs->addTab(page, QStringLiteral("Position File Details"));
 
     auto *panel = new QWidget(page);
@@ -199,6 +203,7 @@ void frmBuildPosition::setupControls(QWidget *body)
     // A settings group: item and grade in the first column, slots and step in the second.
     const auto settings = [&](const QString &title, const QString &style, Box item, Box grade, Box slots, Box step) {
         auto *group = new QGroupBox(title, panel);
+        group->setObjectName(QStringLiteral("fme") + QString(title).remove(QLatin1Char(' ')));
         group->setStyleSheet(style);
         auto *grid = gridOf(group);
         const auto cell = [&](Box index, int row, int column) {

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,17 +115,20 @@ QString longDate(const std::optional<QDate> &date)
     return date ? QLocale::c().toString(*date, QStringLiteral("MMMM dd, yyyy")) : QString();
 }
 
-QLabel *label(const QString &text, QWidget *parent, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel *label(
+    const QString &text, const QString &name, QWidget *parent, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
     l->setAlignment(align);
     return l;
 }
 
-// The bold "P" before a rate or amount.
-QLabel *peso(QWidget *parent)
+// The bold "P" before a rate or amount: lblPeso(n), n from the top.
+QLabel *peso(QWidget *parent, int n)
 {
-    auto *p = label(QStringLiteral("P"), parent, Qt::AlignRight | Qt::AlignVCenter);
+    auto *p
+        = label(QStringLiteral("P"), QStringLiteral("lblPeso(%1)").arg(n), parent, Qt::AlignRight | Qt::AlignVCenter);
     QFont font = p->font();
     font.setBold(true);
     p->setFont(font);
@@ -187,7 +191,9 @@ void frmNOSI::setupControls(QWidget *body)
         return b;
     };
     for (const int i : {0, 1, 2, 3, 50}) {
-        cmdShowList[i] = button(QStringLiteral("..."), QStringLiteral("cmdShowList(%1)").arg(i));
+        // A picture, no caption.
+        cmdShowList[i] = button(QString(), QStringLiteral("cmdShowList(%1)").arg(i));
+        cmdShowList[i]->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         cmdShowList[i]->setFixedWidth(28);
     }
     cmdOK = button(QStringLiteral("Save and Print"), QStringLiteral("cmdOK"));
@@ -241,63 +247,64 @@ void frmNOSI::layoutBoxes(QGridLayout *grid, QWidget *body)
 {
     int row = 0;
     // Caption, box spanning columns 1-4 (or the given span), pick button in column 5.
-    const auto line = [&](const QString &caption, QWidget *box, QPushButton *pick = nullptr) {
-        grid->addWidget(label(caption, body), row, 0);
+    const auto line = [&](const QString &caption, const QString &name, QWidget *box, QPushButton *pick = nullptr) {
+        grid->addWidget(label(caption, name, body), row, 0);
         grid->addWidget(box, row, 1, 1, 4);
         if (pick)
             grid->addWidget(pick, row, 5);
         ++row;
     };
-    line(QStringLiteral("Employee Name"), box(EmployeeNameBox), cmdShowList[0]);
-    line(QStringLiteral("Date"), date(NoticeDateBox));
-    line(QStringLiteral("Department"), box(DepartmentBox), cmdShowList[1]);
+    line(QStringLiteral("Employee Name"), QStringLiteral("lblEmployeeName"), box(EmployeeNameBox), cmdShowList[0]);
+    line(QStringLiteral("Date"), QStringLiteral("lblDate"), date(NoticeDateBox));
+    line(QStringLiteral("Department"), QStringLiteral("lblDepartment"), box(DepartmentBox), cmdShowList[1]);
     auto *pursuant
         = label(QStringLiteral("Pursuant to Joint Civil Service Commission ( CSC ) and Department of Budget and "
                                "Management ( DBM ) Circular  No. 1, s. 1990 implememnting Setion 13 ( c )  of "
                                "R.A. No. 6758, your salary as"),
-            body, Qt::AlignCenter);
+            QStringLiteral("lblPursuant"), body, Qt::AlignCenter);
     pursuant->setWordWrap(true);
     pursuant->setMinimumHeight(pursuant->fontMetrics().lineSpacing() * 3 + 4);
     grid->addWidget(pursuant, row++, 0, 1, 6);
     grid->addWidget(box(DesignationBox), row++, 1, 1, 4);
 
-    auto *salary = label(QStringLiteral("Basic Monthly Salary"), body);
+    auto *salary = label(QStringLiteral("Basic Monthly Salary"), QStringLiteral("lblBasicSalary"), body);
     grid->addWidget(salary, row++, 0, 1, 6);
-    grid->addWidget(label(QStringLiteral("Grade"), body, Qt::AlignCenter), row, 1);
-    grid->addWidget(label(QStringLiteral("Step"), body, Qt::AlignCenter), row, 2);
+    grid->addWidget(label(QStringLiteral("Grade"), QStringLiteral("lblGrade"), body, Qt::AlignCenter), row, 1);
+    grid->addWidget(label(QStringLiteral("Step"), QStringLiteral("lblStep"), body, Qt::AlignCenter), row, 2);
     ++row;
-    grid->addWidget(label(QStringLiteral("As of"), body), row, 0);
+    grid->addWidget(label(QStringLiteral("As of"), QStringLiteral("lblAsOf"), body), row, 0);
     grid->addWidget(date(AsOfDateBox), row, 4);
     ++row;
     grid->addWidget(box(GradeCurrentBox), row, 1);
     grid->addWidget(box(StepCurrentBox), row, 2);
-    grid->addWidget(peso(body), row, 3);
+    grid->addWidget(peso(body, 0), row, 3);
     grid->addWidget(box(CurrentRateBox), row, 4);
     grid->addWidget(cmdShowList[2], row, 5);
     ++row;
-    grid->addWidget(label(QStringLiteral("Effectivity Date"), body), row, 0);
+    grid->addWidget(label(QStringLiteral("Effectivity Date"), QStringLiteral("lblEffectivityDate"), body), row, 0);
     grid->addWidget(date(EffectivityDateBox), row, 4);
     ++row;
     grid->addWidget(box(GradeNewBox), row, 1);
     grid->addWidget(box(StepNewBox), row, 2);
-    grid->addWidget(peso(body), row, 3);
+    grid->addWidget(peso(body, 1), row, 3);
     grid->addWidget(box(NewRateBox), row, 4);
     grid->addWidget(cmdShowList[3], row, 5);
     ++row;
-    grid->addWidget(label(QStringLiteral("Salary Adjustment"), body), row++, 0, 1, 6);
-    grid->addWidget(label(QStringLiteral("a) MERIT"), body), row, 0);
+    grid->addWidget(
+        label(QStringLiteral("Salary Adjustment"), QStringLiteral("lblSalaryAdjustment"), body), row++, 0, 1, 6);
+    grid->addWidget(label(QStringLiteral("a) MERIT"), QStringLiteral("lblMerit"), body), row, 0);
     grid->addWidget(box(MeritStepsBox), row, 1);
-    grid->addWidget(label(QStringLiteral("Step / s"), body), row, 2);
-    grid->addWidget(peso(body), row, 3);
+    grid->addWidget(label(QStringLiteral("Step / s"), QStringLiteral("lblMeritSteps"), body), row, 2);
+    grid->addWidget(peso(body, 2), row, 3);
     grid->addWidget(box(MeritAmountBox), row, 4);
     ++row;
-    grid->addWidget(label(QStringLiteral("b) LENGTH OF SERVICE"), body), row, 0);
+    grid->addWidget(label(QStringLiteral("b) LENGTH OF SERVICE"), QStringLiteral("lblService"), body), row, 0);
     grid->addWidget(box(ServiceStepsBox), row, 1);
-    grid->addWidget(label(QStringLiteral("Step / s"), body), row, 2);
-    grid->addWidget(peso(body), row, 3);
+    grid->addWidget(label(QStringLiteral("Step / s"), QStringLiteral("lblServiceSteps"), body), row, 2);
+    grid->addWidget(peso(body, 3), row, 3);
     grid->addWidget(box(ServiceAmountBox), row, 4);
     ++row;
-    grid->addWidget(label(QStringLiteral("Reason For Change"), body), row, 0);
+    grid->addWidget(label(QStringLiteral("Reason For Change"), QStringLiteral("lblReason"), body), row, 0);
     grid->addWidget(box(ReasonBox), row, 1, 1, 2);
     grid->addWidget(lblDescription[50], row, 3, 1, 2);
     grid->addWidget(cmdShowList[50], row, 5);
@@ -306,15 +313,19 @@ void frmNOSI::layoutBoxes(QGridLayout *grid, QWidget *body)
         = label(QStringLiteral("The step increment/s is/are subject to reveq and post-adit by the Department of "
                                "Budjet and Management  and subject toreadjustment and refund if found not in "
                                "order."),
-            body, Qt::AlignCenter);
+            QStringLiteral("lblSubject"), body, Qt::AlignCenter);
     subject->setWordWrap(true);
     subject->setMinimumHeight(subject->fontMetrics().lineSpacing() * 2 + 4);
     grid->addWidget(subject, row++, 0, 1, 6);
-    grid->addWidget(label(QStringLiteral("Date of Last Promotion / Entrance to Duty:"), body), row, 0, 1, 3);
+    grid->addWidget(
+        label(QStringLiteral("Date of Last Promotion / Entrance to Duty:"), QStringLiteral("lblPromotion"), body), row,
+        0, 1, 3);
     grid->addWidget(date(PromotionDateBox), row, 4);
     ++row;
     grid->addWidget(box(SignatoryBox), row++, 2, 1, 3);
-    grid->addWidget(label(QStringLiteral("Hospital Administrator"), body, Qt::AlignCenter), row++, 2, 1, 3);
+    grid->addWidget(
+        label(QStringLiteral("Hospital Administrator"), QStringLiteral("lblSignatory"), body, Qt::AlignCenter), row++,
+        2, 1, 3);
     grid->setColumnStretch(4, 1);
     grid->setColumnMinimumWidth(4, 160);
 }

@@ -105,10 +105,15 @@ void frmNOSI_Selection::setupControls(QWidget *body)
     dtpEffectivityDate = new Ui::DateBox(body);
     dtpEffectivityDate->setObjectName(QStringLiteral("dtpEffectivityDate"));
     cmdSearch = {button(QStringLiteral("Search"), QStringLiteral("cmdSearch(0)"))};
+    const auto label = [body](const QString &caption, const QString &name) {
+        auto *made = new QLabel(caption, body);
+        made->setObjectName(name);
+        return made;
+    };
     auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(new QLabel(QStringLiteral("Search Text"), body));
+    searchRow->addWidget(label(QStringLiteral("Search Text"), QStringLiteral("lblSearchText")));
     searchRow->addWidget(txtLastname, 1);
-    searchRow->addWidget(new QLabel(QStringLiteral("Effectivty Date"), body));
+    searchRow->addWidget(label(QStringLiteral("Effectivty Date"), QStringLiteral("lblEffectivityDate")));
     searchRow->addWidget(dtpEffectivityDate);
     searchRow->addWidget(cmdSearch[0]);
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 // The item manager's layout, part by part: the list with its button strip, the panel of
@@ -38,9 +39,10 @@ int wideButton(const QWidget *parent)
     return parent->fontMetrics().horizontalAdvance(QStringLiteral("Add New Item...")) + 40;
 }
 
-QLabel *heading(const QString &text, QWidget *parent)
+QLabel *heading(const QString &text, const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
     l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: %1; }").arg(kBlue));
     return l;
 }
@@ -104,9 +106,10 @@ void frmPositionItemManager::addEmployeeDetails(QVBoxLayout *details, QWidget *b
     cmdChangeDepartment = commandButton(QStringLiteral("cmdChangeDepartment"), QStringLiteral("..."), body);
     cmdSalaryTableCurrent = commandButton(QStringLiteral("cmdSalaryTableCurrent"), QStringLiteral("..."), body);
     auto *fromFile = new QLabel(QStringLiteral("from Employee File..."), body);
+    fromFile->setObjectName(QStringLiteral("lblFromFile"));
     fromFile->setStyleSheet(QStringLiteral("QLabel { color: #C00000; font-style: italic; }"));
 
-    details->addWidget(heading(QStringLiteral(" Employee Details "), body));
+    details->addWidget(heading(QStringLiteral(" Employee Details "), QStringLiteral("fmeEmployee0"), body));
     auto *holder = rowLayout();
     holder->addLayout(captioned(EmpNumBox, 73, body));
     holder->addLayout(captioned(EmpNameBox, 0, body), 1);
@@ -132,13 +135,15 @@ void frmPositionItemManager::addPositionDetails(QVBoxLayout *details, QWidget *b
     box(NatureDescriptionBox)->setStyleSheet(QStringLiteral("QLineEdit { background: #E2D0A0; }"));
     cmdShowSalaryTable = commandButton(QStringLiteral("cmdShowSalaryTable"), QStringLiteral("..."), body);
     cmdItemType = commandButton(QStringLiteral("cmdItemType"), QStringLiteral("..."), body);
-    cmdNatureList = commandButton(QStringLiteral("cmdNatureList"), QStringLiteral("..."), body);
+    // A picture, no caption.
+    cmdNatureList = commandButton(QStringLiteral("cmdNatureList"), QString(), body);
+    cmdNatureList->setIcon(body->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     flscrDupCount = new QScrollBar(Qt::Horizontal, body);
     flscrDupCount->setObjectName(QStringLiteral("flscrDupCount"));
     flscrDupCount->setRange(1, 9999);
     flscrDupCount->setFixedSize(26, 18);
 
-    details->addWidget(heading(QStringLiteral(" Position Details "), body));
+    details->addWidget(heading(QStringLiteral(" Position Details "), QStringLiteral("fmeEmployee1"), body));
     auto *item = rowLayout();
     item->addLayout(captioned(GradeBox, 68, body));
     item->addLayout(captioned(StepBox, 51, body));
@@ -161,6 +166,7 @@ void frmPositionItemManager::addPositionDetails(QVBoxLayout *details, QWidget *b
     // The print page, large, at the foot of the panel.
     Ui::EntryBox *page = box(PageBox);
     auto *pageCaption = new QLabel(QStringLiteral("Page"), body);
+    pageCaption->setObjectName(QStringLiteral("lblLabel%1").arg(PageBox));
     pageCaption->setStyleSheet(QStringLiteral("QLabel { font: bold 14.25pt 'Tahoma'; }"));
     page->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     page->setFrame(false);
@@ -254,8 +260,7 @@ void frmPositionItemManager::buildItemFrame(QWidget *listArea)
         key->addLayout(captioned(b, 41, fmePositionFile));
     key->addLayout(captioned(DescriptionBox, 0, fmePositionFile), 1);
     frameLayout->addLayout(key);
-    auto *title = heading(QStringLiteral(" Previous Item"), fmePositionFile);
-    title->setObjectName(QStringLiteral("txtTitle"));
+    auto *title = heading(QStringLiteral(" Previous Item"), QStringLiteral("txtTitle"), fmePositionFile);
     frameLayout->addWidget(title);
     auto *previous = rowLayout();
     previous->addLayout(captioned(PrevItemBox, 41, fmePositionFile));

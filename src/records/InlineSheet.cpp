@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,7 +30,7 @@ InlineSheet::InlineSheet(Shell::RecordFrameSettings settings, std::vector<Ui::Fi
 
 void InlineSheet::buildContent(QWidget *area)
 {
-    auto *editor = new QGroupBox(QStringLiteral(" Modification Details "), area);
+    auto *editor = new QGroupBox(m_texts.editorCaption, area);
     editor->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(editor);
     grid->setHorizontalSpacing(4);
@@ -55,6 +56,29 @@ void InlineSheet::buildContent(QWidget *area)
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(editor);
+}
+
+void InlineSheet::layoutScope(QGridLayout *grid, int row, QWidget *from, QWidget *to)
+{
+    QWidget *parent = grid->parentWidget();
+    auto *scope = new QLabel(QStringLiteral("Scope "), parent);
+    scope->setObjectName(QStringLiteral("lblScope"));
+    scope->setProperty("kind", QStringLiteral("caption"));
+    scope->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    scope->setBuddy(from);
+    auto *period = new QHBoxLayout;
+    // "From [from] To [to]": the words apart from the boxes.
+    period->setSpacing(6);
+    for (const auto &[word, box] : {std::pair(QStringLiteral("From"), from), std::pair(QStringLiteral("To"), to)}) {
+        auto *label = new QLabel(word, parent);
+        label->setObjectName(QStringLiteral("lbl") + word);
+        box->setParent(parent);
+        period->addWidget(label);
+        period->addWidget(box);
+    }
+    period->addStretch(1);
+    grid->addWidget(scope, row, 0);
+    grid->addLayout(period, row, 1, 1, 3);
 }
 
 void InlineSheet::setupControls(QWidget *body)

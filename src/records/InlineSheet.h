@@ -24,6 +24,8 @@ struct InlineSheetTexts {
     // The buttons' names and captions: add, remove, save.
     QStringList buttonNames;
     QStringList buttonCaptions;
+    // The caption of the editor's frame.
+    QString editorCaption = QStringLiteral(" Modification Details ");
     // Walking to another employee with a code in the editor marks the entry changed,
     // so that it can be saved for the employee now shown.
     bool walkMarksChanged = true;
@@ -72,6 +74,8 @@ protected:
 
     // Lays the editor's controls out in `grid` (the buttons come below it).
     virtual void layoutEditor(QGridLayout *grid) = 0;
+    // The period of an entry in `row` of `grid`: "Scope " beside "From", `from`, "To", `to`.
+    static void layoutScope(QGridLayout *grid, int row, QWidget *from, QWidget *to);
     // Fills the editor from a grid row: every field from the column it names.
     virtual void readRow(int row);
     // Empties the editor for a new entry: dates today, the rest blank.

@@ -29,7 +29,10 @@ Shell::RecordFrameSettings declared()
     s.topDivisor = 4;
     s.individualKey = QStringLiteral("keyEmployeesAccomplishmentIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesAccomplishmentDepartment");
+    s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10")};
     s.walkKeys = Shell::WalkKeys::CtrlPage;
+    s.walkLabels = true;
+    s.closeCaption = QStringLiteral(" ESC - Close");
     s.records = [](const QString &number) { return gEmployeeProfile().GetAccomp(number); };
     s.visibleColumns = QStringLiteral("(0)(1)");
     s.header = ProfileHeaderOf;
@@ -62,6 +65,8 @@ InlineSheetTexts texts()
     t.table = Server::accompTable();
     t.buttonNames = {QStringLiteral("cmdFileValue0"), QStringLiteral("cmdFileValue1"), QStringLiteral("cmdFileValue3")};
     t.buttonCaptions = {QStringLiteral("New"), QStringLiteral("Delete"), QStringLiteral("&Save")};
+    // The editor lies in the list's frame, which has the caption.
+    t.editorCaption.clear();
     t.walkMarksChanged = false;
     return t;
 }
@@ -76,6 +81,7 @@ frmAccomp::frmAccomp()
 void frmAccomp::setupControls(QWidget *body)
 {
     InlineSheet::setupControls(body);
+    fmeList->setObjectName(QStringLiteral("fmeMain"));
     fmeList->setTitle(kListCaption);
     form().keys()->setEntryOrder({txtFileValue[AccompBox], form().dtpFileValue[GrantedDate], cmdSave});
 }

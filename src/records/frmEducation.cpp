@@ -13,8 +13,6 @@
 #include "shell/modMirraneMiscs.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -123,9 +121,6 @@ void frmEducation::layoutEditor(QGridLayout *grid)
 
     QWidget *parent = grid->parentWidget();
     dtpFileValue.assign(2, nullptr);
-    auto *years = new QHBoxLayout;
-    // "From [year] To [year]": the words apart from the boxes.
-    years->setSpacing(6);
     for (int i = 0; i < 2; ++i) {
         auto *box = new QLineEdit(parent);
         box->setObjectName(QStringLiteral("dtpFileValue%1").arg(i));
@@ -135,17 +130,8 @@ void frmEducation::layoutEditor(QGridLayout *grid)
         box->setAlignment(Qt::AlignCenter);
         connect(box, &QLineEdit::textEdited, this, [this] { form().setChanged(true); });
         dtpFileValue[std::size_t(i)] = box;
-        if (i == 1)
-            years->addWidget(new QLabel(QStringLiteral("To"), parent));
-        years->addWidget(box);
     }
-    years->addStretch(1);
-    auto *scope = new QLabel(QStringLiteral("Scope  From "), parent);
-    scope->setProperty("kind", QStringLiteral("caption"));
-    scope->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    scope->setBuddy(dtpFileValue[FromYear]);
-    grid->addWidget(scope, 3, 0);
-    grid->addLayout(years, 3, 1, 1, 3);
+    layoutScope(grid, 3, dtpFileValue[FromYear], dtpFileValue[ToYear]);
     form().row(grid, 4, Kind::Memo, RemarksBox, 3);
 }
 

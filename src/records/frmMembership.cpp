@@ -11,7 +11,6 @@
 #include "shell/WindowKit.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -48,8 +47,8 @@ std::vector<Ui::Field> fields()
         Field::text(frmMembership::PositionBox, QStringLiteral(" Position "), {}, {})
             .maxLength(60)
             .column(QStringLiteral("Position")),
-        Field::date(frmMembership::FromDate, QStringLiteral("From "), {}, {}).column(QStringLiteral("DateFrom")),
-        Field::date(frmMembership::ToDate, QStringLiteral("To "), {}, {}).column(QStringLiteral("DateTo")),
+        Field::date(frmMembership::FromDate, QStringLiteral("From"), {}, {}).column(QStringLiteral("DateFrom")),
+        Field::date(frmMembership::ToDate, QStringLiteral("To"), {}, {}).column(QStringLiteral("DateTo")),
         Field::memo(frmMembership::RemarksBox, QStringLiteral("Remarks "), {}, {})
             .maxLength(250)
             .column(QStringLiteral("Remarks")),
@@ -93,9 +92,8 @@ void frmMembership::layoutEditor(QGridLayout *grid)
     using Kind = Ui::Field::Kind;
     form().row(grid, 0, Kind::Code, AssociationBox);
     form().row(grid, 1, Kind::Text, PositionBox, 3);
-    form().row(grid, 2, Kind::Date, FromDate);
-    form().row(grid, 3, Kind::Date, ToDate);
-    form().row(grid, 4, Kind::Memo, RemarksBox, 3);
+    layoutScope(grid, 2, form().dtpFileValue[FromDate], form().dtpFileValue[ToDate]);
+    form().row(grid, 3, Kind::Memo, RemarksBox, 3);
 }
 
 bool frmMembership::checkEntry()

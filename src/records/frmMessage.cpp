@@ -27,6 +27,8 @@ Shell::RecordFrameSettings declared()
     s.emptyMessage = QStringLiteral("There are no registered employees for this department.");
     s.topDivisor = 3;
     s.walkKeys = Shell::WalkKeys::None;
+    s.walkLabels = true;
+    s.closeCaption = QStringLiteral(" ESC - Close");
     s.header = ProfileHeaderOf;
     return s;
 }
@@ -75,7 +77,6 @@ void frmMessage::buildContent(QWidget *area)
 void frmMessage::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
-    cmdExit->setText(QStringLiteral(" ESC - Close"));
     // F2 saves, as its button says, also from inside the memo.
     connect(&form(), &Ui::FieldForm::saveRequested, body, [this] { Save(); });
     // The memo has the header but no list.

@@ -39,7 +39,10 @@ Shell::RecordFrameSettings serviceRecordSettings()
     s.individualKey = QStringLiteral("keyEmployeesServiceRecordIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesServiceRecordDepartment");
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
+    s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10")};
     s.walkKeys = Shell::WalkKeys::F3F4;
+    s.walkLabels = true;
+    s.closeCaption = QStringLiteral(" ESC - Close");
     s.records = [](const QString &number) -> Db::Recordset & { return gEmployeeProfile().GetServiceRecord(number); };
     s.visibleColumns = kVisible;
     s.formatColumns = kFormatted;
@@ -72,7 +75,6 @@ void frmServiceRecord::buildContent(QWidget *area)
 void frmServiceRecord::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
-    cmdExit->setText(QStringLiteral(" ESC - Close"));
     mshList->setHeadingWords({{QStringLiteral("StartDate"), QStringLiteral("Start Date")},
         {QStringLiteral("EndDate"), QStringLiteral("End Date")}});
 }

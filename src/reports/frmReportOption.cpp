@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -168,8 +169,10 @@ QWidget *frmReportOption::buildCodeFilter(int filter, QWidget *parent)
     code->setFixedWidth(code->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
     code->setStyleSheet(QStringLiteral("font-weight: normal;"));
     code->installEventFilter(this);
-    auto *button = new QPushButton(QStringLiteral("..."), frame);
+    // A picture, no caption.
+    auto *button = new QPushButton(frame);
     button->setObjectName(QStringLiteral("cmdShowList%1").arg(filter));
+    button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     button->setToolTip(QStringLiteral("Pick from the list (F3)"));
     button->setFixedSize(31, code->height());
     button->setAutoDefault(false);
@@ -211,7 +214,9 @@ QWidget *frmReportOption::buildRangeFilter(const QString &caption, const QString
     auto *row = new QHBoxLayout;
     row->setContentsMargins(kIndent, 0, 0, 0);
     auto *fromLabel = new QLabel(QStringLiteral("From"), frame);
+    fromLabel->setObjectName(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("From"));
     auto *toLabel = new QLabel(QStringLiteral("To"), frame);
+    toLabel->setObjectName(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("To"));
     for (QWidget *w : {static_cast<QWidget *>(fromLabel), from, static_cast<QWidget *>(toLabel), to}) {
         w->setParent(frame);
         w->setStyleSheet(QStringLiteral("font-weight: normal; color: palette(window-text);"));
@@ -240,8 +245,10 @@ void frmReportOption::setupControls(QWidget *body)
     sstOptions->setUsesScrollButtons(false); // every tab in view
     layout->addWidget(sstOptions, 1);
 
-    const auto page = [](QWidget *parent) {
+    // A page is named by its tab control and its place there: sstOptions(0) -> "sstOptions0".
+    const auto page = [](QTabWidget *parent) {
         auto *w = new QWidget(parent);
+        w->setObjectName(parent->objectName() + QString::number(parent->count()));
         auto *v = new QVBoxLayout(w);
         v->setContentsMargins(6, 6, 6, 6);
         v->setSpacing(4);

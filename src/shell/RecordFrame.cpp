@@ -82,9 +82,7 @@ RecordFrame::RecordFrame(RecordFrameSettings settings, std::vector<Ui::Field> fi
     , m_settings(std::move(settings))
     , m_form(withHeader(std::move(fields), m_settings.profileHeader))
 {
-    // The title as the clerk reads it, without the blanks of a caption laid out beside
-    // an icon.
-    setWindowTitle(m_settings.caption.trimmed());
+    setWindowTitle(m_settings.caption);
     // A fixed border: no minimise or maximise box.
     setFrameFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
@@ -139,6 +137,10 @@ void RecordFrame::setupControls(QWidget *body)
         auto *button = new QToolButton(fmePointer);
         button->setObjectName(QStringLiteral("cmdPosition%1").arg(i));
         button->setArrowType(i == 0 ? Qt::RightArrow : Qt::LeftArrow);
+        if (i < m_settings.walkCaptions.size()) {
+            button->setText(m_settings.walkCaptions.at(i));
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
         if (i == 0)
             button->setToolTip(ctrlPage ? QStringLiteral("Next (Ctrl-PgDn)") : QStringLiteral("Next"));
         else
@@ -156,13 +158,18 @@ void RecordFrame::setupControls(QWidget *body)
     txtPointer->setFocusPolicy(Qt::NoFocus);
     txtPointer->setFixedWidth(90);
     walk->addStretch(1);
-    if (m_settings.walkKeys == WalkKeys::F3F4)
-        walk->addWidget(new QLabel(QStringLiteral("F3"), fmePointer));
+    const auto walkLabel = [this](const QString &key) {
+        auto *label = new QLabel(key, fmePointer);
+        label->setObjectName(QStringLiteral("lbl") + key);
+        return label;
+    };
+    if (m_settings.walkLabels)
+        walk->addWidget(walkLabel(QStringLiteral("F3")));
     walk->addWidget(cmdPosition[1]);
     walk->addWidget(txtPointer);
     walk->addWidget(cmdPosition[0]);
-    if (m_settings.walkKeys == WalkKeys::F3F4)
-        walk->addWidget(new QLabel(QStringLiteral("F4"), fmePointer));
+    if (m_settings.walkLabels)
+        walk->addWidget(walkLabel(QStringLiteral("F4")));
 
     // The profile header.
     if (m_settings.profileHeader) {
@@ -173,7 +180,10 @@ void RecordFrame::setupControls(QWidget *body)
         grid->setVerticalSpacing(3);
         for (int i = 0; i < kHeaderBoxes; ++i) {
             const HeaderBox &box = kHeader[i];
-            grid->addWidget(m_form.caption(Ui::Field::Kind::Text, box.index, header), box.row, box.column);
+            QLabel *label = m_form.caption(Ui::Field::Kind::Text, box.index, header);
+            if (m_settings.labelsAfterBlank)
+                label->setText(QLatin1Char(' ') + label->text().trimmed());
+            grid->addWidget(label, box.row, box.column);
             QWidget *control = m_form.control(Ui::Field::Kind::Text, box.index);
             control->setParent(header);
             control->setFocusPolicy(Qt::NoFocus);
@@ -210,32 +220,47 @@ void RecordFrame::setupControls(QWidget *body)
         layout->addWidget(fmeList, 2);
     }
 
-    // Re-pick and Close.
+    // Re-pick and Close: the employee's button, the department's, then the buttons that
+    // only their captions ask for; each with its caption on its left.
     auto *buttons = new QHBoxLayout;
     cmdDepartment.assign(kRepickButtons, nullptr);
+    fmeRepick.assign(kRepickButtons, nullptr);
     if (!m_settings.individualKey.isEmpty()) {
-        for (int index : {m_settings.individualButton, m_settings.departmentButton}) {
-            const bool one = index == m_settings.individualButton;
-            const qsizetype keyAt = one ? 0 : 1;
-            if (m_settings.repickKeyLabels && keyAt < m_settings.repickKeys.size()) {
-                const QString name = QKeySequence(m_settings.repickKeys.at(keyAt)).toString();
-                auto *label = new QLabel(name, body);
-                label->setObjectName(QStringLiteral("lbl") + name);
-                buttons->addWidget(label);
+        QList<int> indexes{m_settings.individualButton, m_settings.departmentButton};
+        for (int index = 0; index < m_settings.repickLabels.size() && index < kRepickButtons; ++index) {
+            if (!indexes.contains(index))
+                indexes << index;
+        }
+        for (int index : std::as_const(indexes)) {
+            auto *place = new QWidget(body);
+            auto *row = new QHBoxLayout(place);
+            row->setContentsMargins(0, 0, 0, 0);
+            if (const QString caption = m_settings.repickLabels.value(index); !caption.isEmpty()) {
+                auto *label = new QLabel(caption, place);
+                label->setObjectName(QStringLiteral("lbl") + caption);
+                row->addWidget(label);
             }
-            auto *button = new QPushButton(one ? QStringLiteral("Employee") : QStringLiteral("Department"), body);
+            auto *button = new QPushButton(place);
             button->setObjectName(QStringLiteral("cmdDepartment%1").arg(index));
-            button->setToolTip(one ? QStringLiteral("Employee List") : QStringLiteral("Department List"));
+            if (index == m_settings.individualButton || index == m_settings.departmentButton) {
+                const bool one = index == m_settings.individualButton;
+                button->setText(one ? QStringLiteral("Employee") : QStringLiteral("Department"));
+                button->setToolTip(one ? m_settings.individualTip : m_settings.departmentTip);
+                connect(button, &QPushButton::clicked, this, [this, index] { Repick(index); });
+            }
             button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this, index] { Repick(index); });
-            if (index >= 0 && index < kRepickButtons)
+            row->addWidget(button);
+            if (index >= 0 && index < kRepickButtons) {
                 cmdDepartment[std::size_t(index)] = button;
-            buttons->addWidget(button);
+                fmeRepick[std::size_t(index)] = place;
+            }
+            buttons->addWidget(place);
         }
     }
     buttons->addStretch(1);
-    cmdExit = new QPushButton(QStringLiteral("Close"), body);
+    cmdExit = new QPushButton(m_settings.closeCaption, body);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setToolTip(m_settings.closeTip);
     cmdExit->setAutoDefault(false);
     connect(cmdExit, &QPushButton::clicked, this, &RecordFrame::CloseWindow);
     buttons->addWidget(cmdExit);
@@ -351,7 +376,9 @@ void RecordFrame::LoadEmployee(const QString &number)
         for (const HeaderBox &box : kHeader)
             txtFileValue[std::size_t(box.index)]->setText(header.*box.text);
     }
-    txtPointer->setText(QStringLiteral("%1 of %2").arg(CurrentIndex + 1).arg(EmployeeCount));
+    // A window that walks no list keeps the pointer's design text.
+    if (m_settings.walksDepartment || m_settings.walksEveryone)
+        txtPointer->setText(QStringLiteral("%1 of %2").arg(CurrentIndex + 1).arg(EmployeeCount));
     if (fmeList && !m_settings.listCaption.isEmpty())
         fmeList->setTitle(m_settings.listCaption + QString::number(count) + QLatin1Char(')'));
     employeeLoaded(number);

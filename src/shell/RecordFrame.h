@@ -48,7 +48,7 @@ enum class WalkKeys {
 // What differs between the per-employee windows. One value per window, declared in the
 // window's constructor; the frame does the rest.
 struct RecordFrameSettings {
-    QString caption; // the window title
+    QString caption; // the window title, as the window's caption reads (blanks included)
     QString title; // the title of the window's messages
     QString emptyMessage; // shown when the department has no employee
     int topDivisor = 4; // placement: top = (H - h) / topDivisor
@@ -61,18 +61,31 @@ struct RecordFrameSettings {
     int departmentButton = 1;
     // Keys that press those two buttons (e.g. F9 and F10); empty: buttons only.
     QList<QKeyCombination> repickKeys;
-    // The names of those keys stand beside their buttons (the training list).
-    bool repickKeyLabels = false;
+    // The tips of those two buttons.
+    QString individualTip = QStringLiteral("Employee List");
+    QString departmentTip = QStringLiteral("Department List");
+    // The captions beside cmdDepartment(0), (1), ... ("F9", "F10"): texts only, the keys
+    // that act are repickKeys. An index beyond the two re-pick buttons with a caption
+    // gets a button of its own, which does nothing unless the window gives it an action.
+    QStringList repickLabels;
     // The window hides itself before it re-picks (the employee file).
     bool hideBeforeRepick = false;
 
     WalkKeys walkKeys = WalkKeys::CtrlPage;
+    // The captions "F3" and "F4" beside the walk buttons (lblF3, lblF4): texts only.
+    bool walkLabels = false;
+    // The walk buttons' captions, next then previous; none: arrows only.
+    QStringList walkCaptions;
     bool walksDepartment = true; // ViewMode 1; false: one employee only (the allowance list)
     bool walksEveryone = false; // ViewMode 2: every employee by name (the absence window)
     bool walkButtonsAct = true; // false: the walk buttons are shown but do nothing (the memo)
     bool escapeCloses = true; // Esc closes the window
+    QString closeCaption = QStringLiteral("Close"); // cmdExit
+    QString closeTip;
 
     bool profileHeader = true; // the " Profile Info " boxes 0 to 6 and the list grid
+    // The header's labels read a blank and their caption without its blanks (" Name").
+    bool labelsAfterBlank = false;
     // The list: the getter of the employee's records (empty while the window's
     // contents are still to come: the list shows its no-items line), FillGrid's lists,
     // and the caption that carries the count (" List of Educ (" -> " List of Educ (3)").
@@ -151,6 +164,8 @@ protected:
     QLineEdit *txtPointer = nullptr;
     std::vector<QToolButton *> cmdPosition;
     std::vector<QPushButton *> cmdDepartment;
+    // Each re-pick button with the caption beside it, by the button's index.
+    std::vector<QWidget *> fmeRepick;
     QPushButton *cmdExit = nullptr;
     QFrame *fmePointer = nullptr;
     QGroupBox *fmeList = nullptr;

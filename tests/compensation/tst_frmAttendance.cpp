@@ -120,8 +120,8 @@ void tst_frmAttendance::tabsAndButtons()
     QCOMPARE(w.repickButtons().size(), std::size_t(4));
     for (QPushButton *button : w.repickButtons())
         QVERIFY(button && button->isVisibleTo(&w));
-    QVERIFY(w.repickButtons()[0]->text().startsWith(QStringLiteral("F9")));
-    QVERIFY(w.repickButtons()[3]->text().startsWith(QStringLiteral("F12")));
+    for (const char *key : {"F9", "F10", "F11", "F12"})
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lbl") + QLatin1String(key))->text(), QLatin1String(key));
 
     // F11 sends the A-to-Z key, which the dispatcher does not act on: the window stays.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);

@@ -373,14 +373,14 @@ void tst_EmployeeFileRateAndSave::windowTitles_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
     QTest::newRow("employee file") << "frmEmployeeFile"
-                                   << "Employee File";
+                                   << " Employee File";
     QTest::newRow("examinations") << "frmExamination"
                                   << "Employee Examinations";
     QTest::newRow("trainings") << "frmTraining"
-                               << "Employee Trainings";
+                               << " Employee Trainings";
 }
 
-// The title a window shows: its name, without blanks around it, never empty.
+// The title a window shows: its caption, blanks included, never empty.
 void tst_EmployeeFileRateAndSave::windowTitles()
 {
     QFETCH(QString, window);

@@ -224,7 +224,7 @@ void tst_frmEmployeeFile::loadsEveryTab()
 {
     frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
     QVERIFY(w.isShown());
-    QCOMPARE(w.windowTitle(), QStringLiteral("Employee File"));
+    QCOMPARE(w.windowTitle(), QStringLiteral(" Employee File"));
     QCOMPARE(box(w, EmpNumBox), QStringLiteral("00017"));
     QCOMPARE(box(w, LastnameBox), QStringLiteral("SANTOS"));
     QCOMPARE(box(w, MiddlenameBox), QStringLiteral("DELA"));

@@ -217,12 +217,12 @@ void tst_RecordFrame::controlsNameTheirKeys_data()
     QTest::newRow("medical record") << "MedicalRecord" << ctrlPage << QStringList();
     QTest::newRow("examination") << "Examination" << ctrlPage << QStringList();
     QTest::newRow("training") << "Training" << QStringList{"Next", "Previous"} << QStringList{"F9", "F10"};
-    QTest::newRow("service record") << "ServiceRecord" << QStringList{"Next", "Previous"} << QStringList();
+    QTest::newRow("service record") << "ServiceRecord" << QStringList{"Next", "Previous"} << QStringList{"F9", "F10"};
 }
 
 // On a department walk, the walk buttons' tips name the keys that press them where
-// Ctrl+PgDn and Ctrl+PgUp walk, and the training list shows its re-pick keys beside
-// their buttons.
+// Ctrl+PgDn and Ctrl+PgUp walk, and the training and service record lists show their
+// re-pick keys beside their buttons.
 void tst_RecordFrame::controlsNameTheirKeys()
 {
     QFETCH(QString, kind);

@@ -19,6 +19,7 @@ namespace Ui {
 // window inside a multiple-document area gives its sub-window instead.
 class TitleStrip : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle)
 
 public:
     explicit TitleStrip(const QString &title, QWidget *parent = nullptr);
