@@ -384,6 +384,9 @@ QLabel *FieldForm::caption(Field::Kind kind, int index, QWidget *parent) const
     QWidget *box = control(kind, index);
     const Field *field = fieldOf(box);
     auto *label = new QLabel(field ? field->caption : QString(), parent);
+    // Named by its box: lblLabel(n) beside txtFileValue(n), lblDate(n) beside dtpFileValue(n).
+    label->setObjectName(
+        (kind == Field::Kind::Date ? QStringLiteral("lblDate%1") : QStringLiteral("lblLabel%1")).arg(index));
     label->setProperty("kind", QStringLiteral("caption"));
     label->setAlignment(Qt::AlignRight | (kind == Field::Kind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
     label->setFixedHeight(kRowHeight);

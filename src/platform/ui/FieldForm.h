@@ -153,7 +153,8 @@ public:
     // The control of a field (the first option of a pair).
     QWidget *control(Field::Kind kind, int index) const;
     const Field *fieldOf(const QWidget *control) const;
-    // A caption label for a text, date or code box (its buddy is the box).
+    // A caption label for a text, date or code box (its buddy is the box), named
+    // lblLabel(n) for txtFileValue(n) and lblDate(n) for dtpFileValue(n).
     QLabel *caption(Field::Kind kind, int index, QWidget *parent) const;
     // Caption and box in `row` of `grid` (a code box also its pick button and label:
     // columns 0 to 3); the box spans `span` columns.
