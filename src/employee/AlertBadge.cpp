@@ -52,7 +52,7 @@ void AlertBadge::setupControls(QWidget *body)
     layout->setContentsMargins(0, 0, 0, 0);
     m_label = new QLabel(body);
     // The label fills the badge, at (0, 0).
-    m_label->setObjectName(QStringLiteral("lblBadge"));
+    m_label->setObjectName(m_design.label);
     m_label->setAlignment(m_design.alignment | Qt::AlignVCenter);
     m_label->setAutoFillBackground(true);
     m_label->setCursor(Qt::PointingHandCursor);

@@ -64,6 +64,7 @@ public:
 
 protected:
     struct Design {
+        QString label; // the label's name (lblEvaluation)
         QString text; // the label's text as designed
         Qt::Alignment alignment;
         int widthTwips;

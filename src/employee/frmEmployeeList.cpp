@@ -74,6 +74,7 @@ void frmEmployeeList::setupControls(QWidget *body)
     strip->setPalette(stripPalette);
     auto *stripLayout = new QHBoxLayout(strip);
     auto *searchLabel = new QLabel(QStringLiteral("Search"), strip);
+    searchLabel->setObjectName(QStringLiteral("lblSearch"));
     m_search = new QLineEdit(strip);
     m_search->setObjectName(QStringLiteral("txtSearch"));
     searchLabel->setBuddy(m_search);

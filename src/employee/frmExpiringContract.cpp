@@ -1,7 +1,8 @@
 #include "employee/frmExpiringContract.h"
 
 frmExpiringContract::frmExpiringContract()
-    : AlertBadge({QStringLiteral(" Expiring Contract "), Qt::AlignLeft, 2355, 2355 + 2225, &cycleB(),
-        QStringLiteral("CONTRACT"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT")})
+    : AlertBadge(
+        {QStringLiteral("lblExpiringContract"), QStringLiteral(" Expiring Contract "), Qt::AlignLeft, 2355, 2355 + 2225,
+            &cycleB(), QStringLiteral("CONTRACT"), QStringLiteral("LIST OF EMPLOYEES FOR RENEWAL OF CONTRACT")})
 {
 }

@@ -72,7 +72,9 @@ void frmProvAddress::setupControls(QWidget *body)
                 m_save->setEnabled(true);
         });
         m_boxes[i] = box;
-        grid->addWidget(new QLabel(captions[i], fields), i, 0);
+        auto *label = new QLabel(captions[i], fields);
+        label->setObjectName(QStringLiteral("lblLabel%1").arg(i));
+        grid->addWidget(label, i, 0);
         grid->addWidget(box, i, 1);
     }
 

@@ -49,6 +49,15 @@ QWidget *column(Ui::FieldForm &f, QWidget *parent, std::initializer_list<int> bo
     return w;
 }
 
+// A label of the window that is no box's caption; the load shows it as it shows those.
+QLabel *captionLabel(const QString &caption, const QString &name, QWidget *parent)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setProperty("kind", QStringLiteral("caption"));
+    return l;
+}
+
 QGroupBox *group(const QString &title, const char *name, QWidget *parent)
 {
     auto *g = new QGroupBox(title, parent);
@@ -119,8 +128,10 @@ void frmEmployeeFile::buildContent(QWidget *area)
     QWidget *const pages[]
         = {buildIdentificationTab(), buildOtherDetailsTab(), buildEmploymentTab(), buildWageTab(), buildContactsTab(),
             buildDependentsTab(), buildLeavesTab(), buildSkillsTab(), buildOffensesTab(), buildPhotoTab()};
-    for (int tab = 0; tab < 10; ++tab)
+    for (int tab = 0; tab < 10; ++tab) {
+        pages[tab]->setObjectName(QStringLiteral("sstEmployeeFile%1").arg(tab));
         sstEmployeeFile->addTab(pages[tab], QLatin1String(captions[tab]));
+    }
     connect(sstEmployeeFile, &QTabWidget::currentChanged, this, &frmEmployeeFile::tabShown);
     layout->addWidget(sstEmployeeFile, 1);
 
@@ -217,7 +228,7 @@ QWidget *frmEmployeeFile::buildIdentificationTab()
     auto *age = new QHBoxLayout;
     const char *const units[] = {"Yr ", "Mn ", "Dy "};
     for (int i = 0; i < 3; ++i) {
-        age->addWidget(new QLabel(QLatin1String(units[i]), left));
+        age->addWidget(captionLabel(QLatin1String(units[i]), QStringLiteral("lblAge%1").arg(i), left));
         age->addWidget(txtAge[std::size_t(i)]);
         txtAge[std::size_t(i)]->setParent(left);
     }
@@ -262,6 +273,8 @@ QWidget *frmEmployeeFile::buildEmploymentTab()
                        {kDate + SalaryTableDate, kDate + PrcExpiryDate, kDate + CasualDate, kDate + ProbationaryDate,
                            kDate + RegularizationDate}),
         QStringLiteral("Dates 2"));
+    for (int tab = 0; tab < SSTab1->count(); ++tab)
+        SSTab1->widget(tab)->setObjectName(QStringLiteral("SSTab1%1").arg(tab));
     (new QVBoxLayout(dates))->addWidget(SSTab1);
     layout->addWidget(dates, 2);
     return page;
@@ -330,12 +343,13 @@ QWidget *frmEmployeeFile::buildWageTab()
         auto *mark = new QLabel(QLatin1String(marks[s]), w);
         mark->setAlignment(Qt::AlignCenter);
         g->addWidget(mark, 0, 4, 4, 1);
+        w->setObjectName(QStringLiteral("sstFileValue%1").arg(s));
         sstFileValue->addTab(w, QLatin1String(sets[s]));
     }
     v->addWidget(sstFileValue);
     v->addStretch(1);
     layout->addWidget(left, 1);
-    auto *numbers = group(QStringLiteral(" Personal/Employment Numbers "), "Frame9", page);
+    auto *numbers = group(QStringLiteral(" Personal/Employment Numbers "), "Frame91", page);
     rows(f, formGrid(numbers),
         {TinBox, SssNumberBox, PhicNumberBox, PagIbigNumberBox, PrcNumberBox, BankAccountBox, PeraaNumberBox});
     layout->addWidget(numbers, 1, Qt::AlignTop);
@@ -347,12 +361,12 @@ QWidget *frmEmployeeFile::buildContactsTab()
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
     auto &f = form();
-    auto *contacts = group(QStringLiteral(" Contact Numbers / Persons"), "Frame2", page);
+    auto *contacts = group(QStringLiteral(" Contact Numbers / Persons"), "Frame20", page);
     rows(f, formGrid(contacts),
         {HomeNumberBox, BusinessNumberBox, MobileNumberBox, FaxNumberBox, EmailBox, WebSiteBox, OtherNumberBox,
             ContactPersonBox, ContactNumberBox});
     layout->addWidget(contacts, 1);
-    auto *address = group(QStringLiteral(" Address Information (City)"), "Frame3", page);
+    auto *address = group(QStringLiteral(" Address Information (City)"), "Frame30", page);
     auto *grid = formGrid(address);
     const int r = rows(f, grid, {StreetBox, BarangayBox, ZipCodeBox});
     lblDescription[ZipCodeBox]->setFixedHeight(36);
@@ -377,7 +391,7 @@ QWidget *frmEmployeeFile::buildSubListTab(int tab, QGroupBox *&entry)
     mshList.resize(9, nullptr);
     mshList[std::size_t(tab)] = grid;
     const char *const titles[] = {" Dependent's Information ", " Skill's Information ", " Offense's Information "};
-    const char *const frames[] = {"Frame3_1", "Frame3_2", "Frame3_3"};
+    const char *const frames[] = {"Frame31", "Frame32", "Frame33"};
     const int which = tab == 5 ? 0 : tab == 7 ? 1 : 2;
     entry = group(QLatin1String(titles[which]), frames[which], page);
     layout->addWidget(grid, 3);
@@ -416,12 +430,15 @@ QWidget *frmEmployeeFile::buildDependentsTab()
     QWidget *page = buildSubListTab(5, entry);
     auto *g = formGrid(entry);
     int r = rows(f, g, {DependentNameBox, kDate + DependentBirthDate}, 0);
+    // " Age", the years, "Years", the months, "Months", the days, "Days".
     auto *age = new QHBoxLayout;
+    age->addWidget(f.caption(Kind::Text, DependentAgeBox, entry));
     for (int n : {DependentAgeBox, DependentAgeMonthsBox, DependentAgeDaysBox}) {
         txtFileValue[std::size_t(n)]->setParent(entry);
         txtFileValue[std::size_t(n)]->setFixedWidth(40);
-        age->addWidget(f.caption(Kind::Text, n, entry));
         age->addWidget(txtFileValue[std::size_t(n)]);
+        age->addWidget(n == DependentAgeBox ? captionLabel(QStringLiteral("Years"), QStringLiteral("lblYears"), entry)
+                                            : f.caption(Kind::Text, n, entry));
     }
     age->addStretch(1);
     g->setRowStretch(r, 0);
@@ -460,7 +477,7 @@ QWidget *frmEmployeeFile::buildLeavesTab()
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
     auto &f = form();
-    auto *ledger = group(QStringLiteral(" Leaves Usage Ledger "), "Frame10", page);
+    auto *ledger = group(QStringLiteral(" Leaves Usage Ledger "), "Frame102", page);
     auto *v = new QVBoxLayout(ledger);
     auto *top = new QWidget(ledger);
     auto *g = formGrid(top);
@@ -487,7 +504,9 @@ QWidget *frmEmployeeFile::buildLeavesTab()
         chkFileValue[std::size_t(c)]->setParent(top);
         g->addWidget(chkFileValue[std::size_t(c)], c + 1, 2, 1, 2);
     }
-    f.row(g, 5, Kind::Memo, LeaveRemarkBox, 5);
+    // The remark has no label.
+    f.memoFileValue[LeaveRemarkBox]->setParent(top);
+    g->addWidget(f.memoFileValue[LeaveRemarkBox], 5, 1, 1, 5);
     g->setColumnStretch(5, 1);
     v->addWidget(top);
     auto *buttons = new QHBoxLayout;

@@ -55,6 +55,7 @@ Shell::RecordFrameSettings declared()
     s.individualKey = QStringLiteral("keyEmployeesIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesDepartment");
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
+    s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10")};
     s.hideBeforeRepick = true;
     s.walkKeys = Shell::WalkKeys::None;
     s.escapeCloses = true;
@@ -192,10 +193,13 @@ void frmEmployeeFile::setupControls(QWidget *body)
         walk->insertWidget(walk->indexOf(cmdPosition[1]), lblF3);
         walk->insertWidget(walk->indexOf(cmdPosition[0]) + 1, lblF4);
     }
-    for (QPushButton *b : cmdDepartment) {
-        if (b)
-            b->setText(b->objectName().endsWith(QLatin1Char('0')) ? QStringLiteral("F9  Employee")
-                                                                  : QStringLiteral("F10  Department"));
+    // Every label shows a blank and its caption without the blanks around it, from the
+    // left ("Employee # " shows " Employee #").
+    for (QLabel *label : body->findChildren<QLabel *>()) {
+        if (label->property("kind").toString() == QLatin1String("caption")) {
+            label->setText(QLatin1Char(' ') + label->text().trimmed());
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
     }
 
     Ui::KeyboardMovement *keys = form().keys();

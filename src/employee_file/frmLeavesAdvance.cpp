@@ -119,6 +119,7 @@ void frmLeavesAdvance::setupControls(QWidget *body)
     auto *outer = new QVBoxLayout(body);
 
     auto *details = new QGroupBox(QStringLiteral("Details"), body);
+    details->setObjectName(QStringLiteral("fraDetails"));
     auto *grid = new QGridLayout(details);
     m_form.row(grid, 0, Field::Kind::Code, CodeBox, 1);
     grid->addWidget(m_form.caption(Field::Kind::Date, StartDate, details), 1, 0);
@@ -141,9 +142,10 @@ void frmLeavesAdvance::setupControls(QWidget *body)
     grid->addLayout(buttons, 3, 2, 2, 2);
     outer->addWidget(details);
 
-    const auto list = [&](const QString &title, Ui::FlexGrid *&flex, QPushButton *&mover, QStyle::StandardPixmap icon,
-                          const QString &tip) {
+    const auto list = [&](const QString &title, const char *name, Ui::FlexGrid *&flex, QPushButton *&mover,
+                          QStyle::StandardPixmap icon, const QString &tip) {
         auto *box = new QGroupBox(title, body);
+        box->setObjectName(QLatin1String(name));
         auto *row = new QHBoxLayout(box);
         flex = new Ui::FlexGrid(box);
         row->addWidget(flex, 1);
@@ -153,15 +155,21 @@ void frmLeavesAdvance::setupControls(QWidget *body)
         row->addWidget(mover, 0, Qt::AlignBottom);
         outer->addWidget(box, 1);
     };
-    list(QStringLiteral("Advance Leave List"), mshLeavesAdvance, cmdDown, QStyle::SP_ArrowDown,
+    list(QStringLiteral("Advance Leave List"), "fraAdvanceLeaveList", mshLeavesAdvance, cmdDown, QStyle::SP_ArrowDown,
         QStringLiteral("Move the advance leave into the leave list"));
-    list(QStringLiteral("Leave List"), mshLeaves, cmdUp, QStyle::SP_ArrowUp,
+    list(QStringLiteral("Leave List"), "fraLeaveList", mshLeaves, cmdUp, QStyle::SP_ArrowUp,
         QStringLiteral("Move the leave up into the advance leaves"));
     mshLeavesAdvance->setObjectName(QStringLiteral("mshLeavesAdvance"));
     mshLeaves->setObjectName(QStringLiteral("mshLeaves"));
 
     cmdExit = new QPushButton(QStringLiteral("Close"), body);
     outer->addWidget(cmdExit, 0, Qt::AlignRight);
+    cmdAddLeaveAdvance->setObjectName(QStringLiteral("cmdAddLeaveAdvance"));
+    cmdRemoveLeaveAdvance->setObjectName(QStringLiteral("cmdRemoveLeaveAdvance"));
+    cmdSaveLeaveAdvance->setObjectName(QStringLiteral("cmdSaveLeaveAdvance"));
+    cmdUp->setObjectName(QStringLiteral("cmdUp"));
+    cmdDown->setObjectName(QStringLiteral("cmdDown"));
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
     for (QPushButton *button :
         {cmdAddLeaveAdvance, cmdRemoveLeaveAdvance, cmdSaveLeaveAdvance, cmdUp, cmdDown, cmdExit})
         button->setAutoDefault(false);

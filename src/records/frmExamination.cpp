@@ -28,7 +28,8 @@ const QString kAllColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)(6)(7)");
 Shell::RecordFrameSettings declared()
 {
     Shell::RecordFrameSettings s;
-    s.caption = QStringLiteral("Employee Examinations");
+    // The window has no caption.
+    s.caption = QString();
     s.title = kTitle;
     s.emptyMessage = QStringLiteral("There are no registered employees for this department.");
     s.topDivisor = 3;

@@ -118,7 +118,9 @@ void frmMedicalRecord::buildContent(QWidget *area)
     f.row(grid, 0, Kind::Code, RecordCodeBox);
     f.row(grid, 1, Kind::Memo, DescriptionBox, 3);
     auto *scope = new QHBoxLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Scope "), editor), 2, 0, Qt::AlignRight);
+    auto *lblScope = new QLabel(QStringLiteral("Scope "), editor);
+    lblScope->setObjectName(QStringLiteral("lblScope"));
+    grid->addWidget(lblScope, 2, 0, Qt::AlignRight);
     for (int i : {FromDate, ToDate}) {
         QWidget *box = f.control(Kind::Date, i);
         box->setParent(editor);

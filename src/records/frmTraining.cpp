@@ -33,7 +33,7 @@ Shell::RecordFrameSettings declared()
     s.individualKey = QStringLiteral("keyEmployeesTrainingIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesTrainingDepartment");
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
-    s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10")};
+    s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")};
     s.walkKeys = Shell::WalkKeys::F3F4;
     s.walkLabels = true;
     s.records = [](const QString &number) { return gEmployeeProfile().GetTraining(number); };

@@ -181,12 +181,26 @@ const QString kStyle = QStringLiteral(
     " border-color: rgb(176, 160, 144); }"
     "QPushButton#cmdSave:focus, QPushButton#cmdExit:focus { border: 2px solid rgb(0, 0, 128); }");
 
+// A frame named after its caption: " Payroll Dates " is fraPayrollDates.
 QGroupBox *group(const QString &title, QWidget *parent)
 {
     auto *box = new QGroupBox(title, parent);
+    QString name = QStringLiteral("fra");
+    for (const QChar c : title) {
+        if (c.isLetterOrNumber())
+            name += c;
+    }
+    box->setObjectName(name);
     // Wide enough for its whole caption.
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(title) + 32);
     return box;
+}
+
+// The pages of a tab control named after it and their tab: sstFileValue0, ...
+void nameTabs(QTabWidget *tabs)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->widget(i)->setObjectName(tabs->objectName() + QString::number(i));
 }
 
 QGridLayout *gridOf(QWidget *widget)
@@ -262,6 +276,7 @@ void frmCompanySetup::setupControls(QWidget *body)
     sstFileValue->addTab(buildPaymentTransitions(), QStringLiteral("Payment Transitions"));
     sstFileValue->addTab(buildMiscs(), QStringLiteral("Miscs "));
     sstFileValue->addTab(buildTextPage({23, 26, 24, 25, 27, 28, 29, 30, 31, 32}), QStringLiteral("Reports"));
+    nameTabs(sstFileValue);
 
     auto *detailsLayout = new QVBoxLayout(details);
     detailsLayout->setContentsMargins(8, 16, 8, 8);
@@ -378,6 +393,7 @@ QWidget *frmCompanySetup::buildPayrollSetup()
     };
     halves->addTab(halfPage({0, 1, 2}), QStringLiteral("  1st Half Status  "));
     halves->addTab(halfPage({7, 6, 5}), QStringLiteral(" 2nd Half Status  "));
+    nameTabs(halves);
 
     const auto pair = [&](const QString &title, int first, int second) {
         auto *box = group(title, page);

@@ -53,6 +53,7 @@ void frmSalaryList::setupControls(QWidget *body)
 
     auto *bar = new QHBoxLayout;
     auto *frame = new QGroupBox(QStringLiteral(" Date Covered "), border);
+    frame->setObjectName(QStringLiteral("fraDateCovered"));
     auto *frameLayout = new QHBoxLayout(frame);
     m_dateCovered = new QLineEdit(frame);
     m_dateCovered->setObjectName(QStringLiteral("txtFileValue0"));

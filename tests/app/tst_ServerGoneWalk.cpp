@@ -197,8 +197,7 @@ Walk walkEveryWindow(const QStringList &opened)
     }
     for (const char *name : kBadges) {
         AlertBadge *shownBadge = badge(name);
-        auto *label = shownBadge && shownBadge->isShown() ? shownBadge->findChild<QLabel *>(QStringLiteral("lblBadge"))
-                                                          : nullptr;
+        auto *label = shownBadge && shownBadge->isShown() ? shownBadge->findChild<QLabel *>() : nullptr;
         if (!label)
             continue;
         const qsizetype shown = clerk.messages.size();

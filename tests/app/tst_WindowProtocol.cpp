@@ -444,7 +444,8 @@ void tst_WindowProtocol::badges()
     QVERIFY(prc.isShown());
     QVERIFY(!evaluation.isLoaded());
     QCOMPARE(contract.protocolProperty("AlertCount"), QVariant(2));
-    QCOMPARE(contract.findChild<QLabel *>(QStringLiteral("lblBadge"))->text(), QStringLiteral(" Expiring Contract "));
+    QCOMPARE(contract.findChild<QLabel *>(QStringLiteral("lblExpiringContract"))->text(),
+        QStringLiteral(" Expiring Contract "));
 
     // Side by side along the top of the client area, the licence badge leftmost, the
     // contract badge ending where the evaluation badge would begin.

@@ -70,7 +70,8 @@ AlertBadge &badge(Shell::Badge which)
 
 QLabel &label(AlertBadge &badge)
 {
-    return *badge.findChild<QLabel *>(QStringLiteral("lblBadge"));
+    // The badge's one label (lblEvaluation, lblExpiringContract, lblExpiringPRC).
+    return *badge.findChild<QLabel *>();
 }
 
 QColor background(AlertBadge &badge)

@@ -57,7 +57,7 @@ TitleStrip::TitleStrip(const QString &title, QWidget *parent)
     , m_help(smallButton(this, "sbtHelp", QStyle::SP_TitleBarContextHelpButton, QStringLiteral("Help")))
     , m_close(smallButton(this, "sbtClose", QStyle::SP_TitleBarCloseButton, QStringLiteral("Close")))
 {
-    setObjectName(QStringLiteral("TitleStrip"));
+    setObjectName(QStringLiteral("lblTitle"));
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(title);

@@ -17,9 +17,12 @@ namespace Ui {
 //
 // The strip moves its drag target: by default the top-level widget it sits in; a
 // window inside a multiple-document area gives its sub-window instead.
+//
+// The strip is named "lblTitle" after the title labels it draws (the title and its
+// shadow); its property "text" is the title.
 class TitleStrip : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(QString text READ title WRITE setTitle)
 
 public:
     explicit TitleStrip(const QString &title, QWidget *parent = nullptr);
