@@ -30,7 +30,8 @@ QObject *controlOf(QWidget &window, const QString &name)
     return match.hasMatch() ? window.findChild<QObject *>(match.captured(1) + match.captured(2)) : nullptr;
 }
 
-// What a control shows as `property`: a frame its caption, a tab's page the tab's caption.
+// What a control shows as `property`: a frame or a menu its caption, a tab's page the
+// tab's caption.
 QString shown(QObject *control, const QString &property)
 {
     if (property == QLatin1String("text")) {
@@ -41,7 +42,11 @@ QString shown(QObject *control, const QString &property)
         if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
             return tabs->tabText(tabs->indexOf(page));
     }
-    return control->property(property.toLatin1().constData()).toString();
+    const QByteArray name = property.toLatin1();
+    // a menu's caption is its title
+    if (property == QLatin1String("text") && !control->property(name.constData()).isValid())
+        return control->property("title").toString();
+    return control->property(name.constData()).toString();
 }
 
 } // namespace
@@ -822,7 +827,7 @@ void tst_Captions::captions_data()
     QTest::newRow("frmOvertime keyHelp") << "frmOvertime" << "keyHelp" << "text" << "&Help";
 
     // The overtime entry
-    QTest::newRow("frmOvertimeFile TitleStrip") << "frmOvertimeFile" << "TitleStrip" << "text" << "Overtimes";
+    QTest::newRow("frmOvertimeFile lblTitle") << "frmOvertimeFile" << "lblTitle" << "text" << "Overtimes";
     QTest::newRow("frmOvertimeFile sbtHelp tip") << "frmOvertimeFile" << "sbtHelp" << "toolTip" << "Help";
     QTest::newRow("frmOvertimeFile sbtClose tip") << "frmOvertimeFile" << "sbtClose" << "toolTip" << "Exit (Esc)";
     QTest::newRow("frmOvertimeFile fmePayroll") << "frmOvertimeFile" << "fmePayroll" << "text" << " Payroll Status ";
