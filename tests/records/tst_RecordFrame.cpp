@@ -216,7 +216,8 @@ void tst_RecordFrame::controlsNameTheirKeys_data()
     const QStringList ctrlPage{"Next (Ctrl-PgDn)", "Previous (Ctrl-PgUp)"};
     QTest::newRow("medical record") << "MedicalRecord" << ctrlPage << QStringList();
     QTest::newRow("examination") << "Examination" << ctrlPage << QStringList();
-    QTest::newRow("training") << "Training" << QStringList{"Next", "Previous"} << QStringList{"F9", "F10"};
+    QTest::newRow("training") << "Training" << QStringList{"Next", "Previous"}
+                              << QStringList{"F9", "F10", "F11", "F12"};
     QTest::newRow("service record") << "ServiceRecord" << QStringList{"Next", "Previous"} << QStringList{"F9", "F10"};
 }
 
