@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   libgl-dev libsqlite3-dev
   libsodium-dev
-  libjpeg-dev
+  libjpeg-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation
 )
 

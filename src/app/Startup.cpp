@@ -9,6 +9,7 @@
 #include "employee_file/EmployeeFileWindows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ActivationKeeper.h"
 #include "platform/ui/Dialogs.h"
 #include "portiva/clsPortiva.h"
 #include "positions/PositionsWindows.h"
@@ -94,6 +95,7 @@ StartupResult Main()
 {
     growHeapInSteps();
     registerWindows();
+    Ui::keepActivationWithInputFocus();
     // The main window releases the employee record between the lookup and the login
     // component. The company profile lives until the program ends.
     frmMainMDIMirrane::setComponentRelease([] { releaseEmployeeProfile(); });

@@ -20,6 +20,7 @@
 #include "shell/WindowKit.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,6 +42,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+
+#include <xcb/xcb.h>
+
+#include <functional>
+#include <optional>
 
 using namespace ClerkInput;
 using Kind = Ui::ScriptedDialogs::Kind;
@@ -95,6 +101,7 @@ private Q_SLOTS:
     void windowMnemonicsBeforeTheMenu();
     void companyProfileClosesByEscAfterSave_data();
     void companyProfileClosesByEscAfterSave();
+    void pickListClosedBeforeTheWindowManagerGivesTheKeysBack();
 };
 
 namespace {
@@ -166,6 +173,36 @@ void verifyActiveWithFocus(Shell::MirraneWindow &window)
         QTRY_VERIFY2_WITH_TIMEOUT(
             window.isActiveWindow(), qPrintable(window.formName() + " is not active"), kWindowManagerWait);
     QTRY_VERIFY2_WITH_TIMEOUT(holdsFocus(&window), qPrintable(window.formName() + " has no focus"), kWindowManagerWait);
+}
+
+// The window manager late: while this lives, the input focus that the window manager
+// hands from window to window reaches the program no more (its focus-in and focus-out
+// events are held back), as when each hand-over comes only after the clerk has typed on.
+class LateWindowManager : public QAbstractNativeEventFilter {
+public:
+    LateWindowManager() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~LateWindowManager() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    LateWindowManager(const LateWindowManager &) = delete;
+    LateWindowManager &operator=(const LateWindowManager &) = delete;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        // The top bit marks an event that a client sent.
+        const int kind = static_cast<const xcb_generic_event_t *>(message)->response_type & ~0x80;
+        return kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT;
+    }
+};
+
+// The window is the active one with the focus, and still is a while later, with the
+// window manager late: the window system layer takes an activation that no focus-in from
+// the window manager follows as lost after a tenth of a second.
+void verifyKeepsTheKeys(Shell::MirraneWindow &window)
+{
+    verifyActiveWithFocus(window);
+    QTest::qWait(500);
+    QVERIFY2(holdsFocus(&window), qPrintable(window.formName() + " lost the focus"));
 }
 
 // Closes the window as the clerk does: `close` is Esc, or the name of its button.
@@ -1129,11 +1166,16 @@ namespace {
 // The test's dialog service with the messages on screen: each message box is shown for
 // real, so that it takes the activation and the focus from the window under it as on
 // the clerk's desktop, and is answered by its key (Y, N, or Enter for OK) once it is
-// active. The answers and the record are the script's; the modal windows go to it.
+// active. The answers and the record are the script's; the file dialogs go to it, and
+// the modal windows too, or, with Modals::OnScreenClosedByEsc, are shown for real and
+// closed by Esc once active.
 class MessagesOnScreen : public Ui::Dialogs {
 public:
-    explicit MessagesOnScreen(Ui::ScriptedDialogs &script)
+    enum class Modals { Scripted, OnScreenClosedByEsc };
+
+    explicit MessagesOnScreen(Ui::ScriptedDialogs &script, Modals modals = Modals::Scripted)
         : m_script(script)
+        , m_modals(modals)
         , m_previous(&Ui::Dialogs::instance())
     {
         install(this);
@@ -1150,26 +1192,46 @@ public:
             : answer == Ui::Msg::AnswerCancel            ? Qt::Key_Escape
                                                          : Qt::Key_Return;
         QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [&watch, key] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow() || !QApplication::focusWidget())
-                return;
-            watch.stop();
-            QTest::keyClick(QApplication::focusWidget(), key);
-        });
-        watch.start();
+        pressWhenActive(watch, key, [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); });
         return Ui::QtDialogs().message(prompt, style, title);
     }
     QString openFileName(QWidget *parent, const QString &caption, const QString &filter) override
     {
         return m_script.openFileName(parent, caption, filter);
     }
-    int execModal(QDialog &dialog) override { return m_script.execModal(dialog); }
+    int execModal(QDialog &dialog) override
+    {
+        if (m_modals == Modals::Scripted)
+            return m_script.execModal(dialog);
+        m_shownModals << QString::fromLatin1(dialog.metaObject()->className());
+        QTimer watch;
+        pressWhenActive(watch, Qt::Key_Escape,
+            [&dialog] { return QApplication::activeModalWidget() == &dialog ? &dialog : nullptr; });
+        return Ui::QtDialogs().execModal(dialog);
+    }
+    // The classes of the modal windows shown on screen, in order.
+    QStringList shownModals() const { return m_shownModals; }
 
 private:
+    // Presses `key` into the focused control of the modal window that `shown` finds, once
+    // that window is the active one.
+    static void pressWhenActive(QTimer &watch, Qt::Key key, const std::function<QWidget *()> &shown)
+    {
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&watch, key, shown] {
+            QWidget *window = shown();
+            if (!window || !window->isActiveWindow() || !QApplication::focusWidget())
+                return;
+            watch.stop();
+            QTest::keyClick(QApplication::focusWidget(), key);
+        });
+        watch.start();
+    }
+
     Ui::ScriptedDialogs &m_script;
+    const Modals m_modals;
     Ui::Dialogs *m_previous;
+    QStringList m_shownModals;
 };
 
 // Opens a window over the employee file `w` in the clerk's `way`, from the box or the
@@ -1750,15 +1812,19 @@ void tst_MainRoad::alertListShowsItsLastRow()
 void tst_MainRoad::companyProfileClosesByEscAfterSave_data()
 {
     QTest::addColumn<bool>("tab"); // a Tab before Esc
-    QTest::newRow("Esc") << false;
-    QTest::newRow("Tab, Esc") << true;
+    QTest::addColumn<bool>("late"); // the window manager late with every hand-over of the focus
+    QTest::newRow("Esc") << false << false;
+    QTest::newRow("Tab, Esc") << true << false;
+    QTest::newRow("Esc, the window manager late") << false << true;
 }
 
 // The company profile from the menu, a box typed into, Save with the mouse, Yes and OK
-// on screen: Esc closes it wherever the save left the focus, also after a Tab.
+// on screen: Esc closes it wherever the save left the focus, also after a Tab, and also
+// when the window manager has handed the focus to neither box nor back when they close.
 void tst_MainRoad::companyProfileClosesByEscAfterSave()
 {
     QFETCH(bool, tab);
+    QFETCH(bool, late);
     MessagesOnScreen onScreen(t.dialogs());
     chooseMenu(mainWindow().menuBar(), QStringLiteral("Setup"), QStringLiteral("Company Profile..."));
     auto *profile = Shell::WindowRegistry::instance().existing(QStringLiteral("frmCompanySetup"));
@@ -1768,16 +1834,56 @@ void tst_MainRoad::companyProfileClosesByEscAfterSave()
         tab ? QStringLiteral("SAN ROQUE") : QStringLiteral("POBLACION"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    std::optional<LateWindowManager> lateManager;
+    if (late)
+        lateManager.emplace();
     click(profile->findChild<QPushButton *>(QStringLiteral("cmdSave")));
     QVERIFY2(messages(t).size() == 2, qPrintable(asked(t)));
     QCOMPARE(messages(t).last().prompt, QStringLiteral("Company Profile File(s) has been successfully saved."));
-    verifyActiveWithFocus(*profile);
+    if (late)
+        verifyKeepsTheKeys(*profile);
+    else
+        verifyActiveWithFocus(*profile);
+    lateManager.reset();
 
     if (tab)
         key(Qt::Key_Tab);
     key(Qt::Key_Escape);
     QTRY_VERIFY2(!profile->isShown(), qPrintable(focused() ? describe(focused()) : QStringLiteral("no focus")));
     QCOMPARE(messages(t).size(), 2);
+}
+
+// F3 in the company profile's ZIP code box opens its pick list on screen, and the clerk
+// closes it with Esc before the window manager has handed it the focus (nor back): the
+// profile has the keys again, and what she types goes into its focused box.
+void tst_MainRoad::pickListClosedBeforeTheWindowManagerGivesTheKeysBack()
+{
+    MessagesOnScreen onScreen(t.dialogs(), MessagesOnScreen::Modals::OnScreenClosedByEsc);
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("Setup"), QStringLiteral("Company Profile..."));
+    auto *profile = Shell::WindowRegistry::instance().existing(QStringLiteral("frmCompanySetup"));
+    QVERIFY(profile);
+    verifyActiveWithFocus(*profile);
+    auto *zip = profile->findChild<QLineEdit *>(QStringLiteral("txtFileValue42"));
+    QVERIFY(zip);
+    clickTabOf(zip);
+    clickInto(zip);
+    {
+        LateWindowManager late;
+        key(Qt::Key_F3);
+        QCOMPARE(onScreen.shownModals(), QStringList{QStringLiteral("Bindora::PickWindow")});
+        verifyKeepsTheKeys(*profile);
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    auto *box = qobject_cast<QLineEdit *>(focused());
+    QVERIFY2(box, qPrintable(describe(focused())));
+    const QString before = box->text();
+    key(Qt::Key_End);
+    type(QStringLiteral("7"));
+    QCOMPARE(box->text(), before + QStringLiteral("7"));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!profile->isShown());
 }
 
 QTEST_MAIN(tst_MainRoad)
