@@ -1,12 +1,16 @@
 // The leave card of every employee (10,000 unless BENCH_EMPLOYEES says otherwise), as the
 // report dialog prints it with its defaults (Reports > Leaves Ledger > Vacation Leave,
-// active employees, printed today): the statement run and its pages laid out, what the
-// viewer waits for, beside its bare floor: the same statement with the same session
-// settings through a bare QSqlQuery, the rows written out as text.
+// active employees, printed today), and the card of one of them (the dialog's employee
+// box filled in): the statement run and its pages laid out, what the viewer waits for,
+// each beside its bare floor: the same statement with the same session settings through
+// a bare QSqlQuery, the rows written out as text. The PostgreSQL tables are as the load
+// left them, without statistics, unless BENCH_ANALYZE is set (ANALYZE after the load).
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_leavecard && build-bench/bench/bench_leavecard
-//   (MIRRANE_PG_TEST=postgresql://user@host:port adds the PostgreSQL rows)
+//   (MIRRANE_PG_TEST=postgresql://user@host:port adds the PostgreSQL rows; compare a row
+//   with its floor in one run: --benchmark_repetitions=5
+//   --benchmark_enable_random_interleaving=true)
 
 #include "BenchSize.h"
 #include "PlainFloor.h"
@@ -24,62 +28,96 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
+
+// The card of the active employees, or of the one employee `number`.
+std::shared_ptr<Report::Report> leaveCard(const QString &number)
+{
+    ReportState state;
+    state.reportCode = 108;
+    state.leaveCode = 4;
+    applyCatalogue(state);
+    ReportFilters filters;
+    filters.code[0] = number;
+    filters.code[1] = QStringLiteral("1");
+    CompanyFigures company;
+    company.companyName = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
+    company.oicPersonnel = QStringLiteral("LORNA CRUZ");
+    fillReportValues(state, filters, company, QDate::currentDate());
+    auto report = Report::Report::open(QStringLiteral(MIRRANE_REPORTS_DIR "/") + state.file);
+    for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
+        report->setParameterValue(i, state.values.at(std::size_t(i)));
+    return report;
+}
 
 struct Fixture {
     TestDatabase db;
-    std::shared_ptr<Report::Report> report;
+    std::shared_ptr<Report::Report> every;
+    std::shared_ptr<Report::Report> one; // an active employee with leave lines, halfway down the list
     QTemporaryDir dir;
 
     explicit Fixture(bool postgres)
         : db(postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"))
     {
-        Server::generateSampleEmployees(db.connection(), benchEmployees(), 42);
-        ReportState state;
-        state.reportCode = 108;
-        state.leaveCode = 4;
-        applyCatalogue(state);
-        ReportFilters filters;
-        filters.code[1] = QStringLiteral("1");
-        CompanyFigures company;
-        company.companyName = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
-        company.oicPersonnel = QStringLiteral("LORNA CRUZ");
-        fillReportValues(state, filters, company, QDate::currentDate());
-        report = Report::Report::open(QStringLiteral(MIRRANE_REPORTS_DIR "/") + state.file);
-        for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
-            report->setParameterValue(i, state.values.at(std::size_t(i)));
+        Db::Connection &c = db.connection();
+        Server::generateSampleEmployees(c, benchEmployees(), 42);
+        if (!qEnvironmentVariableIsEmpty("BENCH_ANALYZE"))
+            c.exec(QStringLiteral("ANALYZE"));
+        every = leaveCard(QString());
+        const QString withLeave = QStringLiteral("FROM tbcMaster m WHERE m.EmployeeStatusCode = '1' AND EXISTS"
+                                                 " (SELECT 1 FROM tbcEmployeeLeave l WHERE l.EmpNum = m.EmpNum)");
+        const int count = c.scalar(QStringLiteral("SELECT COUNT(*) ") + withLeave).toInt();
+        one = leaveCard(c.select(QStringLiteral("SELECT m.EmpNum ") + withLeave
+                                 + QStringLiteral(" ORDER BY m.EmpNum LIMIT 1 OFFSET ?"),
+                             {count / 2})
+                            .value(0)
+                            .toString());
+        // Warms the caches and the allocator, whichever row runs first: until a large
+        // block has been freed once, glibc gives the statement's temporary memory (about
+        // 1 MB) back to the system after each run and takes it again, some milliseconds
+        // that would land on the card of one employee.
+        every->render(c);
     }
+
+    const Report::Report &card(bool ofOne) const { return ofOne ? *one : *every; }
 };
 
-void cards(benchmark::State &state, bool postgres)
+void cards(benchmark::State &state, bool postgres, bool ofOne)
 {
     Fixture &f = engineFixture<Fixture>(postgres);
     int pages = 0;
     for (auto _ : state)
-        pages = f.report->render(f.db.connection()).pageCount();
+        pages = f.card(ofOne).render(f.db.connection()).pageCount();
     state.counters["pages"] = pages;
 }
 
 // The card's statement through a bare QSqlQuery (not the database layer), in a
 // transaction that sets the report's session settings as the report engine does, each
 // row written out as tab-separated text.
-void bareQueryDump(benchmark::State &state, bool postgres)
+void bareQueryDump(benchmark::State &state, bool postgres, bool ofOne)
 {
     Fixture &f = engineFixture<Fixture>(postgres);
     Db::Connection &c = f.db.connection();
-    const auto query = f.report->boundQuery(c.engine());
+    const auto query = f.card(ofOne).boundQuery(c.engine());
     QSqlDatabase db = c.database();
     QSqlQuery settings(db);
     settings.prepare(QStringLiteral("SELECT set_config(?, ?, true)"));
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(query.sql);
+    // The dump is written anew each time into a file that stays open: ext4 writes a file
+    // truncated and written again out to the disk when it is closed, milliseconds that are
+    // not the dump's (more than the card of one employee costs).
+    QFile file(f.dir.filePath(QStringLiteral("cards.txt")));
+    if (!file.open(QIODevice::WriteOnly))
+        state.SkipWithError("cannot write the dump");
+    QTextStream out(&file);
     int rows = 0;
     for (auto _ : state) {
-        QFile file(f.dir.filePath(QStringLiteral("cards.txt")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            state.SkipWithError("cannot write the dump");
-        QTextStream out(&file);
+        file.resize(0);
+        out.seek(0);
         if (!query.settings.isEmpty())
             db.transaction();
         for (const auto &[name, value] : query.settings) {
@@ -88,42 +126,32 @@ void bareQueryDump(benchmark::State &state, bool postgres)
             settings.exec();
         }
         rows = BenchFloor::writeRows(q, query.binds, c.dialect(), out);
+        out.flush();
         if (!query.settings.isEmpty())
             db.commit();
     }
     state.counters["rows"] = rows;
 }
 
-void BM_LeaveCards_Sqlite(benchmark::State &state)
-{
-    cards(state, false);
-}
-void BM_BareQueryDump_Sqlite(benchmark::State &state)
-{
-    bareQueryDump(state, false);
-}
-void BM_LeaveCards_Postgres(benchmark::State &state)
-{
-    cards(state, true);
-}
-void BM_BareQueryDump_Postgres(benchmark::State &state)
-{
-    bareQueryDump(state, true);
-}
-
 } // namespace
-
-BENCHMARK(BM_BareQueryDump_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LeaveCards_Sqlite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST")) {
-        benchmark::RegisterBenchmark("BM_BareQueryDump_Postgres", BM_BareQueryDump_Postgres)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_LeaveCards_Postgres", BM_LeaveCards_Postgres)->Unit(benchmark::kMillisecond);
+    // Every employee's cards, then one employee's card, each on both engines side by side.
+    for (const bool ofOne : {false, true}) {
+        for (const bool postgres : {false, true}) {
+            if (postgres && qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST"))
+                continue;
+            const std::string engine = postgres ? "_Postgres" : "_Sqlite";
+            const std::string dump = ofOne ? "BM_BareQueryDumpOne" : "BM_BareQueryDump";
+            const std::string card = ofOne ? "BM_OneLeaveCard" : "BM_LeaveCards";
+            benchmark::RegisterBenchmark((dump + engine).c_str(), bareQueryDump, postgres, ofOne)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((card + engine).c_str(), cards, postgres, ofOne)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -13,7 +13,10 @@
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -84,11 +87,49 @@ void addUp(const QJsonObject &node, double &rows, QStringList &subplans)
         addUp(child.toObject(), rows, subplans);
 }
 
+// The rows every node of the statement's plan handed up on PostgreSQL, run with the
+// report's settings (EXPLAIN ANALYZE), and the subplans in it.
+double planRows(Db::Connection &c, const Report::Report::BoundQuery &query, QStringList &subplans)
+{
+    QSqlQuery q(c.database());
+    for (const auto &[name, value] : query.settings)
+        q.exec(QStringLiteral("SET %1 = '%2'").arg(name, value));
+    if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) ") + withValues(query)) || !q.next())
+        qFatal("EXPLAIN failed: %s", qPrintable(q.lastError().text()));
+    const QJsonObject plan = QJsonDocument::fromJson(q.value(0).toByteArray()).array().at(0).toObject();
+    for (const auto &setting : query.settings)
+        q.exec(QStringLiteral("RESET %1").arg(setting.first));
+    double rows = 0;
+    addUp(plan.value(QLatin1String("Plan")).toObject(), rows, subplans);
+    return rows;
+}
+
+// What the statement costs its engine, whatever the machine's speed: the rows its plan's
+// nodes handed up on PostgreSQL, the steps of SQLite's virtual machine to its last row.
+double work(Db::Connection &c, const Report::Report::BoundQuery &query)
+{
+    QStringList subplans;
+    if (c.engine() == Db::Engine::Postgres)
+        return planRows(c, query, subplans);
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(query.sql))
+        qFatal("The card's statement does not prepare: %s", qPrintable(q.lastError().text()));
+    for (qsizetype i = 0; i < query.binds.size(); ++i)
+        q.bindValue(int(i), c.dialect().bindValue(query.binds.at(i)));
+    if (!q.exec())
+        qFatal("The card's statement failed: %s", qPrintable(q.lastError().text()));
+    while (q.next()) { }
+    auto *statement = *static_cast<sqlite3_stmt *const *>(q.result()->handle().data());
+    return sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
+}
+
 } // namespace
 
 // The leave card of every employee: the same rows as the statement with correlated
 // subqueries gave (LeaveCardCorrelated.sql) on every engine, and on PostgreSQL a cost in
-// proportion to the staff, also on tables the server has gathered no statistics of yet.
+// proportion to the staff, also on tables the server has gathered no statistics of yet;
+// the card of one employee: a cost of his own, whatever the staff.
 class tst_LeaveCardScale : public QObject {
     Q_OBJECT
 
@@ -96,6 +137,8 @@ private Q_SLOTS:
     void sameRowsAsCorrelated_data();
     void sameRowsAsCorrelated();
     void linearRightAfterALoad();
+    void oneEmployeeReadsHisOwn_data();
+    void oneEmployeeReadsHisOwn();
     void settingsHoldForTheStatementAlone();
 };
 
@@ -198,28 +241,68 @@ void tst_LeaveCardScale::linearRightAfterALoad()
     ReportFilters filters;
     filters.code[1] = QStringLiteral("1");
     const auto report = card(filters, QDate::currentDate());
-    const auto readRows = [&](QStringList &subplans) {
-        const Report::Report::BoundQuery query = report->boundQuery(c.engine());
-        QSqlQuery q(c.database());
-        for (const auto &[name, value] : query.settings)
-            q.exec(QStringLiteral("SET %1 = '%2'").arg(name, value));
-        if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) ") + withValues(query)) || !q.next())
-            qFatal("EXPLAIN failed: %s", qPrintable(q.lastError().text()));
-        const QJsonObject plan = QJsonDocument::fromJson(q.value(0).toByteArray()).array().at(0).toObject();
-        for (const auto &setting : query.settings)
-            q.exec(QStringLiteral("RESET %1").arg(setting.first));
-        double rows = 0;
-        addUp(plan.value(QLatin1String("Plan")).toObject(), rows, subplans);
-        return rows;
-    };
     QStringList subplans;
     Server::generateSampleEmployees(c, 100, 5);
-    const double hundred = readRows(subplans);
+    const double hundred = planRows(c, report->boundQuery(c.engine()), subplans);
     Server::generateSampleEmployees(c, 300, 6);
-    const double fourHundred = readRows(subplans);
+    const double fourHundred = planRows(c, report->boundQuery(c.engine()), subplans);
     QVERIFY2(subplans.isEmpty(), qPrintable(subplans.join(QStringLiteral(", "))));
     QVERIFY2(fourHundred < 6 * hundred,
         qPrintable(QStringLiteral("%1 rows for 100 employees, %2 for 400").arg(hundred).arg(fourHundred)));
+}
+
+void tst_LeaveCardScale::oneEmployeeReadsHisOwn_data()
+{
+    TestDatabase::addEngineColumn();
+}
+
+// The card the dialog prints for one employee reads that employee's rows alone: on a
+// staff of ten times the size, right after the load (a server without statistics yet)
+// and after ANALYZE, it costs its engine about what it cost before; and it prints the
+// rows that the card of every employee prints for him.
+void tst_LeaveCardScale::oneEmployeeReadsHisOwn()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    Server::generateSampleEmployees(c, 100, 5);
+    const QString number = c.select(QStringLiteral("SELECT m.EmpNum FROM tbcMaster m WHERE m.EmployeeStatusCode = '1'"
+                                                   " AND EXISTS (SELECT 1 FROM tbcEmployeeLeave l"
+                                                   " WHERE l.EmpNum = m.EmpNum) ORDER BY m.EmpNum"))
+                               .value(0)
+                               .toString();
+    QVERIFY(!number.isEmpty());
+    const int year = QDate::currentDate().year();
+    const QString allotment = QStringLiteral(
+        "INSERT INTO tbcEmployeeAllotedLeave (EmpNum, LeaveYear, VacationLeave, SickLeave) VALUES (?, ?, ?, ?)");
+    c.exec(allotment, {number, year - 1, 10.0, 12.0});
+    c.exec(allotment, {number, year, 12.5, 15.0});
+
+    ReportFilters filters;
+    filters.code[0] = number;
+    filters.code[1] = QStringLiteral("1");
+    const Report::Report::BoundQuery one = card(filters, QDate::currentDate())->boundQuery(c.engine());
+    const double small = work(c, one);
+    const QList<QStringList> rows = rowsOf(c, one);
+    QVERIFY(rows.size() > 12);
+    Server::generateSampleEmployees(c, 900, 6);
+    const double large = work(c, one);
+    c.exec(QStringLiteral("ANALYZE"));
+    const double analyzed = work(c, one);
+    QVERIFY2(large < 1.2 * small && analyzed < 1.2 * small,
+        qPrintable(QStringLiteral("%1 for one employee of 100, %2 of 1,000, %3 after ANALYZE")
+                       .arg(small)
+                       .arg(large)
+                       .arg(analyzed)));
+
+    filters.code[0].clear();
+    QList<QStringList> his;
+    for (const QStringList &row : rowsOf(c, card(filters, QDate::currentDate())->boundQuery(c.engine()))) {
+        if (row.first() == number)
+            his << row;
+    }
+    QCOMPARE(rowsOf(c, one), rows);
+    QCOMPARE(rows, his);
 }
 
 // The card's statement runs on PostgreSQL with its session settings, and the session has
