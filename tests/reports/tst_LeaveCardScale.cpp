@@ -258,8 +258,9 @@ void tst_LeaveCardScale::oneEmployeeReadsHisOwn_data()
 
 // The card the dialog prints for one employee reads that employee's rows alone: on a
 // staff of ten times the size, right after the load (a server without statistics yet)
-// and after ANALYZE, it costs its engine about what it cost before; and it prints the
-// rows that the card of every employee prints for him.
+// and after ANALYZE, it costs its engine about what it cost before, and the server plans
+// it for his number however often the session prints it; and it prints the rows that
+// the card of every employee prints for him.
 void tst_LeaveCardScale::oneEmployeeReadsHisOwn()
 {
     QFETCH(QString, engine);
@@ -294,6 +295,19 @@ void tst_LeaveCardScale::oneEmployeeReadsHisOwn()
                        .arg(small)
                        .arg(large)
                        .arg(analyzed)));
+
+    if (c.engine() == Db::Engine::Postgres) {
+        // The session keeps the statement prepared: run after run, the server plans it for
+        // his number, never once for all values (a plan that reads every leave line).
+        const auto report = card(filters, QDate::currentDate());
+        for (int run = 0; run < 8; ++run)
+            report->render(c);
+        const Db::Recordset plans
+            = c.select(QStringLiteral("SELECT COUNT(*), SUM(generic_plans) FROM pg_prepared_statements"
+                                      " WHERE statement LIKE '%Leave credits earned%'"));
+        QCOMPARE(plans.value(0).toInt(), 1);
+        QCOMPARE(plans.value(1).toInt(), 0);
+    }
 
     filters.code[0].clear();
     QList<QStringList> his;
