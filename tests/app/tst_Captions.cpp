@@ -329,6 +329,8 @@ void tst_Captions::captions_data()
     QTest::newRow("frmEmployeeFile lblF4") << "frmEmployeeFile" << "lblF4" << "text" << "F4";
     QTest::newRow("frmEmployeeFile lblF9") << "frmEmployeeFile" << "lblF9" << "text" << "F9";
     QTest::newRow("frmEmployeeFile lblF10") << "frmEmployeeFile" << "lblF10" << "text" << "F10";
+    QTest::newRow("frmEmployeeFile lblF11") << "frmEmployeeFile" << "lblF11" << "text" << "F11";
+    QTest::newRow("frmEmployeeFile lblF12") << "frmEmployeeFile" << "lblF12" << "text" << "F12";
     QTest::newRow("frmEmployeeFile cmdSaveAll") << "frmEmployeeFile" << "cmdSaveAll" << "text" << "[F2]   Save";
     QTest::newRow("frmEmployeeFile cmdExit") << "frmEmployeeFile" << "cmdExit" << "text" << "[Esc]  Close";
     QTest::newRow("frmEmployeeFile sstEmployeeFile(0)") << "frmEmployeeFile" << "sstEmployeeFile(0)" << "text" << "Identification";
