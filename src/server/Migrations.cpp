@@ -265,6 +265,13 @@ const QList<Migration> &migrations()
             postgresWideVersionStatements(),
             {},
         },
+        {
+            31,
+            QStringLiteral("The positions keep no version: the windows that save them compare the values they read"),
+            {},
+            postgresVersionTriggerStatements(31),
+            sqliteVersionTriggerStatements(31),
+        },
     };
     return steps;
 }

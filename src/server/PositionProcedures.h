@@ -25,8 +25,7 @@ TableDeclaration positionTable();
 // The position file, the plantilla item manager and the position level editor
 // (docs/database.md, "Positions and plantilla items"). The position file and the level
 // editor write different columns of a position, and each save sends the values it read
-// of its own columns, which the position must still hold; the row's version (RowVersion,
-// which the schema gives tbcPosition) is read and claimed by none.
+// of its own columns, which the position must still hold (a position keeps no version).
 void registerPositionProcedures(Registry &registry);
 
 } // namespace Server

@@ -32,6 +32,9 @@ constexpr int kPlainFunctionStep = 29;
 // The step from which every version column is 64-bit: the columns of the earlier steps
 // were made 32-bit, which a sequence that every log-in draws from passes within hours.
 constexpr int kWideVersionStep = 30;
+// The step that took the positions' version (column and trigger) away again: nothing
+// claimed it, since the position file and the level editor compare the values they read.
+constexpr int kUnversionedPositionsStep = 31;
 
 // One record kept by version: the name of its procedures ("" for a table whose version
 // nothing claims), its table, the columns its key arguments name (or a fixed condition
@@ -48,6 +51,8 @@ struct VersionedRecord {
     // RowVersion column, 64-bit from step 30 on): a step makes only its own records'
     // columns and triggers.
     int since = kFirstVersionStep;
+    // The schema step that removed the table's column and trigger again (0: none did).
+    int until = 0;
     // The key names an employee's sheet, which a window saves whole (its rows deleted and
     // the sheet added): the key's first column is the employee's number (sheetVersion()).
     bool sheet = false;
@@ -224,13 +229,14 @@ const QList<VersionedRecord> &versionedRecords()
                 {QStringLiteral("EmpNum"), QStringLiteral("OTCode"), QStringLiteral("DateRendered")},
                 Column::Binding::AsSent, QStringLiteral("The overtime line"), 28),
         };
-        // Step 28 gave the positions a version too, which no save claims: the position
+        // Step 28 gave the positions a version too, which no save claimed: the position
         // file and the level editor write different columns of a position and each sends
-        // the values it read of its own (PositionProcedures.cpp). The table keeps its
-        // column and trigger, and has no procedures here.
+        // the values it read of its own (PositionProcedures.cpp). Step 31 took the column
+        // and its trigger away again; the table has no procedures here.
         VersionedRecord positions;
         positions.table = positionTable().table;
         positions.since = 28;
+        positions.until = kUnversionedPositionsStep;
         all << positions;
         for (const VersionedList &list : versionedLists())
             all << lineRecord(list.table, list.what, list.since);
@@ -360,15 +366,23 @@ QStringList sqliteVersionTriggerStatements(int step)
     // Triggers do not fire themselves (recursive triggers are off), so the trigger's
     // own update of the row is not counted again.
     for (const VersionedRecord &record : versionedRecords()) {
-        if (record.since != step)
+        if (record.since != step && record.until != step)
             continue;
         for (const QString &event : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")}) {
+            const QString name = event.at(0) + event.mid(1).toLower();
+            if (record.until == step) {
+                statements << QStringLiteral("DROP TRIGGER trg%1RowVersion%2").arg(record.table, name);
+                continue;
+            }
             statements << QStringLiteral("CREATE TRIGGER trg%1RowVersion%2 AFTER %2 ON %1 FOR EACH ROW BEGIN"
                                          " UPDATE %3 SET LastVersion = LastVersion + 1;"
                                          " UPDATE %1 SET RowVersion = (SELECT LastVersion FROM %3)"
                                          " WHERE rowid = NEW.rowid; END")
-                              .arg(record.table, event.at(0) + event.mid(1).toLower(), kCounterTable);
+                              .arg(record.table, name, kCounterTable);
         }
+        // A column is dropped once nothing in the schema names it: after its triggers.
+        if (record.until == step)
+            statements << QStringLiteral("ALTER TABLE %1 DROP COLUMN RowVersion").arg(record.table);
     }
     return statements;
 }
@@ -402,19 +416,23 @@ QStringList postgresVersionTriggerStatements(int step)
                    << QStringLiteral("GRANT USAGE ON SEQUENCE %1 TO PUBLIC").arg(kSequence);
     }
     for (const VersionedRecord &record : versionedRecords()) {
-        if (record.since != step)
-            continue;
-        statements << QStringLiteral("CREATE TRIGGER trg%1RowVersion BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW"
-                                     " EXECUTE FUNCTION mirrane_new_row_version()")
-                          .arg(record.table);
+        if (record.since == step) {
+            statements << QStringLiteral("CREATE TRIGGER trg%1RowVersion BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW"
+                                         " EXECUTE FUNCTION mirrane_new_row_version()")
+                              .arg(record.table);
+        } else if (record.until == step) {
+            statements << QStringLiteral("DROP TRIGGER trg%1RowVersion ON %1").arg(record.table)
+                       << QStringLiteral("ALTER TABLE %1 DROP COLUMN RowVersion").arg(record.table);
+        }
     }
     return statements;
 }
 
 bool keepsVersions(const QString &table)
 {
-    return std::any_of(versionedRecords().cbegin(), versionedRecords().cend(),
-        [&table](const VersionedRecord &record) { return record.table.compare(table, Qt::CaseInsensitive) == 0; });
+    return std::any_of(versionedRecords().cbegin(), versionedRecords().cend(), [&table](const VersionedRecord &record) {
+        return record.until == 0 && record.table.compare(table, Qt::CaseInsensitive) == 0;
+    });
 }
 
 OwnVersions::OwnVersions(Db::Connection &connection)

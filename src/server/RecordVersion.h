@@ -23,7 +23,7 @@ struct TableDeclaration;
 // PostgreSQL, a counter row on SQLite; a write of many rows on SQLite may draw one there
 // for all of them itself, OwnVersions below). So a row deleted and added again, or
 // changed by any procedure, never has the version a window loaded before. The positions
-// (tbcPosition) carry one too, which no save claims (PositionProcedures.h).
+// (tbcPosition) carry none: their saves compare the values they read (PositionProcedures.h).
 //
 // A window keeps the version of what it loaded (a list carries it in its rows' RowVersion
 // column; a record is read by sp_Mirrane_Get<Name>Version before its values) and sends
@@ -74,7 +74,8 @@ QString openedGoneText(const QString &what);
 // gives the PostgreSQL function that every trigger there runs its lasting form). Step 30
 // makes the version columns of the earlier steps 64-bit on PostgreSQL, as the sequence
 // that feeds them is, keeping every version (SQLite's INTEGER is 64-bit already, as is its
-// counter); a later step makes its columns so.
+// counter); a later step makes its columns so. Step 31 drops the positions' column and
+// triggers again (the trigger statements of that step).
 QStringList recordVersionStatements();
 QStringList lineVersionStatements();
 QStringList versionColumnStatements(int step);

@@ -525,7 +525,8 @@ void tst_Schema::versionFunctionOfAnUpgradedDatabase()
 
 // A database whose versions were 32-bit (as step 29 left it) keeps every version it
 // stored through the upgrade, ends with the schema of a new database, every version
-// column 64-bit there, and goes on past 2^31.
+// column 64-bit there, and goes on past 2^31; its positions keep their rows and lose
+// their version, which nothing claims.
 void tst_Schema::versionsOfAnUpgradedDatabase()
 {
     QFETCH(QString, engine);
@@ -544,7 +545,8 @@ void tst_Schema::versionsOfAnUpgradedDatabase()
                  "INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo) VALUES ('00017', '801',"
                  " '2020-02-03', '2020-02-04')",
                  "INSERT INTO tbhEmployeeMemo (EmpNum, Remarks, DatePosted, PostedBy) VALUES ('00017', 'Memo',"
-                 " '2020-02-03 08:00:00', 'HR01')"})
+                 " '2020-02-03 08:00:00', 'HR01')",
+                 "INSERT INTO tbcPosition (Code, Description, PositionLevel) VALUES ('NRS-A', 'Nurse I', '2')"})
             old->exec(QLatin1String(sql));
         for (const QString &table : tables)
             stored << TestDatabase::rows(old->select(versions.arg(table)));
@@ -557,6 +559,17 @@ void tst_Schema::versionsOfAnUpgradedDatabase()
     for (const QString &table : tables)
         kept << TestDatabase::rows(c.select(versions.arg(table)));
     QCOMPARE(kept, stored);
+    // The positions lost their version, column and triggers, and kept their rows.
+    QCOMPARE(TestDatabase::rows(c.select(QStringLiteral("SELECT Code, Description, PositionLevel FROM tbcPosition"))),
+        QList<QStringList>({{QStringLiteral("NRS-A"), QStringLiteral("Nurse I"), QStringLiteral("2")}}));
+    const QString triggers = c.engine() == Db::Engine::Postgres
+        ? QStringLiteral("SELECT COUNT(*) FROM information_schema.triggers WHERE trigger_schema = current_schema()"
+                         " AND lower(event_object_table) = 'tbcposition'")
+        : QStringLiteral(
+            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND lower(tbl_name) = 'tbcposition'");
+    QCOMPARE(c.scalar(triggers).toInt(), 0);
+    QVERIFY(!Server::keepsVersions(QStringLiteral("tbcPosition")));
+    c.exec(QStringLiteral("UPDATE tbcPosition SET Description = 'Nurse II' WHERE Code = 'NRS-A'"));
 
     TestDatabase fresh(engine);
     QCOMPARE(schemaColumns(c), schemaColumns(fresh.connection()));
