@@ -172,7 +172,8 @@ void verifyActiveWithFocus(Shell::MirraneWindow &window)
     else
         QTRY_VERIFY2_WITH_TIMEOUT(
             window.isActiveWindow(), qPrintable(window.formName() + " is not active"), kWindowManagerWait);
-    QTRY_VERIFY2_WITH_TIMEOUT(holdsFocus(&window), qPrintable(window.formName() + " has no focus"), kWindowManagerWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        holdsFocus(&window), qPrintable(window.formName() + " has no focus; " + whereTheFocusIs()), kWindowManagerWait);
 }
 
 // The window manager late: while this lives, the input focus that the window manager

@@ -69,6 +69,19 @@ inline bool holdsFocus(const QWidget *widget)
     return focus && (focus == widget || widget->isAncestorOf(focus));
 }
 
+// Where the keys go now, for a failure's message: the focused widget, its window and the
+// active window.
+inline QString whereTheFocusIs()
+{
+    const auto name = [](const QWidget *w) {
+        return w ? QStringLiteral("%1 (%2)").arg(w->objectName(), QLatin1String(w->metaObject()->className()))
+                 : QStringLiteral("none");
+    };
+    const QWidget *focus = focused();
+    return QStringLiteral("focus: %1 in %2; active window: %3")
+        .arg(name(focus), name(focus ? focus->window() : nullptr), name(QApplication::activeWindow()));
+}
+
 // The menu bar's item `top` and, in its menu, the item `item` (captions without '&';
 // a shown one: a hidden item may carry the same caption), chosen with the mouse.
 inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
