@@ -45,6 +45,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -195,6 +196,36 @@ public:
         return kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT;
     }
 };
+
+// A click on `window` as the window manager takes it: the window manager is asked to
+// activate it as for a click of the clerk's (source 2, as a task bar asks), and it has
+// the display's input focus. (QWidget::activateWindow() cannot stand in for the click
+// while a window the program owns has the focus: Qt then sets the input focus itself,
+// with the program's last known time, which the display server ignores when the window
+// manager gave the focus later.)
+void clickThroughTheWindowManager(QWidget &window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11 && window.windowHandle());
+    xcb_connection_t *c = x11->connection();
+    const char name[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
+    QVERIFY(atom);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window.windowHandle()->winId());
+    event.type = atom->atom;
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    std::free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+    // Not QWindow::isActive(), which a window of its own that it owns makes true too.
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window.windowHandle(), kWindowManagerWait);
+}
 
 // The window is the active one with the focus, and still is a while later, with the
 // window manager late: the window system layer takes an activation that no focus-in from
@@ -1432,8 +1463,8 @@ void tst_MainRoad::positionLevelsStayInFrontOfTheMainWindow()
     };
 
     // The click: the window manager activates the main window and brings it forward.
-    mainWindow().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow(), kWindowManagerWait));
+    clickThroughTheWindowManager(mainWindow());
+    QVERIFY(!QTest::currentTestFailed());
     staysInFront("after a click on the main window");
     QVERIFY(!QTest::currentTestFailed());
 
