@@ -56,6 +56,7 @@ Shell::RecordFrameSettings declared()
     s.departmentKey = QStringLiteral("keyEmployeesDepartment");
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
     s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")};
+    s.fourthRepickWithWalk = true;
     s.hideBeforeRepick = true;
     s.walkKeys = Shell::WalkKeys::None;
     s.escapeCloses = true;
@@ -192,10 +193,8 @@ void frmEmployeeFile::setupControls(QWidget *body)
         lblF4->setObjectName(QStringLiteral("lblF4"));
         walk->insertWidget(walk->indexOf(cmdPosition[1]), lblF3);
         walk->insertWidget(walk->indexOf(cmdPosition[0]) + 1, lblF4);
-        // The button labelled "F12" shows and hides with the walk; the one labelled "F11"
-        // never shows. Neither acts.
-        walk->addWidget(fmeRepick[3]);
     }
+    // The re-pick row's button labelled "F11" never shows; neither it nor "F12" acts.
     fmeRepick[2]->hide();
     // Every label shows a blank and its caption without the blanks around it, from the
     // left ("Employee # " shows " Employee #").

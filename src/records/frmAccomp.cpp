@@ -29,7 +29,8 @@ Shell::RecordFrameSettings declared()
     s.topDivisor = 4;
     s.individualKey = QStringLiteral("keyEmployeesAccomplishmentIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesAccomplishmentDepartment");
-    s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10")};
+    s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")};
+    s.fourthRepickWithWalk = true;
     s.walkKeys = Shell::WalkKeys::CtrlPage;
     s.walkLabels = true;
     s.closeCaption = QStringLiteral(" ESC - Close");

@@ -34,6 +34,7 @@ Shell::RecordFrameSettings declared()
     s.departmentKey = QStringLiteral("keyEmployeesTrainingDepartment");
     s.repickKeys = {Qt::Key_F9, Qt::Key_F10};
     s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")};
+    s.fourthRepickWithWalk = true;
     s.walkKeys = Shell::WalkKeys::F3F4;
     s.walkLabels = true;
     s.records = [](const QString &number) { return gEmployeeProfile().GetTraining(number); };

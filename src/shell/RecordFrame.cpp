@@ -353,6 +353,8 @@ void RecordFrame::ShowPointer(bool visible)
 {
     if (fmePointer)
         fmePointer->setVisible(visible);
+    if (m_settings.fourthRepickWithWalk && fmeRepick.size() > 3 && fmeRepick[3])
+        fmeRepick[3]->setVisible(visible);
 }
 
 bool RecordFrame::pointerShown() const

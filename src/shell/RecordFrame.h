@@ -68,6 +68,8 @@ struct RecordFrameSettings {
     // that act are repickKeys. An index beyond the two re-pick buttons with a caption
     // gets a button of its own, which does nothing unless the window gives it an action.
     QStringList repickLabels;
+    // The fourth of those buttons (caption "F12") shows and hides with the walk.
+    bool fourthRepickWithWalk = false;
     // The window hides itself before it re-picks (the employee file).
     bool hideBeforeRepick = false;
 

@@ -684,6 +684,8 @@ void tst_Captions::captions_data()
     QTest::newRow("frmAccomp cmdDepartment(0) tip") << "frmAccomp" << "cmdDepartment(0)" << "toolTip" << "Employee List";
     QTest::newRow("frmAccomp lblF9") << "frmAccomp" << "lblF9" << "text" << "F9";
     QTest::newRow("frmAccomp lblF10") << "frmAccomp" << "lblF10" << "text" << "F10";
+    QTest::newRow("frmAccomp lblF11") << "frmAccomp" << "lblF11" << "text" << "F11";
+    QTest::newRow("frmAccomp lblF12") << "frmAccomp" << "lblF12" << "text" << "F12";
     QTest::newRow("frmAccomp cmdExit") << "frmAccomp" << "cmdExit" << "text" << " ESC - Close";
 
     // The service record list

@@ -209,30 +209,40 @@ void tst_RecordFrame::opensOnADepartment()
 
 void tst_RecordFrame::controlsNameTheirKeys_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("kind"); // of the department key keyEmployees<kind>Department
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("tips"); // of the next and the previous button
     QTest::addColumn<QStringList>("labels"); // beside the re-pick buttons, in their order
 
     const QStringList ctrlPage{"Next (Ctrl-PgDn)", "Previous (Ctrl-PgUp)"};
-    QTest::newRow("medical record") << "MedicalRecord" << ctrlPage << QStringList();
-    QTest::newRow("examination") << "Examination" << ctrlPage << QStringList();
-    QTest::newRow("training") << "Training" << QStringList{"Next", "Previous"}
-                              << QStringList{"F9", "F10", "F11", "F12"};
-    QTest::newRow("service record") << "ServiceRecord" << QStringList{"Next", "Previous"} << QStringList{"F9", "F10"};
+    const QStringList fourKeys{"F9", "F10", "F11", "F12"};
+    QTest::newRow("medical record") << "MedicalRecord"
+                                    << "frmMedicalRecord" << ctrlPage << QStringList();
+    QTest::newRow("examination") << "Examination"
+                                 << "frmExamination" << ctrlPage << QStringList();
+    QTest::newRow("training") << "Training"
+                              << "frmTraining" << QStringList{"Next", "Previous"} << fourKeys;
+    QTest::newRow("service record") << "ServiceRecord"
+                                    << "frmServiceRecord" << QStringList{"Next", "Previous"}
+                                    << QStringList{"F9", "F10"};
+    QTest::newRow("accomplishments") << "Accomplishment"
+                                     << "frmAccomp" << ctrlPage << fourKeys;
 }
 
 // On a department walk, the walk buttons' tips name the keys that press them where
-// Ctrl+PgDn and Ctrl+PgUp walk, and the training and service record lists show their
-// re-pick keys beside their buttons.
+// Ctrl+PgDn and Ctrl+PgUp walk, and the training, service record and accomplishment
+// lists show their re-pick keys beside their buttons; the one labelled "F12" only on a
+// walk.
 void tst_RecordFrame::controlsNameTheirKeys()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, window);
     QFETCH(QStringList, tips);
     QFETCH(QStringList, labels);
 
     t.pick(QStringLiteral("NUR"));
     DispatchKey(QStringLiteral("keyEmployees%1Department").arg(kind));
-    RecordFrame *w = &frame(QStringLiteral("frm") + kind);
+    RecordFrame *w = &frame(window);
     QVERIFY(w->isShown() && w->pointerShown());
     for (int i = 0; i < 2; ++i) {
         QToolButton *button = w->walkButton(i);
@@ -258,6 +268,16 @@ void tst_RecordFrame::controlsNameTheirKeys()
         }
     }
     QCOMPARE(shown, labels);
+
+    // One employee: no walk, and the button labelled "F12" goes with it.
+    if (labels.contains(QStringLiteral("F12"))) {
+        t.pick(QStringLiteral("00017"));
+        DispatchKey(QStringLiteral("keyEmployees%1Individual").arg(kind));
+        w = &frame(window);
+        QVERIFY(w->isShown() && !w->pointerShown());
+        QVERIFY(w->repickButtons().at(2)->isVisible());
+        QVERIFY(!w->repickButtons().at(3)->isVisible());
+    }
 }
 
 void tst_RecordFrame::walksTheDepartment_data()
