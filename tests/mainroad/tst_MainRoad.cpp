@@ -163,6 +163,43 @@ QMdiSubWindow *activeDocument()
     return mainWindow().mdiArea()->activeSubWindow();
 }
 
+// Where the display has the input focus and which window the window manager takes as
+// active, for a failure's message: a window of the program by its name, another by its id.
+QString displayFocus()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return QString();
+    xcb_connection_t *c = x11->connection();
+    const auto named = [](xcb_window_t id) {
+        const QWindowList windows = QGuiApplication::allWindows();
+        for (const QWindow *w : windows) {
+            if (w->handle() && w->winId() == id)
+                return w->objectName();
+        }
+        return QStringLiteral("0x%1").arg(id, 0, 16);
+    };
+    xcb_window_t focus = XCB_WINDOW_NONE;
+    if (xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)) {
+        focus = reply->focus;
+        std::free(reply);
+    }
+    xcb_window_t active = XCB_WINDOW_NONE;
+    const char name[] = "_NET_ACTIVE_WINDOW";
+    if (xcb_intern_atom_reply_t *atom
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        if (xcb_get_property_reply_t *reply
+            = xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr)) {
+            if (xcb_get_property_value_length(reply) >= int(sizeof(xcb_window_t)))
+                active = *static_cast<xcb_window_t *>(xcb_get_property_value(reply));
+            std::free(reply);
+        }
+        std::free(atom);
+    }
+    return QStringLiteral("; display focus: %1; window manager's active window: %2").arg(named(focus), named(active));
+}
+
 // The window is the active one (inside the main window, or a window of its own), and
 // one of its controls has the focus.
 void verifyActiveWithFocus(Shell::MirraneWindow &window)
@@ -173,8 +210,8 @@ void verifyActiveWithFocus(Shell::MirraneWindow &window)
     else
         QTRY_VERIFY2_WITH_TIMEOUT(
             window.isActiveWindow(), qPrintable(window.formName() + " is not active"), kWindowManagerWait);
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        holdsFocus(&window), qPrintable(window.formName() + " has no focus; " + whereTheFocusIs()), kWindowManagerWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(holdsFocus(&window),
+        qPrintable(window.formName() + " has no focus; " + whereTheFocusIs() + displayFocus()), kWindowManagerWait);
 }
 
 // The window manager late: while this lives, the input focus that the window manager
