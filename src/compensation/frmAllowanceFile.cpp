@@ -8,6 +8,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/Named.h"
 #include "shell/WindowKit.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
@@ -65,9 +66,7 @@ void frmAllowanceFile::setupControls(QWidget *body)
     details->setObjectName(QStringLiteral("fmeDetails"));
     auto *grid = new QGridLayout(details);
     m_form.row(grid, 0, Ui::Field::Kind::Text, TitleBox, 2);
-    auto *calculation = new QLabel(QStringLiteral("Calculation "), details);
-    calculation->setObjectName(QStringLiteral("lblCalculation"));
-    grid->addWidget(calculation, 1, 0);
+    grid->addWidget(Ui::namedLabel(QStringLiteral("Calculation "), QStringLiteral("lblCalculation"), details), 1, 0);
     cmbFileValue = new QComboBox(details);
     cmbFileValue->setObjectName(QStringLiteral("cmbFileValue"));
     cmbFileValue->setEditable(false);

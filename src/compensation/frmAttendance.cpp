@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Named.h"
 #include "server/CompensationProcedures.h"
 #include "server/RecordVersion.h"
 #include "setup/clsCompanySetup.h"
@@ -236,7 +237,6 @@ void frmAttendance::buildContent(QWidget *area)
         listRow->addWidget(w);
     listRow->addStretch(1);
     listRow->addWidget(switchTabsLabel(list));
-    list->setObjectName(QStringLiteral("sstFileValue0"));
     sstFileValue->addTab(list, QStringLiteral("List of Absences"));
 
     // A group of boxes in one or more columns, each read from the top down; the pay date
@@ -283,7 +283,6 @@ void frmAttendance::buildContent(QWidget *area)
     last->addLayout(saveRow);
     dgrid->addLayout(last, 1, 2);
     dgrid->setRowStretch(2, 1);
-    details->setObjectName(QStringLiteral("sstFileValue1"));
     sstFileValue->addTab(details, QStringLiteral("Details"));
 
     auto *rates = new QWidget;
@@ -298,8 +297,8 @@ void frmAttendance::buildContent(QWidget *area)
     rateRow->addStretch(1);
     rateRow->addWidget(cmdLoadHistory);
     rlayout->addLayout(rateRow);
-    rates->setObjectName(QStringLiteral("sstFileValue2"));
     sstFileValue->addTab(rates, QStringLiteral("Computation Data"));
+    Ui::nameTabPages(sstFileValue);
 
     for (QPushButton *b : {cmdAdd, cmdRemove, cmdLoadNewDate, cmdSave, cmdLoadHistory})
         b->setAutoDefault(false);

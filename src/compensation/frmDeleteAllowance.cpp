@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/Named.h"
 #include "shell/WindowKit.h"
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
@@ -59,9 +60,7 @@ void frmDeleteAllowance::setupControls(QWidget *body)
     details->setObjectName(QStringLiteral("fmeDetails"));
     auto *grid = new QGridLayout(details);
     m_form.row(grid, 0, Ui::Field::Kind::Text, TitleBox, 2);
-    auto *options = new QLabel(QStringLiteral("Options "), details);
-    options->setObjectName(QStringLiteral("lblOptions"));
-    grid->addWidget(options, 1, 0);
+    grid->addWidget(Ui::namedLabel(QStringLiteral("Options "), QStringLiteral("lblOptions"), details), 1, 0);
     grid->addWidget(chkFileValue[DateMatchCheck], 1, 1);
     grid->addWidget(chkFileValue[StatusMatchCheck], 2, 1);
     layout->addWidget(details);

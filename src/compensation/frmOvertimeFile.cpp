@@ -10,6 +10,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/TitleStrip.h"
 #include "server/CompensationProcedures.h"
 #include "shell/CommandGuard.h"
@@ -114,11 +115,8 @@ void frmOvertimeFile::setupControls(QWidget *body)
         box->setInputMask(QStringLiteral("99:99;-"));
         connect(box, &QLineEdit::textEdited, this, &frmOvertimeFile::timesEdited);
     }
-    const auto label = [entry](const QString &caption, const QString &name) {
-        auto *made = new QLabel(caption, entry);
-        made->setObjectName(name);
-        return made;
-    };
+    const auto label
+        = [entry](const QString &caption, const QString &name) { return Ui::namedLabel(caption, name, entry); };
     grid->addWidget(label(QStringLiteral("Start "), QStringLiteral("lblDate1")), 2, 0);
     grid->addWidget(txtStart, 2, 1);
     grid->addWidget(label(QStringLiteral("Stop "), QStringLiteral("lblDate3")), 3, 0);

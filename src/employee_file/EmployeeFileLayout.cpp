@@ -3,6 +3,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
+#include "platform/ui/Named.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -52,8 +53,7 @@ QWidget *column(Ui::FieldForm &f, QWidget *parent, std::initializer_list<int> bo
 // A label of the window that is no box's caption; the load shows it as it shows those.
 QLabel *captionLabel(const QString &caption, const QString &name, QWidget *parent)
 {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
+    QLabel *l = Ui::namedLabel(caption, name, parent);
     l->setProperty("kind", QStringLiteral("caption"));
     return l;
 }
@@ -128,10 +128,9 @@ void frmEmployeeFile::buildContent(QWidget *area)
     QWidget *const pages[]
         = {buildIdentificationTab(), buildOtherDetailsTab(), buildEmploymentTab(), buildWageTab(), buildContactsTab(),
             buildDependentsTab(), buildLeavesTab(), buildSkillsTab(), buildOffensesTab(), buildPhotoTab()};
-    for (int tab = 0; tab < 10; ++tab) {
-        pages[tab]->setObjectName(QStringLiteral("sstEmployeeFile%1").arg(tab));
+    for (int tab = 0; tab < 10; ++tab)
         sstEmployeeFile->addTab(pages[tab], QLatin1String(captions[tab]));
-    }
+    Ui::nameTabPages(sstEmployeeFile);
     connect(sstEmployeeFile, &QTabWidget::currentChanged, this, &frmEmployeeFile::tabShown);
     layout->addWidget(sstEmployeeFile, 1);
 
@@ -273,8 +272,7 @@ QWidget *frmEmployeeFile::buildEmploymentTab()
                        {kDate + SalaryTableDate, kDate + PrcExpiryDate, kDate + CasualDate, kDate + ProbationaryDate,
                            kDate + RegularizationDate}),
         QStringLiteral("Dates 2"));
-    for (int tab = 0; tab < SSTab1->count(); ++tab)
-        SSTab1->widget(tab)->setObjectName(QStringLiteral("SSTab1%1").arg(tab));
+    Ui::nameTabPages(SSTab1);
     (new QVBoxLayout(dates))->addWidget(SSTab1);
     layout->addWidget(dates, 2);
     return page;

@@ -595,33 +595,31 @@ void SubLists::DependentsShown()
 std::function<void()> SubLists::moveWaitingLines(
     Db::Connection &c, const QString &to, const std::function<void()> &move)
 {
-    QList<Entry *> waiting;
-    QList<bool> asOpened;
+    // Each waiting line, and whether it still was as it was opened.
+    QList<std::pair<Entry *, bool>> waiting;
     for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
         if (!e->waiting || !e->loaded)
             continue;
-        waiting << e;
         // A refused claim writes nothing: its savepoint goes, Save All goes on.
         try {
             Db::Connection::Transaction claim(c);
             e->version.claim(c);
             claim.commit();
-            asOpened << true;
+            waiting.append({e, true});
         } catch (const Db::Error &error) {
             if (error.kind() != Db::Error::Kind::RowGone)
                 throw;
-            asOpened << false;
+            waiting.append({e, false});
         }
     }
     move();
     QList<Shell::LoadedVersion> moved;
-    for (qsizetype i = 0; i < waiting.size(); ++i) {
-        const Entry &e = *waiting.at(i);
-        Shell::LoadedVersion version = e.version;
-        const QList<Db::Value> key = e.table.removeLine(to, *e.loaded).args();
+    for (const auto &[e, asOpened] : std::as_const(waiting)) {
+        Shell::LoadedVersion version = e->version;
+        const QList<Db::Value> key = e->table.removeLine(to, *e->loaded).args();
         // The version of a line changed by another clerk is none under the new number: its
         // claim refuses whatever line holds the key there.
-        if (asOpened.at(i))
+        if (asOpened)
             version.read(c, key);
         else
             version.load(key, QString());
@@ -629,7 +627,7 @@ std::function<void()> SubLists::moveWaitingLines(
     }
     return [waiting, moved] {
         for (qsizetype i = 0; i < waiting.size(); ++i)
-            waiting.at(i)->version = moved.at(i);
+            waiting.at(i).first->version = moved.at(i);
     };
 }
 

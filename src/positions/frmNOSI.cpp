@@ -10,6 +10,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/WaitCursor.h"
 #include "positions/PositionsKit.h"
 #include "server/StepIncrementProcedures.h"
@@ -118,8 +119,7 @@ QString longDate(const std::optional<QDate> &date)
 QLabel *label(
     const QString &text, const QString &name, QWidget *parent, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
+    QLabel *l = Ui::namedLabel(text, name, parent);
     l->setAlignment(align);
     return l;
 }

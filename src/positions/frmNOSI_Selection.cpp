@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/RedrawOff.h"
 #include "platform/ui/WaitCursor.h"
 #include "positions/PositionsKit.h"
@@ -105,11 +106,8 @@ void frmNOSI_Selection::setupControls(QWidget *body)
     dtpEffectivityDate = new Ui::DateBox(body);
     dtpEffectivityDate->setObjectName(QStringLiteral("dtpEffectivityDate"));
     cmdSearch = {button(QStringLiteral("Search"), QStringLiteral("cmdSearch(0)"))};
-    const auto label = [body](const QString &caption, const QString &name) {
-        auto *made = new QLabel(caption, body);
-        made->setObjectName(name);
-        return made;
-    };
+    const auto label
+        = [body](const QString &caption, const QString &name) { return Ui::namedLabel(caption, name, body); };
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(label(QStringLiteral("Search Text"), QStringLiteral("lblSearchText")));
     searchRow->addWidget(txtLastname, 1);

@@ -12,6 +12,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
+#include "platform/ui/Named.h"
 #include "server/HistoryRecordProcedures.h"
 #include "server/RecordVersion.h"
 #include "shell/CommandGuard.h"
@@ -118,9 +119,7 @@ void frmMedicalRecord::buildContent(QWidget *area)
     f.row(grid, 0, Kind::Code, RecordCodeBox);
     f.row(grid, 1, Kind::Memo, DescriptionBox, 3);
     auto *scope = new QHBoxLayout;
-    auto *lblScope = new QLabel(QStringLiteral("Scope "), editor);
-    lblScope->setObjectName(QStringLiteral("lblScope"));
-    grid->addWidget(lblScope, 2, 0, Qt::AlignRight);
+    grid->addWidget(Ui::namedLabel(QStringLiteral("Scope "), QStringLiteral("lblScope"), editor), 2, 0, Qt::AlignRight);
     for (int i : {FromDate, ToDate}) {
         QWidget *box = f.control(Kind::Date, i);
         box->setParent(editor);

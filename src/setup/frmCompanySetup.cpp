@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "platform/ui/Named.h"
 #include "server/ColumnLengths.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
@@ -196,13 +197,6 @@ QGroupBox *group(const QString &title, QWidget *parent)
     return box;
 }
 
-// The pages of a tab control named after it and their tab: sstFileValue0, ...
-void nameTabs(QTabWidget *tabs)
-{
-    for (int i = 0; i < tabs->count(); ++i)
-        tabs->widget(i)->setObjectName(tabs->objectName() + QString::number(i));
-}
-
 QGridLayout *gridOf(QWidget *widget)
 {
     auto *grid = new QGridLayout(widget);
@@ -276,7 +270,7 @@ void frmCompanySetup::setupControls(QWidget *body)
     sstFileValue->addTab(buildPaymentTransitions(), QStringLiteral("Payment Transitions"));
     sstFileValue->addTab(buildMiscs(), QStringLiteral("Miscs "));
     sstFileValue->addTab(buildTextPage({23, 26, 24, 25, 27, 28, 29, 30, 31, 32}), QStringLiteral("Reports"));
-    nameTabs(sstFileValue);
+    Ui::nameTabPages(sstFileValue);
 
     auto *detailsLayout = new QVBoxLayout(details);
     detailsLayout->setContentsMargins(8, 16, 8, 8);
@@ -393,7 +387,7 @@ QWidget *frmCompanySetup::buildPayrollSetup()
     };
     halves->addTab(halfPage({0, 1, 2}), QStringLiteral("  1st Half Status  "));
     halves->addTab(halfPage({7, 6, 5}), QStringLiteral(" 2nd Half Status  "));
-    nameTabs(halves);
+    Ui::nameTabPages(halves);
 
     const auto pair = [&](const QString &title, int first, int second) {
         auto *box = group(title, page);

@@ -4,6 +4,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyboardMovement.h"
+#include "platform/ui/Named.h"
 #include "shell/Dispatcher.h"
 #include "shell/MenuControl.h"
 #include "shell/WindowKit.h"
@@ -158,11 +159,8 @@ void RecordFrame::setupControls(QWidget *body)
     txtPointer->setFocusPolicy(Qt::NoFocus);
     txtPointer->setFixedWidth(90);
     walk->addStretch(1);
-    const auto walkLabel = [this](const QString &key) {
-        auto *label = new QLabel(key, fmePointer);
-        label->setObjectName(QStringLiteral("lbl") + key);
-        return label;
-    };
+    const auto walkLabel
+        = [this](const QString &key) { return Ui::namedLabel(key, QStringLiteral("lbl") + key, fmePointer); };
     if (m_settings.walkLabels)
         walk->addWidget(walkLabel(QStringLiteral("F3")));
     walk->addWidget(cmdPosition[1]);
@@ -235,11 +233,8 @@ void RecordFrame::setupControls(QWidget *body)
             auto *place = new QWidget(body);
             auto *row = new QHBoxLayout(place);
             row->setContentsMargins(0, 0, 0, 0);
-            if (const QString caption = m_settings.repickLabels.value(index); !caption.isEmpty()) {
-                auto *label = new QLabel(caption, place);
-                label->setObjectName(QStringLiteral("lbl") + caption);
-                row->addWidget(label);
-            }
+            if (const QString caption = m_settings.repickLabels.value(index); !caption.isEmpty())
+                row->addWidget(Ui::namedLabel(caption, QStringLiteral("lbl") + caption, place));
             auto *button = new QPushButton(place);
             button->setObjectName(QStringLiteral("cmdDepartment%1").arg(index));
             if (index == m_settings.individualButton || index == m_settings.departmentButton) {
