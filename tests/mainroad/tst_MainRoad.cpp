@@ -103,6 +103,7 @@ private Q_SLOTS:
     void companyProfileClosesByEscAfterSave_data();
     void companyProfileClosesByEscAfterSave();
     void pickListClosedBeforeTheWindowManagerGivesTheKeysBack();
+    void activationLostWhileTheDisplayKeepsTheFocus();
 };
 
 namespace {
@@ -1949,6 +1950,34 @@ void tst_MainRoad::pickListClosedBeforeTheWindowManagerGivesTheKeysBack()
     key(Qt::Key_End);
     type(QStringLiteral("7"));
     QCOMPARE(box->text(), before + QStringLiteral("7"));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!profile->isShown());
+}
+
+// Qt takes a message box for active as it shows; one answered before the window manager
+// has even moved the input focus to it leaves the input focus, and the window manager's
+// active window, where they were. Qt is then left without an active window (as here)
+// while the display has nothing to report: the profile takes the keys again all the same.
+void tst_MainRoad::activationLostWhileTheDisplayKeepsTheFocus()
+{
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("Setup"), QStringLiteral("Company Profile..."));
+    auto *profile = Shell::WindowRegistry::instance().existing(QStringLiteral("frmCompanySetup"));
+    QVERIFY(profile);
+    verifyActiveWithFocus(*profile);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(nullptr);
+    QT_WARNING_POP
+    verifyKeepsTheKeys(*profile);
+    QVERIFY(!QTest::currentTestFailed());
+    auto *box = qobject_cast<QLineEdit *>(focused());
+    QVERIFY2(box, qPrintable(describe(focused())));
+    const QString before = box->text();
+    key(Qt::Key_End);
+    type(QStringLiteral("9"));
+    QCOMPARE(box->text(), before + QStringLiteral("9"));
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);

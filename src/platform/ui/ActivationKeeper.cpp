@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,6 +11,9 @@
 namespace Ui {
 
 namespace {
+
+// How long to wait for an open menu to close before looking again.
+constexpr int kPopupWait = 100;
 
 // Follows the input focus in the program's windows as the display server reports it, and
 // gives the activation back to the window that has it.
@@ -28,27 +32,58 @@ public:
         // Sent only because the pointer is over the window: the input focus is elsewhere.
         if (change->detail == XCB_NOTIFY_DETAIL_POINTER)
             return false;
-        if (kind == XCB_FOCUS_IN)
+        if (kind == XCB_FOCUS_IN) {
             m_focus = change->event;
-        else if (change->event == m_focus)
+            // Qt ignores a focus-in that comes while a menu is open (the one a closing
+            // menu hands back, late on a busy computer): none comes after it, the
+            // display's focus being already there.
+            checkSoon();
+        } else if (change->event == m_focus) {
             m_focus = XCB_WINDOW_NONE;
+        }
         return false;
     }
 
+    // Checked once the change is through (a closed window gone, its focus handed on).
+    void checkSoon()
+    {
+        QMetaObject::invokeMethod(
+            qApp, [this] { giveActivationBack(); }, Qt::QueuedConnection);
+    }
+
     // Without an active window, the window that has the input focus becomes active again.
-    void giveActivationBack() const
+    void giveActivationBack()
     {
         const QWidget *active = QApplication::activeWindow();
         if ((active && active->isVisible()) || m_focus == XCB_WINDOW_NONE)
             return;
+        // Qt takes no activation while a menu is open; the menu's end decides.
+        if (QApplication::activePopupWidget()) {
+            QTimer::singleShot(kPopupWait, qApp, [this] { giveActivationBack(); });
+            return;
+        }
         const QWindowList windows = QGuiApplication::allWindows();
         for (QWindow *window : windows) {
             if (!window->handle() || window->winId() != m_focus)
                 continue;
             while (window->parent())
                 window = window->parent();
-            if (window->isVisible() && window->isExposed())
-                window->requestActivate();
+            if (!window->isVisible() || !window->isExposed())
+                return;
+            // The display's input focus is already in this window, so asking the window
+            // manager for it brings no focus-in: the program takes the activation itself
+            // (unless a modal window stands over it, which the request passes the focus to).
+            const QWindow *modal = QGuiApplication::modalWindow();
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->windowHandle() == window && (!modal || modal == window)) {
+                    QT_WARNING_PUSH
+                    QT_WARNING_DISABLE_DEPRECATED
+                    QApplication::setActiveWindow(top);
+                    QT_WARNING_POP
+                    return;
+                }
+            }
+            window->requestActivate();
             return;
         }
     }
@@ -67,18 +102,13 @@ void keepActivationWithInputFocus()
     // Lives for the run.
     keeper = new ActivationKeeper;
     qApp->installNativeEventFilter(keeper);
-    // Checked once the change is through (a closed window gone, its focus handed on).
-    const auto checkSoon = [] {
-        QMetaObject::invokeMethod(
-            qApp, [] { keeper->giveActivationBack(); }, Qt::QueuedConnection);
-    };
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [checkSoon](const QWindow *now) {
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](const QWindow *now) {
         if (!now)
-            checkSoon();
+            keeper->checkSoon();
     });
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [checkSoon](const QWidget *, const QWidget *now) {
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](const QWidget *, const QWidget *now) {
         if (!now)
-            checkSoon();
+            keeper->checkSoon();
     });
 }
 

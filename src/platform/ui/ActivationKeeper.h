@@ -14,6 +14,12 @@ namespace Ui {
 // lost when the closed window goes, and no window would be active and no widget have the
 // focus (Esc and every other key going nowhere) until the clerk clicks.
 //
+// When the display's input focus is already in that window (the window manager never
+// moved it to the closed one), asking for the activation brings no focus change back
+// either, so the program then takes the window for active itself. A focus change that
+// comes while a menu is open is ignored by Qt; it is looked at again once the menu has
+// closed.
+//
 // Installed once, by the start procedure; on other platforms it does nothing.
 void keepActivationWithInputFocus();
 
