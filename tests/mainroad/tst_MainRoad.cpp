@@ -1923,6 +1923,26 @@ void tst_MainRoad::companyProfileClosesByEscAfterSave()
     QCOMPARE(messages(t).size(), 2);
 }
 
+namespace {
+
+// What the clerk types at the end of the focused box goes into it; Esc then closes the
+// window, its change let go.
+void typeAtTheEndAndClose(WindowTest &t, Shell::MirraneWindow &window, const QString &typed)
+{
+    auto *box = qobject_cast<QLineEdit *>(focused());
+    QVERIFY2(box, qPrintable(describe(focused())));
+    const QString before = box->text();
+    key(Qt::Key_End);
+    type(typed);
+    QCOMPARE(box->text(), before + typed);
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!window.isShown());
+}
+
+} // namespace
+
 // F3 in the company profile's ZIP code box opens its pick list on screen, and the clerk
 // closes it with Esc before the window manager has handed it the focus (nor back): the
 // profile has the keys again, and what she types goes into its focused box.
@@ -1944,16 +1964,7 @@ void tst_MainRoad::pickListClosedBeforeTheWindowManagerGivesTheKeysBack()
         verifyKeepsTheKeys(*profile);
     }
     QVERIFY(!QTest::currentTestFailed());
-    auto *box = qobject_cast<QLineEdit *>(focused());
-    QVERIFY2(box, qPrintable(describe(focused())));
-    const QString before = box->text();
-    key(Qt::Key_End);
-    type(QStringLiteral("7"));
-    QCOMPARE(box->text(), before + QStringLiteral("7"));
-
-    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    key(Qt::Key_Escape);
-    QTRY_VERIFY(!profile->isShown());
+    typeAtTheEndAndClose(t, *profile, QStringLiteral("7"));
 }
 
 // Qt takes a message box for active as it shows; one answered before the window manager
@@ -1972,16 +1983,7 @@ void tst_MainRoad::activationLostWhileTheDisplayKeepsTheFocus()
     QT_WARNING_POP
     verifyKeepsTheKeys(*profile);
     QVERIFY(!QTest::currentTestFailed());
-    auto *box = qobject_cast<QLineEdit *>(focused());
-    QVERIFY2(box, qPrintable(describe(focused())));
-    const QString before = box->text();
-    key(Qt::Key_End);
-    type(QStringLiteral("9"));
-    QCOMPARE(box->text(), before + QStringLiteral("9"));
-
-    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
-    key(Qt::Key_Escape);
-    QTRY_VERIFY(!profile->isShown());
+    typeAtTheEndAndClose(t, *profile, QStringLiteral("9"));
 }
 
 QTEST_MAIN(tst_MainRoad)
