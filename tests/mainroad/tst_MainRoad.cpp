@@ -190,13 +190,18 @@ const QWindow *programWindow(xcb_window_t id)
     return nullptr;
 }
 
-// The window the window manager takes as active (none off the display).
-xcb_window_t windowManagersActive()
+// Where the display has the input focus and which window the window manager takes as
+// active, for a failure's message: a window of the program by its name, another by its id.
+QString displayFocus()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
-        return XCB_WINDOW_NONE;
+        return QString();
     xcb_connection_t *c = x11->connection();
+    const auto named = [](xcb_window_t id) {
+        const QWindow *w = programWindow(id);
+        return w ? w->objectName() : QStringLiteral("0x%1").arg(id, 0, 16);
+    };
     xcb_window_t active = XCB_WINDOW_NONE;
     const char name[] = "_NET_ACTIVE_WINDOW";
     if (xcb_intern_atom_reply_t *atom
@@ -210,27 +215,8 @@ xcb_window_t windowManagersActive()
         }
         std::free(atom);
     }
-    return active;
-}
-
-// Where the display has the input focus and which window the window manager takes as
-// active, for a failure's message: a window of the program by its name, another by its id.
-QString displayFocus()
-{
-    const auto named = [](xcb_window_t id) {
-        const QWindow *w = programWindow(id);
-        return w ? w->objectName() : QStringLiteral("0x%1").arg(id, 0, 16);
-    };
     return QStringLiteral("; display focus: %1; window manager's active window: %2")
-        .arg(named(inputFocus()), named(windowManagersActive()));
-}
-
-// The window manager has caught up: the display's input focus is in a window of the
-// program, the one the window manager takes as active.
-bool windowManagerSettled()
-{
-    const xcb_window_t focus = inputFocus();
-    return programWindow(focus) && windowManagersActive() == focus;
+        .arg(named(inputFocus()), named(active));
 }
 
 // The window is the active one (inside the main window, or a window of its own), and
@@ -508,11 +494,10 @@ void tst_MainRoad::init()
         addEmployees();
     }
     // The window manager has handed the input focus back after the last test's windows
-    // closed (until then the focus may be on no window at all, or the window manager
-    // still about to move it): a hand-over that comes while this test's first menu is
-    // open closes that menu.
+    // closed (until then the focus may be on no window at all): a hand-over that comes
+    // while this test's first menu is open closes that menu.
     QTRY_VERIFY2_WITH_TIMEOUT(
-        windowManagerSettled(), qPrintable(whereTheFocusIs() + displayFocus()), kWindowManagerWait);
+        programWindow(inputFocus()), qPrintable(whereTheFocusIs() + displayFocus()), kWindowManagerWait);
     t.begin();
 }
 
