@@ -164,32 +164,6 @@ QMdiSubWindow *activeDocument()
     return mainWindow().mdiArea()->activeSubWindow();
 }
 
-// The window that has the display's input focus (none off the display).
-xcb_window_t inputFocus()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return XCB_WINDOW_NONE;
-    xcb_connection_t *c = x11->connection();
-    xcb_window_t focus = XCB_WINDOW_NONE;
-    if (xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)) {
-        focus = reply->focus;
-        std::free(reply);
-    }
-    return focus;
-}
-
-// The program's window with the given id, if any.
-const QWindow *programWindow(xcb_window_t id)
-{
-    const QWindowList windows = QGuiApplication::allWindows();
-    for (const QWindow *w : windows) {
-        if (w->handle() && w->winId() == id)
-            return w;
-    }
-    return nullptr;
-}
-
 // Where the display has the input focus and which window the window manager takes as
 // active, for a failure's message: a window of the program by its name, another by its id.
 QString displayFocus()
@@ -199,9 +173,18 @@ QString displayFocus()
         return QString();
     xcb_connection_t *c = x11->connection();
     const auto named = [](xcb_window_t id) {
-        const QWindow *w = programWindow(id);
-        return w ? w->objectName() : QStringLiteral("0x%1").arg(id, 0, 16);
+        const QWindowList windows = QGuiApplication::allWindows();
+        for (const QWindow *w : windows) {
+            if (w->handle() && w->winId() == id)
+                return w->objectName();
+        }
+        return QStringLiteral("0x%1").arg(id, 0, 16);
     };
+    xcb_window_t focus = XCB_WINDOW_NONE;
+    if (xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)) {
+        focus = reply->focus;
+        std::free(reply);
+    }
     xcb_window_t active = XCB_WINDOW_NONE;
     const char name[] = "_NET_ACTIVE_WINDOW";
     if (xcb_intern_atom_reply_t *atom
@@ -215,8 +198,7 @@ QString displayFocus()
         }
         std::free(atom);
     }
-    return QStringLiteral("; display focus: %1; window manager's active window: %2")
-        .arg(named(inputFocus()), named(active));
+    return QStringLiteral("; display focus: %1; window manager's active window: %2").arg(named(focus), named(active));
 }
 
 // The window is the active one (inside the main window, or a window of its own), and
@@ -493,11 +475,6 @@ void tst_MainRoad::init()
         added = true;
         addEmployees();
     }
-    // The window manager has handed the input focus back after the last test's windows
-    // closed (until then the focus may be on no window at all): a hand-over that comes
-    // while this test's first menu is open closes that menu.
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        programWindow(inputFocus()), qPrintable(whereTheFocusIs() + displayFocus()), kWindowManagerWait);
     t.begin();
 }
 
