@@ -62,30 +62,25 @@ public:
             QTimer::singleShot(kPopupWait, qApp, [this] { giveActivationBack(); });
             return;
         }
-        const QWindowList windows = QGuiApplication::allWindows();
-        for (QWindow *window : windows) {
-            if (!window->handle() || window->winId() != m_focus)
-                continue;
-            while (window->parent())
-                window = window->parent();
-            if (!window->isVisible() || !window->isExposed())
-                return;
-            // The display's input focus is already in this window, so asking the window
-            // manager for it brings no focus-in: the program takes the activation itself
-            // (unless a modal window stands over it, which the request passes the focus to).
-            const QWindow *modal = QGuiApplication::modalWindow();
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (top->windowHandle() == window && (!modal || modal == window)) {
-                    QT_WARNING_PUSH
-                    QT_WARNING_DISABLE_DEPRECATED
-                    QApplication::setActiveWindow(top);
-                    QT_WARNING_POP
-                    return;
-                }
-            }
+        const QWidget *focused = QWidget::find(m_focus);
+        if (!focused)
+            return;
+        QWidget *top = focused->window();
+        QWindow *window = top->windowHandle();
+        if (!window || !top->isVisible() || !window->isExposed())
+            return;
+        // The display's input focus is already in this window, so asking the window manager
+        // for it brings no focus-in: the program takes the activation itself (unless a modal
+        // window stands over it, which the request passes the focus to).
+        const QWindow *modal = QGuiApplication::modalWindow();
+        if (modal && modal != window) {
             window->requestActivate();
             return;
         }
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(top);
+        QT_WARNING_POP
     }
 
 private:
