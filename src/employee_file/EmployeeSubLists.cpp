@@ -595,8 +595,13 @@ void SubLists::DependentsShown()
 std::function<void()> SubLists::moveWaitingLines(
     Db::Connection &c, const QString &to, const std::function<void()> &move)
 {
-    // Each waiting line, and whether it still was as it was opened.
-    QList<std::pair<Entry *, bool>> waiting;
+    // Each waiting line, whether it still was as it was opened, and its version once moved.
+    struct Waiting {
+        Entry *entry;
+        bool asOpened;
+        Shell::LoadedVersion moved;
+    };
+    QList<Waiting> waiting;
     for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
         if (!e->waiting || !e->loaded)
             continue;
@@ -605,29 +610,26 @@ std::function<void()> SubLists::moveWaitingLines(
             Db::Connection::Transaction claim(c);
             e->version.claim(c);
             claim.commit();
-            waiting.append({e, true});
+            waiting.append({e, true, e->version});
         } catch (const Db::Error &error) {
             if (error.kind() != Db::Error::Kind::RowGone)
                 throw;
-            waiting.append({e, false});
+            waiting.append({e, false, e->version});
         }
     }
     move();
-    QList<Shell::LoadedVersion> moved;
-    for (const auto &[e, asOpened] : std::as_const(waiting)) {
-        Shell::LoadedVersion version = e->version;
-        const QList<Db::Value> key = e->table.removeLine(to, *e->loaded).args();
+    for (Waiting &w : waiting) {
+        const QList<Db::Value> key = w.entry->table.removeLine(to, *w.entry->loaded).args();
         // The version of a line changed by another clerk is none under the new number: its
         // claim refuses whatever line holds the key there.
-        if (asOpened)
-            version.read(c, key);
+        if (w.asOpened)
+            w.moved.read(c, key);
         else
-            version.load(key, QString());
-        moved << version;
+            w.moved.load(key, QString());
     }
-    return [waiting, moved] {
-        for (qsizetype i = 0; i < waiting.size(); ++i)
-            waiting.at(i).first->version = moved.at(i);
+    return [waiting] {
+        for (const Waiting &w : waiting)
+            w.entry->version = w.moved;
     };
 }
 
