@@ -17,6 +17,11 @@
 // log-in stores them, as salted hashes; on a PostgreSQL server the server checks the
 // password of its own log-in, so the account keeps none and `password` changes the
 // log-in's (handed to the server as its verifier, never as the password).
+//
+// Letter case: a name finds its account in any case, the exact name first. A server
+// takes a log-in's name exactly as written, so the log-in `dora` (made by an unquoted
+// CREATE ROLE Dora) signs in to the account `Dora`; `password Dora` then names that
+// log-in and the command that changes its password instead of advising a second log-in.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -56,7 +61,14 @@ const char *const kUsage
       "Only the departments HR and 00 may use the program. Rights that begin with AS open the\n"
       "company profile. Without --file or --server the tool works on the embedded database in\n"
       "the data folder; `add` makes a new embedded database file when there is none, and says\n"
-      "so; the other commands refuse a file that does not exist.\n";
+      "so; the other commands refuse a file that does not exist.\n"
+      "Letter case: a user name finds its account in any case, the exact name first (ANA is\n"
+      "the account ana); add refuses a name that has an account in any case. A PostgreSQL\n"
+      "server takes a log-in's name exactly as written (an unquoted CREATE ROLE Dora makes\n"
+      "the log-in dora), and the log-in then signs in to its account found in any case (dora\n"
+      "to the account Dora). There `password` changes the password of the log-in named\n"
+      "exactly as the account the name finds, else of the log-in named exactly as given\n"
+      "(password dora), and names the log-in to give when neither is there.\n";
 
 // A wrong command line: what was wrong on the first line, then the usage.
 int wrongArguments(QTextStream &err, const QString &problem)
@@ -219,6 +231,74 @@ QString newPassword(const QString &user, QString (*keep)(const QString &))
     return kept;
 }
 
+// A word of a command line as a shell takes it: as it is when it is plain, else in
+// single quotes.
+QString shellWord(QString word)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:@%+=,-]+$"));
+    if (plain.match(word).hasMatch())
+        return word;
+    return QLatin1Char('\'') + word.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+}
+
+// The names in double quotes, as a list in words: "a", "b" and "c".
+QString quotedNames(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << QLatin1Char('"') + name + QLatin1Char('"');
+    const QString last = quoted.takeLast();
+    return quoted.isEmpty() ? last : quoted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// On a server, why `password USER` would change nothing while a log-in signs in to the
+// account USER finds: the account has no log-in of its own name, USER names no log-in,
+// and log-ins whose names differ from the account's in letter case alone find it (an
+// unquoted CREATE ROLE Dora makes the log-in dora, which signs in to the account Dora).
+// Names them and the command that changes each one's password (`again` gives the
+// command line up to its user name); empty when there is no such log-in.
+QString logInsOfAnotherCase(Db::Connection &c, const QString &user, const QStringList &again)
+{
+    const auto accountOf = [&c](const QString &name) {
+        const Db::Recordset row = c.open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(name)}));
+        return row.eof() ? QString() : row.text(QStringLiteral("UserName"));
+    };
+    const auto isRole = [&c](const QString &name) {
+        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {name}).toInt() > 0;
+    };
+    const QString account = accountOf(user);
+    if (account.isEmpty() || isRole(account) || isRole(user))
+        return QString();
+    QStringList logIns;
+    for (Db::Recordset rs = c.select(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolcanlogin"
+                                                    " AND LOWER(rolname) = LOWER(?) ORDER BY rolname"),
+             {account});
+         !rs.eof(); rs.moveNext()) {
+        // A log-in whose own name has an account signs in to that one.
+        if (accountOf(rs.text(0)) == account)
+            logIns << rs.text(0);
+    }
+    if (logIns.isEmpty())
+        return QString();
+    QString text = QStringLiteral("The account \"%1\" has no log-in of that name on the server, but %2 %3 in to "
+                                  "it (the server takes a log-in's name exactly as it is written, and a log-in "
+                                  "finds its account in any case). Change the password of %4:")
+                       .arg(account,
+                           (logIns.size() == 1 ? QStringLiteral("the log-in ") : QStringLiteral("the log-ins "))
+                               + quotedNames(logIns),
+                           logIns.size() == 1 ? QStringLiteral("signs") : QStringLiteral("sign"),
+                           logIns.size() == 1 ? QStringLiteral("that log-in")
+                                              : QStringLiteral("the one its clerk signs in with"));
+    for (const QString &login : std::as_const(logIns)) {
+        QStringList words = again;
+        words << QStringLiteral("password") << login;
+        for (QString &word : words)
+            word = shellWord(word);
+        text += QStringLiteral("\n    ") + words.join(QLatin1Char(' '));
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -305,6 +385,16 @@ int main(int argc, char **argv)
                     embedded ? Value::text(hash) : Value::null()}));
             out << "Added the account " << user << ".\n";
         } else if (command == QLatin1String("password")) {
+            if (!embedded) {
+                // The command again as it was given, up to its user name.
+                QStringList again{QCoreApplication::arguments().constFirst(), QStringLiteral("--server"), *server,
+                    QStringLiteral("--user"), endpoint.user};
+                if (const auto database = args.option("--database"))
+                    again << QStringLiteral("--database") << *database;
+                const QString advice = logInsOfAnotherCase(*connection, user, again);
+                if (!advice.isEmpty())
+                    throw Db::Error(advice);
+            }
             // The server checks its own log-in's password: that is the one to change there.
             const auto setPassword = [&](const QString &kept) {
                 connection->execute(Call(embedded ? QStringLiteral("sp_Portiva_SetPassword")

@@ -181,19 +181,30 @@ void tst_Tools::helpIsTheUsageOnStandardOutput_data()
 {
     QTest::addColumn<QByteArray>("tool");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("accounts --help") << QByteArray(MIRRANE_ACCOUNTS_TOOL) << QStringList{"--help"};
-    QTest::newRow("accounts list --help") << QByteArray(MIRRANE_ACCOUNTS_TOOL) << QStringList{"list", "--help"};
-    QTest::newRow("accounts -h") << QByteArray(MIRRANE_ACCOUNTS_TOOL) << QStringList{"-h"};
-    QTest::newRow("sampledata --help") << QByteArray(MIRRANE_SAMPLEDATA_TOOL) << QStringList{"--help"};
+    // Words the help has (its lines joined by blanks).
+    QTest::addColumn<QStringList>("says");
+    // How a user name's letter case is matched, as the accounts tests below show it.
+    const QStringList letterCase{"a user name finds its account in any case, the exact name first",
+        "takes a log-in's name exactly as written (an unquoted CREATE ROLE Dora makes the log-in dora)",
+        "signs in to its account found in any case (dora to the account Dora)"};
+    QTest::newRow("accounts --help") << QByteArray(MIRRANE_ACCOUNTS_TOOL) << QStringList{"--help"} << letterCase;
+    QTest::newRow("accounts list --help")
+        << QByteArray(MIRRANE_ACCOUNTS_TOOL) << QStringList{"list", "--help"} << letterCase;
+    QTest::newRow("accounts -h") << QByteArray(MIRRANE_ACCOUNTS_TOOL) << QStringList{"-h"} << letterCase;
+    QTest::newRow("sampledata --help") << QByteArray(MIRRANE_SAMPLEDATA_TOOL) << QStringList{"--help"} << QStringList{};
 }
 
 void tst_Tools::helpIsTheUsageOnStandardOutput()
 {
     QFETCH(QByteArray, tool);
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, says);
     const Run r = run(tool.constData(), arguments);
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.startsWith(QLatin1String("usage: ")), qPrintable(r.out));
+    const QString joined = QString(r.out).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const QString &words : says)
+        QVERIFY2(joined.contains(words), qPrintable(words));
     QCOMPARE(r.err, QString());
     QVERIFY(!QFileInfo::exists(Db::Connection::embeddedFile(QStringLiteral("PAYROLL_HOSPITAL"))));
 }
@@ -396,7 +407,7 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst_data()
         << "The account \"%1\" has no log-in of that name on the server, so there is no password to change. Make the "
            "log-in first (CREATE ROLE %1 LOGIN IN ROLE mirrane_clerks), then set its password.";
     // The server takes a log-in's name exactly as it is written (%lower: the name in small
-    // letters, the log-in's).
+    // letters, the log-in's; %again: the tool's command line up to the command).
     QTest::newRow("server, a log-in's name in another case")
         << "postgres"
         << "owner"
@@ -406,9 +417,9 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst_data()
         << "postgres"
         << "owner"
         << "Account"
-        << "The account \"%1\" has no log-in of that name on the server, so there is no password to change; there is "
-           "a log-in named \"%lower\". Make the log-in first (CREATE ROLE \"%1\" LOGIN IN ROLE mirrane_clerks), then "
-           "set its password.";
+        << "The account \"%1\" has no log-in of that name on the server, but the log-in \"%lower\" signs in to it (the "
+           "server takes a log-in's name exactly as it is written, and a log-in finds its account in any case). Change "
+           "the password of that log-in:\n    %again password %lower";
     QTest::newRow("server, the owner and a superuser") << "postgres"
                                                        << "owner"
                                                        << "superuser" << superuser;
@@ -487,10 +498,14 @@ void tst_Tools::passwordChangeThatCannotBeMadeIsRefusedFirst()
         arguments = QStringList{"--server", signIn.server, "--user", signIn.user, "--database", signIn.database};
         input = signIn.password + "\n";
     }
+    const QString again = (QStringList{QLatin1String(MIRRANE_ACCOUNTS_TOOL)} + arguments).join(QLatin1Char(' '));
     const Run r = accounts(arguments << "password" << user, input);
     QCOMPARE(r.err,
         QStringLiteral("mirrane-accounts: %1\n")
-            .arg(QString(refusal).replace(QLatin1String("%lower"), user.toLower()).arg(user)));
+            .arg(QString(refusal)
+                     .replace(QLatin1String("%lower"), user.toLower())
+                     .replace(QLatin1String("%again"), again)
+                     .arg(user)));
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QString());
 }
@@ -499,92 +514,126 @@ void tst_Tools::passwordAdviceWorksAsWritten_data()
 {
     // %1: this test's own part of a name (log-ins are the server's, not the database's)
     QTest::addColumn<QString>("account"); // "": none
-    QTest::addColumn<QString>("login"); // a log-in there is already, in the clerks' role; "": none
+    // Log-ins there are already, in the clerks' role, as CREATE ROLE names them: without
+    // double quotes the server makes the name in small letters.
+    QTest::addColumn<QStringList>("logIns");
     QTest::addColumn<QString>("name"); // given to `password`
-    // Follows the advice to make the log-in and gives the same name again; else gives the
-    // name of the log-in that the refusal names.
-    QTest::addColumn<bool>("makeLogIn");
+    // What the refusal advises, done as written: "statement" (run as the owner, then the
+    // same name given again), "commands" (each command line run by a shell) or "named"
+    // (the name of the log-in it names given instead).
+    QTest::addColumn<QString>("advice");
     if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
         QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL tests of the tools.");
-    QTest::newRow("an account without its log-in") << "carl_%1"
-                                                   << ""
-                                                   << "carl_%1" << true;
-    QTest::newRow("an account whose log-in's name is in another case, its own log-in made") << "Carl_%1"
-                                                                                            << "carl_%1"
-                                                                                            << "Carl_%1" << true;
-    QTest::newRow("an account whose log-in's name is in another case, that log-in") << "Carl_%1"
-                                                                                    << "carl_%1"
-                                                                                    << "Carl_%1" << false;
-    QTest::newRow("a log-in's name in another case") << ""
-                                                     << "bob_%1"
-                                                     << "BOB_%1" << false;
+    QTest::newRow("an account without its log-in") << "carl_%1" << QStringList{} << "carl_%1"
+                                                   << "statement";
+    QTest::newRow("an account whose log-in was made without quotes") << "Dora_%1" << QStringList{"Dora_%1"} << "Dora_%1"
+                                                                     << "commands";
+    QTest::newRow("an account with two log-ins in other cases")
+        << "Dora_%1" << QStringList{"Dora_%1", "\"DORA_%1\""} << "Dora_%1"
+        << "commands";
+    // The command line quotes the name for the shell.
+    QTest::newRow("a log-in whose name the shell must have quoted")
+        << "Dora O'Hara_%1" << QStringList{"\"dora o'hara_%1\""} << "DORA O'HARA_%1"
+        << "commands";
+    QTest::newRow("a log-in's name in another case") << "" << QStringList{"bob_%1"} << "BOB_%1"
+                                                     << "named";
 }
 
 // What the tool advises when a password cannot be set, done as written (the log-in made
 // by README's owner, who has CREATEROLE and is no superuser), lets the tool set the
-// password and the log-in sign in and read the program's data.
+// password, and the log-in sign in, find its account as the program's log-in finds it,
+// and read the program's data.
 void tst_Tools::passwordAdviceWorksAsWritten()
 {
     QFETCH(QString, account);
-    QFETCH(QString, login);
+    QFETCH(QStringList, logIns);
     QFETCH(QString, name);
-    QFETCH(bool, makeLogIn);
+    QFETCH(QString, advice);
     TestDatabase db(QStringLiteral("postgres"));
     const auto clerk = db.clerkEndpoint();
     if (!clerk)
         QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
     const QString suffix = db.endpoint().database.section(QLatin1Char('_'), -1);
-    for (QString *text : {&account, &login, &name})
+    for (QString *text : {&account, &name})
         text->replace(QLatin1String("%1"), suffix);
+    for (QString &login : logIns)
+        login.replace(QLatin1String("%1"), suffix);
     Db::Endpoint owner = *clerk;
     owner.user = QStringLiteral("owner_") + suffix;
     owner.password = kPassword;
-    // The log-ins of this test, by their exact names, dropped at its end.
+    // The log-ins of this test, as a statement names them, dropped at its end.
     QStringList made{owner.user};
     const auto dropRoles = qScopeGuard([&] {
         for (const QString &role : std::as_const(made))
-            db.connection().exec(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(role));
+            db.connection().exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
     });
     db.connection().exec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2' IN ROLE mirrane_clerks")
                              .arg(owner.user, kPassword));
-    if (!login.isEmpty()) {
+    for (const QString &login : std::as_const(logIns)) {
         db.connection().exec(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE mirrane_clerks").arg(login));
         made << login;
     }
     if (!account.isEmpty())
         addServerAccount(db, account);
     const QStringList where{"--server", owner.server, "--user", owner.user, "--database", owner.database};
+    const QString newPassword = QStringLiteral("Ward 6 colt;");
+    const QString newInput = owner.password + "\n" + newPassword + "\n" + newPassword + "\n";
 
     Run r = accounts(where + QStringList{"password", name}, owner.password + "\n");
     QCOMPARE(r.exitCode, 1);
-    static const QRegularExpression makeIt(QStringLiteral("\\((CREATE ROLE [^\\n]*)\\), then set its password"));
-    static const QRegularExpression named(QStringLiteral("there is a log-in named \"([^\"]+)\""));
-    const QRegularExpressionMatch advice = (makeLogIn ? makeIt : named).match(r.err);
-    QVERIFY2(advice.hasMatch(), qPrintable(r.err));
-    if (makeLogIn) {
-        made << account;
+    QStringList signIns; // the log-ins whose password the advice changed
+    if (advice == QLatin1String("statement")) {
+        static const QRegularExpression makeIt(QStringLiteral("\\((CREATE ROLE [^\\n]*)\\), then set its password"));
+        const QRegularExpressionMatch statement = makeIt.match(r.err);
+        QVERIFY2(statement.hasMatch(), qPrintable(r.err));
+        made << QLatin1Char('"') + account + QLatin1Char('"');
         try {
-            Db::Connection::connect(owner)->exec(advice.captured(1));
+            Db::Connection::connect(owner)->exec(statement.captured(1));
         } catch (const Db::Error &e) {
-            QFAIL(qPrintable(QStringLiteral("%1 failed: %2").arg(advice.captured(1), e.message())));
+            QFAIL(qPrintable(QStringLiteral("%1 failed: %2").arg(statement.captured(1), e.message())));
         }
+        r = accounts(where + QStringList{"password", name}, newInput);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.exitCode, 0);
+        signIns << account;
+    } else if (advice == QLatin1String("commands")) {
+        // Each command on a line of its own, after the sentence.
+        const QStringList lines = r.err.trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 1 + logIns.size());
+        for (const QString &line : lines.mid(1)) {
+            QVERIFY2(line.startsWith(QLatin1String("    ")), qPrintable(r.err));
+            r = run("/bin/sh", {"-c", line.trimmed()}, newInput);
+            QCOMPARE(r.err, QString());
+            QCOMPARE(r.exitCode, 0);
+        }
+        // Every log-in of the account, by the name the server gave it.
+        for (const QString &login : std::as_const(logIns))
+            signIns << (login.startsWith(QLatin1Char('"')) ? login.mid(1, login.size() - 2) : login.toLower());
     } else {
-        name = advice.captured(1);
+        static const QRegularExpression named(QStringLiteral("there is a log-in named \"([^\"]+)\""));
+        const QRegularExpressionMatch login = named.match(r.err);
+        QVERIFY2(login.hasMatch(), qPrintable(r.err));
+        r = accounts(where + QStringList{"password", login.captured(1)}, newInput);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.exitCode, 0);
+        signIns << login.captured(1);
     }
+    QCOMPARE(signIns.size(), qMax(qsizetype(1), logIns.size()));
 
-    const QString newPassword = QStringLiteral("Ward 6 colt;");
-    r = accounts(
-        where + QStringList{"password", name}, owner.password + "\n" + newPassword + "\n" + newPassword + "\n");
-    QCOMPARE(r.err, QString());
-    QCOMPARE(r.exitCode, 0);
-    Db::Endpoint signIn = owner;
-    signIn.user = makeLogIn ? account : name;
-    signIn.password = newPassword;
-    try {
-        auto c = Db::Connection::connect(signIn);
-        QVERIFY(!c->open(Db::Call(QStringLiteral("sp_GetCompanyProfile"))).columns().isEmpty());
-    } catch (const Db::Error &e) {
-        QFAIL(qPrintable(QStringLiteral("%1 cannot sign in and read: %2").arg(signIn.user, e.message())));
+    for (const QString &user : std::as_const(signIns)) {
+        Db::Endpoint signIn = owner;
+        signIn.user = user;
+        signIn.password = newPassword;
+        try {
+            auto c = Db::Connection::connect(signIn);
+            QVERIFY(!c->open(Db::Call(QStringLiteral("sp_GetCompanyProfile"))).columns().isEmpty());
+            // The program's log-in looks the account up by the log-in's name.
+            const Db::Recordset found
+                = c->open(Db::Call(QStringLiteral("sp_Portiva_GetUser"), {Db::Value::text(user)}));
+            QCOMPARE(found.eof() ? QString() : found.text(QStringLiteral("UserName")), account);
+        } catch (const Db::Error &e) {
+            QFAIL(qPrintable(QStringLiteral("%1 cannot sign in and read: %2").arg(user, e.message())));
+        }
     }
 }
 
