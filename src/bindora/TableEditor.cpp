@@ -121,7 +121,22 @@ bool TableEditor::runForm(const ListItem &item, bool adding)
     const QString originalCode = adding ? QString() : item.code;
     ItemForm form(
         definition(), m_title, m_browser->model().headings(), item, adding,
-        [this, originalCode](const ListItem &row) { m_store.save(originalCode, row); }, this);
+        [this, originalCode](const ListItem &row) {
+            try {
+                m_store.save(originalCode, row);
+            } catch (const Db::Error &) {
+                // Refused, maybe for what another clerk did meanwhile (a code added, a row
+                // deleted): the rows behind the form show what is stored now, and the form
+                // keeps what was typed. The refusal is what the clerk is told: a list that
+                // cannot be read now stays as it was.
+                try {
+                    reload();
+                } catch (const Db::Error &) {
+                }
+                throw;
+            }
+        },
+        this);
     Ui::Dialogs::instance().execModal(form);
     if (!form.saved())
         return false;

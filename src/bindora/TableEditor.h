@@ -22,8 +22,10 @@ struct ListItem;
 
 // The list's own window: its rows with a search box, and the buttons Add, Edit,
 // Delete, Select and Close. Add (F5 or Insert) and Edit open an ItemForm; Delete asks
-// first. A refusal of the server is shown and leaves the table as it was. Lists that
-// are not editable show no Add, Edit or Delete.
+// first. A refusal of the server is shown and leaves the table as it was; after a
+// refusal of the form the rows are read again (a code another clerk added meanwhile
+// shows) while the form keeps what was typed. Lists that are not editable show no
+// Add, Edit or Delete.
 //
 // Opened to pick, Select (Enter, a double click) takes the current row and accepts the
 // window. Opened to edit the table (the Setup menu), there is no Select: Enter and a

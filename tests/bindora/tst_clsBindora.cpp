@@ -3,6 +3,7 @@
 
 #include "bindora/ListBrowser.h"
 #include "bindora/ListModel.h"
+#include "bindora/ListStore.h"
 #include "bindora/PickWindow.h"
 #include "bindora/TableEditor.h"
 #include "bindora/clsBindora.h"
@@ -263,6 +264,8 @@ private Q_SLOTS:
     void editorFromTheMenuEditsAndNeverSelects();
     void editorRefusesACodeOfAnotherCaseAndABadDate_data() { engineRows(); }
     void editorRefusesACodeOfAnotherCaseAndABadDate();
+    void editorReadsTheRowsAgainAfterARefusalForAnotherClerk_data();
+    void editorReadsTheRowsAgainAfterARefusalForAnotherClerk();
 
 private:
     QTemporaryDir m_dataHome;
@@ -892,6 +895,100 @@ void tst_clsBindora::editorRefusesACodeOfAnotherCaseAndABadDate()
     QVERIFY2(seen.at(5).contains(QStringLiteral("\"13/45/2027\" is not a date")), qPrintable(seen.at(5)));
     QCOMPARE(s.count(QStringLiteral("objDepartment"), QStringLiteral("er")), 0);
     QCOMPARE(s.count(QStringLiteral("objHoliday"), QStringLiteral("NY")), 0);
+    QCOMPARE(dialogs.unexpected(), QStringList());
+}
+
+void tst_clsBindora::editorReadsTheRowsAgainAfterARefusalForAnotherClerk_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("opened"); // the row the clerk edits; empty: the clerk adds
+    QTest::addColumn<QString>("meanwhile"); // what the other clerk does: "add ER" or "delete D03"
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("rowsAfter");
+    QTest::addColumn<QString>("currentAfter");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "code added meanwhile")
+            << ""
+            << "add ER"
+            << "The code 'ER' is already in the list." << QStringList{"ER", "D04", "D01", "D02", "D03"} << "D04";
+        engineRow(engine, "row deleted meanwhile")
+            << "D03"
+            << "delete D03"
+            << "The code 'D03' is not in the list." << QStringList{"D04", "D01", "D02"} << "D04";
+    }
+}
+
+// Another clerk, on a connection of their own, adds ER (or deletes D03) while this clerk's
+// editor is open. This clerk's save of ER (or of D03) is refused; the editor's rows behind
+// the form show what is stored now, the form keeps what was typed, and Cancel leaves the
+// other clerk's row as it is.
+void tst_clsBindora::editorReadsTheRowsAgainAfterARefusalForAnotherClerk()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, opened);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, rowsAfter);
+    QFETCH(QString, currentAfter);
+    Session s(engine);
+    s.addRows(QStringLiteral("objDepartment"), kDepartments);
+    ScriptedDialogs dialogs;
+    ScriptedDialogs::Install install(dialogs);
+    const Bindora::ListStore otherClerk(s.c(), *Server::findList(QStringLiteral("objDepartment")));
+
+    Seen before;
+    Seen behindTheForm;
+    Seen afterCancel;
+    bool formStayedOpen = false;
+    QStringList typedAfter;
+    const QString typedCode = opened.isEmpty() ? QStringLiteral("ER") : opened;
+    const QString typedName = QStringLiteral("Emergency");
+    dialogs.answerModal([&](QDialog &editor) {
+        before = see(editor);
+        if (meanwhile == QLatin1String("add ER"))
+            otherClerk.save(QString(), Bindora::ListItem{QStringLiteral("ER"), QStringLiteral("Emergency Room"), {}});
+        else
+            otherClerk.remove(QStringLiteral("D03"));
+        if (!opened.isEmpty())
+            ClerkInput::clickCell(
+                editor.findChild<QTableView *>(QStringLiteral("lstItems")), int(before.codes.indexOf(opened)), 0);
+        ClerkInput::clickButton(
+            editor.findChild<QPushButton *>(opened.isEmpty() ? QStringLiteral("cmdAdd") : QStringLiteral("cmdEdit")));
+        afterCancel = see(editor);
+        click(editor, "cmdClose");
+        return editor.result();
+    });
+    dialogs.answerModal([&](QDialog &form) {
+        auto *code = form.findChild<QLineEdit *>(QStringLiteral("txtCode"));
+        auto *name = form.findChild<QLineEdit *>(QStringLiteral("txtName"));
+        if (opened.isEmpty())
+            ClerkInput::typeInto(code, typedCode);
+        ClerkInput::typeInto(name, typedName);
+        ClerkInput::clickButton(form.findChild<QPushButton *>(QStringLiteral("cmdOK")));
+        formStayedOpen = form.isVisible();
+        typedAfter = QStringList{code->text(), name->text()};
+        behindTheForm = see(*qobject_cast<QDialog *>(form.parentWidget()));
+        ClerkInput::clickButton(form.findChild<QPushButton *>(QStringLiteral("cmdCancel")));
+        return form.result();
+    });
+    dialogs.answerMessage(Ui::Msg::AnswerOk);
+
+    s.build.objDepartment.EditList();
+    QVERIFY(formStayedOpen);
+    QCOMPARE(typedAfter, (QStringList{typedCode, typedName}));
+    QVERIFY(!before.codes.contains(QStringLiteral("ER")));
+    QCOMPARE(before.codes.size(), 4);
+    QCOMPARE(behindTheForm.codes, rowsAfter);
+    QCOMPARE(behindTheForm.current, currentAfter);
+    QCOMPARE(afterCancel.codes, rowsAfter);
+    const QString title = opened.isEmpty() ? QStringLiteral("Add - Departments") : QStringLiteral("Edit - Departments");
+    QCOMPARE(trail(dialogs),
+        (QStringList{"modal Bindora::TableEditor [Departments]", "modal Bindora::ItemForm [" + title + "]",
+            "message 48 [Departments] " + refusal}));
+    // Nothing of this clerk's was written over the other clerk's row, nor brought back.
+    QCOMPARE(s.build.objDepartment.GetItem(typedCode),
+        opened.isEmpty() ? QStringLiteral("Emergency Room") : QStringLiteral("UNKNOWN"));
+    QCOMPARE(s.count(QStringLiteral("objDepartment"), typedCode), opened.isEmpty() ? 1 : 0);
     QCOMPARE(dialogs.unexpected(), QStringList());
 }
 
