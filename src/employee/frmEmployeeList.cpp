@@ -2,6 +2,7 @@
 
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/Twips.h"
@@ -436,23 +437,45 @@ void frmEmployeeList::permanentDeletion()
     }
 
     for (const Employee &e : ticked) {
+        const QString name = e.last + QStringLiteral(", ") + e.first + QLatin1Char(' ') + e.middle.toUpper().left(1);
         const QString question = QStringLiteral("Are you sure you want to permanently DELETE Employee #") + e.number
-            + QStringLiteral(": ") + e.last + QStringLiteral(", ") + e.first + QLatin1Char(' ')
-            + e.middle.toUpper().left(1) + QLatin1Char('?');
+            + QStringLiteral(": ") + name + QLatin1Char('?');
         const int answer = ShowMessage(question, Ui::Msg::YesNoCancel + Ui::Msg::Critical, kTitle);
         if (answer == Ui::Msg::AnswerCancel)
             return;
-        if (answer == Ui::Msg::AnswerYes) {
-            SessionConnection().execute(Db::Call(QStringLiteral("sp_DeleteEmployee"),
-                {Db::Value::text(e.number), Db::Value::text(QStringLiteral("1"))}));
-            removeEmployee(e.number);
-            QCoreApplication::processEvents();
-            if (!isLoaded())
-                return;
-            ShowMessage(QStringLiteral("Record has been successfully deleted."), Ui::Msg::Critical, kTitle);
-        }
+        if (answer == Ui::Msg::AnswerYes && !deleteEmployee(e.number, name))
+            return;
         QCoreApplication::processEvents();
         if (!isLoaded())
             return;
     }
+}
+
+bool frmEmployeeList::deleteEmployee(const QString &number, const QString &name)
+{
+    // The deletion of an employee whom another user gave another number, or removed,
+    // since the list was read is refused, and nothing is deleted: the list is read again
+    // (the rows still ticked stay ticked) and the clerk is told, the employee named as
+    // the list showed them.
+    try {
+        SessionConnection().execute(Db::Call(
+            QStringLiteral("sp_DeleteEmployee"), {Db::Value::text(number), Db::Value::text(QStringLiteral("1"))}));
+    } catch (const Db::Error &error) {
+        if (error.kind() != Db::Error::Kind::RowGone)
+            throw;
+        RefreshList();
+        restoreTicks();
+        ShowMessage(QStringLiteral("Employee #%1: %2 was not deleted: that employee is no longer under this number "
+                                   "(another user may have changed the number or removed the employee). The list has "
+                                   "been read again.")
+                        .arg(number, name.trimmed()),
+            Ui::Msg::Exclamation, kTitle);
+        return isLoaded();
+    }
+    removeEmployee(number);
+    QCoreApplication::processEvents();
+    if (!isLoaded())
+        return false;
+    ShowMessage(QStringLiteral("Record has been successfully deleted."), Ui::Msg::Critical, kTitle);
+    return true;
 }

@@ -98,6 +98,9 @@ private:
     void refreshClicked();
     void pickSelection();
     void permanentDeletion();
+    // Deletes the employee the list shows under `number` (`name` as the question gave
+    // it), or tells why not; false when the window was closed meanwhile.
+    bool deleteEmployee(const QString &number, const QString &name);
 
     qint16 m_mode = kPicker;
     QStringList m_selections;

@@ -239,6 +239,9 @@ void frmEmployeeFile::SaveAll()
         return;
     cmdAddCancel->setEnabled(true);
     cmdSaveAll->setEnabled(false);
+    // The sub-lists are not written here: a line typed and not saved stays for its Save.
+    if (m_subLists)
+        m_subLists->KeepTypedLines();
 
     const QString number = box(EmpNumBox);
     // The five parts of the record, from the field table.

@@ -292,6 +292,14 @@ QString entryValue(const Ui::FieldForm &f, const Entry &entry, const QString &co
     return entry.fixed.value(column);
 }
 
+// The refusal of a Remove whose line was saved after it was opened (`noun`: "dependent").
+QString changedRemovalText(const QString &noun)
+{
+    return QStringLiteral("The %1 was changed after this window opened it, in another window or by another user. "
+                          "Nothing was removed; the list shows it as it is now.")
+        .arg(noun);
+}
+
 // The delete of the line loaded into the entry, by its key as loaded.
 Db::Call removeCall(const Entry &entry, const QString &number)
 {
@@ -488,10 +496,14 @@ void SubLists::connectControls()
     Ui::FieldForm &f = *m_c.form;
     for (Entry *entry : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
         Entry &e = *entry;
-        const auto run = [this](const std::function<void()> &body) { Shell::RunCommand(kTitle, body); };
+        // A failure names the action: "Saving the dependent could not be completed."
+        const auto run = [&e](const char *action, const std::function<void()> &body) {
+            Shell::RunCommand(QStringLiteral("%1 the %2").arg(QLatin1String(action), e.table.noun), body);
+        };
         connect(e.add, &QAbstractButton::clicked, this, [this, &e] { add(e); });
-        connect(e.save, &QAbstractButton::clicked, this, [this, &e, run] { run([this, &e] { save(e); }); });
-        connect(e.remove, &QAbstractButton::clicked, this, [this, &e, run] { run([this, &e] { remove(e); }); });
+        connect(e.save, &QAbstractButton::clicked, this, [this, &e, run] { run("Saving", [this, &e] { save(e); }); });
+        connect(
+            e.remove, &QAbstractButton::clicked, this, [this, &e, run] { run("Removing", [this, &e] { remove(e); }); });
         connect(e.grid, &Ui::FlexGrid::cellClicked, this, [this, &e] { load(e); });
         // A row entered with the keyboard loads too; a refill moves the current row by
         // code, while the grid does not have the focus.
@@ -590,6 +602,14 @@ void SubLists::DependentsShown()
         return;
     m_dependent->save->setEnabled(false);
     m_dependent->remove->setEnabled(false);
+}
+
+void SubLists::KeepTypedLines()
+{
+    for (Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
+        if (e->save->isEnabled() && (e->adding || e->loaded))
+            e->waiting = true;
+    }
 }
 
 std::function<void()> SubLists::moveWaitingLines(
@@ -745,7 +765,20 @@ void SubLists::remove(Entry &entry)
     if (ShowMessage(entry.removeQuestion, Ui::Msg::YesNo, kTitle) != Ui::Msg::AnswerYes)
         return;
     try {
-        SessionConnection().execute(removeCall(entry, m_c.employeeNumber()));
+        // The line is removed only as it was opened: its version refuses a line that was
+        // saved since (in another window or by another user), its delete one that was
+        // renamed or removed.
+        Db::Connection &c = SessionConnection();
+        Db::Connection::Transaction transaction(c);
+        try {
+            entry.version.claim(c);
+        } catch (const Db::Error &e) {
+            if (e.kind() != Db::Error::Kind::RowGone)
+                throw;
+            throw Db::Error(changedRemovalText(entry.table.noun), Db::Error::Kind::RowGone);
+        }
+        c.execute(removeCall(entry, m_c.employeeNumber()));
+        transaction.commit();
     } catch (const Db::Error &e) {
         // Another clerk removed or changed the line first: the list shows what is there
         // now, and the failure is told instead of a removal.

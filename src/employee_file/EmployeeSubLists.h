@@ -78,7 +78,8 @@ struct SubListControls {
 // waits as it stands, its buttons as they were, through that Save All (and the reload of
 // the employee after it) and through the Dependents tab's entry, to be saved (or
 // removed) again under the number saved or put back, a line opened before with the
-// version it was opened with (moveWaitingLines). A leave is
+// version it was opened with (moveWaitingLines). A line typed and not saved waits
+// through Save All alike (KeepTypedLines). A leave is
 // checked next: its dates, a clash with another line of the ledger, and for paid
 // vacation and sick leaves the days left of the allotment on the employee's record.
 // The days used (VacationLeaveUsedBox and SickLeaveUsedBox) are reloaded after every
@@ -103,6 +104,12 @@ public:
     // The Dependents tab was entered: the dependent's Save and Remove are disabled, but
     // for a line that waits for the employee's number.
     void DependentsShown();
+
+    // Save All is about to save the employee: an entry that holds what the clerk typed
+    // and has not saved (its Save on, for a line opened or added) waits as a line refused
+    // for the number does, so that it keeps the typing, with its Save on, through the
+    // save and the reload after it, and its Save then saves it under the number saved.
+    void KeepTypedLines();
 
     // Save All moves the employee's rows to the number `to`: `move` runs the move inside
     // Save All's transaction on `c`. Each opened line that waits for the number is claimed

@@ -6,6 +6,13 @@
 
 namespace Server {
 
+QString employeeNotUnderNumberText(const QString &number)
+{
+    return QStringLiteral("No employee is under the number %1 any more: another user may have changed the number or "
+                          "removed the employee. Nothing was deleted.")
+        .arg(number);
+}
+
 void registerEmployeeSelectionProcedures(Registry &registry)
 {
     registry.addRead(QStringLiteral("sp_GetEmployeeSelectionList"), 0, [](Db::Connection &c, const Args &) {
@@ -21,8 +28,12 @@ void registerEmployeeSelectionProcedures(Registry &registry)
             throw Db::Error(QStringLiteral("Only the complete deletion of an employee ('1') is available."));
         const QString number = a.text(0);
         // Locked first, so that no row saved meanwhile is deleted with the employee
-        // unseen: a save that holds the row finishes before, a later one is refused.
-        lockEmployee(c, number);
+        // unseen: a save that holds the row finishes before, a later one is refused. A
+        // number that no employee holds (any more) is refused in words, so that a list
+        // read before another user changed the number or removed the employee never
+        // takes the call for a deletion.
+        if (!lockEmployee(c, number))
+            throw Db::Error(employeeNotUnderNumberText(number), Db::Error::Kind::RowGone);
         // Table and column names come from the program's own list; the number is bound.
         for (const EmployeeTable &t : employeeRecordTables())
             c.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.table, t.employeeColumn), {number});

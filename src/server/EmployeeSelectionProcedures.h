@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace Server {
 
 class Registry;
@@ -13,7 +15,14 @@ class Registry;
 //                                               transaction. The second argument must be
 //                                               1 (the complete deletion, the only one
 //                                               there is); any other value is refused.
-//                                               An unknown number deletes nothing.
+//                                               A number that no employee holds is
+//                                               refused (RowGone) in the words of
+//                                               employeeNotUnderNumberText().
 void registerEmployeeSelectionProcedures(Registry &registry);
+
+// The refusal of a deletion whose number no employee holds: "No employee is under the
+// number 00031 any more: another user may have changed the number or removed the
+// employee. Nothing was deleted."
+QString employeeNotUnderNumberText(const QString &number);
 
 } // namespace Server

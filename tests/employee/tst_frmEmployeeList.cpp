@@ -1,5 +1,5 @@
-#include "../shell/TestSession.h"
-#include "../support/ClerkInput.h"
+#include "ClerkInput.h"
+#include "ClusterSession.h"
 
 #include "employee/frmEmployeeList.h"
 #include "shell/WindowRegistry.h"
@@ -12,9 +12,18 @@
 using Ui::ScriptedDialogs;
 
 // The employee selection list in a session: the list and its tick boxes, the search,
-// the picker protocol and the permanent deletion.
+// the picker protocol and the permanent deletion; on the embedded database, and in a
+// session on a PostgreSQL cluster of the test's own.
 class tst_frmEmployeeList : public QObject {
     Q_OBJECT
+    bool m_onServer = false;
+    std::unique_ptr<PrivateCluster> m_cluster;
+
+public:
+    explicit tst_frmEmployeeList(bool onServer = false)
+        : m_onServer(onServer)
+    {
+    }
 
 private Q_SLOTS:
     void initTestCase();
@@ -32,6 +41,8 @@ private Q_SLOTS:
     void maintenanceLayout();
     void deletionAnsweredNoYesCancel();
     void deletionWithNothingTicked();
+    void deletionOfAnEmployeeNoLongerUnderTheNumber_data();
+    void deletionOfAnEmployeeNoLongerUnderTheNumber();
 
 private:
     frmEmployeeList &list() { return Shell::Form<frmEmployeeList>(); }
@@ -83,10 +94,32 @@ int countRows(const QString &table, const QString &number)
                    .toLongLong());
 }
 
+// The second employee's records: an address and two rate history lines.
+void addRecordsOf00032()
+{
+    Db::Connection &db = TestSession::db();
+    db.exec(QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street) VALUES (?, ?)"),
+        {QStringLiteral("00032"), QStringLiteral("Mabini St.")});
+    for (const QDate &covered : {QDate(2022, 1, 1), QDate(2023, 1, 1)}) {
+        db.exec(QStringLiteral("INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered) VALUES (?, ?)"),
+            {QStringLiteral("00032"), covered});
+    }
+}
+
+ScriptedDialogs::Record message(const QString &prompt, int style)
+{
+    return {ScriptedDialogs::Kind::Message, prompt, style, QStringLiteral("Employee Selection")};
+}
+
 } // namespace
 
 void tst_frmEmployeeList::initTestCase()
 {
+    if (m_onServer) {
+        m_cluster = ClusterSession::start("MirraneEmployeeListServerTest");
+        QVERIFY(m_cluster);
+        return;
+    }
     TestSession::prepare("MirraneEmployeeListTest");
     QVERIFY(TestSession::start());
 }
@@ -94,6 +127,7 @@ void tst_frmEmployeeList::initTestCase()
 void tst_frmEmployeeList::cleanupTestCase()
 {
     TestSession::stop();
+    m_cluster.reset();
 }
 
 void tst_frmEmployeeList::init()
@@ -356,13 +390,8 @@ void tst_frmEmployeeList::maintenanceLayout()
 void tst_frmEmployeeList::deletionAnsweredNoYesCancel()
 {
     // The second employee has records of their own.
+    addRecordsOf00032();
     Db::Connection &db = TestSession::db();
-    db.exec(QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street) VALUES (?, ?)"),
-        {QStringLiteral("00032"), QStringLiteral("Mabini St.")});
-    for (const QDate &covered : {QDate(2022, 1, 1), QDate(2023, 1, 1)}) {
-        db.exec(QStringLiteral("INSERT INTO tbcEmployeeRateHistory (EmpNum, DateCovered) VALUES (?, ?)"),
-            {QStringLiteral("00032"), covered});
-    }
     db.exec(QStringLiteral("INSERT INTO tbcEmployeeProvAddress (EmpNum, Street) VALUES (?, ?)"),
         {QStringLiteral("00033"), QStringLiteral("Rizal St.")});
 
@@ -419,5 +448,79 @@ void tst_frmEmployeeList::deletionWithNothingTicked()
     QCOMPARE(column(0), numbers({0, 1, 2, 3, 4}));
 }
 
-QTEST_MAIN(tst_frmEmployeeList)
+void tst_frmEmployeeList::deletionOfAnEmployeeNoLongerUnderTheNumber_data()
+{
+    QTest::addColumn<QString>("procedure"); // what another clerk does to employee 00032
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("now"); // the employee's number afterwards; none: removed
+    QTest::newRow("number changed") << "sp_Mirrane_ChangeEmployeeNumber" << QStringList{"00032", "00099"} << "00099";
+    QTest::newRow("removed") << "sp_DeleteEmployee" << QStringList{"00032", "1"} << QString();
+}
+
+// The list is read; another clerk changes the number of a ticked employee, or removes
+// the employee. Yes to that employee deletes nothing and says so instead of a deletion;
+// the list is read again, the other ticked employees keep their ticks and are asked as
+// before, and those answered Yes are deleted.
+void tst_frmEmployeeList::deletionOfAnEmployeeNoLongerUnderTheNumber()
+{
+    QFETCH(QString, procedure);
+    QFETCH(QStringList, values);
+    QFETCH(QString, now);
+    addRecordsOf00032();
+    open(frmEmployeeList::kMaintenance);
+    list().Show();
+    tick({1, 2, 3, 4});
+    {
+        auto otherClerk = Db::Connection::connect(ClusterSession::endpoint(m_cluster.get()));
+        Db::Call call(procedure);
+        for (const QString &value : values)
+            call << Db::Value::text(value);
+        otherClerk->execute(call);
+    }
+
+    dialogs().answerMessage(Ui::Msg::AnswerOk); // the warning
+    for (const int answer : {Ui::Msg::AnswerYes, Ui::Msg::AnswerOk, Ui::Msg::AnswerYes, Ui::Msg::AnswerOk,
+             Ui::Msg::AnswerNo, Ui::Msg::AnswerYes, Ui::Msg::AnswerOk})
+        dialogs().answerMessage(answer);
+    ClerkInput::clickButton(&button("cmdFileValue4"));
+
+    const QString deleted = QStringLiteral("Record has been successfully deleted.");
+    QCOMPARE(dialogs().records(),
+        (QList<ScriptedDialogs::Record>{
+            message(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16),
+            message(QStringLiteral("Are you sure you want to permanently DELETE Employee #00031: ABAD, LUIS D?"), 19),
+            message(deleted, 16),
+            message(QStringLiteral("Are you sure you want to permanently DELETE Employee #00032: DE LEON, ROSA ?"), 19),
+            message(QStringLiteral("Employee #00032: DE LEON, ROSA was not deleted: that employee is no longer under "
+                                   "this number (another user may have changed the number or removed the employee). "
+                                   "The list has been read again."),
+                48),
+            message(
+                QStringLiteral("Are you sure you want to permanently DELETE Employee #00033: DELA CRUZ, ANA B?"), 19),
+            message(QStringLiteral("Are you sure you want to permanently DELETE Employee #00034: REYES, JOSE M?"), 19),
+            message(deleted, 16),
+        }));
+
+    // Those answered Yes went; the employee under the new number keeps every record.
+    for (const char *gone : {"00031", "00032", "00034"})
+        QCOMPARE(countRows(QStringLiteral("tbcMaster"), QLatin1String(gone)), 0);
+    QCOMPARE(countRows(QStringLiteral("tbcMaster"), QStringLiteral("00033")), 1);
+    if (!now.isEmpty()) {
+        QCOMPARE(countRows(QStringLiteral("tbcMaster"), now), 1);
+        QCOMPARE(countRows(QStringLiteral("tbcEmployeeProvAddress"), now), 1);
+        QCOMPARE(countRows(QStringLiteral("tbcEmployeeRateHistory"), now), 2);
+    }
+
+    // The list as it stands now; the one answered No is still ticked, the moved one is not.
+    QStringList shown = now.isEmpty() ? QStringList() : QStringList{now};
+    shown << numbers({2, 4});
+    QCOMPARE(column(0), shown);
+    QCOMPARE(ticked(), numbers({2}));
+    QVERIFY(list().isShown());
+}
+
+int main(int argc, char *argv[])
+{
+    return ClusterSession::runOnEachEngine<tst_frmEmployeeList>(argc, argv);
+}
 #include "tst_frmEmployeeList.moc"

@@ -229,6 +229,52 @@ void putNumberBack()
     exec("sp_Mirrane_ChangeEmployeeNumber", {"07474", "00074"});
 }
 
+// On the employee file: the first line of list `list` opened from its grid (`open`), or
+// its Add pressed, and `typed` typed into the entry's `boxes` (a date box as kDate + its
+// number).
+void openOrAddAndType(frmEmployeeFile &w, int list, bool open, const QList<int> &boxes, const QStringList &typed)
+{
+    const WindowList &of = windowList(list);
+    if (open) {
+        ClerkInput::clickTabOf(w.pushButton(of.save));
+        WindowTest::clickCell(w.subList(frmEmployeeFile::SubList(list)), 0, 0);
+    } else {
+        ClerkInput::clickOnItsTab(w.pushButton(of.add));
+    }
+    for (int i = 0; i < boxes.size(); ++i)
+        WindowTest::typeInto(entryBox(w, boxes.at(i)), typed.at(i));
+}
+
+// Back on the tab of list `list`: its entry holds `typed` in `boxes` as typed, its Save
+// on; the Save saves the line, which then holds `values` in `columns` under `number`.
+void typedLineSaves(WindowTest &t, frmEmployeeFile &w, int list, const QList<int> &boxes, const QStringList &typed,
+    const QString &number, const QString &columns, const QStringList &values)
+{
+    const WindowList &of = windowList(list);
+    QPushButton *save = w.pushButton(of.save);
+    ClerkInput::clickTabOf(save);
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(typedText(entryBox(w, boxes.at(i))), typed.at(i));
+    QVERIFY(save->isEnabled());
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(save);
+    const QString noun = QLatin1String(of.noun);
+    const QString saved = noun.left(1).toUpper() + noun.mid(1) + QStringLiteral(" has been successfully saved.");
+    QCOMPARE(t.dialogs().records().last(), message(saved, Ui::Msg::OkOnly));
+    const QByteArray columnList = columns.toLatin1();
+    QCOMPARE(stored(of.table, columnList.constData(), number), (QList<QStringList>{values}));
+}
+
+// The columns of a case that types into a line: the list, the line saved beforehand and
+// opened (none: Add), the entry's boxes typed (a date box as kDate + its number) and what.
+void addTypedLineColumns()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QList<int>>("boxes");
+    QTest::addColumn<QStringList>("typed");
+}
+
 // F2 on the employee file whose box 0 holds a number typed over the saved one: Yes to the
 // changed number, Yes to the save, OK to the saved profile.
 void saveAllUnderTheTypedNumber(WindowTest &t, frmEmployeeFile &w)
@@ -309,6 +355,10 @@ private Q_SLOTS:
     void aRefusedLineSavesOnceTheNumberIs();
     void aLineWaitingForTheNumberKeepsItsOpenedVersion_data();
     void aLineWaitingForTheNumberKeepsItsOpenedVersion();
+    void aLineAnotherClerkCorrectedIsNotRemoved_data();
+    void aLineAnotherClerkCorrectedIsNotRemoved();
+    void saveAllKeepsALineTypedAndNotSaved_data();
+    void saveAllKeepsALineTypedAndNotSaved();
 
 private:
     // Another clerk's program on the session's database: a second session on the cluster,
@@ -1166,10 +1216,7 @@ void tst_SubLists::theWindowRefusesALineUnderANumberNotSaved()
 void tst_SubLists::aRefusedLineSavesOnceTheNumberIs_data()
 {
     using EmployeeFile::Kit::kDate;
-    QTest::addColumn<int>("list");
-    QTest::addColumn<QStringList>("opened"); // an offense saved beforehand and opened; none: Add
-    QTest::addColumn<QList<int>>("boxes"); // the entry's boxes typed (a date box as kDate + its number)
-    QTest::addColumn<QStringList>("typed");
+    addTypedLineColumns(); // the line opened: an offense
     QTest::addColumn<bool>("saveAll"); // the employee saved under the new number; else the number put back
     QTest::addColumn<QString>("column"); // a column of the saved line, and its value
     QTest::addColumn<QString>("value");
@@ -1213,14 +1260,7 @@ void tst_SubLists::aRefusedLineSavesOnceTheNumberIs()
     QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
     WindowTest::typeInto(number, QStringLiteral("07474"));
     QPushButton *save = w.pushButton(of.save);
-    if (opened.isEmpty()) {
-        ClerkInput::clickOnItsTab(w.pushButton(of.add));
-    } else {
-        ClerkInput::clickTabOf(save);
-        WindowTest::clickCell(w.subList(frmEmployeeFile::SubList(list)), 0, 0);
-    }
-    for (int i = 0; i < boxes.size(); ++i)
-        WindowTest::typeInto(entryBox(w, boxes.at(i)), typed.at(i));
+    openOrAddAndType(w, list, !opened.isEmpty(), boxes, typed);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(save);
     const QString refusal = QStringLiteral("The employee number '07474' is not saved yet. Save the employee first, or "
@@ -1240,16 +1280,7 @@ void tst_SubLists::aRefusedLineSavesOnceTheNumberIs()
     }
     QCOMPARE(number->text(), savedUnder);
     // Back to the line's tab: the line as typed, ready to save.
-    ClerkInput::clickTabOf(save);
-    for (int i = 0; i < boxes.size(); ++i)
-        QCOMPARE(typedText(entryBox(w, boxes.at(i))), typed.at(i));
-    QVERIFY(save->isEnabled());
-    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    WindowTest::clickButton(save);
-    const QString saved = noun.left(1).toUpper() + noun.mid(1) + QStringLiteral(" has been successfully saved.");
-    QCOMPARE(t.dialogs().records().last(), message(saved, Ui::Msg::OkOnly));
-    const QByteArray columnName = column.toLatin1();
-    QCOMPARE(stored(of.table, columnName.constData(), savedUnder), (QList<QStringList>{{value}}));
+    typedLineSaves(t, w, list, boxes, typed, savedUnder, column, {value});
 }
 
 void tst_SubLists::aLineWaitingForTheNumberKeepsItsOpenedVersion_data()
@@ -1345,6 +1376,8 @@ void tst_SubLists::aLineWaitingForTheNumberKeepsItsOpenedVersion()
     if (meanwhile.isEmpty()) {
         QCOMPARE(said, what + QStringLiteral(" has been successfully saved."));
     } else {
+        // The failure names the action, as the other windows' do.
+        QVERIFY2(said.startsWith(QStringLiteral("Saving the %1 could not be completed.").arg(noun)), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("The %1 was changed after this window opened it, in another window or "
                                               "by another user. Nothing was saved")
                                    .arg(noun)),
@@ -1354,6 +1387,139 @@ void tst_SubLists::aLineWaitingForTheNumberKeepsItsOpenedVersion()
     }
     const QByteArray columnList = columns.toLatin1();
     QCOMPARE(stored(of.table, columnList.constData(), QStringLiteral("07474")), (QList<QStringList>{kept}));
+}
+
+void tst_SubLists::aLineAnotherClerkCorrectedIsNotRemoved_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QStringList>("opened"); // the line as saved, after the employee's number
+    QTest::addColumn<QStringList>("corrected"); // the line as another clerk saves it meanwhile
+    QTest::addColumn<QString>("column"); // the corrected column and its value
+    QTest::addColumn<QString>("value");
+    QTest::newRow("dependent") << int(Dependents) << QStringList{"ANA", "01/31/2015", "S", "DA", "9", "1"}
+                               << QStringList{"ANA", "01/31/2015", "M", "DA", "9", "1"} << "CivilStatusCode"
+                               << "M";
+    QTest::newRow("offense") << int(Offenses) << QStringList{"TAR", "WARNING", "01/02/2020", "01/03/2020"}
+                             << QStringList{"TAR", "SUSPENSION", "01/02/2020", "01/03/2020"} << "Penalty"
+                             << "SUSPENSION";
+    QTest::newRow("leave") << int(Leaves) << QStringList{"807", "03/10/2024", "03/12/2024", "1", "", "0", "0"}
+                           << QStringList{"807", "03/10/2024", "03/12/2024", "1", "FILED LATE", "0", "0"} << "Remarks"
+                           << "FILED LATE";
+}
+
+// Two clerks open the same line; the first corrects a value and saves. The second
+// clerk's Remove is refused in words, naming the action, and the first clerk's line stays
+// as corrected; the list is read again, and the line opened anew from it is removed.
+void tst_SubLists::aLineAnotherClerkCorrectedIsNotRemoved()
+{
+    QFETCH(int, list);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, corrected);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    const WindowList &of = windowList(list);
+    const QString noun = QLatin1String(of.noun);
+    const QByteArray columnName = column.toLatin1();
+    exec(of.procedure, QStringList{"00017"} + opened);
+    Fixture f;
+    f.loadEmployee(QStringLiteral("00017"));
+    f.click(list, 0);
+    Db::Call call{QLatin1String(of.procedure)};
+    for (const QString &v : QStringList{"00017"} + corrected)
+        call << Db::Value::text(v);
+    otherClerk()->execute(call);
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.remove(list));
+    QCOMPARE(t.dialogs().records().size(), 2);
+    const QString said = t.dialogs().records().at(1).prompt;
+    QVERIFY2(said.startsWith(QStringLiteral("Removing the %1 could not be completed.").arg(noun)), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("The %1 was changed after this window opened it, in another window or by "
+                                          "another user. Nothing was removed; the list shows it as it is now.")
+                               .arg(noun)),
+        qPrintable(said));
+    QCOMPARE(stored(of.table, columnName.constData()), (QList<QStringList>{{value}}));
+    // Nothing is left loaded to remove.
+    QVERIFY(!f.remove(list).isEnabled());
+
+    // The list was read again: the line opened anew from it, as stored now, is removed.
+    f.click(list, 0);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(&f.remove(list));
+    const QString what = noun.left(1).toUpper() + noun.mid(1);
+    QCOMPARE(t.dialogs().records().last(), message(what + QStringLiteral(" has been successfully removed.")));
+    QVERIFY(stored(of.table, columnName.constData()).isEmpty());
+}
+
+void tst_SubLists::saveAllKeepsALineTypedAndNotSaved_data()
+{
+    using EmployeeFile::Kit::kDate;
+    addTypedLineColumns();
+    QTest::addColumn<bool>("renumbered"); // a number typed into box 0 and saved with the employee
+    QTest::addColumn<QString>("columns"); // columns of the saved line, and their values
+    QTest::addColumn<QStringList>("values");
+    const QStringList pedro{"PEDRO", "05/06/2010", "S", "SO", "14", "1"};
+    const QList<int> civilStatus{EmployeeFile::DependentCivilStatusBox};
+    for (const bool renumbered : {false, true}) {
+        const char *number = renumbered ? ", number changed" : "";
+        QTest::addRow("dependent opened, civil status typed%s", number)
+            << int(Dependents) << pedro << civilStatus << QStringList{"M"} << renumbered
+            << "DependentName, CivilStatusCode" << QStringList{"PEDRO", "M"};
+        QTest::addRow("dependent added%s", number)
+            << int(Dependents) << QStringList() << QList<int>{36, kDate + 4} << QStringList{"ABAD, LUIS", "04052015"}
+            << renumbered << "DependentName" << QStringList{"ABAD, LUIS"};
+    }
+    QTest::newRow("offense opened, penalty typed, number changed")
+        << int(Offenses) << QStringList{"TAR", "WARNING", "01/02/2020", "01/03/2020"} << QList<int>{67}
+        << QStringList{"REPRIMAND"} << true << "Penalty" << QStringList{"REPRIMAND"};
+    QTest::newRow("leave opened, end typed")
+        << int(Leaves) << QStringList{"807", "03/10/2024", "03/12/2024", "1", "", "0", "0"}
+        << QList<int>{kDate + EmployeeFile::LeaveEndDate} << QStringList{"03142024"} << false << "DateTo"
+        << QStringList{"2024-03-14"};
+    QTest::newRow("skill added, number changed") << int(Skills) << QStringList() << QList<int>{66} << QStringList{"CPR"}
+                                                 << true << "SkillCode" << QStringList{"CPR"};
+}
+
+// A line opened or added and typed into, its Save not pressed, then F2: Save All saves the
+// profile and says so, and the entry still holds what was typed, its Save on; its Save then
+// saves the line under the number the employee is saved under.
+void tst_SubLists::saveAllKeepsALineTypedAndNotSaved()
+{
+    QFETCH(int, list);
+    QFETCH(QStringList, opened);
+    QFETCH(QList<int>, boxes);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, renumbered);
+    QFETCH(QString, columns);
+    QFETCH(QStringList, values);
+    const WindowList &of = windowList(list);
+    const auto back = qScopeGuard(putNumberBack);
+    if (!opened.isEmpty())
+        exec(of.procedure, QStringList{"00074"} + opened);
+    frmEmployeeFile &w = openEmployeeFile(QStringLiteral("00074"));
+    QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
+    const QString savedUnder = renumbered ? QStringLiteral("07474") : QStringLiteral("00074");
+    if (renumbered)
+        WindowTest::typeInto(number, savedUnder);
+    QPushButton *save = w.pushButton(of.save);
+    openOrAddAndType(w, list, !opened.isEmpty(), boxes, typed);
+    QVERIFY(save->isEnabled());
+
+    if (renumbered) {
+        saveAllUnderTheTypedNumber(t, w);
+    } else {
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+        ClerkInput::key(Qt::Key_F2);
+        QCOMPARE(t.dialogs().records(),
+            (QList<Record>{message(QStringLiteral("Are you sure you want to save the changes?"), Ui::Msg::YesNo,
+                               QStringLiteral("Calvor Program")),
+                message(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly)}));
+    }
+    QCOMPARE(w.state().CurrentEmpnum, savedUnder);
+    typedLineSaves(t, w, list, boxes, typed, savedUnder, columns, values);
 }
 
 int main(int argc, char *argv[])

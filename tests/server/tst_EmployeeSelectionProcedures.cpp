@@ -176,8 +176,10 @@ void tst_EmployeeSelectionProcedures::deleteTakesEveryRecord()
     QCOMPARE(TestDatabase::rows(c.open(Call("sp_GetEmployeeSelectionList"))),
         (QList<QStringList>{{"00018", "Lim", "Paolo", ""}}));
 
-    // A number with a quote is a value like any other: it matches nothing.
-    c.execute(Call("sp_DeleteEmployee", {Value::text("00018' OR '1'='1"), Value::text("1")}));
+    // A number with a quote is a value like any other: it matches nothing, and is refused
+    // as any number that no employee holds.
+    QVERIFY_THROWS_EXCEPTION(
+        Db::Error, c.execute(Call("sp_DeleteEmployee", {Value::text("00018' OR '1'='1"), Value::text("1")})));
     QCOMPARE(rowsOf(c, "00018"), filled(1));
 }
 
@@ -197,9 +199,23 @@ void tst_EmployeeSelectionProcedures::deleteRefusals()
     }
     QVERIFY_THROWS_EXCEPTION(Db::Error, c.execute(Call("sp_DeleteEmployee", {Value::text("00017")})));
 
-    // An unknown employee: nothing to delete, no error.
-    c.execute(Call("sp_DeleteEmployee", {Value::text("99999"), Value::text("1")}));
-    QCOMPARE(rowsOf(c, "00017"), filled(1));
+    // A number that no employee holds (any more: another user changed it or removed the
+    // employee) is refused in words, so that no caller takes it for a deletion; the
+    // employee under the new number keeps every row.
+    c.execute(Call("sp_Mirrane_ChangeEmployeeNumber", {Value::text("00017"), Value::text("00019")}));
+    for (const char *number : {"00017", "99999"}) {
+        try {
+            c.execute(Call("sp_DeleteEmployee", {Value::text(number), Value::text("1")}));
+            QFAIL("The deletion of a number no employee holds was not refused.");
+        } catch (const Db::Error &e) {
+            QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+            QCOMPARE(e.message(),
+                QStringLiteral("No employee is under the number %1 any more: another user may have changed the "
+                               "number or removed the employee. Nothing was deleted.")
+                    .arg(QLatin1String(number)));
+        }
+    }
+    QCOMPARE(rowsOf(c, "00019"), filled(1));
 }
 
 void tst_EmployeeSelectionProcedures::everyEmployeeTableIsListed()
