@@ -241,6 +241,30 @@ public:
     }
 };
 
+// Asks the window manager for `request` (a message to the root window, as a task bar or
+// a title bar's buttons ask) about `window`, with the message's first two values.
+void askTheWindowManager(QWidget &window, const char *request, quint32 first, quint32 second)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11 && window.windowHandle());
+    xcb_connection_t *c = x11->connection();
+    xcb_intern_atom_reply_t *atom
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(request)), request), nullptr);
+    QVERIFY(atom);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window.windowHandle()->winId());
+    event.type = atom->atom;
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
+    std::free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+}
+
 // A click on `window` as the window manager takes it: the window manager is asked to
 // activate it as for a click of the clerk's (source 2, as a task bar asks), and it has
 // the display's input focus. (QWidget::activateWindow() cannot stand in for the click
@@ -249,24 +273,8 @@ public:
 // manager gave the focus later.)
 void clickThroughTheWindowManager(QWidget &window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    QVERIFY(x11 && window.windowHandle());
-    xcb_connection_t *c = x11->connection();
-    const char name[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
-    QVERIFY(atom);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window.windowHandle()->winId());
-    event.type = atom->atom;
-    event.data.data32[0] = 2;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    std::free(atom);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
+    askTheWindowManager(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+    QVERIFY(!QTest::currentTestFailed());
     // Not QWindow::isActive(), which a window of its own that it owns makes true too.
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window.windowHandle(), kWindowManagerWait);
 }
@@ -2029,31 +2037,25 @@ void verifyTypingGoesOn(Shell::MirraneWindow &window, const BoxAsLeft &left)
     QCOMPARE(left.box->text(), left.text.left(left.cursor) + QLatin1Char('Z') + left.text.mid(left.cursor));
 }
 
-// The window manager closes `window` as for a click on its title bar's close button.
-void closeThroughTheWindowManager(QWidget &window)
+// The clerk clicks into the position level editor's list and closes the editor by Esc or
+// by its title bar's close button.
+void clickIntoAndClose(Shell::MirraneWindow &levels, const QString &close)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    QVERIFY(x11 && window.windowHandle());
-    xcb_connection_t *c = x11->connection();
-    const char name[] = "_NET_CLOSE_WINDOW";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
-    QVERIFY(atom);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window.windowHandle()->winId());
-    event.type = atom->atom;
-    event.data.data32[0] = XCB_CURRENT_TIME;
-    event.data.data32[1] = 2;
-    std::free(atom);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
+    auto *grid = levels.findChild<Ui::FlexGrid *>(QStringLiteral("mshList"));
+    QVERIFY(grid);
+    clickThroughTheWindowManager(levels);
+    QVERIFY(!QTest::currentTestFailed());
+    clickCell(grid, 0, 0);
+    QTRY_VERIFY(holdsFocus(grid));
+    if (close == QLatin1String("Esc"))
+        key(Qt::Key_Escape);
+    else
+        askTheWindowManager(levels, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!levels.isShown(), kWindowManagerWait);
 }
 
-// Opens the position level editor from the menu over the window the clerk works in, clicks
-// into its list and closes it by Esc or by its title bar's close button.
+// Opens the position level editor from the menu over the window the clerk works in,
+// and closes it after a click into its list.
 void openAndCloseTheLevelEditor(const QString &close)
 {
     chooseMenuPath(mainWindow().menuBar(),
@@ -2061,15 +2063,7 @@ void openAndCloseTheLevelEditor(const QString &close)
     auto *levels = Shell::WindowRegistry::instance().existing(QStringLiteral("frmPositionLevel"));
     QVERIFY(levels);
     verifyActiveWithFocus(*levels);
-    auto *grid = levels->findChild<Ui::FlexGrid *>(QStringLiteral("mshList"));
-    QVERIFY(grid);
-    clickCell(grid, 0, 0);
-    QTRY_VERIFY(holdsFocus(grid));
-    if (close == QLatin1String("Esc"))
-        key(Qt::Key_Escape);
-    else
-        closeThroughTheWindowManager(*levels);
-    QTRY_VERIFY_WITH_TIMEOUT(!levels->isShown(), kWindowManagerWait);
+    clickIntoAndClose(*levels, close);
 }
 
 } // namespace
@@ -2218,18 +2212,8 @@ void tst_MainRoad::closingTheLevelEditorGivesTheKeysToTheWindowUnderIt()
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(!box->hasSelectedText());
 
-    auto *grid = levels->findChild<Ui::FlexGrid *>(QStringLiteral("mshList"));
-    QVERIFY(grid);
-    clickThroughTheWindowManager(*levels);
+    clickIntoAndClose(*levels, close);
     QVERIFY(!QTest::currentTestFailed());
-    clickCell(grid, 0, 0);
-    QTRY_VERIFY(holdsFocus(grid));
-    if (close == QLatin1String("Esc"))
-        key(Qt::Key_Escape);
-    else
-        closeThroughTheWindowManager(*levels);
-    QTRY_VERIFY_WITH_TIMEOUT(!levels->isShown(), kWindowManagerWait);
-
     verifyTypingGoesOn(*positions, left);
     QVERIFY(!QTest::currentTestFailed());
     // Esc closes it: the keys reach the window itself.
