@@ -208,6 +208,17 @@ void MirraneWindow::returnToOpener()
         QWidget *document = Ui::documentWindowOf(control);
         frame = document ? document : control->window();
     }
+    // A window of its own stands in front of the main window, where the clerk may have
+    // gone on to another document meanwhile (or the opener was a window shown in the
+    // background, a badge): the document the clerk works in there takes the keys, the
+    // opener's control only when it stands in that document.
+    if (m_placement == Placement::TopLevel && frame && frmMainMDIMirrane::exists()
+        && frame->window() == &frmMainMDIMirrane::instance()) {
+        if (QMdiSubWindow *working = workingDocument(nullptr); working && working != frame) {
+            control = nullptr;
+            frame = working;
+        }
+    }
     // The opener is gone or hidden: the document the clerk worked in before.
     if (!frame || !frame->isVisible() || frame == m_frame || frame == this) {
         control = nullptr;
@@ -221,8 +232,9 @@ void MirraneWindow::returnToOpener()
     }
     if (frame && !frame->window()->isActiveWindow())
         frame->window()->activateWindow();
+    // The window only gets the keys back: its control is not entered anew.
     if (control && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
-        control->setFocus(Qt::OtherFocusReason);
+        control->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
     // The control can no longer take it: the opener's own choice.
@@ -230,9 +242,10 @@ void MirraneWindow::returnToOpener()
     auto *window = qobject_cast<MirraneWindow *>(sub ? sub->widget() : frame.data());
     if (window && window != this && window->m_state == State::Loaded && window->m_body) {
         QWidget *last = window->m_body->focusWidget();
-        QWidget *target = last && last->isVisible() && last->isEnabled() ? last : window->initialFocus();
-        if (target)
-            target->setFocus(Qt::OtherFocusReason);
+        if (last && last->isVisible() && last->isEnabled())
+            last->setFocus(Qt::ActiveWindowFocusReason);
+        else if (QWidget *first = window->initialFocus())
+            first->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -373,6 +386,8 @@ void MirraneWindow::tearDown()
 
 void MirraneWindow::Show()
 {
+    // A window hidden while loaded comes back as it was.
+    const bool hiddenBefore = m_state == State::Loaded && !isShown();
     // The window and the control the keys go back to when this one closes.
     if (!isShown()) {
         QWidget *focus = QApplication::focusWidget();
@@ -394,6 +409,10 @@ void MirraneWindow::Show()
 
     // Each step may activate the window, and its activation may unload it.
     if (m_placement == Placement::Child) {
+        // Its box takes the keys back before the sub-window shows: the sub-window would
+        // give them to it as to a box the program names, which selects its text.
+        if (QWidget *last = hiddenBefore ? m_body->focusWidget() : nullptr; last && last->isEnabled())
+            last->setFocus(Qt::ActiveWindowFocusReason);
         m_frame->show();
         if (m_frame) {
             m_frame->raise();
@@ -491,6 +510,12 @@ void MirraneWindow::Hide()
 
     const bool current = isCurrent();
     if (m_placement == Placement::Child) {
+        // Hiding a sub-window that holds the focus would pass the focus on to its next
+        // box, as Tab does (that box entered and selected, the clerk's box left). The
+        // main window takes the keys first, as when another window takes them: the box
+        // stays the window's focus, its text and cursor as they were, for the show again.
+        if (const QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+            window()->setFocus(Qt::ActiveWindowFocusReason);
         m_frame->hide();
     } else {
         // Also ends a modal show through the dialog service.

@@ -37,7 +37,11 @@ namespace Shell {
 // one); when the window hides or unloads while it is the one the user works in, that
 // window becomes the active one again, with the focus on that control (or, when it can
 // no longer take it, where the window had it last, else on its first control). When
-// the opener is gone or hidden, the topmost document window takes it instead.
+// the opener is gone or hidden, the topmost document window takes it instead. A window
+// of its own hands the keys to the document the clerk works in when it closes, its
+// opener's control only when it stands there. The keys come back with the window's own
+// focus reason: the box keeps its text and cursor. A child window hidden and shown
+// again (the re-pick) gives them back to the box that had them.
 //
 // Unsaved changes: a window that holds edits not saved says so (hasUnsavedChanges).
 // Whatever would replace or close it (a new pick, a walk step, the record buttons,

@@ -104,6 +104,12 @@ private Q_SLOTS:
     void companyProfileClosesByEscAfterSave();
     void pickListClosedBeforeTheWindowManagerGivesTheKeysBack();
     void activationLostWhileTheDisplayKeepsTheFocus();
+    void theClerksBoxComesBackAsItWas_data();
+    void theClerksBoxComesBackAsItWas();
+    void aRecordWindowComesBackAsItWasAfterARepick_data();
+    void aRecordWindowComesBackAsItWasAfterARepick();
+    void closingTheLevelEditorGivesTheKeysToTheWindowUnderIt_data();
+    void closingTheLevelEditorGivesTheKeysToTheWindowUnderIt();
 };
 
 namespace {
@@ -235,6 +241,30 @@ public:
     }
 };
 
+// Asks the window manager for `request` (a message to the root window, as a task bar or
+// a title bar's buttons ask) about `window`, with the message's first two values.
+void askTheWindowManager(QWidget &window, const char *request, quint32 first, quint32 second)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11 && window.windowHandle());
+    xcb_connection_t *c = x11->connection();
+    xcb_intern_atom_reply_t *atom
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(request)), request), nullptr);
+    QVERIFY(atom);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window.windowHandle()->winId());
+    event.type = atom->atom;
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
+    std::free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+}
+
 // A click on `window` as the window manager takes it: the window manager is asked to
 // activate it as for a click of the clerk's (source 2, as a task bar asks), and it has
 // the display's input focus. (QWidget::activateWindow() cannot stand in for the click
@@ -243,24 +273,8 @@ public:
 // manager gave the focus later.)
 void clickThroughTheWindowManager(QWidget &window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    QVERIFY(x11 && window.windowHandle());
-    xcb_connection_t *c = x11->connection();
-    const char name[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
-    QVERIFY(atom);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window.windowHandle()->winId());
-    event.type = atom->atom;
-    event.data.data32[0] = 2;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    std::free(atom);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
+    askTheWindowManager(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+    QVERIFY(!QTest::currentTestFailed());
     // Not QWindow::isActive(), which a window of its own that it owns makes true too.
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window.windowHandle(), kWindowManagerWait);
 }
@@ -1984,6 +1998,227 @@ void tst_MainRoad::activationLostWhileTheDisplayKeepsTheFocus()
     verifyKeepsTheKeys(*profile);
     QVERIFY(!QTest::currentTestFailed());
     typeAtTheEndAndClose(t, *profile, QStringLiteral("9"));
+}
+
+namespace {
+
+// A box as the clerk left it: its text, the cursor in it, and no selection.
+struct BoxAsLeft {
+    QLineEdit *box = nullptr;
+    QString text;
+    int cursor = 0;
+};
+
+// The clerk clicks into `box`, goes to its end, types `typed` and steps one to the left.
+BoxAsLeft typeIntoAndStepBack(QLineEdit *box, const QString &typed)
+{
+    clickTabOf(box);
+    clickInto(box);
+    // The box selects its text after the click, before the clerk's next key.
+    QCoreApplication::processEvents();
+    key(Qt::Key_End);
+    type(typed);
+    key(Qt::Key_Left);
+    return {box, box->text(), box->cursorPosition()};
+}
+
+// The keys are back in the box as the clerk left it: the same text, no selection, the
+// cursor where it was; the next letter goes in there and replaces nothing.
+void verifyTypingGoesOn(Shell::MirraneWindow &window, const BoxAsLeft &left)
+{
+    verifyActiveWithFocus(window);
+    QTRY_VERIFY2(focused() == left.box, qPrintable(whereTheFocusIs()));
+    // A late selection (after the focus change) has its chance to show.
+    QTest::qWait(50);
+    QCOMPARE(left.box->text(), left.text);
+    QVERIFY2(!left.box->hasSelectedText(), qPrintable(left.box->selectedText()));
+    QCOMPARE(left.box->cursorPosition(), left.cursor);
+    type(QStringLiteral("Z"));
+    QCOMPARE(left.box->text(), left.text.left(left.cursor) + QLatin1Char('Z') + left.text.mid(left.cursor));
+}
+
+// The clerk clicks into the position level editor's list and closes the editor by Esc or
+// by its title bar's close button.
+void clickIntoAndClose(Shell::MirraneWindow &levels, const QString &close)
+{
+    auto *grid = levels.findChild<Ui::FlexGrid *>(QStringLiteral("mshList"));
+    QVERIFY(grid);
+    clickThroughTheWindowManager(levels);
+    QVERIFY(!QTest::currentTestFailed());
+    clickCell(grid, 0, 0);
+    QTRY_VERIFY(holdsFocus(grid));
+    if (close == QLatin1String("Esc"))
+        key(Qt::Key_Escape);
+    else
+        askTheWindowManager(levels, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!levels.isShown(), kWindowManagerWait);
+}
+
+// Opens the position level editor from the menu over the window the clerk works in,
+// and closes it after a click into its list.
+void openAndCloseTheLevelEditor(const QString &close)
+{
+    chooseMenuPath(mainWindow().menuBar(),
+        {QStringLiteral("Setup"), QStringLiteral("Main Build Files"), QStringLiteral("Position Level")});
+    auto *levels = Shell::WindowRegistry::instance().existing(QStringLiteral("frmPositionLevel"));
+    QVERIFY(levels);
+    verifyActiveWithFocus(*levels);
+    clickIntoAndClose(*levels, close);
+}
+
+} // namespace
+
+void tst_MainRoad::theClerksBoxComesBackAsItWas_data()
+{
+    QTest::addColumn<int>("box"); // the employee file's box the clerk types in
+    QTest::addColumn<QString>("way"); // what takes the keys away and gives them back
+    for (const int box : {EmployeeFile::BirthPlaceBox, EmployeeFile::MaidenNameBox}) {
+        const char *name = box == EmployeeFile::BirthPlaceBox ? "Birthplace" : "Maiden Name";
+        for (const char *way : {"F9, Esc", "F10, Esc", "F9, the same employee"})
+            QTest::addRow("%s, %s", name, way) << box << QString::fromLatin1(way);
+    }
+    const std::pair<int, const char *> others[]
+        = {{EmployeeFile::BirthPlaceBox, "save question, No"}, {EmployeeFile::NationalityBox, "F3, Esc"},
+            {EmployeeFile::BirthPlaceBox, "level editor, Esc"}, {EmployeeFile::MaidenNameBox, "level editor, Close"}};
+    for (const auto &[box, way] : others)
+        QTest::addRow("box %d, %s", box, way) << box << QString::fromLatin1(way);
+}
+
+// The clerk types in a box of the employee file and leaves the cursor inside its text;
+// a re-pick cancelled or ended on the same employee, a message answered, a pick list
+// closed with Esc, or a window of its own closed over it: the same box has the keys
+// again, its text and cursor as they were, and the next letter goes in there.
+void tst_MainRoad::theClerksBoxComesBackAsItWas()
+{
+    QFETCH(int, box);
+    QFETCH(QString, way);
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    const BoxAsLeft left = typeIntoAndStepBack(w.form().txtFileValue[std::size_t(box)], QStringLiteral("ILO"));
+    QVERIFY(!QTest::currentTestFailed());
+    {
+        const auto modals = way.endsWith(QLatin1String("Esc")) && !way.startsWith(QLatin1String("level"))
+            ? MessagesOnScreen::Modals::OnScreenClosedByEsc
+            : MessagesOnScreen::Modals::Scripted;
+        MessagesOnScreen onScreen(t.dialogs(), modals);
+        if (way.startsWith(QLatin1String("F9")) || way.startsWith(QLatin1String("F10"))) {
+            if (way.endsWith(QLatin1String("same employee")))
+                pickByTyping(t, kEmployee);
+            key(way.startsWith(QLatin1String("F9")) ? Qt::Key_F9 : Qt::Key_F10);
+        } else if (way == QLatin1String("save question, No")) {
+            t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+            key(Qt::Key_F2);
+            QCOMPARE(messages(t).size(), 1);
+            QCOMPARE(messages(t).first().prompt, QStringLiteral("Are you sure you want to save the changes?"));
+        } else if (way == QLatin1String("F3, Esc")) {
+            key(Qt::Key_F3);
+            QCOMPARE(onScreen.shownModals().size(), 1);
+        } else {
+            openAndCloseTheLevelEditor(way.section(QLatin1String(", "), 1));
+        }
+        QVERIFY(!QTest::currentTestFailed());
+        verifyTypingGoesOn(w, left);
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+void tst_MainRoad::aRecordWindowComesBackAsItWasAfterARepick_data()
+{
+    QTest::addColumn<QString>("menu"); // the File menu's item that opens the window
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QKeyCombination>("repick");
+    QTest::addColumn<bool>("same"); // the same employee picked, else the pick cancelled
+    QTest::newRow("trainings, F9, Esc") << "Trainings"
+                                        << "frmTraining" << QKeyCombination(Qt::Key_F9) << false;
+    QTest::newRow("trainings, F9, the same employee") << "Trainings"
+                                                      << "frmTraining" << QKeyCombination(Qt::Key_F9) << true;
+    QTest::newRow("trainings, F10, Esc") << "Trainings"
+                                         << "frmTraining" << QKeyCombination(Qt::Key_F10) << false;
+    QTest::newRow("service record, F9, Esc") << "Service Record"
+                                             << "frmServiceRecord" << QKeyCombination(Qt::Key_F9) << false;
+}
+
+// A per-employee record window re-picked from its keys and the pick cancelled or ended on
+// the same employee: the window comes back with the keys where the clerk had them, on the
+// same row of its list.
+void tst_MainRoad::aRecordWindowComesBackAsItWasAfterARepick()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, window);
+    QFETCH(QKeyCombination, repick);
+    QFETCH(bool, same);
+    pickByTyping(t, kEmployee);
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("File"), menu);
+    auto *records = Shell::WindowRegistry::instance().existing(window);
+    QVERIFY(records);
+    verifyActiveWithFocus(*records);
+    QWidget *keys = focused();
+    const auto *list = qobject_cast<QAbstractItemView *>(keys);
+    const QModelIndex row = list ? list->currentIndex() : QModelIndex();
+    {
+        MessagesOnScreen onScreen(
+            t.dialogs(), same ? MessagesOnScreen::Modals::Scripted : MessagesOnScreen::Modals::OnScreenClosedByEsc);
+        if (same)
+            pickByTyping(t, kEmployee);
+        key(repick.key(), repick.keyboardModifiers());
+        QTRY_VERIFY(t.dialogs().records().size() > 0);
+        verifyActiveWithFocus(*records);
+    }
+    QTRY_VERIFY2(focused() == keys, qPrintable(whereTheFocusIs()));
+    if (list)
+        QCOMPARE(list->currentIndex(), row);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!records->isShown());
+}
+
+void tst_MainRoad::closingTheLevelEditorGivesTheKeysToTheWindowUnderIt_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<bool>("typed"); // the clerk typed in the position file's box first
+    QTest::newRow("Esc") << "Esc" << false;
+    QTest::newRow("Close") << "Close" << false;
+    QTest::newRow("Esc, box typed in") << "Esc" << true;
+    QTest::newRow("Close, box typed in") << "Close" << true;
+}
+
+// The level editor open, the position file opened under it from the menu (a box of it
+// typed in, or not), then a click into the editor's list: closing the editor gives the
+// keys to the position file, to the box as the clerk left it.
+void tst_MainRoad::closingTheLevelEditorGivesTheKeysToTheWindowUnderIt()
+{
+    QFETCH(QString, close);
+    QFETCH(bool, typed);
+    // The clerk's desktop: the contract badge shows (a contract ends within the month).
+    mainWindow().tmrExpiringContract().start(1);
+    QTRY_VERIFY(!mainWindow().tmrExpiringContract().isActive());
+    const QStringList menu{QStringLiteral("Setup"), QStringLiteral("Main Build Files")};
+    chooseMenuPath(mainWindow().menuBar(), menu + QStringList{QStringLiteral("Position Level")});
+    auto *levels = Shell::WindowRegistry::instance().existing(QStringLiteral("frmPositionLevel"));
+    QVERIFY(levels);
+    verifyActiveWithFocus(*levels);
+    // The clerk goes to the main window's menu: the window manager activates the main window.
+    clickThroughTheWindowManager(mainWindow());
+    QVERIFY(!QTest::currentTestFailed());
+    chooseMenuPath(mainWindow().menuBar(), menu + QStringList{QStringLiteral("Employee List per Positions")});
+    auto *positions = Shell::WindowRegistry::instance().existing(QStringLiteral("frmBuildPosition"));
+    QVERIFY(positions);
+    verifyActiveWithFocus(*positions);
+    auto *box = qobject_cast<QLineEdit *>(focused());
+    QVERIFY2(box, qPrintable(whereTheFocusIs()));
+    const BoxAsLeft left
+        = typed ? typeIntoAndStepBack(box, QStringLiteral("AB")) : BoxAsLeft{box, box->text(), box->cursorPosition()};
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(!box->hasSelectedText());
+
+    clickIntoAndClose(*levels, close);
+    QVERIFY(!QTest::currentTestFailed());
+    verifyTypingGoesOn(*positions, left);
+    QVERIFY(!QTest::currentTestFailed());
+    // Esc closes it: the keys reach the window itself.
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!positions->isShown());
 }
 
 QTEST_MAIN(tst_MainRoad)

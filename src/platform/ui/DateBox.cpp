@@ -1,5 +1,6 @@
 #include "DateBox.h"
 
+#include "EntryWidgets.h"
 #include "platform/core/Convert.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ void DateBox::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     // A click selects on its press, after the line edit has placed the cursor.
     m_focusedByMouse = event->reason() == Qt::MouseFocusReason;
-    if (!m_focusedByMouse)
+    if (!m_focusedByMouse && entersField(event->reason()))
         selectAll();
 }
 

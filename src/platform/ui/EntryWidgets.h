@@ -30,6 +30,16 @@ inline bool isEntry(QWidget *field)
         || qobject_cast<QComboBox *>(field) || qobject_cast<QAbstractSpinBox *>(field);
 }
 
+// Whether a field that takes the focus for `reason` is entered: by the clerk (Tab, Enter,
+// a click) or by the program naming it. Such a field selects its text. A window that
+// only gets the keys back (a message or a pick list closed, the window shown again)
+// gives its field the focus with the window's own reasons, and the field keeps its text,
+// cursor and selection as they were.
+inline bool entersField(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 inline bool isMultiLine(QWidget *field)
 {
     return qobject_cast<QTextEdit *>(field) || qobject_cast<QPlainTextEdit *>(field);

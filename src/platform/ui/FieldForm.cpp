@@ -3,6 +3,7 @@
 #include "DateBox.h"
 #include "Dialogs.h"
 #include "EntryBox.h"
+#include "EntryWidgets.h"
 #include "FocusColours.h"
 #include "KeyboardMovement.h"
 #include "MemoBox.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -81,7 +83,7 @@ void toEnd(QPlainTextEdit *memo)
     memo->moveCursor(QTextCursor::End);
 }
 
-// Selects a box's whole text when it takes the focus (after the click that gave it).
+// Selects a box's whole text when it is entered (after the click that gave it the focus).
 class SelectOnFocus : public QObject {
 public:
     using QObject::QObject;
@@ -89,7 +91,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn && entersField(static_cast<QFocusEvent *>(event)->reason())) {
             if (auto *box = qobject_cast<QLineEdit *>(watched))
                 QTimer::singleShot(0, box, &QLineEdit::selectAll);
             else if (auto *memo = qobject_cast<QPlainTextEdit *>(watched))
