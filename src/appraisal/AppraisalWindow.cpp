@@ -10,6 +10,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/EntryWidgets.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/Twips.h"
@@ -775,7 +776,7 @@ bool AppraisalWindow::eventFilter(QObject *watched, QEvent *event)
             if (watched == Rater[i])
                 raterChosen(i);
         }
-        if (m_settings.periodBoxSelectsText) {
+        if (m_settings.periodBoxSelectsText && Ui::entersField(static_cast<QFocusEvent *>(event)->reason())) {
             for (Ui::DateBox *period : dtpFileValue) {
                 if (watched == period)
                     period->selectAll();

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryWidgets.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/Twips.h"
 #include "portiva/clsPortiva.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -206,8 +208,10 @@ bool frmEmployeeList::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_search && watched == m_search) {
         if (event->type() == QEvent::FocusIn) {
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, m_search, &QLineEdit::selectAll);
+            // Entered (not given the keys back after a message): after the click that gave
+            // the focus has placed the cursor.
+            if (Ui::entersField(static_cast<QFocusEvent *>(event)->reason()))
+                QTimer::singleShot(0, m_search, &QLineEdit::selectAll);
         } else if (event->type() == QEvent::KeyRelease && !m_search->text().isEmpty()) {
             SearchList();
         }

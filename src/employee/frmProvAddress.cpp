@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/EntryWidgets.h"
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/TitleStrip.h"
 #include "platform/ui/Twips.h"
@@ -14,6 +15,7 @@
 #include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -219,9 +221,10 @@ bool frmProvAddress::eventFilter(QObject *watched, QEvent *event)
     for (int i = 0; i < 3; ++i) {
         if (watched != m_boxes[i])
             continue;
-        if (type == QEvent::FocusIn)
-            QTimer::singleShot(0, m_boxes[i], &QLineEdit::selectAll);
-        else if (type == QEvent::KeyPress) {
+        if (type == QEvent::FocusIn) {
+            if (Ui::entersField(static_cast<QFocusEvent *>(event)->reason()))
+                QTimer::singleShot(0, m_boxes[i], &QLineEdit::selectAll);
+        } else if (type == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
                 return handleKey(i, key->key());
