@@ -8,7 +8,8 @@ class QPushButton;
 
 // The allowances of one employee: New (the button, Ctrl+A or the popup's item) picks an
 // allowance code and opens the entry, Enter or a double-click opens the current row, the
-// popup's Delete opens the removal.
+// popup's Delete opens the removal. The walk buttons, with their keys' captions, are
+// always shown; as the window walks no list, each step stands at an end and says so.
 class frmAllowance : public Shell::RecordFrame {
     Q_OBJECT
 
@@ -24,7 +25,9 @@ public:
 protected:
     void buildContent(QWidget *area) override;
     void setupControls(QWidget *body) override;
+    void onLoad() override;
     void onUnload() override;
+    bool windowKey(QKeyEvent *event) override;
     void recordAction(const QString &key) override;
     void onActivate() override;
 
@@ -32,6 +35,8 @@ private:
     // The controls of the current load.
     QPushButton *cmdAddNew = nullptr;
 
+    // A walk step (0 next, 1 previous): the end's message; the employee stays on screen.
+    void walkStep(int direction);
     void addNew();
     void removeCurrent();
     // Hands the dialog the allowance `line` (read by the list's column names) and the

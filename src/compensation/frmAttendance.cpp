@@ -207,6 +207,10 @@ void frmAttendance::setupControls(QWidget *body)
     connect(cmdDepartment[2], &QPushButton::clicked, this,
         [] { xpMirraneMenu_Click(frmMainMDIMirrane::instance().xpMirraneMenu().IDFromKey(kEveryoneKey)); });
     connect(cmdDepartment[3], &QPushButton::clicked, this, &frmAttendance::FindEmployee);
+    for (QPushButton *button : {cmdDepartment[2], cmdDepartment[3]}) {
+        button->setEnabled(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
     if (auto *walk = qobject_cast<QBoxLayout *>(fmePointer->layout()))
         walk->addWidget(fmeRepick[3]);
 }

@@ -45,9 +45,9 @@ Shell::RecordFrameSettings declared()
     s.individualKey = QStringLiteral("keyEmployeesOvertimeIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesOvertimeDepartment");
     s.repickKeys = {Qt::CTRL | Qt::Key_M, Qt::CTRL | Qt::Key_R};
-    // The tips are texts only: Ctrl+M and Ctrl+R re-pick, Ctrl+E and Ctrl+D open and delete.
-    s.individualTip = QStringLiteral("Choose another Employee (Ctrl-E)");
-    s.departmentTip = QStringLiteral("Choose another Department (Ctrl-D)");
+    // The tips name the keys that re-pick here (Ctrl+E and Ctrl+D open and delete a line).
+    s.individualTip = QStringLiteral("Choose another Employee (Ctrl-M)");
+    s.departmentTip = QStringLiteral("Choose another Department (Ctrl-R)");
     s.walkKeys = Shell::WalkKeys::CtrlPage;
     s.walkCaptions = {QStringLiteral("Next        "), QStringLiteral("        Back")};
     s.closeCaption = QStringLiteral("        Close");

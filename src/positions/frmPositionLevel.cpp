@@ -17,8 +17,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -109,12 +111,56 @@ void frmPositionLevel::onLoad()
     // A window of its own, which no click on the main window nor window opened from the
     // menu puts behind the main window.
     Shell::OwnByMainWindow(*this);
-    if (frmMainMDIMirrane::exists()) {
-        adjustSize();
-        const QRect main = frmMainMDIMirrane::instance().frameGeometry();
-        move(main.x() + main.width() / 2 - width() / 2, main.y() + main.height() / 2 - height() / 2);
-    }
+    place();
     loadGrid();
+}
+
+void frmPositionLevel::onUnload()
+{
+    noteClerksPlace();
+    MirraneWindow::onUnload();
+}
+
+void frmPositionLevel::onActivate()
+{
+    MirraneWindow::onActivate();
+    // Where the window manager showed the window placed: a move from there is the clerk's.
+    if (!m_placedAt)
+        m_placedAt = geometry().topLeft();
+}
+
+void frmPositionLevel::noteClerksPlace()
+{
+    if (isVisible() && m_placedAt && geometry().topLeft() != *m_placedAt)
+        m_clerksPlace = geometry().topLeft();
+}
+
+void frmPositionLevel::place()
+{
+    // Shown already (Refresh): it stays where it is.
+    noteClerksPlace();
+    if (!frmMainMDIMirrane::exists() || isVisible())
+        return;
+    adjustSize();
+    // The window is placed by its own top-left corner, its frame around it.
+    const QWidget &main = frmMainMDIMirrane::instance();
+    const QRect work = Shell::WorkingDocumentFrame();
+    QPoint at;
+    if (m_clerksPlace) {
+        at = *m_clerksPlace;
+    } else if (work.isEmpty() || !main.screen()) {
+        const QRect across = main.frameGeometry();
+        at = QPoint(across.x() + across.width() / 2 - width() / 2, across.y() + across.height() / 2 - height() / 2);
+    } else {
+        // The window manager's frame, as it framed this window before, or else the main window.
+        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull() && main.windowHandle())
+            frame = main.windowHandle()->frameMargins();
+        at = Shell::PlaceBeside(size().grownBy(frame), work, main.screen()->availableGeometry())
+            + QPoint(frame.left(), frame.top());
+    }
+    setGeometry(QRect(at, size()));
+    m_placedAt.reset();
 }
 
 void frmPositionLevel::SetupLevelGrid()

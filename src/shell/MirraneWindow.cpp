@@ -420,6 +420,9 @@ void MirraneWindow::Show()
                 area->setActiveSubWindow(m_frame);
         }
     } else {
+        // A window of its own that the clerk minimised comes back.
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
         QDialog::setVisible(true);
         raise();
         activateWindow();

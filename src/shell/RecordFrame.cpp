@@ -242,6 +242,11 @@ void RecordFrame::setupControls(QWidget *body)
                 button->setText(one ? QStringLiteral("Employee") : QStringLiteral("Department"));
                 button->setToolTip(one ? m_settings.individualTip : m_settings.departmentTip);
                 connect(button, &QPushButton::clicked, this, [this, index] { Repick(index); });
+            } else {
+                // A button without an action shows that it does nothing and leaves the
+                // focus where it is; a window that gives it an action enables it.
+                button->setEnabled(false);
+                button->setFocusPolicy(Qt::NoFocus);
             }
             button->setAutoDefault(false);
             row->addWidget(button);

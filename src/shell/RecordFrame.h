@@ -66,7 +66,8 @@ struct RecordFrameSettings {
     QString departmentTip = QStringLiteral("Department List");
     // The captions beside cmdDepartment(0), (1), ... ("F9", "F10"): texts only, the keys
     // that act are repickKeys. An index beyond the two re-pick buttons with a caption
-    // gets a button of its own, which does nothing unless the window gives it an action.
+    // gets a button of its own, disabled and taking no focus unless the window gives it
+    // an action (and enables it).
     QStringList repickLabels;
     // The fourth of those buttons (caption "F12") shows and hides with the walk.
     bool fourthRepickWithWalk = false;

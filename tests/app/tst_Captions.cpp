@@ -816,8 +816,8 @@ void tst_Captions::captions_data()
     QTest::newRow("frmOvertime lblLabel(6)") << "frmOvertime" << "lblLabel(6)" << "text" << "Gender ";
     QTest::newRow("frmOvertime cmdLoadNewDate") << "frmOvertime" << "cmdLoadNewDate" << "text" << "Payroll Date";
     QTest::newRow("frmOvertime fmeList") << "frmOvertime" << "fmeList" << "text" << " List of Overtime (0)";
-    QTest::newRow("frmOvertime cmdDepartment(0) tip") << "frmOvertime" << "cmdDepartment(0)" << "toolTip" << "Choose another Employee (Ctrl-E)";
-    QTest::newRow("frmOvertime cmdDepartment(1) tip") << "frmOvertime" << "cmdDepartment(1)" << "toolTip" << "Choose another Department (Ctrl-D)";
+    QTest::newRow("frmOvertime cmdDepartment(0) tip") << "frmOvertime" << "cmdDepartment(0)" << "toolTip" << "Choose another Employee (Ctrl-M)";
+    QTest::newRow("frmOvertime cmdDepartment(1) tip") << "frmOvertime" << "cmdDepartment(1)" << "toolTip" << "Choose another Department (Ctrl-R)";
     QTest::newRow("frmOvertime cmdPosition(1)") << "frmOvertime" << "cmdPosition(1)" << "text" << "        Back";
     QTest::newRow("frmOvertime cmdPosition(1) tip") << "frmOvertime" << "cmdPosition(1)" << "toolTip" << "Previous (Ctrl-PgUp)";
     QTest::newRow("frmOvertime cmdPosition(0)") << "frmOvertime" << "cmdPosition(0)" << "text" << "Next        ";

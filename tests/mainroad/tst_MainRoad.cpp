@@ -45,6 +45,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void closingAWindowOverTheEmployeeFileGivesTheKeysBack();
     void printsAReportToPdf();
     void positionLevelsStayInFrontOfTheMainWindow();
+    void positionLevelsOpenBesideTheWorkWindow();
+    void minimisingPositionLevelsLeavesTheMainWindow();
     void everyWindowFitsTheScreen();
     void everyControlFitsItsWindow();
     void alertListShowsItsLastRow_data();
@@ -241,23 +244,22 @@ public:
     }
 };
 
-// Asks the window manager for `request` (a message to the root window, as a task bar or
-// a title bar's buttons ask) about `window`, with the message's first two values.
-void askTheWindowManager(QWidget &window, const char *request, quint32 first, quint32 second)
+// Sends the window manager a request about `window`, as a clerk's click on its frame or
+// a task bar makes it.
+void askTheWindowManager(QWidget &window, const char *request, std::initializer_list<quint32> data)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     QVERIFY(x11 && window.windowHandle());
     xcb_connection_t *c = x11->connection();
     xcb_intern_atom_reply_t *atom
-        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(request)), request), nullptr);
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(request)), request), nullptr);
     QVERIFY(atom);
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = xcb_window_t(window.windowHandle()->winId());
     event.type = atom->atom;
-    event.data.data32[0] = first;
-    event.data.data32[1] = second;
+    std::copy(data.begin(), data.end(), event.data.data32);
     std::free(atom);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -273,7 +275,7 @@ void askTheWindowManager(QWidget &window, const char *request, quint32 first, qu
 // manager gave the focus later.)
 void clickThroughTheWindowManager(QWidget &window)
 {
-    askTheWindowManager(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+    askTheWindowManager(window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
     QVERIFY(!QTest::currentTestFailed());
     // Not QWindow::isActive(), which a window of its own that it owns makes true too.
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window.windowHandle(), kWindowManagerWait);
@@ -1531,6 +1533,144 @@ void tst_MainRoad::positionLevelsStayInFrontOfTheMainWindow()
     levels->Unload();
 }
 
+// The window is on the screen for the display server: mapped, and not minimised.
+bool onScreen(QWidget &window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.windowHandle())
+        return false;
+    xcb_connection_t *c = x11->connection();
+    bool viewable = false;
+    if (xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(
+            c, xcb_get_window_attributes(c, xcb_window_t(window.windowHandle()->winId())), nullptr)) {
+        viewable = reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+    }
+    return viewable && !window.isMinimized();
+}
+
+Shell::MirraneWindow *openPositionLevels()
+{
+    chooseMenuPath(mainWindow().menuBar(),
+        {QStringLiteral("Setup"), QStringLiteral("Main Build Files"), QStringLiteral("Position Level")});
+    auto *levels = Shell::WindowRegistry::instance().existing(QStringLiteral("frmPositionLevel"));
+    if (levels)
+        verifyActiveWithFocus(*levels);
+    return levels;
+}
+
+// A document's frame on the screen.
+QRect onTheScreen(const QWidget &frame)
+{
+    return QRect(frame.mapToGlobal(QPoint(0, 0)), frame.size());
+}
+
+// How much of `work` the position levels' frame covers.
+qint64 covered(const Shell::MirraneWindow &levels, const QRect &work)
+{
+    const QRect over = levels.frameGeometry().intersected(work);
+    return over.isEmpty() ? 0 : qint64(over.width()) * over.height();
+}
+
+// The position levels open beside the window the clerk works in, the position file or
+// the employee file, where the screen has room, else covering as little of it as any
+// place on the screen would; once the clerk moved the window, it opens where the clerk
+// left it.
+void tst_MainRoad::positionLevelsOpenBesideTheWorkWindow()
+{
+    const QRect screen = mainWindow().screen()->availableGeometry();
+    const auto verifyCoversLeast = [&screen](Shell::MirraneWindow &levels, const QRect &work, const char *over) {
+        QTRY_VERIFY_WITH_TIMEOUT(levels.frameGeometry().size() != levels.size(), kWindowManagerWait);
+        QVERIFY2(screen.contains(levels.frameGeometry()), over);
+        // The least any place on the screen covers: beside the work window, or along the
+        // screen's edge on the side with the most room.
+        const QSize frame = levels.frameGeometry().size();
+        const int across
+            = std::max(0, frame.width() - std::max(work.left() - screen.left(), screen.right() - work.right()));
+        const int down
+            = std::max(0, frame.height() - std::max(work.top() - screen.top(), screen.bottom() - work.bottom()));
+        const qint64 least = std::min(qint64(across) * std::min(frame.height(), work.height()),
+            qint64(down) * std::min(frame.width(), work.width()));
+        QVERIFY2(covered(levels, work) <= least,
+            qPrintable(QStringLiteral("over the %1: %2 covered, %3 could be")
+                           .arg(QLatin1String(over))
+                           .arg(covered(levels, work))
+                           .arg(least)));
+    };
+
+    // Over the position file.
+    chooseMenuPath(mainWindow().menuBar(),
+        {QStringLiteral("Setup"), QStringLiteral("Main Build Files"), QStringLiteral("Employee List per Positions")});
+    auto *positions = Shell::WindowRegistry::instance().existing(QStringLiteral("frmBuildPosition"));
+    QVERIFY(positions);
+    verifyActiveWithFocus(*positions);
+    const QRect positionFile = onTheScreen(*positions->frame());
+    Shell::MirraneWindow *levels = openPositionLevels();
+    QVERIFY(levels);
+    verifyCoversLeast(*levels, positionFile, "position file");
+    QVERIFY(!QTest::currentTestFailed());
+    levels->Unload();
+    positions->Unload();
+
+    // Over the employee file.
+    frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
+    const QRect employeeFile = onTheScreen(*file.frame());
+    levels = openPositionLevels();
+    QVERIFY(levels);
+    verifyCoversLeast(*levels, employeeFile, "employee file");
+    QVERIFY(!QTest::currentTestFailed());
+    // A click on the employee file's tabs lands on them.
+    for (const QTabBar *tabs : file.findChildren<QTabBar *>()) {
+        if (tabs->isVisible()) {
+            QVERIFY2(!levels->frameGeometry().intersects(onTheScreen(*tabs)),
+                qPrintable(QStringLiteral("the position levels at %1,%2 cover the tabs at %3,%4 of the file at %5,%6")
+                               .arg(levels->frameGeometry().x())
+                               .arg(levels->frameGeometry().y())
+                               .arg(onTheScreen(*tabs).x())
+                               .arg(onTheScreen(*tabs).y())
+                               .arg(employeeFile.x())
+                               .arg(employeeFile.y())));
+        }
+    }
+
+    // The clerk drags it elsewhere (the window manager moves its frame), closes it and
+    // opens it again over the employee file.
+    const QPoint left(screen.left() + 40, screen.top() + 60);
+    askTheWindowManager(*levels, "_NET_MOVERESIZE_WINDOW",
+        {quint32(XCB_GRAVITY_NORTH_WEST) | 1U << 8 | 1U << 9 | 2U << 12, quint32(left.x()), quint32(left.y()), 0, 0});
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(levels->frameGeometry().topLeft(), left, kWindowManagerWait);
+    levels->Unload();
+    levels = openPositionLevels();
+    QVERIFY(levels);
+    QTRY_COMPARE_WITH_TIMEOUT(levels->frameGeometry().topLeft(), left, kWindowManagerWait);
+    QTest::qWait(200);
+    QCOMPARE(levels->frameGeometry().topLeft(), left);
+    levels->Unload();
+    file.Unload();
+}
+
+// The clerk minimises the position levels: the main window stays on the screen.
+void tst_MainRoad::minimisingPositionLevelsLeavesTheMainWindow()
+{
+    Shell::MirraneWindow *levels = openPositionLevels();
+    QVERIFY(levels);
+    QVERIFY(onScreen(mainWindow()));
+    // What the window manager does for a click on the frame's minimise button.
+    constexpr quint32 iconic = 3;
+    askTheWindowManager(*levels, "WM_CHANGE_STATE", {iconic});
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY_WITH_TIMEOUT(!onScreen(*levels), kWindowManagerWait);
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(50);
+        QVERIFY2(onScreen(mainWindow()), "the main window went with the position levels");
+    }
+    // The menu brings the window back.
+    QVERIFY(openPositionLevels() == levels);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen(*levels), kWindowManagerWait);
+    levels->Unload();
+}
+
 // Every window of the program, opened as its openers open it (the per-employee ones for
 // one employee), is fully visible at 1366x768: inside the document area and below the
 // badges, or on the screen. Whatever a window asks while it opens is dismissed.
@@ -2050,7 +2190,7 @@ void clickIntoAndClose(Shell::MirraneWindow &levels, const QString &close)
     if (close == QLatin1String("Esc"))
         key(Qt::Key_Escape);
     else
-        askTheWindowManager(levels, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+        askTheWindowManager(levels, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
     QTRY_VERIFY_WITH_TIMEOUT(!levels.isShown(), kWindowManagerWait);
 }
 

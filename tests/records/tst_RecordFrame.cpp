@@ -9,6 +9,7 @@
 #include "shell/RecordFrame.h"
 #include "shell/WindowKit.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -87,6 +88,10 @@ private Q_SLOTS:
     void opensOnADepartment();
     void controlsNameTheirKeys_data();
     void controlsNameTheirKeys();
+    void buttonsWithoutAnActionShowIt_data();
+    void buttonsWithoutAnActionShowIt();
+    void allowanceWalkShowsItsKeys_data();
+    void allowanceWalkShowsItsKeys();
     void walksTheDepartment_data();
     void walksTheDepartment();
     void oneEmployeeDepartmentHasNoWalk();
@@ -198,9 +203,12 @@ void tst_RecordFrame::opensOnADepartment()
     RecordFrame &w = frame(window);
     QVERIFY(w.isShown());
     QCOMPARE(w.ViewMode(), EmployeeWindow::kDepartment);
-    QCOMPARE(w.pointerShown(), walks);
-    if (!walks)
+    // The allowance list shows its walk controls, but walks no list.
+    QVERIFY(w.pointerShown() || !walks);
+    if (!walks) {
+        QCOMPARE(w.EmployeeCount, qint16(0));
         return;
+    }
     QCOMPARE(w.EmployeeCount, qint16(3));
     QCOMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
     if (w.settings().profileHeader)
@@ -278,6 +286,115 @@ void tst_RecordFrame::controlsNameTheirKeys()
         QVERIFY(w->repickButtons().at(2)->isVisible());
         QVERIFY(!w->repickButtons().at(3)->isVisible());
     }
+}
+
+void tst_RecordFrame::buttonsWithoutAnActionShowIt_data()
+{
+    QTest::addColumn<QString>("kind"); // of the department key keyEmployees<kind>Department
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("acts"); // the window gives the buttons beside F11 and F12 actions
+
+    QTest::newRow("employee file") << ""
+                                   << "frmEmployeeFile" << false;
+    QTest::newRow("training") << "Training"
+                              << "frmTraining" << false;
+    QTest::newRow("accomplishments") << "Accomplishment"
+                                     << "frmAccomp" << false;
+    QTest::newRow("allowance") << "Allowance"
+                               << "frmAllowance" << false;
+    QTest::newRow("attendance") << "Attendance"
+                                << "frmAttendance" << true;
+}
+
+// The buttons beside F11 and F12 that do nothing are shown disabled, and a click on one
+// leaves the focus where it was; those a window gives an action to are live.
+void tst_RecordFrame::buttonsWithoutAnActionShowIt()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, window);
+    QFETCH(bool, acts);
+
+    t.pick(QStringLiteral("NUR"));
+    DispatchKey(QStringLiteral("keyEmployees%1Department").arg(kind));
+    RecordFrame &w = frame(window);
+    QVERIFY(w.isShown());
+    QTest::qWait(20); // the last window's close hands the activation back
+    WindowTest::activateMain();
+    const qsizetype asked = t.dialogs().records().size();
+    int clicked = 0;
+    for (int index : {2, 3}) {
+        QPushButton *button = w.repickButtons().at(std::size_t(index));
+        QVERIFY(button);
+        QCOMPARE(button->isEnabled(), acts);
+        QCOMPARE(button->focusPolicy() == Qt::NoFocus, !acts);
+        // The employee file never shows the one beside "F11".
+        if (acts || !button->isVisible())
+            continue;
+        QVERIFY(button->text().isEmpty() && button->toolTip().isEmpty());
+        WindowTest::focusOn(w.closeButton());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.closeButton());
+        ++clicked;
+    }
+    QCOMPARE(clicked > 0, !acts);
+    QCOMPARE(t.dialogs().records().size(), asked);
+}
+
+void tst_RecordFrame::allowanceWalkShowsItsKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("pick");
+    QTest::addColumn<QString>("number"); // on screen: "" for none
+
+    QTest::newRow("one employee") << "keyEmployeesAllowanceIndividual"
+                                  << "00017"
+                                  << "00017";
+    QTest::newRow("a department") << "keyEmployeesAllowanceDepartment"
+                                  << "NUR"
+                                  << "";
+}
+
+// The allowance list shows its walk buttons with "F3" and "F4" beside them, for one
+// employee and after a department pick. It walks no list: the buttons and Ctrl+PgDn and
+// Ctrl+PgUp say that it stands at the end, and the window keeps what it shows.
+void tst_RecordFrame::allowanceWalkShowsItsKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, pick);
+    QFETCH(QString, number);
+
+    t.pick(pick);
+    DispatchKey(key);
+    RecordFrame &w = frame(QStringLiteral("frmAllowance"));
+    QVERIFY(w.isShown() && w.pointerShown());
+    for (const char *name : {"lblF3", "cmdPosition1", "txtPointer", "cmdPosition0", "lblF4"}) {
+        auto *control = w.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(control && control->isVisible(), name);
+    }
+    // "F3" on the left of Previous, "F4" on the right of Next.
+    const auto left = [&w](const char *name) {
+        auto *control = w.findChild<QWidget *>(QLatin1String(name));
+        return control->mapTo(&w, QPoint()).x();
+    };
+    QVERIFY(left("lblF3") < left("cmdPosition1") && left("cmdPosition0") < left("lblF4"));
+    QCOMPARE(w.pointerBox()->text(), QStringLiteral("<EMPTY>"));
+    QTest::qWait(20); // the last window's close hands the activation back
+    WindowTest::activateMain();
+
+    const QString title = QStringLiteral("Employee Allowance");
+    for (int i = 0; i < 4; ++i)
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    const qsizetype picked = t.dialogs().records().size();
+    WindowTest::clickButton(w.walkButton(0));
+    WindowTest::clickButton(w.walkButton(1));
+    WindowTest::focusOn(w.closeButton());
+    QTest::keyClick(w.closeButton(), Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(w.closeButton(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(t.dialogs().records().mid(picked),
+        (QList<Record>{message(kLast, Ui::Msg::Information, title), message(kFirst, Ui::Msg::Information, title),
+            message(kLast, Ui::Msg::Information, title), message(kFirst, Ui::Msg::Information, title)}));
+    QVERIFY(w.isShown());
+    QCOMPARE(header(w, 0), number);
 }
 
 void tst_RecordFrame::walksTheDepartment_data()
