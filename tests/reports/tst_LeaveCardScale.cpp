@@ -132,6 +132,16 @@ double work(Db::Connection &c, const Report::Report::BoundQuery &query)
     return sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
 }
 
+// The first active employee by number who has leave lines.
+QString activeWithLeave(Db::Connection &c)
+{
+    return c
+        .select(QStringLiteral("SELECT m.EmpNum FROM tbcMaster m WHERE m.EmployeeStatusCode = '1' AND EXISTS"
+                               " (SELECT 1 FROM tbcEmployeeLeave l WHERE l.EmpNum = m.EmpNum) ORDER BY m.EmpNum"))
+        .value(0)
+        .toString();
+}
+
 // The report of `code` as the dialog prints it for the employee `number` (every
 // employee when it is empty), of the status `status` (any when it is empty); the leave ledger as the official business
 // ledger, one of the leave types that print their own lines.
@@ -324,11 +334,7 @@ void tst_LeaveCardScale::oneEmployeeReadsHisOwn()
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
     Server::generateSampleEmployees(c, 100, 5);
-    const QString number = c.select(QStringLiteral("SELECT m.EmpNum FROM tbcMaster m WHERE m.EmployeeStatusCode = '1'"
-                                                   " AND EXISTS (SELECT 1 FROM tbcEmployeeLeave l"
-                                                   " WHERE l.EmpNum = m.EmpNum) ORDER BY m.EmpNum"))
-                               .value(0)
-                               .toString();
+    const QString number = activeWithLeave(c);
     QVERIFY(!number.isEmpty());
     const int year = QDate::currentDate().year();
     const QString allotment = QStringLiteral(
@@ -409,9 +415,10 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn_data()
 // by his number: on a staff of ten times the size it costs its engine about what it cost
 // before, on SQLite right after the load and after ANALYZE, on PostgreSQL with the
 // tables' statistics (without them the server takes the master for a row or two and may
-// read it through any of its indexes, the old statements alike) and also in the plan it
-// makes once for every value. For one employee and for all, it prints the rows of its
-// statement of before, which read every employee and kept his rows.
+// read it through any of its indexes, the old statements alike); on PostgreSQL, printed
+// for every employee five times and then for him, it is planned for his number, not once
+// for every value. For one employee and for all, it prints the rows of its statement of
+// before, which read every employee and kept his rows.
 void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
 {
     QFETCH(QString, engine);
@@ -419,11 +426,7 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
     Server::generateSampleEmployees(c, 100, 5);
-    const QString number = c.select(QStringLiteral("SELECT m.EmpNum FROM tbcMaster m WHERE m.EmployeeStatusCode = '1'"
-                                                   " AND EXISTS (SELECT 1 FROM tbcEmployeeLeave l"
-                                                   " WHERE l.EmpNum = m.EmpNum) ORDER BY m.EmpNum"))
-                               .value(0)
-                               .toString();
+    const QString number = activeWithLeave(c);
     QVERIFY(!number.isEmpty());
     // His plantilla item beside a vacant one, and his pay of this year and the last.
     c.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('P1', 'NURSE I')"));

@@ -60,13 +60,16 @@ int traceSteps(unsigned kind, void *total, void *statement, void *)
 
 // What a change of `from` to `to` costs its engine, whatever the machine's speed: the
 // rows the transaction read on PostgreSQL (by a scan or through an index, its triggers
-// and foreign keys included), the steps of SQLite's virtual machine. The change is
-// rolled back.
+// and foreign keys included; a scan only where no index serves), the steps of SQLite's
+// virtual machine. The change is rolled back.
 qint64 numberChangeWork(Db::Connection &c, const QString &from, const QString &to)
 {
     Db::Connection::Transaction t(c);
     const Call change(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {Value::text(from), Value::text(to)});
     if (c.engine() == Db::Engine::Postgres) {
+        // A table of a few pages is read whole when that is cheaper than its index: the
+        // server is held to the indexes, so that what counts is whether it has one.
+        c.exec(QStringLiteral("SET LOCAL enable_seqscan = off"));
         c.execute(change);
         return c
             .scalar(QStringLiteral("SELECT SUM(seq_tup_read + COALESCE(idx_tup_fetch, 0))"
