@@ -116,17 +116,16 @@ void BM_BareInserts_Postgres(benchmark::State &s)
 
 } // namespace
 
-BENCHMARK(BM_AllEmployees_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareInserts_Sqlite)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     Server::install();
+    benchmark::RegisterBenchmark("BM_AllEmployees/Sqlite", BM_AllEmployees_Sqlite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_BareInserts/Sqlite", BM_BareInserts_Sqlite)->Unit(benchmark::kMillisecond);
     if (!qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST")) {
-        benchmark::RegisterBenchmark("BM_AllEmployees_Postgres", BM_AllEmployees_Postgres)
+        benchmark::RegisterBenchmark("BM_AllEmployees/Postgres", BM_AllEmployees_Postgres)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_BareInserts_Postgres", BM_BareInserts_Postgres)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_BareInserts/Postgres", BM_BareInserts_Postgres)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -12,13 +12,19 @@
 //   SaveAll    Save All with a service-record change, "No" to the service-record
 //              question: the duplicate-number checks, the history line and the five
 //              saves in one transaction, and the reload in view mode
+//   Renumber   a change of an employee's number, as Save All runs it after the number
+//              box changed (sp_Mirrane_ChangeEmployeeNumber: his master row, his rows of
+//              every table and the master rows that link to him move to the new
+//              number), from one number to another and back, one change a run.
+//              Its floor: the same statements through bare prepared QSqlQuery
+//              statements in one transaction
 //   MenuPick   File > Employees File through the menu's dispatcher, up to the employee
 //              pick window opened on every active employee (then closed without a
 //              pick): the test that there is an employee at all, the list, the window.
 //              Its floor: the same one-row test and list statement bare, the rows in a
 //              plain search box and table, shown; the counter "rows" is the rows listed
 // Targets: Open and WalkStep at most 1.5x their floor; SaveAll at most 1.5x; MenuPick at
-// most 1.5x; the same time at 1,000 and at 100,000 employees.
+// most 1.5x; Renumber at most 1.5x; the same time at 1,000 and at 100,000 employees.
 // Every employee has 3 dependents, 2 skills, 1 offense, its generated leaves and a photo.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
@@ -39,7 +45,9 @@
 #include "platform/ui/FlexGrid.h"
 #include "server/EmployeeProcedures.h"
 #include "server/EmployeeSubListProcedures.h"
+#include "server/EmployeeTables.h"
 #include "server/ListDefinitions.h"
+#include "server/MasterTable.h"
 #include "server/SampleData.h"
 #include "shell/Dispatcher.h"
 #include "shell/EmployeeWindow.h"
@@ -590,6 +598,101 @@ void saveBare(benchmark::State &state, bool postgres, bool writesOnly)
     }
 }
 
+// ---- A change of an employee's number ---------------------------------------------------
+
+// The employee whose number changes, three quarters down the list, and the number he
+// takes; two others link to him (LinkNum).
+struct Renumbered {
+    QString number;
+    QString other;
+};
+
+Renumbered renumbered(Fixture &f)
+{
+    const Renumbered r{
+        f.numbers.at(f.numbers.size() * 3 / 4), QStringLiteral("R") + f.numbers.at(f.numbers.size() * 3 / 4)};
+    Db::Connection &c = TestSession::db();
+    c.exec(QStringLiteral("UPDATE tbcMaster SET LinkNum = ? WHERE EmpNum IN (?, ?)"),
+        {r.number, f.numbers.at(1), f.numbers.at(2)});
+    return r;
+}
+
+void renumberProcedure(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    const Renumbered r = renumbered(f);
+    Db::Connection &c = TestSession::db();
+    QString from = r.number;
+    QString to = r.other;
+    for (auto _ : state) {
+        c.execute(
+            Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {Db::Value::text(from), Db::Value::text(to)}));
+        std::swap(from, to);
+    }
+    if (from != r.number)
+        c.execute(
+            Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {Db::Value::text(from), Db::Value::text(to)}));
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE LinkNum = ?"), {r.number}).toInt() != 2)
+        state.SkipWithError("the change did not move the links");
+}
+
+// The change's statements, each prepared once, in one transaction.
+void renumberBare(benchmark::State &state, bool postgres)
+{
+    Fixture &f = fixture(postgres);
+    const Renumbered r = renumbered(f);
+    const QSqlDatabase db = TestSession::db().database();
+    QSqlQuery lock = prepared(db,
+        QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = ?")
+            + (postgres ? QStringLiteral(" FOR UPDATE") : QString()));
+    QSqlQuery exists = prepared(db, QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = ?"));
+    QStringList columns;
+    for (const Server::MasterColumn &column : Server::masterColumns()) {
+        if (column.column.name != Server::kMasterKey)
+            columns << column.column.name;
+    }
+    QSqlQuery copy = prepared(db,
+        QStringLiteral("INSERT INTO tbcMaster (EmpNum, %1) SELECT ?, %1 FROM tbcMaster WHERE EmpNum = ?")
+            .arg(columns.join(QStringLiteral(", "))));
+    std::vector<QSqlQuery> moves;
+    for (const Server::EmployeeTable &t : Server::employeeRecordTables())
+        moves.push_back(
+            prepared(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(t.table, t.employeeColumn)));
+    moves.push_back(prepared(db, QStringLiteral("UPDATE tbcPositionItem SET HolderEmpNum = ? WHERE HolderEmpNum = ?")));
+    moves.push_back(prepared(db, QStringLiteral("UPDATE tbcMaster SET LinkNum = ? WHERE LinkNum = ?")));
+    QSqlQuery remove = prepared(db, QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"));
+    QString from = r.number;
+    QString to = r.other;
+    const auto change = [&] {
+        QSqlDatabase session = db;
+        if (!session.transaction())
+            qFatal("no transaction");
+        lock.bindValue(0, from);
+        run(lock);
+        lock.finish();
+        exists.bindValue(0, to);
+        run(exists);
+        exists.finish();
+        copy.bindValue(0, to);
+        copy.bindValue(1, from);
+        run(copy);
+        for (QSqlQuery &move : moves) {
+            move.bindValue(0, to);
+            move.bindValue(1, from);
+            run(move);
+        }
+        remove.bindValue(0, from);
+        run(remove);
+        if (!session.commit())
+            qFatal("no commit");
+        std::swap(from, to);
+    };
+    for (auto _ : state)
+        change();
+    if (from != r.number)
+        change();
+}
+
 // ---- File > Employees File: the pick before the window -----------------------------
 
 // The menu item, the pick window closed without a pick: the employee file stays as it is.
@@ -659,6 +762,8 @@ void registerEngine(bool postgres)
     add("SaveAll_Window", saveWindow);
     add("SaveAll_Bare", [](benchmark::State &s, bool pg) { saveBare(s, pg, false); });
     add("SaveAll_BareWritesOnly", [](benchmark::State &s, bool pg) { saveBare(s, pg, true); });
+    add("Renumber_Procedure", renumberProcedure);
+    add("Renumber_Bare", renumberBare);
     add("MenuPick_Window", menuPickWindow);
     add("MenuPick_Bare", menuPickBare);
 }

@@ -1,16 +1,20 @@
 // The leave card of every employee (10,000 unless BENCH_EMPLOYEES says otherwise), as the
 // report dialog prints it with its defaults (Reports > Leaves Ledger > Vacation Leave,
-// active employees, printed today), and the card of one of them (the dialog's employee
-// box filled in): the statement run and its pages laid out, what the viewer waits for,
-// each beside its bare floor: the same statement with the same session settings through
-// a bare QSqlQuery, the rows written out as text. The PostgreSQL tables are as the load
-// left them, without statistics, unless BENCH_ANALYZE is set (ANALYZE after the load).
+// active employees, printed today), and the documents of one of them (the dialog's
+// employee box filled in): his leave card, his service record (Reports > Service Records
+// > Standard) and his official business ledger (Reports > Leaves Ledger > Official
+// Business, as the other leave types with lines of their own): the statement run and its
+// pages laid out, what the viewer waits for, each beside its bare floor: the same
+// statement with the same session settings through a bare QSqlQuery, the rows written
+// out as text. The PostgreSQL tables are as the load left them, without statistics,
+// unless BENCH_ANALYZE is set (ANALYZE after the load).
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_leavecard && build-bench/bench/bench_leavecard
 //   (MIRRANE_PG_TEST=postgresql://user@host:port adds the PostgreSQL rows; compare a row
 //   with its floor in one run: --benchmark_repetitions=5
-//   --benchmark_enable_random_interleaving=true)
+//   --benchmark_enable_random_interleaving=true; --benchmark_filter=BM_One times the
+//   documents of one employee alone, /Sqlite or /Postgres one engine)
 
 #include "BenchSize.h"
 #include "PlainFloor.h"
@@ -32,12 +36,16 @@
 
 namespace {
 
-// The card of the active employees, or of the one employee `number`.
-std::shared_ptr<Report::Report> leaveCard(const QString &number)
+// What the benchmark prints.
+enum class Print { LeaveCards, OneLeaveCard, OneServiceRecord, OneLedger };
+
+// The report of `code` (the leave ledgers: of the leave type `leaveCode`) for the active
+// employees, or for the one employee `number`.
+std::shared_ptr<Report::Report> document(int code, int leaveCode, const QString &number)
 {
     ReportState state;
-    state.reportCode = 108;
-    state.leaveCode = 4;
+    state.reportCode = code;
+    state.leaveCode = leaveCode;
     applyCatalogue(state);
     ReportFilters filters;
     filters.code[0] = number;
@@ -54,8 +62,9 @@ std::shared_ptr<Report::Report> leaveCard(const QString &number)
 
 struct Fixture {
     TestDatabase db;
-    std::shared_ptr<Report::Report> every;
-    std::shared_ptr<Report::Report> one; // an active employee with leave lines, halfway down the list
+    // The cards of the active employees, then the documents of one: an active employee
+    // with leave lines, halfway down the list, who also has official business lines.
+    std::shared_ptr<Report::Report> prints[4];
     QTemporaryDir dir;
 
     explicit Fixture(bool postgres)
@@ -63,44 +72,53 @@ struct Fixture {
     {
         Db::Connection &c = db.connection();
         Server::generateSampleEmployees(c, benchEmployees(), 42);
-        if (!qEnvironmentVariableIsEmpty("BENCH_ANALYZE"))
-            c.exec(QStringLiteral("ANALYZE"));
-        every = leaveCard(QString());
         const QString withLeave = QStringLiteral("FROM tbcMaster m WHERE m.EmployeeStatusCode = '1' AND EXISTS"
                                                  " (SELECT 1 FROM tbcEmployeeLeave l WHERE l.EmpNum = m.EmpNum)");
         const int count = c.scalar(QStringLiteral("SELECT COUNT(*) ") + withLeave).toInt();
-        one = leaveCard(c.select(QStringLiteral("SELECT m.EmpNum ") + withLeave
-                                 + QStringLiteral(" ORDER BY m.EmpNum LIMIT 1 OFFSET ?"),
-                             {count / 2})
-                            .value(0)
-                            .toString());
+        const QString number = c.select(QStringLiteral("SELECT m.EmpNum ") + withLeave
+                                        + QStringLiteral(" ORDER BY m.EmpNum LIMIT 1 OFFSET ?"),
+                                    {count / 2})
+                                   .value(0)
+                                   .toString();
+        const QString leave = QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo,"
+                                             " LeaveStatus, Remarks, HalfDay, WithoutPay, Days)"
+                                             " VALUES (?, '808', ?, ?, 1, 'SEMINAR', 0, 0, ?)");
+        const int year = QDate::currentDate().year();
+        c.exec(leave, {number, QDate(year - 1, 5, 4), QDate(year - 1, 5, 6), 3});
+        c.exec(leave, {number, QDate(year, 2, 9), QDate(year, 2, 9), 1});
+        if (!qEnvironmentVariableIsEmpty("BENCH_ANALYZE"))
+            c.exec(QStringLiteral("ANALYZE"));
+        prints[int(Print::LeaveCards)] = document(108, 4, QString());
+        prints[int(Print::OneLeaveCard)] = document(108, 4, number);
+        prints[int(Print::OneServiceRecord)] = document(5, 0, number);
+        prints[int(Print::OneLedger)] = document(108, 8, number);
         // Warms the caches and the allocator, whichever row runs first: until a large
         // block has been freed once, glibc gives the statement's temporary memory (about
         // 1 MB) back to the system after each run and takes it again, some milliseconds
         // that would land on the card of one employee.
-        every->render(c);
+        prints[int(Print::LeaveCards)]->render(c);
     }
 
-    const Report::Report &card(bool ofOne) const { return ofOne ? *one : *every; }
+    const Report::Report &print(Print p) const { return *prints[int(p)]; }
 };
 
-void cards(benchmark::State &state, bool postgres, bool ofOne)
+void printed(benchmark::State &state, bool postgres, Print p)
 {
     Fixture &f = engineFixture<Fixture>(postgres);
     int pages = 0;
     for (auto _ : state)
-        pages = f.card(ofOne).render(f.db.connection()).pageCount();
+        pages = f.print(p).render(f.db.connection()).pageCount();
     state.counters["pages"] = pages;
 }
 
-// The card's statement through a bare QSqlQuery (not the database layer), in a
-// transaction that sets the report's session settings as the report engine does, each
-// row written out as tab-separated text.
-void bareQueryDump(benchmark::State &state, bool postgres, bool ofOne)
+// The statement through a bare QSqlQuery (not the database layer), in a transaction that
+// sets the report's session settings as the report engine does, each row written out as
+// tab-separated text.
+void bareQueryDump(benchmark::State &state, bool postgres, Print p)
 {
     Fixture &f = engineFixture<Fixture>(postgres);
     Db::Connection &c = f.db.connection();
-    const auto query = f.card(ofOne).boundQuery(c.engine());
+    const auto query = f.print(p).boundQuery(c.engine());
     QSqlDatabase db = c.database();
     QSqlQuery settings(db);
     settings.prepare(QStringLiteral("SELECT set_config(?, ?, true)"));
@@ -139,17 +157,20 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // Every employee's cards, then one employee's card, each on both engines side by side.
-    for (const bool ofOne : {false, true}) {
+    // Every employee's cards, then one employee's documents, each on both engines side by
+    // side, each beside its floor.
+    const std::pair<Print, const char *> cases[]
+        = {{Print::LeaveCards, "LeaveCards"}, {Print::OneLeaveCard, "OneLeaveCard"},
+            {Print::OneServiceRecord, "OneServiceRecord"}, {Print::OneLedger, "OneLedger"}};
+    for (const auto &[p, name] : cases) {
         for (const bool postgres : {false, true}) {
             if (postgres && qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST"))
                 continue;
-            const std::string engine = postgres ? "_Postgres" : "_Sqlite";
-            const std::string dump = ofOne ? "BM_BareQueryDumpOne" : "BM_BareQueryDump";
-            const std::string card = ofOne ? "BM_OneLeaveCard" : "BM_LeaveCards";
-            benchmark::RegisterBenchmark((dump + engine).c_str(), bareQueryDump, postgres, ofOne)
+            const std::string engine = postgres ? "/Postgres" : "/Sqlite";
+            benchmark::RegisterBenchmark(
+                ("BM_" + std::string(name) + "_Bare" + engine).c_str(), bareQueryDump, postgres, p)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((card + engine).c_str(), cards, postgres, ofOne)
+            benchmark::RegisterBenchmark(("BM_" + std::string(name) + engine).c_str(), printed, postgres, p)
                 ->Unit(benchmark::kMillisecond);
         }
     }

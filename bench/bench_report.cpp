@@ -127,19 +127,18 @@ void BM_BareQueryDump_Postgres(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_BareQueryDump_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportLayout_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WritePdf_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportToPdf_Sqlite)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    benchmark::RegisterBenchmark("BM_BareQueryDump/Sqlite", BM_BareQueryDump_Sqlite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReportLayout/Sqlite", BM_ReportLayout_Sqlite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_WritePdf/Sqlite", BM_WritePdf_Sqlite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReportToPdf/Sqlite", BM_ReportToPdf_Sqlite)->Unit(benchmark::kMillisecond);
     if (!qEnvironmentVariableIsEmpty("MIRRANE_PG_TEST")) {
-        benchmark::RegisterBenchmark("BM_BareQueryDump_Postgres", BM_BareQueryDump_Postgres)
+        benchmark::RegisterBenchmark("BM_BareQueryDump/Postgres", BM_BareQueryDump_Postgres)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_ReportToPdf_Postgres", BM_ReportToPdf_Postgres)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_ReportToPdf/Postgres", BM_ReportToPdf_Postgres)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

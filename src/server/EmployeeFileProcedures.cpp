@@ -4,9 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "server/EmployeeTables.h"
+#include "server/MasterTable.h"
 #include "server/Registry.h"
-
-#include <QRegularExpression>
 
 namespace Server {
 
@@ -45,23 +44,22 @@ QString normalised(const QString &number)
     return bare;
 }
 
-// The columns of tbcMaster as the database has them (the steps after the first add some).
-QStringList masterColumns(Db::Connection &c)
+// The master row of one number copied under another: every column of the declaration
+// (which a test holds to the schema), made once, so that a number change asks the
+// database nothing about its tables.
+const QString &copyMasterRowStatement()
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    const Db::Recordset rs = c.engine() == Db::Engine::Postgres
-        ? c.select(QStringLiteral("SELECT column_name AS Name FROM information_schema.columns"
-                                  " WHERE table_schema = current_schema() AND table_name = 'tbcmaster'"
-                                  " ORDER BY ordinal_position"))
-        : c.select(QStringLiteral("SELECT name AS Name FROM pragma_table_info('tbcMaster') ORDER BY cid"));
-    QStringList columns;
-    for (int row = 0; row < rs.recordCount(); ++row) {
-        const QString name = rs.textAt(row, 0);
-        if (!plain.match(name).hasMatch())
-            throw Db::Error(QStringLiteral("The employee table has a column of an unexpected name."));
-        columns << name;
-    }
-    return columns;
+    static const QString statement = [] {
+        QStringList copied;
+        for (const MasterColumn &column : masterColumns()) {
+            if (column.column.name.compare(kMasterKey, Qt::CaseInsensitive) != 0)
+                copied << column.column.name;
+        }
+        const QString list = copied.join(QStringLiteral(", "));
+        return QStringLiteral("INSERT INTO tbcMaster (EmpNum, %1) SELECT ?, %1 FROM tbcMaster WHERE EmpNum = ?")
+            .arg(list);
+    }();
+    return statement;
 }
 
 QString takenText(const QString &number)
@@ -102,6 +100,11 @@ TableDeclaration employeeHistoryTable()
 QStringList employeeFileTableStatements()
 {
     return employeeHistoryTable().createStatements();
+}
+
+QStringList employeeLinkIndexStatements()
+{
+    return {QStringLiteral("CREATE INDEX ix_tbcMaster_LinkNum ON tbcMaster (LinkNum)")};
 }
 
 QStringList employeeNumberIndexStatements()
@@ -166,14 +169,8 @@ void registerEmployeeFileProcedures(Registry &registry)
         }
         if (employeeExists(c, to))
             throw Db::Error(takenText(to), Db::Error::Kind::Duplicate);
-        QStringList copied = masterColumns(c);
-        copied.removeIf(
-            [](const QString &name) { return name.compare(QLatin1String("EmpNum"), Qt::CaseInsensitive) == 0; });
-        const QString list = copied.join(QStringLiteral(", "));
         try {
-            c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, %1) SELECT ?, %1 FROM tbcMaster WHERE EmpNum = ?")
-                       .arg(list),
-                {to, from});
+            c.exec(copyMasterRowStatement(), {to, from});
         } catch (const Db::Error &e) {
             if (e.kind() == Db::Error::Kind::Duplicate)
                 throw Db::Error(takenText(to), Db::Error::Kind::Duplicate);
@@ -182,6 +179,8 @@ void registerEmployeeFileProcedures(Registry &registry)
         for (const EmployeeTable &t : employeeRecordTables())
             c.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(t.table, t.employeeColumn), {to, from});
         c.exec(QStringLiteral("UPDATE tbcPositionItem SET HolderEmpNum = ? WHERE HolderEmpNum = ?"), {to, from});
+        // By the index on the link number (ix_tbcMaster_LinkNum), as every statement here
+        // reads by an index of its table: the change costs the same on any staff.
         c.exec(QStringLiteral("UPDATE tbcMaster SET LinkNum = ? WHERE LinkNum = ?"), {to, from});
         c.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = ?"), {from});
         return Db::Recordset();

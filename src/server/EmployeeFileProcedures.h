@@ -26,5 +26,7 @@ TableDeclaration employeeHistoryTable();
 QStringList employeeFileTableStatements();
 // Indexes on the seven numbers as the duplicate test compares them, for a migration step.
 QStringList employeeNumberIndexStatements();
+// The index on the link number, which a number change moves along, for a migration step.
+QStringList employeeLinkIndexStatements();
 
 } // namespace Server

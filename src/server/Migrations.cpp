@@ -272,6 +272,13 @@ const QList<Migration> &migrations()
             postgresVersionTriggerStatements(31),
             sqliteVersionTriggerStatements(31),
         },
+        {
+            32,
+            QStringLiteral("An index on the link number, which a change of an employee's number moves along"),
+            employeeLinkIndexStatements(),
+            {},
+            {},
+        },
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "platform/report/Report.h"
 #include "platform/report/RowSource.h"
+#include "reports/ReportCatalogue.h"
 #include "reports/ReportValues.h"
 #include "server/EmployeeSubListProcedures.h"
 #include "server/SampleData.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
@@ -77,18 +79,24 @@ QString withValues(const Report::Report::BoundQuery &query)
     return sql;
 }
 
-// The rows every node of a plan handed up, all its loops counted, and the subplans in it.
+// The rows every node of a plan handed up or read and left out, all its loops counted,
+// and the subplans in it.
 void addUp(const QJsonObject &node, double &rows, QStringList &subplans)
 {
-    rows += node.value(QLatin1String("Actual Rows")).toDouble() * node.value(QLatin1String("Actual Loops")).toDouble();
+    const double loops = node.value(QLatin1String("Actual Loops")).toDouble();
+    rows += node.value(QLatin1String("Actual Rows")).toDouble() * loops;
+    // The rows a node read and left out count as read.
+    for (const char *removed :
+        {"Rows Removed by Filter", "Rows Removed by Join Filter", "Rows Removed by Index Recheck"})
+        rows += node.value(QLatin1String(removed)).toDouble() * loops;
     if (node.value(QLatin1String("Parent Relationship")).toString() == QLatin1String("SubPlan"))
         subplans << node.value(QLatin1String("Subplan Name")).toString();
     for (const QJsonValue child : node.value(QLatin1String("Plans")).toArray())
         addUp(child.toObject(), rows, subplans);
 }
 
-// The rows every node of the statement's plan handed up on PostgreSQL, run with the
-// report's settings (EXPLAIN ANALYZE), and the subplans in it.
+// The rows every node of the statement's plan handed up or left out on PostgreSQL, run
+// with the report's settings (EXPLAIN ANALYZE), and the subplans in it.
 double planRows(Db::Connection &c, const Report::Report::BoundQuery &query, QStringList &subplans)
 {
     QSqlQuery q(c.database());
@@ -114,14 +122,70 @@ double work(Db::Connection &c, const Report::Report::BoundQuery &query)
     QSqlQuery q(c.database());
     q.setForwardOnly(true);
     if (!q.prepare(query.sql))
-        qFatal("The card's statement does not prepare: %s", qPrintable(q.lastError().text()));
+        qFatal("The statement does not prepare: %s", qPrintable(q.lastError().text()));
     for (qsizetype i = 0; i < query.binds.size(); ++i)
         q.bindValue(int(i), c.dialect().bindValue(query.binds.at(i)));
     if (!q.exec())
-        qFatal("The card's statement failed: %s", qPrintable(q.lastError().text()));
+        qFatal("The statement failed: %s", qPrintable(q.lastError().text()));
     while (q.next()) { }
     auto *statement = *static_cast<sqlite3_stmt *const *>(q.result()->handle().data());
     return sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
+}
+
+// The first active employee by number who has leave lines.
+QString activeWithLeave(Db::Connection &c)
+{
+    return c
+        .select(QStringLiteral("SELECT m.EmpNum FROM tbcMaster m WHERE m.EmployeeStatusCode = '1' AND EXISTS"
+                               " (SELECT 1 FROM tbcEmployeeLeave l WHERE l.EmpNum = m.EmpNum) ORDER BY m.EmpNum"))
+        .value(0)
+        .toString();
+}
+
+// The report of `code` as the dialog prints it for the employee `number` (every
+// employee when it is empty), of the status `status` (any when it is empty); the leave ledger as the official business
+// ledger, one of the leave types that print their own lines.
+std::shared_ptr<Report::Report> document(int code, const QString &number, const QString &status)
+{
+    ReportState state;
+    state.reportCode = code;
+    state.leaveCode = 8;
+    applyCatalogue(state);
+    ReportFilters filters;
+    filters.code[0] = number;
+    filters.code[1] = status;
+    fillReportValues(state, filters, {}, QDate::currentDate());
+    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/REPORTS/") + state.file;
+    if (!QFile::exists(file))
+        return nullptr; // a report of the payroll side, not among these files
+    auto report = Report::Report::open(file);
+    for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
+        report->setParameterValue(i, state.values.at(std::size_t(i)));
+    return report;
+}
+
+// The report's statement as it read before it found one employee by his number: the
+// filter `TRIM(:Empnum) = '' OR x.EmpNum = TRIM(:Empnum)` on the master or on the
+// item holder, and the item and net pay tables read whole.
+std::shared_ptr<Report::Report> before(const Report::Report &report)
+{
+    static const QList<std::pair<QRegularExpression, QString>> kBefore = {
+        {QRegularExpression(QStringLiteral(
+             R"(\((\w+)\.EmpNum = TRIM\(:Empnum\) OR \1\.EmpNum >= CASE WHEN TRIM\(:Empnum\) = '' THEN '' END\))")),
+            QStringLiteral("(TRIM(:Empnum) = '' OR \\1.EmpNum = TRIM(:Empnum))")},
+        {QRegularExpression(QStringLiteral(R"(FROM chosen i\b)")), QStringLiteral("FROM tbcPositionItem i")},
+        {QRegularExpression(
+             QStringLiteral(R"(FROM \(SELECT \* FROM tbpEmployeeNetPay WHERE EmpNum = TRIM\(:Empnum\))"
+                            R"(\s+UNION ALL SELECT \* FROM tbpEmployeeNetPay WHERE TRIM\(:Empnum\) = ''\) n)")),
+            QStringLiteral("FROM tbpEmployeeNetPay n")},
+    };
+    Report::ReportDefinition definition = report.definition();
+    for (const auto &[now, then] : kBefore)
+        definition.query.replace(now, then);
+    auto old = std::make_shared<Report::Report>(definition, report.fileName());
+    for (qsizetype i = 0; i < report.parameterFields().size(); ++i)
+        old->setParameterValue(i, report.parameterFields().at(i).value);
+    return old;
 }
 
 } // namespace
@@ -129,7 +193,8 @@ double work(Db::Connection &c, const Report::Report::BoundQuery &query)
 // The leave card of every employee: the same rows as the statement with correlated
 // subqueries gave (LeaveCardCorrelated.sql) on every engine, and on PostgreSQL a cost in
 // proportion to the staff, also on tables the server has gathered no statistics of yet;
-// the card of one employee: a cost of his own, whatever the staff.
+// the card of one employee, and every other report the dialog prints for one employee:
+// a cost of his own, whatever the staff.
 class tst_LeaveCardScale : public QObject {
     Q_OBJECT
 
@@ -140,6 +205,8 @@ private Q_SLOTS:
     void oneEmployeeReadsHisOwn_data();
     void oneEmployeeReadsHisOwn();
     void settingsHoldForTheStatementAlone();
+    void everyDocumentOfOneEmployeeReadsHisOwn_data();
+    void everyDocumentOfOneEmployeeReadsHisOwn();
 };
 
 void tst_LeaveCardScale::sameRowsAsCorrelated_data()
@@ -267,11 +334,7 @@ void tst_LeaveCardScale::oneEmployeeReadsHisOwn()
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
     Server::generateSampleEmployees(c, 100, 5);
-    const QString number = c.select(QStringLiteral("SELECT m.EmpNum FROM tbcMaster m WHERE m.EmployeeStatusCode = '1'"
-                                                   " AND EXISTS (SELECT 1 FROM tbcEmployeeLeave l"
-                                                   " WHERE l.EmpNum = m.EmpNum) ORDER BY m.EmpNum"))
-                               .value(0)
-                               .toString();
+    const QString number = activeWithLeave(c);
     QVERIFY(!number.isEmpty());
     const int year = QDate::currentDate().year();
     const QString allotment = QStringLiteral(
@@ -336,6 +399,128 @@ void tst_LeaveCardScale::settingsHoldForTheStatementAlone()
     QCOMPARE(rows->value(0).toString(), QStringLiteral("off"));
     QCOMPARE(rows->value(1).toString(), QStringLiteral("off"));
     QCOMPARE(c.select(read).value(1).toString(), QStringLiteral("on"));
+}
+
+void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("status");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::addRow("%s active, the dialog's default", qPrintable(engine)) << engine << "1";
+        QTest::addRow("%s any status", qPrintable(engine)) << engine << "";
+    }
+}
+
+// Every report the dialog prints for one employee (the employee box filled in) finds him
+// by his number: on a staff of ten times the size it costs its engine about what it cost
+// before, on SQLite right after the load and after ANALYZE, on PostgreSQL with the
+// tables' statistics (without them the server takes the master for a row or two and may
+// read it through any of its indexes, the old statements alike); on PostgreSQL, printed
+// for every employee five times and then for him, it is planned for his number, not once
+// for every value. For one employee and for all, it prints the rows of its statement of
+// before, which read every employee and kept his rows.
+void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, status);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    Server::generateSampleEmployees(c, 100, 5);
+    const QString number = activeWithLeave(c);
+    QVERIFY(!number.isEmpty());
+    // His plantilla item beside a vacant one, and his pay of this year and the last.
+    c.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('P1', 'NURSE I')"));
+    const QString item
+        = QStringLiteral("INSERT INTO tbcPositionItem (Item, Page, PositionCode, HolderEmpNum, SalaryGrade, SalaryStep)"
+                         " VALUES (?, '1', 'P1', ?, '11', '1')");
+    c.exec(item, {QStringLiteral("1"), number});
+    c.exec(item, {QStringLiteral("2"), QVariant(QMetaType::fromType<QString>())});
+    const int year = QDate::currentDate().year();
+    for (const int y : {year - 1, year}) {
+        c.exec(QStringLiteral("INSERT INTO tbpEmployeeNetPay (PayrollDate, PayGroup, EmpNum, GrossPay, Deductions,"
+                              " NetPay) VALUES (?, 'A', ?, 30000, 4000, 26000)"),
+            {QDate(y, 3, 15), number});
+    }
+
+    // Each report statement of the catalogue's codes once, with the codes that print it.
+    struct Document {
+        QString codes;
+        std::shared_ptr<Report::Report> one;
+        double small = 0;
+    };
+    QList<Document> documents;
+    QHash<QString, qsizetype> bySql;
+    for (int code = 1; code <= 128; ++code) {
+        const CatalogueRow *row = findCatalogueRow(code);
+        if (!row || row->file.isEmpty())
+            continue;
+        const auto one = document(code, number, status);
+        if (!one)
+            continue;
+        const QString sql = one->boundQuery(c.engine()).sql;
+        if (one->definition().query.contains(QLatin1String(":Empnum"), Qt::CaseInsensitive) && !bySql.contains(sql)) {
+            bySql.insert(sql, documents.size());
+            documents.append({QStringLiteral("%1 (%2)").arg(code).arg(row->file), one});
+        } else if (bySql.contains(sql)) {
+            documents[bySql.value(sql)].codes += QStringLiteral(", %1").arg(code);
+        }
+    }
+    QVERIFY(documents.size() > 40);
+    const bool postgres = c.engine() == Db::Engine::Postgres;
+    if (postgres)
+        c.exec(QStringLiteral("ANALYZE"));
+
+    int printing = 0;
+    int changed = 0;
+    for (Document &d : documents) {
+        const auto every = document(d.codes.section(QLatin1Char(' '), 0, 0).toInt(), QString(), status);
+        for (const auto &report : {d.one, every}) {
+            const auto old = before(*report);
+            const QList<QStringList> rows = rowsOf(c, report->boundQuery(c.engine()));
+            QVERIFY2(rows == rowsOf(c, old->boundQuery(c.engine())), qPrintable(d.codes));
+            if (report == d.one) {
+                printing += rows.isEmpty() ? 0 : 1;
+                changed += old->definition().query == report->definition().query ? 0 : 1;
+            }
+        }
+        d.small = work(c, d.one->boundQuery(c.engine()));
+        if (postgres && before(*d.one)->definition().query != d.one->definition().query) {
+            // Printed for every employee five times, then for him, in one session: the
+            // server plans it for his number, not once for every value by the cost of
+            // the prints before (a plan that reads every employee). (The notices and the
+            // letter, which print for one employee alone, read him by number in any plan.)
+            const QString genericPlans = QStringLiteral("SELECT COALESCE(SUM(generic_plans), 0)"
+                                                        " FROM pg_prepared_statements WHERE statement LIKE ?");
+            const QString statement
+                = QStringLiteral("%") + d.one->boundQuery(c.engine()).sql.left(60) + QLatin1Char('%');
+            const int planned = c.scalar(genericPlans, {statement}).toInt();
+            for (int run = 0; run < 5; ++run)
+                rowsOf(c, every->boundQuery(c.engine()));
+            rowsOf(c, d.one->boundQuery(c.engine()));
+            QVERIFY2(c.scalar(genericPlans, {statement}).toInt() == planned, qPrintable(d.codes));
+        }
+    }
+    // Most of them print something of his, so that the comparisons above compare rows;
+    // all but the notices and the letter (which always read one employee by number)
+    // had the statement of before.
+    QVERIFY2(printing > 30, qPrintable(QString::number(printing)));
+    QVERIFY2(
+        changed >= documents.size() - 3, qPrintable(QStringLiteral("%1 of %2").arg(changed).arg(documents.size())));
+
+    Server::generateSampleEmployees(c, 900, 6);
+    for (const bool analyzed : {postgres, true}) {
+        if (analyzed)
+            c.exec(QStringLiteral("ANALYZE"));
+        for (const Document &d : std::as_const(documents)) {
+            const double large = work(c, d.one->boundQuery(c.engine()));
+            QVERIFY2(large < 1.2 * d.small + 50,
+                qPrintable(QStringLiteral("%1: %2 for one employee of 100, %3 of 1,000%4")
+                               .arg(d.codes)
+                               .arg(d.small)
+                               .arg(large)
+                               .arg(analyzed ? QStringLiteral(" after ANALYZE") : QString())));
+        }
+    }
 }
 
 QTEST_MAIN(tst_LeaveCardScale)

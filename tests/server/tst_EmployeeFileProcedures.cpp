@@ -2,14 +2,18 @@
 
 #include "platform/core/Clock.h"
 #include "platform/db/Error.h"
+#include "server/SampleData.h"
 
+#include <QSqlDriver>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using Db::Call;
 using Db::Value;
 
-// The employee file's statements: the save history line and the duplicate-number
-// query, on both engines.
+// The employee file's statements: the save history line, the duplicate-number query
+// and the change of an employee's number, on both engines.
 class tst_EmployeeFileProcedures : public QObject {
     Q_OBJECT
 
@@ -20,6 +24,8 @@ private Q_SLOTS:
     void historyLine();
     void duplicateNumbers_data() { TestDatabase::addEngineColumn(); }
     void duplicateNumbers();
+    void numberChangeReadsTheEmployeeAlone_data() { TestDatabase::addEngineColumn(); }
+    void numberChangeReadsTheEmployeeAlone();
 };
 
 namespace {
@@ -39,6 +45,43 @@ QStringList holders(Db::Connection &c, int box, const QString &own, const QStrin
     for (; !rs.eof(); rs.moveNext())
         found << rs.text(QStringLiteral("Empnum")) + QLatin1Char('|') + rs.text(QStringLiteral("EmployeeName"));
     return found;
+}
+
+// SQLite: the steps of the virtual machine of every statement the connection finishes,
+// each statement's count taken (and cleared) as it ends, the statements that triggers
+// and foreign keys run included.
+int traceSteps(unsigned kind, void *total, void *statement, void *)
+{
+    if (kind == SQLITE_TRACE_PROFILE)
+        *static_cast<qint64 *>(total)
+            += sqlite3_stmt_status(static_cast<sqlite3_stmt *>(statement), SQLITE_STMTSTATUS_VM_STEP, 1);
+    return 0;
+}
+
+// What a change of `from` to `to` costs its engine, whatever the machine's speed: the
+// rows the transaction read on PostgreSQL (by a scan or through an index, its triggers
+// and foreign keys included; a scan only where no index serves), the steps of SQLite's
+// virtual machine. The change is rolled back.
+qint64 numberChangeWork(Db::Connection &c, const QString &from, const QString &to)
+{
+    Db::Connection::Transaction t(c);
+    const Call change(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {Value::text(from), Value::text(to)});
+    if (c.engine() == Db::Engine::Postgres) {
+        // A table of a few pages is read whole when that is cheaper than its index: the
+        // server is held to the indexes, so that what counts is whether it has one.
+        c.exec(QStringLiteral("SET LOCAL enable_seqscan = off"));
+        c.execute(change);
+        return c
+            .scalar(QStringLiteral("SELECT SUM(seq_tup_read + COALESCE(idx_tup_fetch, 0))"
+                                   " FROM pg_stat_xact_user_tables"))
+            .toLongLong();
+    }
+    sqlite3 *db = *static_cast<sqlite3 *const *>(c.database().driver()->handle().data());
+    qint64 steps = 0;
+    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, traceSteps, &steps);
+    c.execute(change);
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return steps;
 }
 
 } // namespace
@@ -118,6 +161,40 @@ void tst_EmployeeFileProcedures::duplicateNumbers()
     QCOMPARE(holders(c, 5, QStringLiteral("00009"), QStringLiteral(" - - ")), QStringList());
     QCOMPARE(holders(c, 7, QStringLiteral("00009"), QStringLiteral("123456789")), QStringList());
     QCOMPARE(holders(c, 92, QStringLiteral("00009"), QStringLiteral("1")), QStringList());
+}
+
+// A number change reads the employee's own rows by the indexes of their tables, the
+// master rows that link to him too: on a staff of ten times the size it costs its
+// engine about what it cost before, right after the load and after ANALYZE. The change
+// itself moves every row (the row of each table is checked elsewhere).
+void tst_EmployeeFileProcedures::numberChangeReadsTheEmployeeAlone()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    Db::Connection &c = db.connection();
+    Server::generateSampleEmployees(c, 100, 7);
+    const QString number = c.scalar(QStringLiteral("SELECT MIN(EmpNum) FROM tbcMaster")).toString();
+    c.exec(QStringLiteral("UPDATE tbcMaster SET LinkNum = ? WHERE EmpNum IN (SELECT EmpNum FROM tbcMaster"
+                          " ORDER BY EmpNum LIMIT 3)"),
+        {number});
+    const QString to = QStringLiteral("X") + number;
+    const qint64 small = numberChangeWork(c, number, to);
+    Server::generateSampleEmployees(c, 900, 8);
+    const qint64 large = numberChangeWork(c, number, to);
+    c.exec(QStringLiteral("ANALYZE"));
+    const qint64 analyzed = numberChangeWork(c, number, to);
+    QVERIFY2(small > 0 && large < 1.2 * double(small) && analyzed < 1.2 * double(small),
+        qPrintable(QStringLiteral("%1 for one employee of 100, %2 of 1,000, %3 after ANALYZE")
+                       .arg(small)
+                       .arg(large)
+                       .arg(analyzed)));
+
+    c.execute(Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {Value::text(number), Value::text(to)}));
+    QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE LinkNum = ?"), {to}).toInt(), 3);
+    QCOMPARE(
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ? OR LinkNum = ?"), {number, number})
+            .toInt(),
+        0);
 }
 
 QTEST_GUILESS_MAIN(tst_EmployeeFileProcedures)
