@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Position Level");
@@ -125,8 +127,19 @@ void frmPositionLevel::onActivate()
 {
     MirraneWindow::onActivate();
     // Where the window manager showed the window placed: a move from there is the clerk's.
-    if (!m_placedAt)
+    if (!m_placedAt) {
+        // Placed with the frame guessed before it had one: the frame the window manager
+        // gave it is kept on the screen, the window moved in by what it overhangs.
+        if (!m_clerksPlace && screen()) {
+            const QRect on = screen()->availableGeometry();
+            const QRect frame = frameGeometry();
+            const QPoint in(std::max(0, on.left() - frame.left()) + std::min(0, on.right() - frame.right()),
+                std::max(0, on.top() - frame.top()) + std::min(0, on.bottom() - frame.bottom()));
+            if (!in.isNull())
+                move(pos() + in);
+        }
         m_placedAt = geometry().topLeft();
+    }
 }
 
 void frmPositionLevel::noteClerksPlace()

@@ -1581,7 +1581,14 @@ void tst_MainRoad::positionLevelsOpenBesideTheWorkWindow()
     const QRect screen = mainWindow().screen()->availableGeometry();
     const auto verifyCoversLeast = [&screen](Shell::MirraneWindow &levels, const QRect &work, const char *over) {
         QTRY_VERIFY_WITH_TIMEOUT(levels.frameGeometry().size() != levels.size(), kWindowManagerWait);
-        QVERIFY2(screen.contains(levels.frameGeometry()), over);
+        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(levels.frameGeometry()),
+            qPrintable(QStringLiteral("over the %1: the position levels' frame at %2,%3 %4x%5 leaves the screen")
+                           .arg(QLatin1String(over))
+                           .arg(levels.frameGeometry().x())
+                           .arg(levels.frameGeometry().y())
+                           .arg(levels.frameGeometry().width())
+                           .arg(levels.frameGeometry().height())),
+            kWindowManagerWait);
         // The least any place on the screen covers: beside the work window, or along the
         // screen's edge on the side with the most room.
         const QSize frame = levels.frameGeometry().size();
