@@ -127,12 +127,8 @@ bool TableEditor::runForm(const ListItem &item, bool adding)
             } catch (const Db::Error &) {
                 // Refused, maybe for what another clerk did meanwhile (a code added, a row
                 // deleted): the rows behind the form show what is stored now, and the form
-                // keeps what was typed. The refusal is what the clerk is told: a list that
-                // cannot be read now stays as it was.
-                try {
-                    reload();
-                } catch (const Db::Error &) {
-                }
+                // keeps what was typed.
+                readAgainAfterRefusal();
                 throw;
             }
         },
@@ -175,10 +171,21 @@ void TableEditor::deleteItem()
     try {
         m_store.remove(item.code);
     } catch (const Db::Error &error) {
+        // A row another clerk deleted or changed meanwhile: the rows show what is stored now.
+        readAgainAfterRefusal();
         Ui::Dialogs::instance().message(ListStore::userMessage(error), Ui::Msg::OkOnly + Ui::Msg::Exclamation, m_title);
         return;
     }
     reload();
+}
+
+void TableEditor::readAgainAfterRefusal()
+{
+    // The refusal is what the clerk is told: a list that cannot be read now stays as it was.
+    try {
+        reload();
+    } catch (const Db::Error &) {
+    }
 }
 
 void TableEditor::rowTaken()

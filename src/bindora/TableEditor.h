@@ -23,9 +23,9 @@ struct ListItem;
 // The list's own window: its rows with a search box, and the buttons Add, Edit,
 // Delete, Select and Close. Add (F5 or Insert) and Edit open an ItemForm; Delete asks
 // first. A refusal of the server is shown and leaves the table as it was; after a
-// refusal of the form the rows are read again (a code another clerk added meanwhile
-// shows) while the form keeps what was typed. Lists that are not editable show no
-// Add, Edit or Delete.
+// refusal the rows are read again (a code another clerk added meanwhile shows, a row
+// another clerk deleted goes) while the form keeps what was typed. Lists that are not
+// editable show no Add, Edit or Delete.
 //
 // Opened to pick, Select (Enter, a double click) takes the current row and accepts the
 // window. Opened to edit the table (the Setup menu), there is no Select: Enter and a
@@ -61,6 +61,8 @@ protected:
 private:
     const Server::ListDefinition &definition() const;
     void reload();
+    // After a refusal of the server: the rows read again where they can be.
+    void readAgainAfterRefusal();
     // Opens the form on a row and writes it on OK; true when it was written.
     bool runForm(const ListItem &item, bool adding);
     void updateButtons();

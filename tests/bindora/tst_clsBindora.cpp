@@ -266,6 +266,8 @@ private Q_SLOTS:
     void editorRefusesACodeOfAnotherCaseAndABadDate();
     void editorReadsTheRowsAgainAfterARefusalForAnotherClerk_data();
     void editorReadsTheRowsAgainAfterARefusalForAnotherClerk();
+    void deleteOfARowAnotherClerkDeletedReadsTheRowsAgain_data() { engineRows(); }
+    void deleteOfARowAnotherClerkDeletedReadsTheRowsAgain();
 
 private:
     QTemporaryDir m_dataHome;
@@ -989,6 +991,39 @@ void tst_clsBindora::editorReadsTheRowsAgainAfterARefusalForAnotherClerk()
     QCOMPARE(s.build.objDepartment.GetItem(typedCode),
         opened.isEmpty() ? QStringLiteral("Emergency Room") : QStringLiteral("UNKNOWN"));
     QCOMPARE(s.count(QStringLiteral("objDepartment"), typedCode), opened.isEmpty() ? 1 : 0);
+    QCOMPARE(dialogs.unexpected(), QStringList());
+}
+
+// Another clerk deletes D03 while this clerk's editor shows it; this clerk's Delete of
+// D03 is refused in words, and the rows are read again: D03 goes, the others stay.
+void tst_clsBindora::deleteOfARowAnotherClerkDeletedReadsTheRowsAgain()
+{
+    QFETCH(QString, engine);
+    Session s(engine);
+    s.addRows(QStringLiteral("objDepartment"), kDepartments);
+    ScriptedDialogs dialogs;
+    ScriptedDialogs::Install install(dialogs);
+    const Bindora::ListStore otherClerk(s.c(), *Server::findList(QStringLiteral("objDepartment")));
+
+    Seen before;
+    Seen after;
+    dialogs.answerModal([&](QDialog &editor) {
+        before = see(editor);
+        otherClerk.remove(QStringLiteral("D03"));
+        ClerkInput::clickCell(
+            editor.findChild<QTableView *>(QStringLiteral("lstItems")), int(before.codes.indexOf("D03")), 0);
+        ClerkInput::clickButton(editor.findChild<QPushButton *>(QStringLiteral("cmdDelete")));
+        after = see(editor);
+        click(editor, "cmdClose");
+        return editor.result();
+    });
+    dialogs.answerMessage(Ui::Msg::AnswerYes);
+    dialogs.answerMessage(Ui::Msg::AnswerOk);
+
+    s.build.objDepartment.EditList();
+    QVERIFY(before.codes.contains(QStringLiteral("D03")));
+    QCOMPARE(after.codes, (QStringList{"D04", "D01", "D02"}));
+    QCOMPARE(trail(dialogs).last(), QStringLiteral("message 48 [Departments] The code 'D03' is not in the list."));
     QCOMPARE(dialogs.unexpected(), QStringList());
 }
 
