@@ -292,14 +292,6 @@ QString entryValue(const Ui::FieldForm &f, const Entry &entry, const QString &co
     return entry.fixed.value(column);
 }
 
-// The refusal of a Remove whose line was saved after it was opened (`noun`: "dependent").
-QString changedRemovalText(const QString &noun)
-{
-    return QStringLiteral("The %1 was changed after this window opened it, in another window or by another user. "
-                          "Nothing was removed; the list shows it as it is now.")
-        .arg(noun);
-}
-
 // The delete of the line loaded into the entry, by its key as loaded.
 Db::Call removeCall(const Entry &entry, const QString &number)
 {
@@ -769,16 +761,8 @@ void SubLists::remove(Entry &entry)
         // saved since (in another window or by another user), its delete one that was
         // renamed or removed.
         Db::Connection &c = SessionConnection();
-        Db::Connection::Transaction transaction(c);
-        try {
-            entry.version.claim(c);
-        } catch (const Db::Error &e) {
-            if (e.kind() != Db::Error::Kind::RowGone)
-                throw;
-            throw Db::Error(changedRemovalText(entry.table.noun), Db::Error::Kind::RowGone);
-        }
-        c.execute(removeCall(entry, m_c.employeeNumber()));
-        transaction.commit();
+        entry.version.claimAndRemove(
+            c, [&] { c.execute(removeCall(entry, m_c.employeeNumber())); }, entry.table.noun);
     } catch (const Db::Error &e) {
         // Another clerk removed or changed the line first: the list shows what is there
         // now, and the failure is told instead of a removal.

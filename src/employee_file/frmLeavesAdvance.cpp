@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Convert.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
@@ -423,10 +424,28 @@ void frmLeavesAdvance::remove()
     if (!hasLines(*mshLeavesAdvance))
         return;
     const Server::TableDeclaration &table = advanceList().table;
-    SessionConnection().execute(
-        table.call(table.remove.name, table.remove.arguments, m_empnum, currentRow(*mshLeavesAdvance)));
-    m_loaded.reset();
+    const auto line = currentRow(*mshLeavesAdvance);
+    const Db::Call remove = table.call(table.remove.name, table.remove.arguments, m_empnum, line);
+    try {
+        // As the list shows it: a line saved since (in another window or by another
+        // user) is not removed, and the lists show what is stored now.
+        Db::Connection &c = SessionConnection();
+        Shell::LoadedVersion shown(Server::versionName(table));
+        shown.load(remove.args(), line(QStringLiteral("RowVersion")));
+        shown.claimAndRemove(
+            c, [&] { c.execute(remove); }, table.noun);
+    } catch (const Db::Error &e) {
+        if (e.kind() == Db::Error::Kind::RowGone)
+            showListsAfterRemoval();
+        throw;
+    }
     ShowMessage(QStringLiteral("Leave has been successfully removed."), Ui::Msg::OkOnly, kTitle);
+    showListsAfterRemoval();
+}
+
+void frmLeavesAdvance::showListsAfterRemoval()
+{
+    m_loaded.reset();
     refreshLists();
     if (hasLines(*mshLeavesAdvance)) {
         loadLine();

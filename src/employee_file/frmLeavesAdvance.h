@@ -67,6 +67,8 @@ private:
     bool ValidateAdvanceLeave();
     void save();
     void remove();
+    // After a Remove, done or refused: the lists as stored now, the entry on the first line.
+    void showListsAfterRemoval();
     // Moves the current line of the advance list down into the ledger, or the ledger's up.
     void moveLine(bool down);
     void edited(bool needsCode);

@@ -301,8 +301,23 @@ void InlineSheet::Remove()
     const Db::Call call = entryCall(m_loadedNumber, m_loadedKey);
     SqlText = call.text();
     const QString number = m_loadedNumber;
-    const bool removed = Shell::RunCommand(
-        QStringLiteral("Removing the %1").arg(m_texts.entry), [&call] { SessionConnection().execute(call); });
+    // The entry is removed only as it was loaded: refused when it was saved since, in
+    // another window or by another user.
+    bool refused = false;
+    const bool removed = Shell::RunCommand(QStringLiteral("Removing the %1").arg(m_texts.entry), [&] {
+        try {
+            Db::Connection &c = SessionConnection();
+            m_version.claimAndRemove(
+                c, [&] { c.execute(call); }, m_texts.entry);
+        } catch (const Db::Error &e) {
+            refused = e.kind() == Db::Error::Kind::RowGone;
+            throw;
+        }
+    });
+    // Refused for what another user saved or removed: the list shows what is stored now,
+    // so that a click on the row opens that.
+    if (!removed && refused && cmdSave)
+        refillList(number);
     if (!removed || !cmdSave)
         return;
     ShowMessage(m_texts.removed, Ui::Msg::OkOnly, settings().title);

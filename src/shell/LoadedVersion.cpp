@@ -2,6 +2,7 @@
 
 #include "platform/db/Call.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
@@ -80,6 +81,23 @@ void LoadedVersion::claimAndWrite(Db::Connection &c, const std::function<void()>
     Db::Connection::Transaction transaction(c);
     claim(c);
     writes();
+    transaction.commit();
+}
+
+void LoadedVersion::claimAndRemove(Db::Connection &c, const std::function<void()> &removes, const QString &what) const
+{
+    Db::Connection::Transaction transaction(c);
+    try {
+        claim(c);
+    } catch (const Db::Error &e) {
+        if (e.kind() != Db::Error::Kind::RowGone)
+            throw;
+        throw Db::Error(QStringLiteral("The %1 was changed after this window opened it, in another window or by "
+                                       "another user. Nothing was removed; the list shows it as it is now.")
+                            .arg(what),
+            Db::Error::Kind::RowGone);
+    }
+    removes();
     transaction.commit();
 }
 

@@ -44,6 +44,11 @@ public:
     // A save as one transaction: the claim of what was loaded (if anything), then
     // `writes`; for a window that reads nothing back (it closes after the save).
     void claimAndWrite(Db::Connection &c, const std::function<void()> &writes) const;
+    // A Remove as one transaction: the claim of what was loaded, then `removes`. A line
+    // saved since it was loaded is not removed: refused (Db::Error, RowGone) in the words
+    // "The <what> was changed after this window opened it, ... Nothing was removed; the
+    // list shows it as it is now.", for a window that then reads its list again.
+    void claimAndRemove(Db::Connection &c, const std::function<void()> &removes, const QString &what) const;
     // The same, then the version of the row as saved under `savedKey`, which the next save
     // claims.
     void save(Db::Connection &c, const std::function<void()> &writes, const QList<Db::Value> &savedKey);

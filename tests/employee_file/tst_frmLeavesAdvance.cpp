@@ -82,6 +82,7 @@ private Q_SLOTS:
     void moveIsOneTransaction();
     void pickingTheCode();
     void clickedLineIsChangedAndRemoved();
+    void aLineSavedSinceItWasShownIsNotRemoved();
 };
 
 void tst_frmLeavesAdvance::initTestCase()
@@ -315,6 +316,33 @@ void tst_frmLeavesAdvance::clickedLineIsChangedAndRemoved()
         QStringLiteral("SELECT LeaveStatus, HalfDay, WithoutPay, Days FROM tbcEmployeeLeaveAdvance"));
     QCOMPARE((QStringList{line.text(0), line.text(1), line.text(2)}), (QStringList{"1", "1", "0"}));
     QCOMPARE(line.text(3).toDouble(), 2.0);
+}
+
+// Another clerk saves the line this dialog shows, with another remark; this dialog's
+// Remove of it is refused in words, removes nothing, and the list shows it as stored.
+void tst_frmLeavesAdvance::aLineSavedSinceItWasShownIsNotRemoved()
+{
+    exec("sp_SaveEmployeeLeaveAdvance", {"801", "03/10/2024", "03/12/2024", "1", "trip", "0", "0"});
+    frmLeavesAdvance &w = Shell::Form<frmLeavesAdvance>();
+    QString remarkAfter;
+    t.dialogs().answerModal([&](QDialog &) {
+        WindowTest::clickCell(w.advanceGrid(), 0, 0);
+        exec("sp_SaveEmployeeLeaveAdvance", {"801", "03/10/2024", "03/12/2024", "1", "family trip", "0", "0"});
+        WindowTest::clickButton(w.removeButton());
+        remarkAfter = w.form().memoFileValue[W::RemarksBox]->text();
+        WindowTest::clickButton(w.closeButton());
+        return int(QDialog::Accepted);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // remove?
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk); // refused
+    w.ShowModal();
+    QCOMPARE(t.dialogs().records().constLast().prompt,
+        QStringLiteral(" Advance Leave Entry could not be completed.\n\nThe advance leave was changed after this "
+                       "window opened it, in another window or by another user. Nothing was removed; the list shows it "
+                       "as it is now."));
+    QCOMPARE(
+        stored("tbcEmployeeLeaveAdvance"), (QList<QStringList>{{"801", "2024-03-10", "2024-03-12", "family trip"}}));
+    QCOMPARE(remarkAfter, QStringLiteral("family trip"));
 }
 
 QTEST_MAIN(tst_frmLeavesAdvance)

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void failuresSayWhyAndKeepSave();
     void anEntryAnotherClerkSavedIsNotWrittenOver();
     void aRefusedSaveLeavesTheListAsStored();
+    void anEntryAnotherClerkSavedIsNotRemoved();
 
 private:
     // Another clerk's program on the session's database.
@@ -399,6 +400,32 @@ void tst_frmEducation::aRefusedSaveLeavesTheListAsStored()
                                         "Nothing was saved.")));
     QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("Magna cum laude"));
     QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Educ (0)"));
+    QCOMPARE(entries(QStringLiteral("00012")), 0);
+}
+
+// Another clerk's program saves the remarks of the entry this window has open; this
+// window's Remove is refused in words and removes nothing, and the list shows what is
+// stored now: the entry opened from it again is removed.
+void tst_frmEducation::anEntryAnotherClerkSavedIsNotRemoved()
+{
+    frmEducation &w = openStoredEntry();
+    otherClerkSavesRemarks(QStringLiteral("Cum laude"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.removeButton(), Qt::LeftButton);
+    QCOMPARE(t.dialogs().records().constLast(),
+        message(QStringLiteral("Removing the education entry could not be completed.\n\nThe education entry was "
+                               "changed after this window opened it, in another window or by another user. Nothing "
+                               "was removed; the list shows it as it is now."),
+            int(Ui::Msg::Critical), QStringLiteral("Calvor Program")));
+    QCOMPARE(stored(), QStringLiteral("S1/1994/Cum laude"));
+    QCOMPARE(w.list()->TextMatrix(1, 5), QStringLiteral("Cum laude"));
+
+    clickRow(w.list(), 1);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(w.removeButton(), Qt::LeftButton);
+    QCOMPARE(t.dialogs().records().constLast().prompt, QStringLiteral("Education has been successfully removed."));
     QCOMPARE(entries(QStringLiteral("00012")), 0);
 }
 
