@@ -7,20 +7,16 @@
 #include "employee/ProfileHeader.h"
 #include "employee/clsEmployeeProfile.h"
 #include "platform/core/Clock.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowRegistry.h"
 #include "shell/modMirrane.h"
-#include "shell/modMirraneMiscs.h"
 
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 
@@ -38,7 +34,6 @@ Shell::RecordFrameSettings declared()
     s.walkKeys = Shell::WalkKeys::CtrlPage;
     s.walkLabels = true;
     s.walksDepartment = false;
-    s.walkButtonsAct = false; // walkStep answers them
     s.records = [](const QString &number) { return gEmployeeProfile().GetAllowance(number, QString()); };
     // Every column of the list but the version of its lines.
     s.visibleColumns = QStringLiteral("(0)(1)(2)(3)(4)(5)");
@@ -91,9 +86,6 @@ void frmAllowance::setupControls(QWidget *body)
 {
     RecordFrame::setupControls(body);
     mshList->setHeadingWords({{QStringLiteral("DateGranted"), QStringLiteral("Date Granted")}});
-    for (int direction : {0, 1})
-        connect(cmdPosition[std::size_t(direction)], &QToolButton::clicked, this,
-            [this, direction] { walkStep(direction); });
 }
 
 void frmAllowance::onLoad()
@@ -101,23 +93,6 @@ void frmAllowance::onLoad()
     RecordFrame::onLoad();
     // The walk buttons and their captions, for one employee and for a department alike.
     ShowPointer(true);
-}
-
-bool frmAllowance::windowKey(QKeyEvent *event)
-{
-    const int key = event->key();
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier
-        || (key != Qt::Key_PageDown && key != Qt::Key_PageUp))
-        return false;
-    walkStep(key == Qt::Key_PageDown ? 0 : 1);
-    return true;
-}
-
-void frmAllowance::walkStep(int direction)
-{
-    ShowMessage(direction == 0 ? QStringLiteral("You are at the LAST Employee of this Department.")
-                               : QStringLiteral("You are at the FIRST Employee of this Department."),
-        Ui::Msg::Information, settings().title);
 }
 
 void frmAllowance::onUnload()

@@ -27,7 +27,6 @@ protected:
     void setupControls(QWidget *body) override;
     void onLoad() override;
     void onUnload() override;
-    bool windowKey(QKeyEvent *event) override;
     void recordAction(const QString &key) override;
     void onActivate() override;
 
@@ -35,8 +34,6 @@ private:
     // The controls of the current load.
     QPushButton *cmdAddNew = nullptr;
 
-    // A walk step (0 next, 1 previous): the end's message; the employee stays on screen.
-    void walkStep(int direction);
     void addNew();
     void removeCurrent();
     // Hands the dialog the allowance `line` (read by the list's column names) and the

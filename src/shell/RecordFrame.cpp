@@ -395,7 +395,10 @@ bool RecordFrame::walking() const
 
 void RecordFrame::MovePointer(int direction)
 {
-    if (!isLoaded() || !walking())
+    // A window that walks no list (the allowance list, its walk always shown) stands at
+    // both ends: the step says so, and the employee stays.
+    const bool walksNoList = !m_settings.walksDepartment && !m_settings.walksEveryone;
+    if (!isLoaded() || (!walksNoList && !walking()))
         return;
     qint16 index = CurrentIndex;
     if (direction == 0) {
@@ -411,6 +414,8 @@ void RecordFrame::MovePointer(int direction)
         else
             --index;
     }
+    if (walksNoList)
+        return;
     // Another employee replaces what the window shows: its unsaved edits are asked for.
     if (index != CurrentIndex && !confirmDiscard())
         return;
