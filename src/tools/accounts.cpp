@@ -22,6 +22,9 @@
 // takes a log-in's name exactly as written, so the log-in `dora` (made by an unquoted
 // CREATE ROLE Dora) signs in to the account `Dora`; `password Dora` then names that
 // log-in and the command that changes its password instead of advising a second log-in.
+// What a command changed is named as it is stored, not as it was typed: `disable ANA`
+// says "Disabled the account ana.", and on a server `password` names the log-in whose
+// password changed ("Changed the password of the log-in ana."), the name to sign in with.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -210,11 +213,11 @@ void forget(QString &secret)
     secret.clear();
 }
 
-// A new password typed twice, turned into what is stored (`keep`: a hash or the
-// server's verifier); the password itself is wiped.
-QString newPassword(const QString &user, QString (*keep)(const QString &))
+// A new password for `whom` (a name, or "the log-in ana") typed twice, turned into what
+// is stored (`keep`: a hash or the server's verifier); the password itself is wiped.
+QString newPassword(const QString &whom, QString (*keep)(const QString &))
 {
-    std::optional<QString> first = readSecret(QStringLiteral("New password for %1: ").arg(user));
+    std::optional<QString> first = readSecret(QStringLiteral("New password for %1: ").arg(whom));
     std::optional<QString> second = readSecret(QStringLiteral("The same password again: "));
     if (!first || !second)
         throw Db::Error(QStringLiteral("No password was given."));
@@ -251,6 +254,32 @@ QString quotedNames(const QStringList &names)
     return quoted.isEmpty() ? last : quoted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+// The account a user name signs in to, as the log-in finds it (the exact name first, else
+// the name in another case); empty when it finds none.
+QString accountOf(Db::Connection &c, const QString &name)
+{
+    const Db::Recordset row = c.open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(name)}));
+    return row.eof() ? QString() : row.text(QStringLiteral("UserName"));
+}
+
+// Whether the server has a role of exactly this name.
+bool isRole(Db::Connection &c, const QString &name)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {name}).toInt() > 0;
+}
+
+// Whose password `password USER` sets, in words: on the embedded database the account the
+// name finds; on a server the log-in sp_Portiva_SetServerPassword changes, named exactly
+// as the account when the server has a log-in of that name, else exactly as given. That
+// name, not the one typed, is the one to sign in with.
+QString passwordHolder(Db::Connection &c, const QString &user, bool embedded)
+{
+    const QString account = accountOf(c, user);
+    if (embedded)
+        return QStringLiteral("the account ") + account;
+    return QStringLiteral("the log-in ") + (!account.isEmpty() && isRole(c, account) ? account : user);
+}
+
 // On a server, why `password USER` would change nothing while a log-in signs in to the
 // account USER finds: the account has no log-in of its own name, USER names no log-in,
 // and log-ins whose names differ from the account's in letter case alone find it (an
@@ -259,15 +288,8 @@ QString quotedNames(const QStringList &names)
 // command line up to its user name); empty when there is no such log-in.
 QString logInsOfAnotherCase(Db::Connection &c, const QString &user, const QStringList &again)
 {
-    const auto accountOf = [&c](const QString &name) {
-        const Db::Recordset row = c.open(Call(QStringLiteral("sp_Portiva_GetUser"), {Value::text(name)}));
-        return row.eof() ? QString() : row.text(QStringLiteral("UserName"));
-    };
-    const auto isRole = [&c](const QString &name) {
-        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {name}).toInt() > 0;
-    };
-    const QString account = accountOf(user);
-    if (account.isEmpty() || isRole(account) || isRole(user))
+    const QString account = accountOf(c, user);
+    if (account.isEmpty() || isRole(c, account) || isRole(c, user))
         return QString();
     QStringList logIns;
     for (Db::Recordset rs = c.select(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolcanlogin"
@@ -275,7 +297,7 @@ QString logInsOfAnotherCase(Db::Connection &c, const QString &user, const QStrin
              {account});
          !rs.eof(); rs.moveNext()) {
         // A log-in whose own name has an account signs in to that one.
-        if (accountOf(rs.text(0)) == account)
+        if (accountOf(c, rs.text(0)) == account)
             logIns << rs.text(0);
     }
     if (logIns.isEmpty())
@@ -410,14 +432,15 @@ int main(int argc, char **argv)
                 setPassword(
                     Portiva::ServerPassword::verifier(QString::number(QRandomGenerator::system()->generate64())));
             }
+            const QString holder = passwordHolder(*connection, user, embedded);
             setPassword(
-                newPassword(user, embedded ? &Portiva::PasswordHash::create : &Portiva::ServerPassword::verifier));
-            out << "Changed the password of " << user << ".\n";
+                newPassword(holder, embedded ? &Portiva::PasswordHash::create : &Portiva::ServerPassword::verifier));
+            out << "Changed the password of " << holder << ".\n";
         } else {
             const bool disable = command == QLatin1String("disable");
             connection->execute(
                 Call(QStringLiteral("sp_Portiva_SetDisabled"), {Value::text(user), Value::text(disable ? "1" : "0")}));
-            out << (disable ? "Disabled" : "Enabled") << " the account " << user << ".\n";
+            out << (disable ? "Disabled" : "Enabled") << " the account " << accountOf(*connection, user) << ".\n";
         }
     } catch (const Db::Error &e) {
         out.flush();

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void passwordTrialLeavesNoTrace();
     void nameInAnotherCaseIsTheAccountTheLogInFinds_data();
     void nameInAnotherCaseIsTheAccountTheLogInFinds();
+    void passwordNamesTheLogInItChanged_data();
+    void passwordNamesTheLogInItChanged();
     void runCommandBuildsOnlyForASessionTheProgramOpens_data();
     void runCommandBuildsOnlyForASessionTheProgramOpens();
 
@@ -705,7 +707,9 @@ void tst_Tools::passwordTrialLeavesNoTrace()
 
     r = accounts(arguments, signIn + newPassword + "\n" + newPassword + "\n");
     QCOMPARE(r.err, QString());
-    QCOMPARE(r.out, QStringLiteral("Changed the password of %1.\n").arg(user));
+    QCOMPARE(r.out,
+        QStringLiteral("Changed the password of the %1 %2.\n")
+            .arg(own ? QStringLiteral("log-in") : QStringLiteral("account"), user));
     QCOMPARE(r.exitCode, 0);
     QVERIFY(works(newPassword));
     QVERIFY(!works(kPassword));
@@ -718,7 +722,8 @@ void tst_Tools::nameInAnotherCaseIsTheAccountTheLogInFinds_data()
 
 // The log-in finds an account by its name in any case, `add` refuses the name in any
 // case, and so disable, enable and password take "ANA" for ana's account, not for a
-// name without one; on a server, password changes the password of ana's log-in.
+// name without one; on a server, password changes the password of ana's log-in. Each
+// names the account, or the log-in, as it is stored: ana, the name that signs in.
 void tst_Tools::nameInAnotherCaseIsTheAccountTheLogInFinds()
 {
     QFETCH(QString, engine);
@@ -757,16 +762,19 @@ void tst_Tools::nameInAnotherCaseIsTheAccountTheLogInFinds()
 
     Run r = accounts(where + QStringList{"disable", upper}, signIn);
     QCOMPARE(r.err, QString());
-    QCOMPARE(r.out, QStringLiteral("Disabled the account %1.\n").arg(upper));
+    QCOMPARE(r.out, QStringLiteral("Disabled the account %1.\n").arg(name));
     QCOMPARE(account().integer(QStringLiteral("Disabled")), 1);
     r = accounts(where + QStringList{"enable", name.at(0).toUpper() + name.mid(1)}, signIn);
     QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("Enabled the account %1.\n").arg(name));
     QCOMPARE(account().integer(QStringLiteral("Disabled")), 0);
 
     const QString newPassword = QStringLiteral("Ward 5 foal.");
     r = accounts(where + QStringList{"password", upper}, signIn + newPassword + "\n" + newPassword + "\n");
     QCOMPARE(r.err, QString());
-    QCOMPARE(r.out, QStringLiteral("Changed the password of %1.\n").arg(upper));
+    QCOMPARE(r.out,
+        QStringLiteral("Changed the password of the %1 %2.\n")
+            .arg(embedded ? QStringLiteral("account") : QStringLiteral("log-in"), name));
     QCOMPARE(r.exitCode, 0);
     if (embedded) {
         QVERIFY(Portiva::PasswordHash::verify(newPassword, account().text(QStringLiteral("PasswordHash"))));
@@ -777,6 +785,71 @@ void tst_Tools::nameInAnotherCaseIsTheAccountTheLogInFinds()
         } catch (const Db::Error &e) {
             QFAIL(qPrintable(QStringLiteral("%1 cannot sign in with the new password: %2").arg(name, e.message())));
         }
+    }
+}
+
+void tst_Tools::passwordNamesTheLogInItChanged_data()
+{
+    // %1: this test's own part of a name (log-ins are the server's, not the database's)
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("logIns"); // as CREATE ROLE names them
+    QTest::addColumn<QString>("name"); // given to `password`
+    QTest::addColumn<QString>("changed"); // the log-in whose password changes
+    if (!TestDatabase::engines().contains(QStringLiteral("postgres")))
+        QSKIP("Set MIRRANE_PG_TEST to run the PostgreSQL tests of the tools.");
+    // An unquoted CREATE ROLE Ana makes the log-in ana, which signs in to the account Ana.
+    QTest::newRow("the log-in ana of the account Ana") << "Ana_%1" << QStringList{"Ana_%1"} << "ana_%1"
+                                                       << "ana_%1";
+    QTest::newRow("the account ana given as Ana") << "ana_%1" << QStringList{"ana_%1"} << "Ana_%1"
+                                                  << "ana_%1";
+    // The account's own log-in, not the one of the name typed.
+    QTest::newRow("ana given, the log-in Ana of the account Ana")
+        << "Ana_%1" << QStringList{"\"Ana_%1\"", "ana_%1"} << "ana_%1"
+        << "Ana_%1";
+}
+
+// On a server `password` says which log-in's password it changed, by the name the server
+// takes exactly, whatever the case of the name typed: that log-in signs in with the new
+// password.
+void tst_Tools::passwordNamesTheLogInItChanged()
+{
+    QFETCH(QString, account);
+    QFETCH(QStringList, logIns);
+    QFETCH(QString, name);
+    QFETCH(QString, changed);
+    TestDatabase db(QStringLiteral("postgres"));
+    auto login = db.clerkEndpoint();
+    if (!login)
+        QSKIP("Set MIRRANE_PG_CLERK (scripts/test.sh does) to run the clerks' role tests.");
+    const QString suffix = db.endpoint().database.section(QLatin1Char('_'), -1);
+    for (QString *text : {&account, &name, &changed})
+        text->replace(QLatin1String("%1"), suffix);
+    QStringList made;
+    const auto dropRoles = qScopeGuard([&] {
+        for (const QString &role : std::as_const(made))
+            db.connection().exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+    });
+    for (QString login : std::as_const(logIns)) {
+        login.replace(QLatin1String("%1"), suffix);
+        db.connection().exec(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE mirrane_clerks").arg(login));
+        made << login;
+    }
+    addServerAccount(db, account);
+    const Db::Endpoint &owner = db.endpoint();
+    const QStringList where{"--server", owner.server, "--user", owner.user, "--database", owner.database};
+    const QString newPassword = QStringLiteral("Ward 7 pony:");
+
+    const Run r = accounts(
+        where + QStringList{"password", name}, owner.password + "\n" + newPassword + "\n" + newPassword + "\n");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("Changed the password of the log-in %1.\n").arg(changed));
+    QCOMPARE(r.exitCode, 0);
+    login->user = changed;
+    login->password = newPassword;
+    try {
+        Db::Connection::connect(*login).reset();
+    } catch (const Db::Error &e) {
+        QFAIL(qPrintable(QStringLiteral("%1 cannot sign in with the new password: %2").arg(changed, e.message())));
     }
 }
 
