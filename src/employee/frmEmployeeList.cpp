@@ -8,6 +8,7 @@
 #include "platform/ui/FocusColours.h"
 #include "platform/ui/Twips.h"
 #include "portiva/clsPortiva.h"
+#include "shell/LoadedVersion.h"
 #include "shell/ProgressWait.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
@@ -39,6 +40,8 @@ constexpr int kListWidthTwips = 7065;
 constexpr int kListHeightTwips = 4590;
 
 enum Column { NumberColumn, LastNameColumn, FirstNameColumn, MiddleNameColumn, ColumnCount };
+// Where a row keeps the version of the employee's master row as the list read it.
+constexpr int kVersionRole = Qt::UserRole + 1;
 
 const QString kTitle = QStringLiteral("Employee Selection");
 const QString kRefreshing = QStringLiteral("Please wait while refreshing employee list...");
@@ -274,8 +277,9 @@ void frmEmployeeList::loadRecordset(Db::Recordset &set)
     m_tickedBeforeReload.clear();
     for (int row = 1; row <= rowCount(); ++row) {
         if (isItemSelected(row))
-            m_tickedBeforeReload.insert(itemText(row, NumberColumn));
+            m_tickedBeforeReload.insert(itemText(row, NumberColumn), rowVersion(row));
     }
+    const int versionColumn = set.indexOf("RowVersion");
 
     m_list->setUpdatesEnabled(false);
     m_list->clear();
@@ -284,6 +288,8 @@ void frmEmployeeList::loadRecordset(Db::Recordset &set)
         auto *item = new QTreeWidgetItem;
         for (int c = 0; c < ColumnCount; ++c)
             item->setText(c, c < set.fieldCount() ? set.text(c) : QString());
+        if (versionColumn >= 0)
+            item->setData(NumberColumn, kVersionRole, set.text(versionColumn));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(NumberColumn, Qt::Unchecked);
         items << item;
@@ -322,10 +328,17 @@ void frmEmployeeList::showTickedOnly()
     }
 }
 
-void frmEmployeeList::restoreTicks()
+QString frmEmployeeList::rowVersion(int row) const
+{
+    const QTreeWidgetItem *item = rowItem(row);
+    return item ? item->data(NumberColumn, kVersionRole).toString() : QString();
+}
+
+void frmEmployeeList::restoreTicks(bool unchangedOnly)
 {
     for (int row = 1; row <= rowCount(); ++row) {
-        if (m_tickedBeforeReload.contains(itemText(row, NumberColumn)))
+        const auto ticked = m_tickedBeforeReload.constFind(itemText(row, NumberColumn));
+        if (ticked != m_tickedBeforeReload.cend() && (!unchangedOnly || *ticked == rowVersion(row)))
             rowItem(row)->setCheckState(NumberColumn, Qt::Checked);
     }
 }
@@ -431,12 +444,13 @@ void frmEmployeeList::permanentDeletion()
         QString last;
         QString first;
         QString middle;
+        QString version;
     };
     QList<Employee> ticked;
     for (int row = 1; row <= rowCount(); ++row) {
         if (isItemSelected(row)) {
             ticked << Employee{itemText(row, NumberColumn), itemText(row, LastNameColumn),
-                itemText(row, FirstNameColumn), itemText(row, MiddleNameColumn)};
+                itemText(row, FirstNameColumn), itemText(row, MiddleNameColumn), rowVersion(row)};
         }
     }
 
@@ -447,7 +461,7 @@ void frmEmployeeList::permanentDeletion()
         const int answer = ShowMessage(question, Ui::Msg::YesNoCancel + Ui::Msg::Critical, kTitle);
         if (answer == Ui::Msg::AnswerCancel)
             return;
-        if (answer == Ui::Msg::AnswerYes && !deleteEmployee(e.number, name))
+        if (answer == Ui::Msg::AnswerYes && !deleteEmployee(e.number, e.version, name))
             return;
         QCoreApplication::processEvents();
         if (!isLoaded())
@@ -455,24 +469,40 @@ void frmEmployeeList::permanentDeletion()
     }
 }
 
-bool frmEmployeeList::deleteEmployee(const QString &number, const QString &name)
+bool frmEmployeeList::deleteEmployee(const QString &number, const QString &version, const QString &name)
 {
-    // The deletion of an employee whom another user gave another number, or removed,
-    // since the list was read is refused, and nothing is deleted: the list is read again
-    // (the rows still ticked stay ticked) and the clerk is told, the employee named as
-    // the list showed them.
+    // Only the employee the list showed is deleted: the master row is claimed first, in
+    // the deletion's transaction, with the version the list read. A number that another
+    // user gave another employee, or removed, and an employee changed since the list was
+    // read, are refused and nothing is deleted: the list is read again (the rows still
+    // ticked as they were stay ticked) and the clerk is told, the employee named as the
+    // list showed them.
+    Shell::LoadedVersion shown(QStringLiteral("Employee"));
+    shown.load({Db::Value::text(number)}, version);
     try {
-        SessionConnection().execute(Db::Call(
-            QStringLiteral("sp_DeleteEmployee"), {Db::Value::text(number), Db::Value::text(QStringLiteral("1"))}));
+        Db::Connection &c = SessionConnection();
+        shown.claimAndRemove(
+            c,
+            [&] {
+                c.execute(Db::Call(QStringLiteral("sp_DeleteEmployee"),
+                    {Db::Value::text(number), Db::Value::text(QStringLiteral("1"))}));
+            },
+            QStringLiteral("employee"));
     } catch (const Db::Error &error) {
         if (error.kind() != Db::Error::Kind::RowGone)
             throw;
         RefreshList();
-        restoreTicks();
-        ShowMessage(QStringLiteral("Employee #%1: %2 was not deleted: that employee is no longer under this number "
-                                   "(another user may have changed the number or removed the employee). The list has "
-                                   "been read again.")
-                        .arg(number, name.trimmed()),
+        restoreTicks(true);
+        bool stillListed = false;
+        for (int row = 1; row <= rowCount() && !stillListed; ++row)
+            stillListed = itemText(row, NumberColumn) == number;
+        const QString why = stillListed
+            ? QStringLiteral("the employee under this number was changed after the list was read (another user may "
+                             "have changed the employee, or given the number to another employee)")
+            : QStringLiteral("that employee is no longer under this number (another user may have changed the number "
+                             "or removed the employee)");
+        ShowMessage(QStringLiteral("Employee #%1: %2 was not deleted: %3. The list has been read again.")
+                        .arg(number, name.trimmed(), why),
             Ui::Msg::Exclamation, kTitle);
         return isLoaded();
     }

@@ -2,8 +2,8 @@
 
 #include "shell/MirraneWindow.h"
 
+#include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 class QCheckBox;
@@ -82,6 +82,8 @@ private:
     int selectedCount() const;
     QString itemText(int row, int column) const;
     bool isItemSelected(int row) const;
+    // The version of the row's employee as the list read it.
+    QString rowVersion(int row) const;
     QTreeWidgetItem *rowItem(int row) const;
     void setCurrentRow(int row);
 
@@ -90,7 +92,9 @@ private:
     void setAllTicks(Qt::CheckState state);
     void swapTicks();
     void showTickedOnly();
-    void restoreTicks();
+    // Ticks again the rows ticked before the last reload; `unchangedOnly`: only those
+    // whose employee is the one ticked, as it was then (the same version).
+    void restoreTicks(bool unchangedOnly = false);
 
     void applyMode();
     void searchEdited(const QString &text);
@@ -98,16 +102,18 @@ private:
     void refreshClicked();
     void pickSelection();
     void permanentDeletion();
-    // Deletes the employee the list shows under `number` (`name` as the question gave
-    // it), or tells why not; false when the window was closed meanwhile.
-    bool deleteEmployee(const QString &number, const QString &name);
+    // Deletes the employee the list shows under `number`, as the list read it
+    // (`version`; `name` as the question gave it), or tells why not; false when the
+    // window was closed meanwhile.
+    bool deleteEmployee(const QString &number, const QString &version, const QString &name);
 
     qint16 m_mode = kPicker;
     QStringList m_selections;
     QPointer<QWidget> m_sourceForm;
     bool m_picked = false;
-    // The employee numbers ticked before the last reload, for restoreTicks().
-    QSet<QString> m_tickedBeforeReload;
+    // The employee numbers ticked before the last reload, with their versions, for
+    // restoreTicks().
+    QHash<QString, QString> m_tickedBeforeReload;
 
     QTreeWidget *m_list = nullptr;
     QLineEdit *m_search = nullptr;

@@ -17,8 +17,9 @@ void registerEmployeeSelectionProcedures(Registry &registry)
 {
     registry.addRead(QStringLiteral("sp_GetEmployeeSelectionList"), 0, [](Db::Connection &c, const Args &) {
         // By name as the office reads a list; case is ignored and a missing name sorts
-        // first, alike on both engines.
-        return c.select(QStringLiteral("SELECT EmpNum, Lastname, Firstname, Middlename FROM tbcMaster"
+        // first, alike on both engines. Each row carries its version, which a deletion
+        // from the list claims first (sp_Mirrane_ClaimEmployeeVersion).
+        return c.select(QStringLiteral("SELECT EmpNum, Lastname, Firstname, Middlename, RowVersion FROM tbcMaster"
                                        " ORDER BY UPPER(COALESCE(Lastname, '')), UPPER(COALESCE(Firstname, '')),"
                                        " UPPER(COALESCE(Middlename, '')), EmpNum"));
     });

@@ -66,6 +66,23 @@ QMdiSubWindow *workingDocument(const QWidget *except)
     return top == stack.crend() ? nullptr : *top;
 }
 
+// Keeps the focus changes of a closing window's controls from every handler, the
+// control's own included: as the window goes, the focus leaves its boxes, and a box's
+// leave check (a date that is no date, a code looked up, an editing-finished signal) must
+// not show a message about a window that is closing, nor give the focus back to a box
+// that is going away.
+class ClosingControls : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        return type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::FocusAboutToChange;
+    }
+};
+
 [[noreturn]] void protocolError(const MirraneWindow &window, const QString &what)
 {
     throw std::runtime_error(QStringLiteral("The window %1 %2.").arg(window.formName(), what).toStdString());
@@ -359,8 +376,29 @@ void MirraneWindow::frameDestroyed()
     tearDown();
 }
 
+void MirraneWindow::quietControls(bool quiet)
+{
+    if (!m_body)
+        return;
+    if (!m_closingControls)
+        m_closingControls = new ClosingControls(this);
+    // Installed last, the filter comes first: the window's own filters on its boxes
+    // see nothing. The controls of the load go with it; the filter stays for the next.
+    QList<QWidget *> controls = m_body->findChildren<QWidget *>();
+    controls << m_body;
+    for (QWidget *control : controls) {
+        if (quiet)
+            control->installEventFilter(m_closingControls);
+        else
+            control->removeEventFilter(m_closingControls);
+    }
+}
+
 void MirraneWindow::tearDown()
 {
+    // Also when a load fails or the frame goes with the main window.
+    if (m_state != State::Unloading)
+        quietControls(true);
     const bool current = isCurrent();
     if (m_placement == Placement::Child)
         detachFromMainWindow();
@@ -539,11 +577,13 @@ void MirraneWindow::Unload()
         return;
     m_state = State::Unloading;
     m_unloadOnActivation = false;
+    quietControls(true);
 
     try {
         onUnload();
     } catch (...) {
         m_state = State::Loaded;
+        quietControls(false);
         throw;
     }
 

@@ -157,6 +157,9 @@ private:
     void detachFromMainWindow();
     // Closes the window and drops its controls, without any handler.
     void tearDown();
+    // While the window unloads, no focus event reaches its controls or their handlers
+    // (false: they do again, for an unload that failed).
+    void quietControls(bool quiet);
     void handleActivation();
     // A child window fully inside the main window's document area, below the badges;
     // a window of its own on its screen.
@@ -189,6 +192,7 @@ private:
     // window the user worked in (a sub-window, or a window of its own).
     QPointer<QWidget> m_opener;
     QPointer<QWidget> m_openerFrame;
+    QObject *m_closingControls = nullptr;
 };
 
 } // namespace Shell

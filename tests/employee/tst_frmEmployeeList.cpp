@@ -43,6 +43,8 @@ private Q_SLOTS:
     void deletionWithNothingTicked();
     void deletionOfAnEmployeeNoLongerUnderTheNumber_data();
     void deletionOfAnEmployeeNoLongerUnderTheNumber();
+    void deletionOfAnEmployeeChangedSinceTheListWasRead_data();
+    void deletionOfAnEmployeeChangedSinceTheListWasRead();
 
 private:
     frmEmployeeList &list() { return Shell::Form<frmEmployeeList>(); }
@@ -516,6 +518,90 @@ void tst_frmEmployeeList::deletionOfAnEmployeeNoLongerUnderTheNumber()
     shown << numbers({2, 4});
     QCOMPARE(column(0), shown);
     QCOMPARE(ticked(), numbers({2}));
+    QVERIFY(list().isShown());
+}
+
+void tst_frmEmployeeList::deletionOfAnEmployeeChangedSinceTheListWasRead_data()
+{
+    // What another clerk does to employee 00031 (ABAD) after the list was read, as
+    // statements on their own connection, and who is under 00031 afterwards.
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("nowUnder00031");
+    const QString changeNumber = QStringLiteral("sp_Mirrane_ChangeEmployeeNumber");
+    QTest::newRow("numbers swapped") << QStringList{changeNumber + " 00031 00099", changeNumber + " 00032 00031"}
+                                     << "DE LEON";
+    QTest::newRow("deleted and entered again") << QStringList{"sp_DeleteEmployee 00031 1",
+        "INSERT INTO tbcMaster (EmpNum, Lastname, Firstname) VALUES ('00031', 'NUEVO', 'PAZ')"}
+                                               << "NUEVO";
+    QTest::newRow("another field changed")
+        << QStringList{"UPDATE tbcMaster SET Street = 'MABINI ST' WHERE EmpNum = '00031'"} << "ABAD";
+}
+
+// The list is read; another clerk gives the number of a ticked employee to another
+// employee, or enters a new employee under it, or changes the employee. Yes to that
+// employee deletes nobody and says so, naming the employee as the list showed them; the
+// list is read again and the other ticked employees are asked and deleted as before.
+void tst_frmEmployeeList::deletionOfAnEmployeeChangedSinceTheListWasRead()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, nowUnder00031);
+    addRecordsOf00032();
+    open(frmEmployeeList::kMaintenance);
+    list().Show();
+    tick({1, 3, 4});
+    {
+        auto otherClerk = Db::Connection::connect(ClusterSession::endpoint(m_cluster.get()));
+        for (const QString &statement : statements) {
+            if (!statement.startsWith(QLatin1String("sp_"))) {
+                otherClerk->exec(statement);
+                continue;
+            }
+            const QStringList words = statement.split(QLatin1Char(' '));
+            Db::Call call(words.first());
+            for (const QString &value : words.mid(1))
+                call << Db::Value::text(value);
+            otherClerk->execute(call);
+        }
+    }
+
+    for (const int answer : {Ui::Msg::AnswerOk, Ui::Msg::AnswerYes, Ui::Msg::AnswerOk, Ui::Msg::AnswerYes,
+             Ui::Msg::AnswerOk, Ui::Msg::AnswerNo})
+        dialogs().answerMessage(answer);
+    ClerkInput::clickButton(&button("cmdFileValue4"));
+
+    QCOMPARE(dialogs().records(),
+        (QList<ScriptedDialogs::Record>{
+            message(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16),
+            message(QStringLiteral("Are you sure you want to permanently DELETE Employee #00031: ABAD, LUIS D?"), 19),
+            message(QStringLiteral("Employee #00031: ABAD, LUIS D was not deleted: the employee under this number was "
+                                   "changed after the list was read (another user may have changed the employee, or "
+                                   "given the number to another employee). The list has been read again."),
+                48),
+            message(
+                QStringLiteral("Are you sure you want to permanently DELETE Employee #00033: DELA CRUZ, ANA B?"), 19),
+            message(QStringLiteral("Record has been successfully deleted."), 16),
+            message(QStringLiteral("Are you sure you want to permanently DELETE Employee #00034: REYES, JOSE M?"), 19),
+        }));
+
+    // Whoever is under 00031 now is kept with every record; only the one answered Yes
+    // among the others went.
+    QCOMPARE(TestSession::db()
+                 .scalar(QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = ?"), {QStringLiteral("00031")})
+                 .toString(),
+        nowUnder00031);
+    if (nowUnder00031 == QLatin1String("DE LEON")) {
+        QCOMPARE(countRows(QStringLiteral("tbcMaster"), QStringLiteral("00099")), 1);
+        QCOMPARE(countRows(QStringLiteral("tbcEmployeeProvAddress"), QStringLiteral("00031")), 1);
+        QCOMPARE(countRows(QStringLiteral("tbcEmployeeRateHistory"), QStringLiteral("00031")), 2);
+    }
+    QCOMPARE(countRows(QStringLiteral("tbcMaster"), QStringLiteral("00033")), 0);
+    QCOMPARE(countRows(QStringLiteral("tbcMaster"), QStringLiteral("00034")), 1);
+
+    // The list as it stands now; the row under 00031 is not ticked (it is not the
+    // employee ticked, or not as ticked), the one answered No is.
+    QVERIFY(column(0).contains(QStringLiteral("00031")));
+    QVERIFY(!column(0).contains(QStringLiteral("00033")));
+    QCOMPARE(ticked(), numbers({3}));
     QVERIFY(list().isShown());
 }
 

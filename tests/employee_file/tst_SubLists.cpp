@@ -359,6 +359,7 @@ private Q_SLOTS:
     void aLineAnotherClerkCorrectedIsNotRemoved();
     void saveAllKeepsALineTypedAndNotSaved_data();
     void saveAllKeepsALineTypedAndNotSaved();
+    void closingAsksAboutALineKeptThroughSaveAll();
 
 private:
     // Another clerk's program on the session's database: a second session on the cluster,
@@ -1520,6 +1521,45 @@ void tst_SubLists::saveAllKeepsALineTypedAndNotSaved()
     }
     QCOMPARE(w.state().CurrentEmpnum, savedUnder);
     typedLineSaves(t, w, list, boxes, typed, savedUnder, columns, values);
+}
+
+// A dependent opened and its civil status typed, then F2: the profile is saved and the
+// entry keeps the M, its Save on. Closing the window then asks as it asks before the save:
+// Esc answered No keeps the window and the M; [Esc] Close answered Yes closes it, and the
+// line stays as it was saved.
+void tst_SubLists::closingAsksAboutALineKeptThroughSaveAll()
+{
+    exec("sp_SaveEmployeeDependent", {"00074", "PEDRO", "05/06/2010", "S", "SO", "14", "1"});
+    frmEmployeeFile &w = openEmployeeFile(QStringLiteral("00074"));
+    QPushButton *save = w.pushButton(frmEmployeeFile::Button::SaveDependent);
+    QLineEdit *civilStatus = entryBox(w, EmployeeFile::DependentCivilStatusBox);
+    openOrAddAndType(w, Dependents, true, {EmployeeFile::DependentCivilStatusBox}, {"M"});
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::key(Qt::Key_F2);
+    QCOMPARE(t.dialogs().records().last(),
+        message(QStringLiteral("The entire Profile has been successfully saved."), Ui::Msg::OkOnly));
+    QCOMPARE(w.state().FileMode, EmployeeFile::EmployeeFileState::View);
+    QCOMPARE(civilStatus->text(), QStringLiteral("M"));
+    QVERIFY(save->isEnabled());
+
+    const Record ask = message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo);
+    const qsizetype before = t.dialogs().records().size();
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    ClerkInput::key(Qt::Key_Escape);
+    QCOMPARE(t.dialogs().records().size(), before + 1);
+    QCOMPARE(t.dialogs().records().last(), ask);
+    QVERIFY(w.isShown());
+    QCOMPARE(civilStatus->text(), QStringLiteral("M"));
+    QVERIFY(save->isEnabled());
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    WindowTest::clickButton(w.closeButton());
+    QCOMPARE(t.dialogs().records().size(), before + 2);
+    QCOMPARE(t.dialogs().records().last(), ask);
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(stored("tbcEmployeeDependent", "DependentName, CivilStatusCode", QStringLiteral("00074")),
+        (QList<QStringList>{{"PEDRO", "S"}}));
 }
 
 int main(int argc, char *argv[])

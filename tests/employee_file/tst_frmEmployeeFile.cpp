@@ -13,6 +13,7 @@
 #include "platform/ui/MemoBox.h"
 #include "setup/clsCompanySetup.h"
 #include "setup/clsPayrollSetup.h"
+#include "shell/Dispatcher.h"
 #include "shell/EmployeeWindow.h"
 #include "shell/modMirrane.h"
 
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void subListsWriteForTheEmployeeOnScreen();
     void dependentAddedMeanwhileIsNotReplaced();
     void saveAllRefusesARecordSavedMeanwhile();
+    void closingWithAnImpossibleDate();
 };
 
 namespace {
@@ -1266,6 +1268,36 @@ void tst_frmEmployeeFile::saveAllRefusesARecordSavedMeanwhile()
 // Enter's own work before the move on: an empty Department, Position or Section box opens
 // its list; the leave code is looked up (or picked when empty); the last box of a
 // sub-list's entry hands over to its Save button while that is enabled.
+// An impossible birth date typed, then Esc: the window asks, and No keeps it with the
+// date as typed; Yes closes it without a word about the date (its check does not run on
+// a window that is closing). The file opens again from the menu for the next employee.
+void tst_frmEmployeeFile::closingWithAnImpossibleDate()
+{
+    frmEmployeeFile &w = open(EmployeeWindow::kOneEmployee, QStringLiteral("00017"));
+    settle();
+    Ui::DateBox *birthDate = w.form().dtpFileValue[BirthDate];
+    ClerkInput::typeInto(birthDate, QStringLiteral("02302020"));
+    const Record ask = message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle);
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    ClerkInput::key(Qt::Key_Escape);
+    QCOMPARE(t.dialogs().records(), QList<Record>{ask});
+    QVERIFY(w.isShown());
+    QCOMPARE(birthDate->value(), QStringLiteral("02/30/2020"));
+
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    ClerkInput::key(Qt::Key_Escape);
+    QCOMPARE(t.dialogs().records(), (QList<Record>{ask, ask}));
+    QVERIFY(!w.isLoaded());
+    QCoreApplication::processEvents();
+
+    t.pick(QStringLiteral("00020"));
+    DispatchKey(QStringLiteral("keyEmployeesIndividual"));
+    QTRY_VERIFY(w.isShown());
+    QCOMPARE(box(w, EmpNumBox), QStringLiteral("00020"));
+    QCOMPARE(t.dialogs().records().size(), 3);
+}
+
 void tst_frmEmployeeFile::enterKey_data()
 {
     QTest::addColumn<int>("n");

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void closingARecordWindowGivesTheKeysBack();
     void oneF2OneActionAndTheFocusOnTheRefusedBox();
     void dateBoxTakesTypingAfterAClick();
+    void closingWithAnImpossibleDate();
     void keysOnButtons();
     void messageBoxAnswersItsMnemonics_data();
     void messageBoxAnswersItsMnemonics();
@@ -708,6 +709,30 @@ void tst_MainRoad::dateBoxTakesTypingAfterAClick()
     type(QStringLiteral("07082016"));
     QCOMPARE(hired->value(), QStringLiteral("07/08/2016"));
 
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+// An impossible birth date typed, then Esc and Yes: the file closes without a word about
+// the date (its check does not run on a window that is closing), and opens again from
+// the menu, its pick list first.
+void tst_MainRoad::closingWithAnImpossibleDate()
+{
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    clickInto(w.form().dtpFileValue[0]);
+    type(QStringLiteral("02302020"));
+    QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("02/30/2020"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+    QCOMPARE(messages(t),
+        (QList<Record>{
+            {Kind::Message, QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle}}));
+
+    openEmployeeFile(t, QStringLiteral("00015"));
+    QCOMPARE(w.form().txtFileValue[0]->text(), QStringLiteral("00015"));
+    QCOMPARE(messages(t).size(), 1);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!w.isShown());

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void deleteTakesEveryRecord();
     void deleteRefusals_data() { TestDatabase::addEngineColumn(); }
     void deleteRefusals();
+    void deletionClaimsTheListedVersion_data();
+    void deletionClaimsTheListedVersion();
     void everyEmployeeTableIsListed_data() { TestDatabase::addEngineColumn(); }
     void everyEmployeeTableIsListed();
 };
@@ -130,6 +132,15 @@ QList<int> rowsOf(Db::Connection &c, const QString &number)
     return counts;
 }
 
+// Employees 00017 (Cruz) and 00018 (Lim), each with a row in every table of theirs.
+void addTwoEmployeesWithRecords(Db::Connection &c)
+{
+    addEmployee(c, "00017", "Cruz", "Maria");
+    addEmployee(c, "00018", "Lim", "Paolo");
+    addRecords(c, "00017");
+    addRecords(c, "00018");
+}
+
 QList<int> filled(int value)
 {
     return QList<int>(Server::employeeRecordTables().size() + 1, value);
@@ -151,8 +162,8 @@ void tst_EmployeeSelectionProcedures::selectionList()
     addEmployee(c, "00003", "SANTOS", "Ana", "Bautista");
 
     const Db::Recordset list = c.open(Call("sp_GetEmployeeSelectionList"));
-    QCOMPARE(list.columns(), (QStringList{"EmpNum", "Lastname", "Firstname", "Middlename"}));
-    QCOMPARE(TestDatabase::rows(list),
+    QCOMPARE(list.columns(), (QStringList{"EmpNum", "Lastname", "Firstname", "Middlename", "RowVersion"}));
+    QCOMPARE(TestDatabase::rowsWithoutVersions(list),
         (QList<QStringList>{{"00009", "", "Nameless", ""}, {"00002", "Reyes", "Jose", ""},
             {"00003", "SANTOS", "Ana", "Bautista"}, {"00004", "Santos", "Ana", "Bautista"},
             {"00005", "santos", "Ana", "dela Cruz"}}));
@@ -163,17 +174,14 @@ void tst_EmployeeSelectionProcedures::deleteTakesEveryRecord()
     QFETCH(QString, engine);
     TestDatabase db(engine);
     auto &c = db.connection();
-    addEmployee(c, "00017", "Cruz", "Maria");
-    addEmployee(c, "00018", "Lim", "Paolo");
-    addRecords(c, "00017");
-    addRecords(c, "00018");
+    addTwoEmployeesWithRecords(c);
     QCOMPARE(rowsOf(c, "00017"), filled(1));
 
     c.execute(Call("sp_DeleteEmployee", {Value::text("00017"), Value::text("1")}));
     QCOMPARE(rowsOf(c, "00017"), filled(0));
     // The other employee keeps every row.
     QCOMPARE(rowsOf(c, "00018"), filled(1));
-    QCOMPARE(TestDatabase::rows(c.open(Call("sp_GetEmployeeSelectionList"))),
+    QCOMPARE(TestDatabase::rowsWithoutVersions(c.open(Call("sp_GetEmployeeSelectionList"))),
         (QList<QStringList>{{"00018", "Lim", "Paolo", ""}}));
 
     // A number with a quote is a value like any other: it matches nothing, and is refused
@@ -216,6 +224,88 @@ void tst_EmployeeSelectionProcedures::deleteRefusals()
         }
     }
     QCOMPARE(rowsOf(c, "00019"), filled(1));
+}
+
+void tst_EmployeeSelectionProcedures::deletionClaimsTheListedVersion_data()
+{
+    QTest::addColumn<QString>("engine");
+    // What another clerk does to employee 00017 (Cruz) on their own connection after the
+    // list was read; the last name under 00017 afterwards ("" for a deletion that goes).
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("kept");
+    const QStringList engines = TestDatabase::engines();
+    const auto rows = [&engines](const char *name, const QStringList &statements, const QString &kept) {
+        for (const QString &engine : engines)
+            QTest::addRow("%s, %s", qPrintable(engine), name) << engine << statements << kept;
+    };
+    rows("numbers swapped",
+        {"CALL sp_Mirrane_ChangeEmployeeNumber 00017 00099", "CALL sp_Mirrane_ChangeEmployeeNumber 00018 00017"},
+        "Lim");
+    rows("deleted and entered again",
+        {"CALL sp_DeleteEmployee 00017 1",
+            "INSERT INTO tbcMaster (EmpNum, Lastname, Firstname) VALUES ('00017', 'Nuevo', 'Paz')"},
+        "Nuevo");
+    rows("another field changed", {"UPDATE tbcMaster SET Street = 'Mabini St.' WHERE EmpNum = '00017'"}, "Cruz");
+    rows("nothing done", {}, "");
+}
+
+// The list's deletion: the claim of the version the list read, then sp_DeleteEmployee,
+// in one transaction. While another clerk wrote the row under the number since the list
+// was read, the claim refuses (RowGone) and nobody loses a row; untouched, it goes.
+void tst_EmployeeSelectionProcedures::deletionClaimsTheListedVersion()
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, statements);
+    QFETCH(QString, kept);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    addTwoEmployeesWithRecords(c);
+
+    const Db::Recordset list = c.open(Call("sp_GetEmployeeSelectionList"));
+    QCOMPARE(list.text("EmpNum"), QStringLiteral("00017"));
+    const qint64 listed = list.integer("RowVersion");
+    QCOMPARE(c.open(Call("sp_Mirrane_GetEmployeeVersion", {Value::text("00017")})).integer("RowVersion"), listed);
+
+    {
+        auto otherClerk = Db::Connection::connect(db.endpoint());
+        for (const QString &statement : statements) {
+            if (!statement.startsWith(QLatin1String("CALL "))) {
+                otherClerk->exec(statement);
+                continue;
+            }
+            const QStringList words = statement.split(QLatin1Char(' '));
+            Call call(words.at(1));
+            for (const QString &value : words.mid(2))
+                call << Value::text(value);
+            otherClerk->execute(call);
+        }
+    }
+    const QList<int> before = rowsOf(c, "00017");
+
+    const auto deleteListed = [&] {
+        Db::Connection::Transaction transaction(c);
+        c.execute(Call("sp_Mirrane_ClaimEmployeeVersion", {Value::text("00017"), Value::integer(listed)}));
+        c.execute(Call("sp_DeleteEmployee", {Value::text("00017"), Value::text("1")}));
+        transaction.commit();
+    };
+    if (kept.isEmpty()) {
+        deleteListed();
+        QCOMPARE(rowsOf(c, "00017"), filled(0));
+        QCOMPARE(rowsOf(c, "00018"), filled(1));
+        return;
+    }
+    try {
+        deleteListed();
+        QFAIL("The deletion of a row written since the list was read was not refused.");
+    } catch (const Db::Error &e) {
+        QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
+    }
+    QCOMPARE(c.scalar(QStringLiteral("SELECT Lastname FROM tbcMaster WHERE EmpNum = '00017'")).toString(), kept);
+    QCOMPARE(rowsOf(c, "00017"), before);
+    if (kept == QLatin1String("Lim")) {
+        QCOMPARE(rowsOf(c, "00017"), filled(1));
+        QCOMPARE(rowsOf(c, "00099"), filled(1));
+    }
 }
 
 void tst_EmployeeSelectionProcedures::everyEmployeeTableIsListed()
