@@ -50,6 +50,8 @@ inline const QString kButtonColours
                      "QPushButton:hover, QToolButton:hover { background-color: #E2D0A0; color: #C00000; }"
                      "QPushButton:focus, QToolButton:focus { border: 2px solid #5A4428; }"
                      "QPushButton:disabled, QToolButton:disabled { color: #7D6E5C; }");
+// Less padding, for a row of buttons held narrower than they ask for.
+inline const QString kCompactButtons = QStringLiteral("QPushButton { padding: 3px 2px; }");
 
 inline QGridLayout *formGrid(QWidget *w)
 {

@@ -6,6 +6,7 @@
 #include "platform/ui/Named.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -64,6 +65,86 @@ QGroupBox *group(const QString &title, const char *name, QWidget *parent)
     g->setObjectName(QLatin1String(name));
     return g;
 }
+
+// The smallest font the record buttons take to keep their captions whole.
+constexpr qreal kSmallestButtonPoints = 6.5;
+
+// Keeps every caption of a row of buttons whole in the width the row is given. A row
+// narrower than its buttons ask for (the window held to a small screen) first gives its
+// buttons less padding (`compact`, their style sheet so), then the largest smaller font
+// that fits, in steps of a quarter point; the buttons keep their order and captions.
+// Each button comes with every caption it shows in turn, and is kept as wide as the
+// widest of them.
+class FittingButtonRow : public QObject {
+public:
+    FittingButtonRow(
+        QWidget *row, std::vector<std::pair<QPushButton *, QStringList>> captions, QString normal, QString compact)
+        : QObject(row)
+        , m_row(row)
+        , m_captions(std::move(captions))
+        , m_normal(std::move(normal))
+        , m_compact(std::move(compact))
+    {
+        row->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_row && event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QMargins margins = m_row->layout()->contentsMargins();
+        const int room = m_row->contentsRect().width() - margins.left() - margins.right();
+        QFont font = m_row->font();
+        const qreal base = font.pointSizeF();
+        take(font, m_normal);
+        if (needed() <= room)
+            return;
+        for (qreal points = base; points >= kSmallestButtonPoints; points -= 0.25) {
+            font.setPointSizeF(points);
+            take(font, m_compact);
+            if (needed() <= room)
+                return;
+        }
+    }
+
+    void take(const QFont &font, const QString &sheet)
+    {
+        for (const auto &[button, texts] : m_captions) {
+            if (button->styleSheet() != sheet)
+                button->setStyleSheet(sheet);
+            if (button->font() != font)
+                button->setFont(font);
+        }
+    }
+
+    // The row's width with each button as wide as its widest caption needs.
+    int needed()
+    {
+        int total = m_row->layout()->spacing() * int(m_captions.size() - 1);
+        for (const auto &[button, texts] : m_captions) {
+            const QFontMetrics metrics = button->fontMetrics();
+            int widest = 0;
+            for (const QString &text : texts)
+                widest = std::max(widest, metrics.horizontalAdvance(text));
+            const int width = button->sizeHint().width() - metrics.horizontalAdvance(button->text()) + widest;
+            if (texts.size() > 1)
+                button->setMinimumWidth(width);
+            total += width;
+        }
+        return total;
+    }
+
+    QWidget *m_row;
+    std::vector<std::pair<QPushButton *, QStringList>> m_captions;
+    QString m_normal;
+    QString m_compact;
+};
 
 } // namespace
 
@@ -209,6 +290,11 @@ QWidget *frmEmployeeFile::buildHeader(QWidget *parent)
     cmdAddCancel->setFocusPolicy(Qt::NoFocus);
     connect(cmdAddCancel, &QPushButton::clicked, this, &frmEmployeeFile::AddCancel);
     buttons->addWidget(cmdAddCancel);
+    std::vector<std::pair<QPushButton *, QStringList>> captions;
+    for (QPushButton *b : cmdFile)
+        captions.emplace_back(b, QStringList{b->text()});
+    captions.emplace_back(cmdAddCancel, QStringList{kAddCaption, kCancelCaption});
+    new FittingButtonRow(frame1, std::move(captions), kButtonColours, kButtonColours + kCompactButtons);
     outer->addWidget(frame1);
     return header;
 }
@@ -260,7 +346,7 @@ QWidget *frmEmployeeFile::buildEmploymentTab()
     layout->addWidget(column(f, page,
                           {DepartmentBox, SectionBox, PositionBox, EmploymentTypeBox, EmployeeStatusBox,
                               EmploymentModeBox, ReportGroupBox, NatureBox, ResignReasonBox, CommendationBox}),
-        3);
+        1);
     auto *dates = group(QStringLiteral(" Employment Dates "), "Frame11", page);
     SSTab1 = new QTabWidget(dates);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -274,7 +360,8 @@ QWidget *frmEmployeeFile::buildEmploymentTab()
         QStringLiteral("Dates 2"));
     Ui::nameTabPages(SSTab1);
     (new QVBoxLayout(dates))->addWidget(SSTab1);
-    layout->addWidget(dates, 2);
+    // The dates take the width they ask for; the descriptions beside the codes the rest.
+    layout->addWidget(dates);
     return page;
 }
 

@@ -150,6 +150,10 @@ void MirraneWindow::keepOnScreen()
     const QScreen *screen = frmMainMDIMirrane::exists() ? frmMainMDIMirrane::instance().screen() : this->screen();
     if (!screen)
         return;
+    // A window that nothing has sized yet takes its own size now, not at most two thirds
+    // of the screen as at a first show.
+    if (!testAttribute(Qt::WA_Resized))
+        resize(OwnSize(*this, screen));
     const QRect free = screen->availableGeometry();
     const QSize least = minimumSizeHint().expandedTo(minimumSize());
     const QSize size(std::max(least.width(), std::min(width(), free.width())),

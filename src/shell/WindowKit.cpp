@@ -9,9 +9,11 @@
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
 
+#include <QLayout>
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -50,6 +52,20 @@ Ui::Picker PickerOf(Bindora::PickList Bindora::clsBindora::*list, PickDescriptio
     return picker;
 }
 
+QSize OwnSize(QWidget &window, const QScreen *screen)
+{
+    window.ensurePolished();
+    QLayout *layout = window.layout();
+    if (layout)
+        layout->activate();
+    QSize size = window.sizeHint();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size());
+    if (layout && layout->hasHeightForWidth())
+        size.setHeight(layout->totalHeightForWidth(size.width()));
+    return size.expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
+}
+
 void PlaceOnMainWindow(MirraneWindow &window, int topDivisor)
 {
     QWidget *placed = window.frame();
@@ -58,7 +74,7 @@ void PlaceOnMainWindow(MirraneWindow &window, int topDivisor)
     if (window.placement() != MirraneWindow::Placement::Child) {
         // A window of its own goes across the main window on the screen, at its own size.
         const QRect area = frmMainMDIMirrane::instance().geometry();
-        placed->adjustSize();
+        placed->resize(OwnSize(*placed, frmMainMDIMirrane::instance().screen()));
         placed->move(area.left() + std::max(0, (area.width() - placed->width()) / 2),
             area.top() + std::max(0, (area.height() - placed->height()) / topDivisor));
         return;

@@ -12,6 +12,7 @@ class PickList;
 class clsBindora;
 } // namespace Bindora
 
+class QScreen;
 class QWidget;
 
 // The shell's parts of the window kit: pick lists for code boxes, placement, and the
@@ -34,6 +35,11 @@ enum class Unknown {
 // failing list is reported and changes nothing.
 Ui::Picker PickerOf(Bindora::PickList Bindora::clsBindora::*list, PickDescription given = PickDescription::Given,
     Unknown unknown = Unknown::Shown);
+
+// The size a window of its own asks for, as far as `screen` holds it. (QWidget's own
+// sizing, adjustSize and a first show unsized, holds a window to two thirds of the
+// screen: on a small screen a window that still fits would cut its texts.)
+QSize OwnSize(QWidget &window, const QScreen *screen);
 
 // Places a window across the main window: left = (W - w) / 2 and top = (H - h) /
 // topDivisor. A child window is placed in the main window's document area (nothing for

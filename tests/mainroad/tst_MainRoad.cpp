@@ -15,6 +15,7 @@
 #include "records/InlineSheet.h"
 #include "setup/clsCompanySetup.h"
 #include "shell/CommandTable.h"
+#include "shell/Dispatcher.h"
 #include "shell/EmployeeWindow.h"
 #include "shell/RecordFrame.h"
 #include "shell/WindowKit.h"
@@ -37,7 +38,9 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -1704,8 +1707,9 @@ void tst_MainRoad::minimisingPositionLevelsLeavesTheMainWindow()
 }
 
 // Every window of the program, opened as its openers open it (the per-employee ones for
-// one employee), is fully visible at 1366x768: inside the document area and below the
-// badges, or on the screen. Whatever a window asks while it opens is dismissed.
+// one employee), is fully visible on the screen (1366x768, and 1024x768 in
+// tst_MainRoad_1024x768): inside the document area and below the badges, or on the
+// screen. Whatever a window asks while it opens is dismissed.
 void tst_MainRoad::everyWindowFitsTheScreen()
 {
     Ui::ScriptedDialogs quiet;
@@ -1758,6 +1762,25 @@ bool insideScrolledContents(const QWidget *widget, const QWidget *window)
             return true;
     }
     return false;
+}
+
+// The width a push button's style leaves for its caption and picture, and the width
+// they take, blanks included: the button centres them, so a caption wider than its
+// room loses letters at both ends.
+int captionRoom(const QPushButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+}
+
+int captionNeeds(const QPushButton &button)
+{
+    const int picture = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    return picture + button.fontMetrics().horizontalAdvance(plain(button.text()));
 }
 
 // What of the window's controls is cut: a control outside the widget it sits in, a
@@ -1817,9 +1840,29 @@ QStringList cutControls(QWidget &window)
                            .arg(width)
                            .arg(box->fontMetrics().horizontalAdvance(box->text()));
         }
-        if (auto *button = qobject_cast<QPushButton *>(w); button && !button->text().isEmpty()
-            && button->width() < button->fontMetrics().horizontalAdvance(plain(button->text()).trimmed()) + 6)
-            cut << QStringLiteral("%1 \"%2\" cut").arg(name(w), button->text());
+        if (auto *button = qobject_cast<QPushButton *>(w); button && !button->text().isEmpty()) {
+            const int room = captionRoom(*button);
+            const int needed = captionNeeds(*button);
+            if (room < needed)
+                cut << QStringLiteral("%1 \"%2\" cut (%3 of %4)").arg(name(w), button->text()).arg(room).arg(needed);
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && !qobject_cast<QPushButton *>(w)
+            && !qobject_cast<QToolButton *>(w) && !button->text().isEmpty()
+            && button->width() < button->sizeHint().width())
+            cut << QStringLiteral("%1 \"%2\" cut (%3 of %4)")
+                       .arg(name(w), button->text())
+                       .arg(button->width())
+                       .arg(button->sizeHint().width());
+        if (auto *bar = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i))
+                    continue;
+                const QRect tab = bar->tabRect(i);
+                const int needed = bar->fontMetrics().horizontalAdvance(plain(bar->tabText(i)));
+                if (tab.right() > bar->width() || tab.left() < 0 || tab.width() < needed + 4)
+                    cut << QStringLiteral("%1 tab \"%2\" cut").arg(name(w), bar->tabText(i));
+            }
+        }
         if (auto *group = qobject_cast<QGroupBox *>(w); group && !group->title().isEmpty()
             && group->width() < group->fontMetrics().horizontalAdvance(plain(group->title())) + 16)
             cut << QStringLiteral("%1 title \"%2\" cut").arg(name(w), group->title());
@@ -1848,6 +1891,32 @@ QStringList cutControls(QWidget &window)
         }
     }
     return cut;
+}
+
+// Each tab page of the tab controls in `within` (tabs inside tabs as well) shown in turn
+// by a click on its tab, and `check` run on it with `where` and the tab's caption.
+void onEveryTab(QWidget *within, const QString &where, const std::function<void(const QString &)> &check)
+{
+    check(where);
+    for (QTabWidget *tabs : within->findChildren<QTabWidget *>()) {
+        // A tab control on a page of another is walked with that page.
+        bool onAPage = false;
+        for (const QWidget *p = tabs->parentWidget(); p && p != within; p = p->parentWidget())
+            onAPage = onAPage || qobject_cast<const QTabWidget *>(p);
+        if (onAPage || !tabs->isVisible())
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
+                continue;
+            if (i != tabs->currentIndex()) {
+                ClerkInput::clickTab(tabs, i);
+                if (QTest::currentTestFailed())
+                    return;
+                QTest::qWait(0);
+            }
+            onEveryTab(tabs->widget(i), where + QLatin1String(", tab ") + plain(tabs->tabText(i)), check);
+        }
+    }
 }
 
 } // namespace
@@ -1904,12 +1973,16 @@ void addLongRecords()
     }
 }
 
-// The windows that no menu command opens, each with what its opener hands it: the entry
-// windows with a row of their lists, the advance leaves of the employee file, the
-// birthday list.
+// The windows that no menu command opens, each with what its opener hands it: the memo,
+// the entry windows with a row of their lists, the windows and pickers that other
+// windows' buttons open, the advance leaves of the employee file, the staff appraisal
+// window, a badge's list, the birthday list.
 const QList<std::pair<QString, QList<std::pair<const char *, QString>>>> &windowsNoMenuOpens()
 {
     static const QList<std::pair<QString, QList<std::pair<const char *, QString>>>> windows{
+        {QStringLiteral("frmMessage"), {}},
+        {QStringLiteral("frmServiceRecordFile"), {}},
+        {QStringLiteral("frmTrainingFile"), {}},
         {QStringLiteral("frmExaminationFile"),
             {{"ExaminationEmpnum", kEmployee}, {"ExaminationExamDate", QStringLiteral("06/10/2019")},
                 {"ExaminationTitle", kLongExamination}, {"ExaminationTitleCode", QStringLiteral("LX")},
@@ -1920,7 +1993,15 @@ const QList<std::pair<QString, QList<std::pair<const char *, QString>>>> &window
                 {"Empnum", kEmployee}, {"EmpName", QStringLiteral("ANA DELA SANTOS")},
                 {"Amount", QStringLiteral("1234567.89")}, {"DateGranted", QStringLiteral("01/15/2020")},
                 {"Status", QStringLiteral("1 - ACTIVE")}, {"Calculation", QStringLiteral("01 - Fixed Amount")}}},
+        {QStringLiteral("frmOvertimeFile"), {}},
+        {QStringLiteral("frmDeleteAllowance"), {}},
+        {QStringLiteral("frmCustomCalendarStatus"), {}},
+        {QStringLiteral("frmSalaryList"), {}},
+        {QStringLiteral("frmNOSI"), {}},
+        {QStringLiteral("frmProvAddress"), {{"Empnum", kEmployee}}},
+        {QStringLiteral("frmAppraisalStaff"), {}},
         {QStringLiteral("frmLeavesAdvance"), {{"GetEmpnum", kEmployee}}},
+        {QStringLiteral("frmEvaluationList"), {}},
         {QStringLiteral("frmBirthdayList"), {}},
     };
     return windows;
@@ -1928,9 +2009,11 @@ const QList<std::pair<QString, QList<std::pair<const char *, QString>>>> &window
 
 } // namespace
 
-// Every window the program opens, at 1366x768, with long texts in its lists and boxes:
-// every control lies inside what holds it, no caption, description or read-only box is
-// cut and every column heading of a list reads whole.
+// Every window the program opens, through each menu command that opens it and as other
+// windows open it, on the screen (1366x768, and 1024x768 in tst_MainRoad_1024x768), with
+// long texts in its lists and boxes: on each of its tabs every control lies inside what
+// holds it, no caption, label, button, tab, description or read-only box is cut and
+// every column heading of a list reads whole.
 void tst_MainRoad::everyControlFitsItsWindow()
 {
     Ui::ScriptedDialogs quiet;
@@ -1950,46 +2033,68 @@ void tst_MainRoad::everyControlFitsItsWindow()
             QStringLiteral("UPDATE tbcMaster SET PositionCode = ?, DepartmentCode = ? WHERE EmpNum = ?"),
             {position, department, kEmployee});
     });
-    QStringList names{QStringLiteral("frmServiceRecord"), QStringLiteral("frmMedicalRecord"),
-        QStringLiteral("frmTraining"), QStringLiteral("frmExamination"), QStringLiteral("frmEducation"),
-        QStringLiteral("frmAllowance"), QStringLiteral("frmMembership"), QStringLiteral("frmAccomp"),
-        QStringLiteral("frmMessage"), QStringLiteral("frmOvertime"), QStringLiteral("frmEvaluationList")};
-    for (const Shell::Command &command : Shell::CommandTable::commands()) {
-        if (command.kind != Shell::CommandKind::CodeTable && !command.target.isEmpty()
-            && !names.contains(command.target) && Shell::WindowRegistry::instance().names().contains(command.target))
-            names << command.target;
-    }
-    for (const auto &opened : windowsNoMenuOpens())
-        names << opened.first;
     QStringList problems;
-    for (const QString &name : std::as_const(names)) {
-        Shell::MirraneWindow *shown = nullptr;
-        for (const auto &[opened, properties] : windowsNoMenuOpens()) {
-            if (opened != name)
-                continue;
-            shown = &Shell::WindowRegistry::instance().window(name);
-            for (const auto &[property, value] : properties)
-                shown->setProtocolProperty(property, value);
-            shown->Show();
-        }
-        Shell::MirraneWindow &window = shown ? *shown : openAsTheMenuDoes(name);
-        if (!window.isShown()) {
-            if (shown)
-                problems << name + QLatin1String(": does not open");
-            continue;
-        }
+    // What is cut in the window as opened, on each of its tabs, and in the employee
+    // file also in view mode (its Add button's caption), under the way it was opened.
+    const auto check = [&problems](Shell::MirraneWindow &window, const QString &opened) {
         if (window.placement() == Shell::MirraneWindow::Placement::TopLevel)
-            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
+            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(opened));
         QTest::qWait(0);
-        for (const QString &cut : cutControls(window))
-            problems << name + QLatin1String(": ") + cut;
+        // Each cut control once, where it was seen first.
+        QSet<QString> seen;
+        const auto collect = [&window, &seen, &problems](const QString &where) {
+            for (const QString &cut : cutControls(window)) {
+                if (!seen.contains(cut))
+                    problems << where + QLatin1String(": ") + cut;
+                seen.insert(cut);
+            }
+        };
+        onEveryTab(&window, opened, collect);
+        if (auto *addCancel = window.findChild<QPushButton *>(QStringLiteral("cmdAddCancel"));
+            addCancel && addCancel->isVisible() && addCancel->text() == QLatin1String("Cancel")) {
+            click(addCancel);
+            QTRY_VERIFY(addCancel->text() != QLatin1String("Cancel"));
+            collect(opened + QLatin1String(", view mode"));
+        }
         // A list with nothing in it yet says so, rather than showing blank rows.
+        const QString name = window.objectName();
         if (name == QLatin1String("frmBuildPosition") || name == QLatin1String("frmNOSI_Selection")) {
             for (const Ui::FlexGrid *grid : window.findChildren<Ui::FlexGrid *>()) {
                 if (grid->isVisible() && !grid->hasPlaceholderRow())
                     problems << name + QLatin1String(": ") + grid->objectName() + QLatin1String(" shows blank rows");
             }
         }
+    };
+    // Every menu command that opens a window, as the menu sends it: the employee picked
+    // for one employee, a department of several for a department (its walk shown).
+    for (const Shell::Command &command : Shell::CommandTable::commands()) {
+        if (command.kind == Shell::CommandKind::CodeTable
+            || !Shell::WindowRegistry::instance().names().contains(command.target))
+            continue;
+        if (command.kind == Shell::CommandKind::EmployeeWindow)
+            quiet.answerPick(command.value == EmployeeWindow::kOneEmployee ? kEmployee : QStringLiteral("NUR"));
+        DispatchKey(command.key);
+        Shell::MirraneWindow *window = Shell::WindowRegistry::instance().existing(command.target);
+        if (!window || !window->isShown()) {
+            problems << command.key + QLatin1String(": opens no window");
+            continue;
+        }
+        check(*window, command.target + QLatin1String(" (") + command.key + QLatin1Char(')'));
+        QVERIFY(!QTest::currentTestFailed());
+        window->Unload();
+    }
+    // The windows that no menu command opens, as their openers open them.
+    for (const auto &[name, properties] : windowsNoMenuOpens()) {
+        Shell::MirraneWindow &window = Shell::WindowRegistry::instance().window(name);
+        for (const auto &[property, value] : properties)
+            window.setProtocolProperty(property, value);
+        openAsTheMenuDoes(name);
+        if (!window.isShown()) {
+            problems << name + QLatin1String(": does not open");
+            continue;
+        }
+        check(window, name);
+        QVERIFY(!QTest::currentTestFailed());
         window.Unload();
     }
     Shell::WindowRegistry::instance().releaseAll();
