@@ -29,8 +29,9 @@ Shell::RecordFrameSettings declared()
     s.individualKey = QStringLiteral("keyEmployeesAllowanceIndividual");
     s.departmentKey = QStringLiteral("keyEmployeesAllowanceDepartment");
     s.repickKeys = {Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_D};
-    // Captions only: F11 and F12 stand beside buttons that do nothing.
+    // Captions only: F11 and F12 stand beside buttons that do nothing, enabled all the same.
     s.repickLabels = {QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")};
+    s.idleButtonsEnabled = true;
     s.walkKeys = Shell::WalkKeys::CtrlPage;
     s.walkLabels = true;
     s.walksDepartment = false;

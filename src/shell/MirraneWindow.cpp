@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaProperty>
@@ -41,6 +42,22 @@ public:
             setWidget(nullptr);
             window->frameDestroyed();
         }
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QMdiSubWindow::focusInEvent(event);
+        // A click on what takes no focus (a label, a button that leaves the keys where
+        // they are) gives the focus to the sub-window, which would hand it on to its
+        // control as to one the program names, entering it anew: in the window the clerk
+        // works in, the control that had the keys gets them back as it was instead.
+        const QMdiArea *area = mdiArea();
+        if (event->reason() != Qt::MouseFocusReason || !area || area->activeSubWindow() != this || !widget())
+            return;
+        QWidget *last = widget()->focusWidget();
+        if (last && last != this && isAncestorOf(last) && last->isVisible() && last->isEnabled())
+            last->setFocus(Qt::ActiveWindowFocusReason);
     }
 };
 
@@ -197,10 +214,18 @@ void MirraneWindow::takeFocus()
     // A modal window over the main window keeps the focus.
     if (focus && focus->window() != window() && QApplication::activeModalWidget())
         return;
+    giveKeysBack();
+}
+
+void MirraneWindow::giveKeysBack()
+{
+    // The control that had the keys gets them back as it was; without one, the window's
+    // first control is entered.
     QWidget *last = m_body->focusWidget();
-    QWidget *target = last && last->isVisible() && last->isEnabled() ? last : initialFocus();
-    if (target)
-        target->setFocus(Qt::ActiveWindowFocusReason);
+    if (last && last->isVisible() && last->isEnabled())
+        last->setFocus(Qt::ActiveWindowFocusReason);
+    else if (QWidget *first = initialFocus())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 bool MirraneWindow::isCurrent() const
@@ -261,13 +286,8 @@ void MirraneWindow::returnToOpener()
     // The control can no longer take it: the opener's own choice.
     auto *sub = qobject_cast<QMdiSubWindow *>(frame.data());
     auto *window = qobject_cast<MirraneWindow *>(sub ? sub->widget() : frame.data());
-    if (window && window != this && window->m_state == State::Loaded && window->m_body) {
-        QWidget *last = window->m_body->focusWidget();
-        if (last && last->isVisible() && last->isEnabled())
-            last->setFocus(Qt::ActiveWindowFocusReason);
-        else if (QWidget *first = window->initialFocus())
-            first->setFocus(Qt::OtherFocusReason);
-    }
+    if (window && window != this && window->m_state == State::Loaded && window->m_body)
+        window->giveKeysBack();
 }
 
 QString MirraneWindow::unsavedQuestion() const

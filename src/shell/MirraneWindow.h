@@ -41,7 +41,8 @@ namespace Shell {
 // of its own hands the keys to the document the clerk works in when it closes, its
 // opener's control only when it stands there. The keys come back with the window's own
 // focus reason: the box keeps its text and cursor. A child window hidden and shown
-// again (the re-pick) gives them back to the box that had them.
+// again (the re-pick) gives them back to the box that had them. A click on what takes no
+// focus in the child window the user works in leaves the keys where they were.
 //
 // Unsaved changes: a window that holds edits not saved says so (hasUnsavedChanges).
 // Whatever would replace or close it (a new pick, a walk step, the record buttons,
@@ -167,6 +168,9 @@ private:
     // Puts the focus into the window when it is the active one and none of its
     // controls has it, so that its keys work at once.
     void takeFocus();
+    // The keys to the control of the window that had them last, as it was; without one,
+    // its first control is entered.
+    void giveKeysBack();
     // Whether the user works in this window now: it is the active sub-window or the
     // active window, or one of its controls has the focus.
     bool isCurrent() const;

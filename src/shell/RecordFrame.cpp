@@ -213,6 +213,8 @@ void RecordFrame::setupControls(QWidget *body)
         mshList->setObjectName(QStringLiteral("mshList"));
         mshList->setSelectionBehavior(QAbstractItemView::SelectRows);
         mshList->setMinimumHeight(160);
+        // Its rows are chosen whole: Tab goes on to the next control, not cell by cell.
+        mshList->setTabKeyNavigation(false);
         (new QVBoxLayout(fmeList))->addWidget(mshList);
         connect(mshList, &Ui::FlexGrid::cellDoubleClicked, this, [this] { recordAction(QStringLiteral("keyEdit")); });
         layout->addWidget(fmeList, 2);
@@ -241,11 +243,15 @@ void RecordFrame::setupControls(QWidget *body)
                 const bool one = index == m_settings.individualButton;
                 button->setText(one ? QStringLiteral("Employee") : QStringLiteral("Department"));
                 button->setToolTip(one ? m_settings.individualTip : m_settings.departmentTip);
+                // A click leaves the keys in the clerk's box: a pick ended without another
+                // employee gives them back to it, as F9 does.
+                button->setFocusPolicy(Qt::TabFocus);
                 connect(button, &QPushButton::clicked, this, [this, index] { Repick(index); });
             } else {
-                // A button without an action shows that it does nothing and leaves the
-                // focus where it is; a window that gives it an action enables it.
-                button->setEnabled(false);
+                // A button without an action shows that it does nothing (unless the window
+                // keeps it enabled) and leaves the focus where it is; a window that gives it
+                // an action enables it.
+                button->setEnabled(m_settings.idleButtonsEnabled);
                 button->setFocusPolicy(Qt::NoFocus);
             }
             button->setAutoDefault(false);

@@ -67,8 +67,11 @@ struct RecordFrameSettings {
     // The captions beside cmdDepartment(0), (1), ... ("F9", "F10"): texts only, the keys
     // that act are repickKeys. An index beyond the two re-pick buttons with a caption
     // gets a button of its own, disabled and taking no focus unless the window gives it
-    // an action (and enables it).
+    // an action (and enables it). The two re-pick buttons take no focus from a click.
     QStringList repickLabels;
+    // Those buttons without an action stay enabled all the same (they still do nothing
+    // and take no focus): the allowance list.
+    bool idleButtonsEnabled = false;
     // The fourth of those buttons (caption "F12") shows and hides with the walk.
     bool fourthRepickWithWalk = false;
     // The window hides itself before it re-picks (the employee file).
@@ -188,8 +191,8 @@ protected:
     void setupControls(QWidget *body) override;
     void onLoad() override;
     QString messageTitle() const override;
-    // The list, so that the window's keys work at once (also with an empty list);
-    // without a list, the first control.
+    // The list, so that the window's keys work at once; without a list, or with an empty
+    // one (disabled), the first control.
     QWidget *initialFocus() const override;
 
 private:

@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -117,6 +118,15 @@ private Q_SLOTS:
     void aRecordWindowComesBackAsItWasAfterARepick();
     void closingTheLevelEditorGivesTheKeysToTheWindowUnderIt_data();
     void closingTheLevelEditorGivesTheKeysToTheWindowUnderIt();
+    // The keys where the clerk expects them: a picked employee, the menu bar left, a
+    // re-pick cancelled on a sheet, Tab in a list.
+    void aPickedEmployeeComesWithHisNumberSelected_data();
+    void aPickedEmployeeComesWithHisNumberSelected();
+    void leavingTheMenuBarGivesTheBoxBackAsItWas_data();
+    void leavingTheMenuBarGivesTheBoxBackAsItWas();
+    void aSheetComesBackToTheClerksBoxAfterACancelledRepick_data();
+    void aSheetComesBackToTheClerksBoxAfterACancelledRepick();
+    void tabLeavesTheAccomplishmentList();
 };
 
 namespace {
@@ -2496,6 +2506,198 @@ void tst_MainRoad::closingTheLevelEditorGivesTheKeysToTheWindowUnderIt()
     // Esc closes it: the keys reach the window itself.
     key(Qt::Key_Escape);
     QTRY_VERIFY(!positions->isShown());
+}
+
+// ---------------------------------------------------------------------------------
+// The keys where the clerk expects them.
+
+namespace {
+
+// A key where the clerk's keys go while a menu may be open: into the open menu, else
+// into the focused widget.
+void keyToMenuOrFocus(int pressed)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = focused();
+    QVERIFY2(target, "no widget has the focus");
+    QTest::keyClick(target, Qt::Key(pressed));
+}
+
+// The text of a box of one line or of several.
+QString textOf(const QWidget *box)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(box))
+        return memo->toPlainText();
+    return QString();
+}
+
+} // namespace
+
+void tst_MainRoad::aPickedEmployeeComesWithHisNumberSelected_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("F9, another employee") << "F9";
+    QTest::newRow("F9, another employee, typing given up") << "F9, typed";
+    QTest::newRow("File menu, the file closed") << "menu";
+    QTest::newRow("File menu, over the open file") << "menu, open";
+}
+
+// The employee file opened on a picked employee gives the keys to his number, selected
+// whole: the clerk's next key replaces it.
+void tst_MainRoad::aPickedEmployeeComesWithHisNumberSelected()
+{
+    QFETCH(QString, way);
+    const QString other = QStringLiteral("00015");
+    {
+        MessagesOnScreen onScreen(t.dialogs());
+        if (way != QLatin1String("menu")) {
+            frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+            if (way.endsWith(QLatin1String("typed")))
+                typeIntoAndStepBack(w.form().txtFileValue[EmployeeFile::BirthPlaceBox], QStringLiteral("Q"));
+        }
+        QVERIFY(!QTest::currentTestFailed());
+        pickByTyping(t, other);
+        // The typing given up for the other employee.
+        if (way.endsWith(QLatin1String("typed")))
+            t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+        if (way.startsWith(QLatin1String("F9")))
+            key(Qt::Key_F9);
+        else
+            chooseMenu(mainWindow().menuBar(), QStringLiteral("File"), QStringLiteral("Employees File..."));
+        frmEmployeeFile &w = employeeFile();
+        QTRY_VERIFY2(w.ModeKey() == other, qPrintable(asked(t)));
+        verifyActiveWithFocus(w);
+    }
+    frmEmployeeFile &w = employeeFile();
+    QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
+    QTRY_VERIFY2(focused() == number, qPrintable(whereTheFocusIs()));
+    QTRY_COMPARE(number->selectedText(), other);
+    type(QStringLiteral("7"));
+    QCOMPARE(number->text(), QStringLiteral("7"));
+    // The number as it was, and the window closed.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(number->text(), other);
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+void tst_MainRoad::leavingTheMenuBarGivesTheBoxBackAsItWas_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Alt+F, Esc, Esc") << "Alt+F";
+    QTest::newRow("a click on File, Esc, Esc") << "click";
+    QTest::newRow("a message answered, Alt+F, Esc, Esc") << "message, Alt+F";
+}
+
+// The clerk opens the main menu from a box of the employee file and leaves it with Esc:
+// the box has the keys again as the clerk left it, its text not selected.
+void tst_MainRoad::leavingTheMenuBarGivesTheBoxBackAsItWas()
+{
+    QFETCH(QString, way);
+    frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
+    const BoxAsLeft left = typeIntoAndStepBack(w.form().txtFileValue[EmployeeFile::BirthPlaceBox], QStringLiteral("Q"));
+    QVERIFY(!QTest::currentTestFailed());
+    {
+        MessagesOnScreen onScreen(t.dialogs());
+        if (way.startsWith(QLatin1String("message"))) {
+            t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+            key(Qt::Key_F2);
+            QCOMPARE(messages(t).size(), 1);
+            verifyActiveWithFocus(w);
+        }
+        QMenuBar *bar = mainWindow().menuBar();
+        if (way.endsWith(QLatin1String("Alt+F"))) {
+            key(Qt::Key_F, Qt::AltModifier);
+        } else {
+            QAction *file = bar->actions().value(0);
+            QVERIFY(file && plain(file->text()) == QLatin1String("File"));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+        }
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        keyToMenuOrFocus(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        keyToMenuOrFocus(Qt::Key_Escape);
+        verifyTypingGoesOn(w, left);
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown());
+}
+
+void tst_MainRoad::aSheetComesBackToTheClerksBoxAfterACancelledRepick_data()
+{
+    QTest::addColumn<QString>("menu"); // the File menu's item that opens the sheet
+    QTest::addColumn<QString>("box"); // the box the clerk types in
+    QTest::newRow("medical record") << "Medical Record"
+                                    << "txtFileValue8";
+    QTest::newRow("accomplishments") << "Accomplishments"
+                                     << "txtFileValue7";
+    QTest::newRow("education") << "Education"
+                               << "txtFileValue10";
+    QTest::newRow("memberships") << "Memberships"
+                                 << "txtFileValue10";
+}
+
+// The clerk types in a box of a sheet, clicks its Employee button and closes the pick
+// list with Esc: the box has the keys again, and the next letter goes on after the typed.
+void tst_MainRoad::aSheetComesBackToTheClerksBoxAfterACancelledRepick()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, box);
+    pickByTyping(t, kEmployee);
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("File"), menu);
+    auto *sheet = qobject_cast<Shell::RecordFrame *>(activeDocument() ? activeDocument()->widget() : nullptr);
+    QVERIFY(sheet);
+    verifyActiveWithFocus(*sheet);
+    key(Qt::Key_A, Qt::ControlModifier);
+    auto *typed = sheet->findChild<QWidget *>(box);
+    QVERIFY(typed);
+    clickInto(typed);
+    // The box selects its text after the click, before the clerk's next key.
+    QCoreApplication::processEvents();
+    key(Qt::Key_End);
+    const QString before = textOf(typed);
+    type(QStringLiteral("QQ"));
+    {
+        MessagesOnScreen onScreen(t.dialogs(), MessagesOnScreen::Modals::OnScreenClosedByEsc);
+        click(sheet->repickButtons().at(std::size_t(sheet->settings().individualButton)));
+        QTRY_COMPARE(onScreen.shownModals().size(), 1);
+        verifyActiveWithFocus(*sheet);
+    }
+    QTRY_VERIFY2(focused() == typed, qPrintable(whereTheFocusIs()));
+    type(QStringLiteral("Z"));
+    QCOMPARE(textOf(typed), before + QStringLiteral("QQZ"));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!sheet->isShown());
+}
+
+// Tab in the accomplishment list goes on to the window's next control, as in the other
+// record windows' lists.
+void tst_MainRoad::tabLeavesTheAccomplishmentList()
+{
+    for (const char *code : {"AC1", "AC2"})
+        TestSession::db().exec(
+            QStringLiteral("INSERT INTO tbhEmployeeAccomp (EmpNum, AccompCode, DateGranted) VALUES (?, ?, ?)"),
+            {QStringLiteral("00015"), QLatin1String(code), QDate(2019, 3, 1)});
+    const auto restore = qScopeGuard([] {
+        TestSession::db().exec(
+            QStringLiteral("DELETE FROM tbhEmployeeAccomp WHERE EmpNum = ?"), {QStringLiteral("00015")});
+    });
+    pickByTyping(t, QStringLiteral("00015"));
+    chooseMenu(mainWindow().menuBar(), QStringLiteral("File"), QStringLiteral("Accomplishments"));
+    auto *sheet = qobject_cast<Shell::RecordFrame *>(activeDocument() ? activeDocument()->widget() : nullptr);
+    QVERIFY(sheet && sheet->formName() == QLatin1String("frmAccomp"));
+    verifyActiveWithFocus(*sheet);
+    QTRY_VERIFY2(focused() == sheet->list(), qPrintable(whereTheFocusIs()));
+    key(Qt::Key_Tab);
+    QVERIFY2(focused() != sheet->list() && holdsFocus(sheet), qPrintable(whereTheFocusIs()));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!sheet->isShown());
 }
 
 QTEST_MAIN(tst_MainRoad)

@@ -293,26 +293,29 @@ void tst_RecordFrame::buttonsWithoutAnActionShowIt_data()
     QTest::addColumn<QString>("kind"); // of the department key keyEmployees<kind>Department
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("acts"); // the window gives the buttons beside F11 and F12 actions
+    QTest::addColumn<bool>("enabled"); // they are enabled
 
     QTest::newRow("employee file") << ""
-                                   << "frmEmployeeFile" << false;
+                                   << "frmEmployeeFile" << false << false;
     QTest::newRow("training") << "Training"
-                              << "frmTraining" << false;
+                              << "frmTraining" << false << false;
     QTest::newRow("accomplishments") << "Accomplishment"
-                                     << "frmAccomp" << false;
+                                     << "frmAccomp" << false << false;
     QTest::newRow("allowance") << "Allowance"
-                               << "frmAllowance" << false;
+                               << "frmAllowance" << false << true;
     QTest::newRow("attendance") << "Attendance"
-                                << "frmAttendance" << true;
+                                << "frmAttendance" << true << true;
 }
 
-// The buttons beside F11 and F12 that do nothing are shown disabled, and a click on one
-// leaves the focus where it was; those a window gives an action to are live.
+// The buttons beside F11 and F12 that do nothing are shown disabled (the allowance list
+// keeps them enabled), and a click on one does nothing and leaves the focus where it
+// was; those a window gives an action to are live.
 void tst_RecordFrame::buttonsWithoutAnActionShowIt()
 {
     QFETCH(QString, kind);
     QFETCH(QString, window);
     QFETCH(bool, acts);
+    QFETCH(bool, enabled);
 
     t.pick(QStringLiteral("NUR"));
     DispatchKey(QStringLiteral("keyEmployees%1Department").arg(kind));
@@ -321,11 +324,12 @@ void tst_RecordFrame::buttonsWithoutAnActionShowIt()
     QTest::qWait(20); // the last window's close hands the activation back
     WindowTest::activateMain();
     const qsizetype asked = t.dialogs().records().size();
+    const QString shown = w.form().txtFileValue[0]->text();
     int clicked = 0;
     for (int index : {2, 3}) {
         QPushButton *button = w.repickButtons().at(std::size_t(index));
         QVERIFY(button);
-        QCOMPARE(button->isEnabled(), acts);
+        QCOMPARE(button->isEnabled(), enabled);
         QCOMPARE(button->focusPolicy() == Qt::NoFocus, !acts);
         // The employee file never shows the one beside "F11".
         if (acts || !button->isVisible())
@@ -334,6 +338,8 @@ void tst_RecordFrame::buttonsWithoutAnActionShowIt()
         WindowTest::focusOn(w.closeButton());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), w.closeButton());
+        QVERIFY(w.isShown());
+        QCOMPARE(w.form().txtFileValue[0]->text(), shown);
         ++clicked;
     }
     QCOMPARE(clicked > 0, !acts);

@@ -73,8 +73,14 @@ void DateBox::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     // A click selects on its press, after the line edit has placed the cursor.
     m_focusedByMouse = event->reason() == Qt::MouseFocusReason;
-    if (!m_focusedByMouse && entersField(event->reason()))
+    if (!m_focusedByMouse && entersField(this, event->reason()))
         selectAll();
+}
+
+void DateBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    noteKeysLeft(this);
 }
 
 void DateBox::mousePressEvent(QMouseEvent *event)

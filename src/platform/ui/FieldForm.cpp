@@ -91,7 +91,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn && entersField(static_cast<QFocusEvent *>(event)->reason())) {
+        auto *field = qobject_cast<QWidget *>(watched);
+        if (!field)
+            return false;
+        if (event->type() == QEvent::FocusOut)
+            noteKeysLeft(field);
+        if (event->type() == QEvent::FocusIn && entersField(field, static_cast<QFocusEvent *>(event)->reason())) {
             if (auto *box = qobject_cast<QLineEdit *>(watched))
                 QTimer::singleShot(0, box, &QLineEdit::selectAll);
             else if (auto *memo = qobject_cast<QPlainTextEdit *>(watched))

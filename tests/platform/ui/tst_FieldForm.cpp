@@ -141,6 +141,8 @@ private Q_SLOTS:
     void moveToAHiddenTabShowsIt();
     void boxesStopAtTheDeclaredLength();
     void loadsARowByColumn();
+    void selectsItsTextWhenEntered_data();
+    void selectsItsTextWhenEntered();
 };
 
 void tst_FieldForm::buildsTheControlArrays()
@@ -474,6 +476,57 @@ void tst_FieldForm::loadsARowByColumn()
     QVERIFY(!form.isChanged());
     QCOMPARE(form.fieldAt(QStringLiteral("datefrom"))->index, 0);
     QCOMPARE(form.fieldAt(QStringLiteral("Note")), nullptr);
+}
+
+void tst_FieldForm::selectsItsTextWhenEntered_data()
+{
+    QTest::addColumn<bool>("date"); // the date box, else the text box
+    QTest::addColumn<int>("back"); // why the keys come back; -1: the box's first keys
+    QTest::addColumn<bool>("selects");
+    for (const bool date : {false, true}) {
+        const char *name = date ? "date" : "text";
+        QTest::addRow("%s, first keys with the window's activation", name) << date << -1 << true;
+        QTest::addRow("%s, back after a message", name) << date << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::addRow("%s, back from a menu", name) << date << int(Qt::PopupFocusReason) << false;
+        QTest::addRow("%s, back from the menu bar", name) << date << int(Qt::MenuBarFocusReason) << false;
+        QTest::addRow("%s, entered by Tab", name) << date << int(Qt::TabFocusReason) << true;
+        QTest::addRow("%s, named by the program", name) << date << int(Qt::OtherFocusReason) << true;
+    }
+}
+
+// A box selects its whole text when it is entered, and the first time it gets the keys
+// even when they come with its window's activation; a box that only gets the keys back
+// (its window active again, a menu or the menu bar left) keeps its cursor, unselected.
+void tst_FieldForm::selectsItsTextWhenEntered()
+{
+    QFETCH(bool, date);
+    QFETCH(int, back);
+    QFETCH(bool, selects);
+    Window w;
+    QVERIFY(w.showActive());
+    w.form.load();
+    QLineEdit *box = date ? static_cast<QLineEdit *>(w.form.dtpFileValue[0]) : w.form.txtFileValue[1];
+    box->setFocus(Qt::ActiveWindowFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QCoreApplication::processEvents();
+    int cursor = -1;
+    if (back >= 0) {
+        // The clerk's cursor inside the text; the keys go away and come back.
+        box->setCursorPosition(4);
+        cursor = box->cursorPosition();
+        QVERIFY(!box->hasSelectedText());
+        QWidget *elsewhere = w.form.txtFileValue[2];
+        elsewhere->setFocus(Qt::FocusReason(back));
+        QCOMPARE(QApplication::focusWidget(), elsewhere);
+        box->setFocus(Qt::FocusReason(back));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(box->hasSelectedText(), selects);
+    if (selects)
+        QCOMPARE(box->selectedText(), box->text());
+    else
+        QCOMPARE(box->cursorPosition(), cursor);
 }
 
 QTEST_MAIN(tst_FieldForm)
