@@ -1,4 +1,5 @@
 #include "employee_file/frmEmployeeFile.h"
+#include "employee_file/frmLeavesAdvance.h"
 
 #include "platform/ui/Dialogs.h"
 #include "shell/WindowKit.h"
@@ -44,5 +45,7 @@ void frmEmployeeFile::AdvanceLeaveClick()
     }
     Shell::MirraneWindow &advance = Shell::Window(QStringLiteral("frmLeavesAdvance"));
     advance.setProtocolProperty("GetEmpnum", box(EmpNumBox));
+    if (auto *dialog = qobject_cast<frmLeavesAdvance *>(&advance))
+        dialog->setEmployee(loadedEmployee());
     advance.ShowModal();
 }

@@ -40,6 +40,9 @@ public:
 
     QVariant GetEmpnum() const { return m_empnum; }
     void setGetEmpnum(const QVariant &value) { m_empnum = value.toString(); }
+    // The employee as the employee file loaded it, whose advance leaves these are: a save
+    // claims it (until the dialog is unloaded).
+    void setEmployee(const Shell::LoadedEmployee &employee) { m_employee = employee; }
 
     // What the dialog's tests reach, by name: the entry's boxes are the field form's.
     Ui::FieldForm &form() { return m_form; }
@@ -90,6 +93,7 @@ private:
     QPushButton *cmdExit = nullptr;
 
     QString m_empnum;
+    Shell::LoadedEmployee m_employee;
     // The advance line shown in the entry: its key (code, start and end) as loaded, and
     // its version then (or the one the entry's last save left).
     std::optional<QStringList> m_loaded;
