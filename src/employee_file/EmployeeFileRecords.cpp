@@ -1,3 +1,4 @@
+#include "employee/frmProvAddress.h"
 #include "employee_file/frmEmployeeFile.h"
 #include "employee_file/frmLeavesAdvance.h"
 
@@ -29,6 +30,8 @@ void frmEmployeeFile::ProvAddressClick()
         return;
     Shell::MirraneWindow &address = Shell::Window(QStringLiteral("frmProvAddress"));
     address.setProtocolProperty("Empnum", box(EmpNumBox));
+    if (auto *dialog = qobject_cast<frmProvAddress *>(&address))
+        dialog->setEmployee(loadedEmployee());
     address.ShowModal();
 }
 

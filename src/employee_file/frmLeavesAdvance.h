@@ -39,9 +39,14 @@ public:
     frmLeavesAdvance();
 
     QVariant GetEmpnum() const { return m_empnum; }
-    void setGetEmpnum(const QVariant &value) { m_empnum = value.toString(); }
-    // The employee as the employee file loaded it, whose advance leaves these are: a save
-    // claims it (until the dialog is unloaded).
+    // Another number: no employee handed over yet.
+    void setGetEmpnum(const QVariant &value)
+    {
+        m_empnum = value.toString();
+        m_employee.clear();
+    }
+    // The employee as the employee file loaded it (after GetEmpnum), whose advance leaves
+    // these are: a save claims it (until the dialog is unloaded).
     void setEmployee(const Shell::LoadedEmployee &employee) { m_employee = employee; }
 
     // What the dialog's tests reach, by name: the entry's boxes are the field form's.

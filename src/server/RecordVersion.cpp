@@ -303,8 +303,9 @@ QStringList sqliteIdentityFill()
 }
 
 // The refusal of a save for the employee of `identity` under `number`, which names
-// another employee now or nobody.
-[[noreturn]] void refuseIdentity(Db::Connection &c, const QString &number, const QVariant &identity, bool numberTaken)
+// another employee now or nobody; none (the save refuses in its own words) when neither
+// the number nor the identity names anybody now.
+void refuseIdentity(Db::Connection &c, const QString &number, const QVariant &identity, bool numberTaken)
 {
     const Db::Recordset now = c.select(
         QStringLiteral("SELECT EmpNum, Lastname, Firstname FROM tbcMaster WHERE EmployeeId = ? AND EmpNum <> ?"),
@@ -327,7 +328,7 @@ QStringList sqliteIdentityFill()
                               "open the employee again.")
                    .arg(number.trimmed());
     } else {
-        text = employeeGoneText(number);
+        return;
     }
     throw Db::Error(text, Db::Error::Kind::RowGone);
 }

@@ -100,9 +100,10 @@ QStringList postgresWideVersionStatements();
 // number still names that identity, and otherwise refuses in words (RowGone), naming the
 // employee: "The employee 00017 that this window opened, SANTOS, ANA, is under the number
 // 00099 now: another user changed the number meanwhile. Nothing was saved; open the
-// employee again.", "The employee 00017 that this window opened is no longer in the file:
-// another user removed the employee meanwhile, and the number is another employee's now.
-// ...", or, for a number that names nobody now, employeeGoneText().
+// employee again.", or "The employee 00017 that this window opened is no longer in the
+// file: another user removed the employee meanwhile, and the number is another
+// employee's now. ...". A number that names nobody now, whose employee is nowhere either,
+// is left to the save, which holds the employee and refuses it in its own words.
 //
 // Step 33 adds the column: PostgreSQL draws it as the column's default (existing rows
 // too, one each); SQLite gives the existing rows theirs from the counter and draws it for

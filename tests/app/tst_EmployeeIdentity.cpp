@@ -12,6 +12,10 @@
 #include "platform/ui/FieldForm.h"
 #include "platform/ui/MemoBox.h"
 #include "records/frmEducation.h"
+#include "records/frmMedicalRecord.h"
+#include "records/frmMessage.h"
+#include "records/frmServiceRecord.h"
+#include "records/frmServiceRecordFile.h"
 #include "records/frmTraining.h"
 #include "records/frmTrainingFile.h"
 #include "setup/clsCompanySetup.h"
@@ -88,6 +92,49 @@ QString educationEntry(WindowTest &t, const std::function<void()> &meanwhile, bo
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     return w.form().txtFileValue[7]->text();
+}
+
+QString medicalRecord(WindowTest &t, const std::function<void()> &meanwhile, bool)
+{
+    Shell::OpenForEmployee(QStringLiteral("frmMedicalRecord"), kAlast);
+    WindowTest::activateMain();
+    auto &w = Shell::Form<frmMedicalRecord>();
+    WindowTest::clickButton(w.addButton());
+    WindowTest::typeInto(w.form().txtFileValue[7], QStringLiteral("AP"));
+    WindowTest::typeInto(w.form().dtpFileValue[0], QStringLiteral("01022024"));
+    meanwhile();
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.saveButton());
+    return w.form().txtFileValue[7]->text();
+}
+
+// The memo is the sheet of the employee's posts: the first one here.
+QString memo(WindowTest &t, const std::function<void()> &meanwhile, bool)
+{
+    Shell::OpenForEmployee(QStringLiteral("frmMessage"), kAlast);
+    auto &w = Shell::Form<frmMessage>();
+    WindowTest::focusOn(w.messageBox());
+    ClerkInput::type(QStringLiteral("Bring the PRC card."));
+    meanwhile();
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::key(Qt::Key_F2);
+    return w.isLoaded() ? w.messageBox()->toPlainText() : QString();
+}
+
+QString serviceRecordLine(WindowTest &t, const std::function<void()> &meanwhile, bool)
+{
+    Shell::OpenForEmployee(QStringLiteral("frmServiceRecord"), kAlast);
+    QTest::mouseClick(Shell::Form<frmServiceRecord>().newButton(), Qt::LeftButton);
+    auto &e = Shell::Form<frmServiceRecordFile>();
+    WindowTest::typeInto(e.form().dtpFileValue[0], QStringLiteral("01152020"));
+    for (const auto &[box, text] : {std::pair(1, "P1"), std::pair(2, "C1"), std::pair(3, "T1"), std::pair(4, "12000"),
+             std::pair(5, "A"), std::pair(6, "0"), std::pair(7, "M"), std::pair(8, "R1")})
+        WindowTest::typeInto(e.box(box), QLatin1String(text));
+    meanwhile();
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::mouseClick(e.button(frmServiceRecordFile::Button::Save), Qt::LeftButton);
+    return e.box(1)->text();
 }
 
 QString training(WindowTest &t, const std::function<void()> &meanwhile, bool)
@@ -176,6 +223,9 @@ const QList<LineWindow> &lineWindows()
         {"dependent kept through Save All", "tbcEmployeeDependent", QStringLiteral("MARIA"),
             [](WindowTest &t, const std::function<void()> &meanwhile, bool) { return dependent(t, meanwhile, true); }},
         {"education entry", "tbhEmployeeEducation", QStringLiteral("01"), educationEntry},
+        {"medical record", "tbhMedicalRecord", QStringLiteral("AP"), medicalRecord},
+        {"memo", "tbhEmployeeMemo", QStringLiteral("Bring the PRC card."), memo},
+        {"service record line", "tbcEmployeeServiceRecord", QStringLiteral("P1"), serviceRecordLine},
         {"training", "tbhTraining", QStringLiteral("BLS"), training},
         {"overtime", "tbhEmployeeOvertime", QStringLiteral("OT1"), overtime},
         {"advance leave", "tbcEmployeeLeaveAdvance", QStringLiteral("03/10/2024"), advanceLeave},
@@ -241,7 +291,9 @@ void tst_EmployeeIdentity::initTestCase()
     for (const auto &[table, code, description] :
         {std::tuple("tbcEducCode", "01", "College"), std::tuple("tbcTrainingTitle", "BLS", "Basic Life Support"),
             std::tuple("tbcTrainingVenue", "AUD", "Auditorium"), std::tuple("tbcTrainingCon", "RC", "Red Cross"),
-            std::tuple("tbcAttendCode", "OT1", "Regular Overtime")}) {
+            std::tuple("tbcAttendCode", "OT1", "Regular Overtime"), std::tuple("tbcMedType", "AP", "Annual Physical"),
+            std::tuple("tbcPosition", "P1", "Staff Nurse"), std::tuple("tbcCompany", "C1", "City Hospital"),
+            std::tuple("tbcEmployType", "T1", "Permanent"), std::tuple("tbcSerRemarks", "R1", "Promotion")}) {
         db.exec(QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
             {QLatin1String(code), QLatin1String(description)});
     }

@@ -263,10 +263,10 @@ void tst_EmployeeFileProcedures::anEmployeeKeepsItsIdentity()
                        "employee meanwhile, and the number is another employee's now. Nothing was saved; open the "
                        "employee again."));
     QCOMPARE(kind, Db::Error::Kind::RowGone);
-    // A number that names nobody, and one that named nobody when the window read it.
-    QCOMPARE(claim(QStringLiteral("S9"), 0),
-        QStringLiteral("The employee S9 is not in the file: another user may have changed the employee's number or "
-                       "removed the employee meanwhile. Nothing was saved; open the employee again."));
+    // A number that names nobody, whose employee is nowhere either, is left to the save,
+    // which refuses it in its own words; one that named nobody when the window read it
+    // and names an employee now is refused.
+    QCOMPARE(claim(QStringLiteral("S9"), 0), QString());
     QCOMPARE(claim(QStringLiteral("S1X"), 0).isEmpty(), false);
 
     // The claim holds the employee until the save ends: a change of the number waits.
