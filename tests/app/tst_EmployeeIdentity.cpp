@@ -2,6 +2,7 @@
 #include "WindowTest.h"
 
 #include "bindora/clsBindora.h"
+#include "compensation/frmAttendance.h"
 #include "compensation/frmOvertime.h"
 #include "compensation/frmOvertimeFile.h"
 #include "employee_file/EmployeeFileFields.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FieldForm.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/MemoBox.h"
 #include "records/frmEducation.h"
 #include "records/frmMedicalRecord.h"
@@ -46,12 +48,13 @@ struct LineWindow {
     std::function<QString(WindowTest &t, const std::function<void()> &meanwhile, bool refused)> work;
 };
 
-frmEmployeeFile &openEmployeeFile(const QString &number)
+// Window `W` opened afresh on ALAST alone.
+template <class W> W &openOnAlast()
 {
-    auto &w = Shell::Form<frmEmployeeFile>();
+    auto &w = Shell::Form<W>();
     w.Unload();
     w.setViewMode(Shell::EmployeeWindow::kOneEmployee);
-    w.setModeKey(number);
+    w.setModeKey(kAlast);
     w.Show();
     WindowTest::activateMain();
     return w;
@@ -62,7 +65,7 @@ frmEmployeeFile &openEmployeeFile(const QString &number)
 QString dependent(WindowTest &t, const std::function<void()> &meanwhile, bool saveAll)
 {
     using Button = frmEmployeeFile::Button;
-    frmEmployeeFile &w = openEmployeeFile(kAlast);
+    frmEmployeeFile &w = openOnAlast<frmEmployeeFile>();
     ClerkInput::clickOnItsTab(w.pushButton(Button::AddDependent));
     WindowTest::typeInto(w.form().txtFileValue[EmployeeFile::DependentNameBox], QStringLiteral("MARIA"));
     WindowTest::typeInto(w.form().dtpFileValue[EmployeeFile::DependentBirthDate], QStringLiteral("04052015"));
@@ -161,12 +164,7 @@ QString training(WindowTest &t, const std::function<void()> &meanwhile, bool)
 
 QString overtime(WindowTest &t, const std::function<void()> &meanwhile, bool refused)
 {
-    auto &list = Shell::Form<frmOvertime>();
-    list.Unload();
-    list.setViewMode(Shell::EmployeeWindow::kOneEmployee);
-    list.setModeKey(kAlast);
-    list.Show();
-    WindowTest::activateMain();
+    auto &list = openOnAlast<frmOvertime>();
     QString typed;
     t.dialogs().answerModal([&](QDialog &d) {
         auto &e = static_cast<frmOvertimeFile &>(d);
@@ -190,9 +188,31 @@ QString overtime(WindowTest &t, const std::function<void()> &meanwhile, bool ref
     return typed;
 }
 
+// The absence window, whose entry starts a new line for an employee without lines: its
+// month, day and days without pay.
+QString absence(WindowTest &t, const std::function<void()> &meanwhile, bool refused)
+{
+    auto &w = openOnAlast<frmAttendance>();
+    QCoreApplication::processEvents();
+    WindowTest::activateMain();
+    ClerkInput::clickTab(w.tabs(), 1);
+    Ui::FieldForm &form = w.form();
+    WindowTest::typeInto(form.txtFileValue[20], QStringLiteral("9"));
+    WindowTest::typeInto(form.txtFileValue[21], QStringLiteral("3"));
+    WindowTest::typeInto(form.txtFileValue[26], QStringLiteral("1"));
+    meanwhile();
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    if (refused)
+        t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    QTest::keyClick(form.txtFileValue[26], Qt::Key_F2);
+    const QString typed = form.txtFileValue[21]->text();
+    w.Unload();
+    return typed;
+}
+
 QString advanceLeave(WindowTest &t, const std::function<void()> &meanwhile, bool refused)
 {
-    frmEmployeeFile &file = openEmployeeFile(kAlast);
+    frmEmployeeFile &file = openOnAlast<frmEmployeeFile>();
     auto &w = Shell::Form<frmLeavesAdvance>();
     QString typed;
     t.dialogs().answerModal([&](QDialog &) {
@@ -228,6 +248,7 @@ const QList<LineWindow> &lineWindows()
         {"service record line", "tbcEmployeeServiceRecord", QStringLiteral("P1"), serviceRecordLine},
         {"training", "tbhTraining", QStringLiteral("BLS"), training},
         {"overtime", "tbhEmployeeOvertime", QStringLiteral("OT1"), overtime},
+        {"absence", "tbhEmployeeAttendance", QStringLiteral("3"), absence},
         {"advance leave", "tbcEmployeeLeaveAdvance", QStringLiteral("03/10/2024"), advanceLeave},
     };
     return windows;
@@ -299,6 +320,7 @@ void tst_EmployeeIdentity::initTestCase()
     }
     gBuild->objOTCode.Refresh();
     gCompanySetup().setPayrollDate(QStringLiteral("09/30/2024"));
+    gCompanySetup().setAttendanceDate(QStringLiteral("09/15/2024"));
 }
 
 void tst_EmployeeIdentity::init()
