@@ -2,9 +2,12 @@
 #include "WindowTest.h"
 
 #include "bindora/clsBindora.h"
+#include "compensation/frmAllowance.h"
+#include "compensation/frmAllowanceFile.h"
 #include "compensation/frmAttendance.h"
 #include "compensation/frmOvertime.h"
 #include "compensation/frmOvertimeFile.h"
+#include "employee/frmProvAddress.h"
 #include "employee_file/EmployeeFileFields.h"
 #include "employee_file/frmEmployeeFile.h"
 #include "employee_file/frmLeavesAdvance.h"
@@ -162,6 +165,32 @@ QString training(WindowTest &t, const std::function<void()> &meanwhile, bool)
     return form.txtFileValue[1]->text();
 }
 
+// A new allowance of code RA, picked from the allowance list: its amount typed.
+QString allowance(WindowTest &t, const std::function<void()> &meanwhile, bool refused)
+{
+    auto &list = openOnAlast<frmAllowance>();
+    QString typed;
+    t.pick(QStringLiteral("RA"));
+    t.dialogs().answerModal([&](QDialog &d) {
+        auto &e = static_cast<frmAllowanceFile &>(d);
+        ClerkInput::typeInto(e.form().txtFileValue[frmAllowanceFile::AmountBox], QStringLiteral("1234.5"));
+        ClerkInput::key(Qt::Key_Return);
+        meanwhile();
+        ClerkInput::clickOnItsTab(e.okButton());
+        if (e.isLoaded()) {
+            typed = e.form().txtFileValue[frmAllowanceFile::AmountBox]->text();
+            ClerkInput::clickOnItsTab(e.closeButton());
+        }
+        return int(QDialog::Rejected);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    if (refused)
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
+    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
+    list.Unload();
+    return typed;
+}
+
 QString overtime(WindowTest &t, const std::function<void()> &meanwhile, bool refused)
 {
     auto &list = openOnAlast<frmOvertime>();
@@ -210,7 +239,7 @@ QString absence(WindowTest &t, const std::function<void()> &meanwhile, bool refu
     return typed;
 }
 
-QString advanceLeave(WindowTest &t, const std::function<void()> &meanwhile, bool refused)
+QString advanceLeave(WindowTest &t, const std::function<void()> &meanwhile, bool)
 {
     frmEmployeeFile &file = openOnAlast<frmEmployeeFile>();
     auto &w = Shell::Form<frmLeavesAdvance>();
@@ -230,8 +259,30 @@ QString advanceLeave(WindowTest &t, const std::function<void()> &meanwhile, bool
     });
     t.pick(QStringLiteral("801"));
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    Q_UNUSED(refused);
     ClerkInput::clickOnItsTab(file.pushButton(frmEmployeeFile::Button::AdvanceLeave));
+    return typed;
+}
+
+// The provincial address, a dialog of the employee file: its street typed.
+QString provincialAddress(WindowTest &t, const std::function<void()> &meanwhile, bool)
+{
+    frmEmployeeFile &file = openOnAlast<frmEmployeeFile>();
+    QString typed;
+    t.dialogs().answerModal([&](QDialog &d) {
+        const auto child = [&d](const char *name) { return d.findChild<QWidget *>(QLatin1String(name)); };
+        WindowTest::typeInto(child("txtFileValue0"), QStringLiteral("PUROK 3"));
+        meanwhile();
+        WindowTest::clickButton(qobject_cast<QPushButton *>(child("cmdSave")));
+        // Refused, the dialog stays with what was typed; saved, it is gone.
+        if (QWidget *street = child("txtFileValue0"); street && street->isVisible()) {
+            typed = qobject_cast<QLineEdit *>(street)->text();
+            WindowTest::clickButton(qobject_cast<QPushButton *>(child("cmdExit")));
+        }
+        return int(QDialog::Rejected);
+    });
+    t.dialogs().answerMessage(Ui::Msg::AnswerYes);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::clickOnItsTab(file.pushButton(frmEmployeeFile::Button::ProvAddress));
     return typed;
 }
 
@@ -247,9 +298,11 @@ const QList<LineWindow> &lineWindows()
         {"memo", "tbhEmployeeMemo", QStringLiteral("Bring the PRC card."), memo},
         {"service record line", "tbcEmployeeServiceRecord", QStringLiteral("P1"), serviceRecordLine},
         {"training", "tbhTraining", QStringLiteral("BLS"), training},
+        {"allowance", "tbhEmployeeAllowance", QStringLiteral("1,234.50"), allowance},
         {"overtime", "tbhEmployeeOvertime", QStringLiteral("OT1"), overtime},
         {"absence", "tbhEmployeeAttendance", QStringLiteral("3"), absence},
         {"advance leave", "tbcEmployeeLeaveAdvance", QStringLiteral("03/10/2024"), advanceLeave},
+        {"provincial address", "tbcEmployeeProvAddress", QStringLiteral("PUROK 3"), provincialAddress},
     };
     return windows;
 }
@@ -314,7 +367,8 @@ void tst_EmployeeIdentity::initTestCase()
             std::tuple("tbcTrainingVenue", "AUD", "Auditorium"), std::tuple("tbcTrainingCon", "RC", "Red Cross"),
             std::tuple("tbcAttendCode", "OT1", "Regular Overtime"), std::tuple("tbcMedType", "AP", "Annual Physical"),
             std::tuple("tbcPosition", "P1", "Staff Nurse"), std::tuple("tbcCompany", "C1", "City Hospital"),
-            std::tuple("tbcEmployType", "T1", "Permanent"), std::tuple("tbcSerRemarks", "R1", "Promotion")}) {
+            std::tuple("tbcEmployType", "T1", "Permanent"), std::tuple("tbcSerRemarks", "R1", "Promotion"),
+            std::tuple("tbcAllowCode", "RA", "Representation")}) {
         db.exec(QStringLiteral("INSERT INTO %1 (Code, Description) VALUES (?, ?)").arg(QLatin1String(table)),
             {QLatin1String(code), QLatin1String(description)});
     }
