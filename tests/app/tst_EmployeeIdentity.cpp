@@ -165,24 +165,29 @@ QString training(WindowTest &t, const std::function<void()> &meanwhile, bool)
     return form.txtFileValue[1]->text();
 }
 
-// A new allowance of code RA, picked from the allowance list: its amount typed.
-QString allowance(WindowTest &t, const std::function<void()> &meanwhile, bool refused)
+// A list window `L` on ALAST whose Ctrl+A opens its entry `E` modally: `type` types the
+// new line there and gives the box that shows it; then the other clerk, OK (with "Are you
+// sure you want to save?" first when `asks`), and the entry closed (refused, it asks to
+// leave without saving).
+template <class L, class E>
+QString modalEntry(WindowTest &t, const std::function<void()> &meanwhile, bool refused, bool asks,
+    const std::function<QLineEdit *(E &)> &type)
 {
-    auto &list = openOnAlast<frmAllowance>();
+    auto &list = openOnAlast<L>();
     QString typed;
-    t.pick(QStringLiteral("RA"));
     t.dialogs().answerModal([&](QDialog &d) {
-        auto &e = static_cast<frmAllowanceFile &>(d);
-        ClerkInput::typeInto(e.form().txtFileValue[frmAllowanceFile::AmountBox], QStringLiteral("1234.5"));
-        ClerkInput::key(Qt::Key_Return);
+        auto &e = static_cast<E &>(d);
+        QLineEdit *shown = type(e);
         meanwhile();
         ClerkInput::clickOnItsTab(e.okButton());
         if (e.isLoaded()) {
-            typed = e.form().txtFileValue[frmAllowanceFile::AmountBox]->text();
+            typed = shown->text();
             ClerkInput::clickOnItsTab(e.closeButton());
         }
         return int(QDialog::Rejected);
     });
+    if (asks)
+        t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     if (refused)
         t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
@@ -191,30 +196,28 @@ QString allowance(WindowTest &t, const std::function<void()> &meanwhile, bool re
     return typed;
 }
 
+// A new allowance of code RA, picked from the allowance list: its amount typed.
+QString allowance(WindowTest &t, const std::function<void()> &meanwhile, bool refused)
+{
+    t.pick(QStringLiteral("RA"));
+    return modalEntry<frmAllowance, frmAllowanceFile>(t, meanwhile, refused, false, [](frmAllowanceFile &e) {
+        QLineEdit *amount = e.form().txtFileValue[frmAllowanceFile::AmountBox];
+        ClerkInput::typeInto(amount, QStringLiteral("1234.5"));
+        ClerkInput::key(Qt::Key_Return);
+        return amount;
+    });
+}
+
 QString overtime(WindowTest &t, const std::function<void()> &meanwhile, bool refused)
 {
-    auto &list = openOnAlast<frmOvertime>();
-    QString typed;
-    t.dialogs().answerModal([&](QDialog &d) {
-        auto &e = static_cast<frmOvertimeFile &>(d);
-        WindowTest::typeInto(e.form().txtFileValue[frmOvertimeFile::CodeBox], QStringLiteral("OT1"));
+    return modalEntry<frmOvertime, frmOvertimeFile>(t, meanwhile, refused, true, [](frmOvertimeFile &e) {
+        QLineEdit *code = e.form().txtFileValue[frmOvertimeFile::CodeBox];
+        WindowTest::typeInto(code, QStringLiteral("OT1"));
         WindowTest::typeInto(e.form().dtpFileValue[frmOvertimeFile::RenderedDateBox], QStringLiteral("09022024"));
         WindowTest::typeInto(e.startBox(), QStringLiteral("0800"));
         WindowTest::typeInto(e.stopBox(), QStringLiteral("1700"));
-        meanwhile();
-        ClerkInput::clickOnItsTab(e.okButton());
-        typed = e.isLoaded() ? e.form().txtFileValue[frmOvertimeFile::CodeBox]->text() : QString();
-        if (e.isLoaded())
-            ClerkInput::clickOnItsTab(e.closeButton());
-        return int(QDialog::Rejected);
+        return code;
     });
-    t.dialogs().answerMessage(Ui::Msg::AnswerYes); // Are you sure you want to save?
-    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
-    if (refused)
-        t.dialogs().answerMessage(Ui::Msg::AnswerYes); // leave without saving
-    ClerkInput::key(Qt::Key_A, Qt::ControlModifier);
-    list.Unload();
-    return typed;
 }
 
 // The absence window, whose entry starts a new line for an employee without lines: its
