@@ -26,7 +26,8 @@ namespace Shell {
 class LoadedEmployee {
 public:
     // The identity of the employee under `number` now; none when there is nobody, and a
-    // claim then refuses.
+    // claim then refuses the number once it names an employee (while it names nobody, the
+    // save refuses it in its own words).
     void read(Db::Connection &c, const QString &number);
     // Nothing loaded: nothing to claim.
     void clear();
