@@ -540,7 +540,8 @@ void AppraisalWindow::onLoad()
     place();
     setDetailsShown(false);
     m_skillSet = technicalSkills();
-    // Opened afresh: no appraisal read yet.
+    // Opened afresh: no employee nor appraisal read yet.
+    m_employee.clear();
     m_loaded.clear();
     Initialize_Grid();
     LoadTechnicalSkills();
@@ -641,6 +642,11 @@ void AppraisalWindow::lookUpEmployee()
         if (employees.ShowList(box(EmployeeNameBox), true, QString(), 0, gEmployeeCode))
             setBox(EmployeeNameBox, employees.Code());
         clsEmployeeProfile &profile = gEmployeeProfile();
+        // The employee's identity before the name shown: an appraisal is saved for the
+        // employee named, never for another who took the number since.
+        m_employee.clear();
+        if (!box(EmployeeNameBox).isEmpty())
+            m_employee.read(SessionConnection(), box(EmployeeNameBox));
         if (!box(EmployeeNameBox).isEmpty() && profile.GetEmployeeProfile(box(EmployeeNameBox))) {
             setBox(EmployeeNameBox, profile.Lastname() + QStringLiteral(", ") + profile.Firstname());
             setBox(IdNumberBox, profile.Empnum());

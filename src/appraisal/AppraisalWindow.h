@@ -163,9 +163,11 @@ private:
     TrainingPlanGrid m_training;
     // The skill set loaded with the window; a section without saved rows shows it.
     QList<QStringList> m_skillSet;
+    // The employee as the look-up found it, whose appraisal a save claims it for.
+    Shell::LoadedEmployee m_employee;
     // The appraisal as the window read it (or saved it last): a save of that appraisal
     // replaces it only while none of its rows was saved since.
-    Shell::LoadedVersion m_loaded{QStringLiteral("StaffAppraisal")};
+    Shell::LoadedVersion m_loaded{QStringLiteral("StaffAppraisal"), &m_employee};
     int m_whiteRow = -1;
     int m_whiteCol = -1;
 

@@ -129,6 +129,8 @@ void frmAllowance::runModal(Shell::MirraneWindow &dialog, const std::function<QS
     }
     dialog.setProtocolProperty("Empnum", txtFileValue[0]->text());
     dialog.setProtocolProperty("EmpName", txtFileValue[3]->text());
+    if (auto *file = qobject_cast<frmAllowanceFile *>(&dialog))
+        file->setEmployee(loadedEmployee());
 
     const QString number = txtFileValue[0]->text();
     Hide();

@@ -34,6 +34,10 @@ public:
 
     frmAllowanceFile();
 
+    // The employee on screen in the list, as the list loaded it, whose line this is: a
+    // save claims it.
+    void setEmployee(const Shell::LoadedEmployee &employee) { m_employee = employee; }
+
     QString AllowanceCode; // the code, sent as it is (trimmed)
     QString AllowanceTitle; // code, " - " and description: shown only
     QString Empnum;
@@ -83,5 +87,6 @@ private:
     Ui::FieldForm m_form;
     // The employee's line of the code as opened (or that there was none), which the save
     // claims.
-    Shell::LoadedVersion m_version{QStringLiteral("EmployeeAllowance")};
+    Shell::LoadedEmployee m_employee;
+    Shell::LoadedVersion m_version{QStringLiteral("EmployeeAllowance"), &m_employee};
 };

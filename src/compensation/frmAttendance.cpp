@@ -179,7 +179,7 @@ std::optional<int> whole(const QString &text, int low, int high)
 
 frmAttendance::frmAttendance()
     : RecordFrame(declared(), fields())
-    , m_version(Server::versionName(Server::attendanceTable()))
+    , m_version(Server::versionName(Server::attendanceTable()), &loadedEmployee())
 {
 }
 
@@ -648,11 +648,13 @@ void frmAttendance::SaveLine()
     const bool saved = Compensation::RunWithWait(this, QStringLiteral("Please wait while updating attendance records"),
         QStringLiteral("Saving the absence"), [&] {
             // The line as loaded: refused when it was saved since, in another window or by
-            // another user, so that nothing saved meanwhile is written over.
+            // another user, so that nothing saved meanwhile is written over. A new line
+            // claims the employee on screen alone.
             Db::Connection &c = SessionConnection();
             Db::Connection::Transaction transaction(c);
-            if (AttendanceId > 0)
-                m_version.claim(c);
+            if (AttendanceId <= 0)
+                m_version.clear();
+            m_version.claim(c);
             c.execute(call);
             transaction.commit();
         });

@@ -180,6 +180,7 @@ void frmOvertime::fillEntry(bool currentRow)
 {
     auto &entry = Shell::Form<frmOvertimeFile>();
     entry.Empnum = txtFileValue[0]->text();
+    entry.setEmployee(loadedEmployee());
     if (!currentRow) {
         const QString now = Core::Clock::now().time().toString(QStringLiteral("HH:mm"));
         entry.Code.clear();

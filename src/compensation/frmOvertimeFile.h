@@ -34,6 +34,10 @@ public:
 
     frmOvertimeFile();
 
+    // The employee on screen in the list, as the list loaded it, whose line this is: a
+    // save claims it.
+    void setEmployee(const Shell::LoadedEmployee &employee) { m_employee = employee; }
+
     int ActionMade = 0;
     QString Empnum;
     QString Code;
@@ -93,5 +97,6 @@ private:
     // its version, which the save claims.
     bool m_correcting = false;
     QString m_openedCode, m_openedRendered;
-    Shell::LoadedVersion m_version{QStringLiteral("OvertimeLine")};
+    Shell::LoadedEmployee m_employee;
+    Shell::LoadedVersion m_version{QStringLiteral("OvertimeLine"), &m_employee};
 };

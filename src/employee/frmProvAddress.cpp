@@ -183,7 +183,8 @@ void frmProvAddress::save()
         {Db::Value::text(m_empnum), Db::Value::text(m_boxes[0]->text()), Db::Value::text(m_boxes[1]->text()),
             Db::Value::text(m_boxes[2]->text())});
     try {
-        SessionConnection().execute(m_statement);
+        Db::Connection &c = SessionConnection();
+        m_employee.claimAndWrite(c, [&] { c.execute(m_statement); });
     } catch (...) {
         // Nothing was saved: the user may try again.
         m_save->setEnabled(true);

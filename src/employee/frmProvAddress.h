@@ -2,6 +2,7 @@
 
 #include "platform/db/Call.h"
 #include "platform/db/Recordset.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <QVariant>
@@ -29,7 +30,16 @@ public:
     frmProvAddress();
 
     QVariant Empnum() const { return m_empnum; }
-    void setEmpnum(const QVariant &value) { m_empnum = value.toString(); }
+    // Another number: no employee handed over yet.
+    void setEmpnum(const QVariant &value)
+    {
+        m_empnum = value.toString();
+        m_employee.clear();
+    }
+    // The employee as the employee file loaded it (after Empnum), whose address this is:
+    // a save claims it, so that the address never lands on another employee who took the
+    // number.
+    void setEmployee(const Shell::LoadedEmployee &employee) { m_employee = employee; }
 
 protected:
     void setupControls(QWidget *body) override;
@@ -45,6 +55,7 @@ private:
     bool handleKey(int box, int key);
 
     QString m_empnum;
+    Shell::LoadedEmployee m_employee;
     Ui::EntryBox *m_boxes[3] = {};
     QLabel *m_description = nullptr;
     QPushButton *m_save = nullptr;

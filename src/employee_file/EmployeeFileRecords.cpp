@@ -1,4 +1,6 @@
+#include "employee/frmProvAddress.h"
 #include "employee_file/frmEmployeeFile.h"
+#include "employee_file/frmLeavesAdvance.h"
 
 #include "platform/ui/Dialogs.h"
 #include "shell/WindowKit.h"
@@ -28,6 +30,8 @@ void frmEmployeeFile::ProvAddressClick()
         return;
     Shell::MirraneWindow &address = Shell::Window(QStringLiteral("frmProvAddress"));
     address.setProtocolProperty("Empnum", box(EmpNumBox));
+    if (auto *dialog = qobject_cast<frmProvAddress *>(&address))
+        dialog->setEmployee(loadedEmployee());
     address.ShowModal();
 }
 
@@ -44,5 +48,7 @@ void frmEmployeeFile::AdvanceLeaveClick()
     }
     Shell::MirraneWindow &advance = Shell::Window(QStringLiteral("frmLeavesAdvance"));
     advance.setProtocolProperty("GetEmpnum", box(EmpNumBox));
+    if (auto *dialog = qobject_cast<frmLeavesAdvance *>(&advance))
+        dialog->setEmployee(loadedEmployee());
     advance.ShowModal();
 }

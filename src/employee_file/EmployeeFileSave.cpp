@@ -258,6 +258,8 @@ void frmEmployeeFile::SaveAll()
     const bool renaming = !adding && !previous.isEmpty() && previous != number;
     bool taken = false;
     Shell::LoadedVersion version(QStringLiteral("Employee"));
+    // The employee as saved, whose lines the sub-lists save next.
+    Shell::LoadedEmployee employee;
     // What the sub-lists' waiting lines take once the employee is saved under the new number.
     std::function<void()> linesMoved;
     // The history line, the five saves and the photo land together or not at all.
@@ -299,6 +301,7 @@ void frmEmployeeFile::SaveAll()
             p.SavePhoto(number, photo);
         // The version the saves left, which the next Save All claims.
         version.read(SessionConnection(), {Db::Value::text(number)});
+        employee.read(SessionConnection(), number);
         scope.commit();
     });
     if (!body())
@@ -311,6 +314,7 @@ void frmEmployeeFile::SaveAll()
         return;
     }
     m_loadedVersion = version;
+    loadedEmployee() = employee;
     if (linesMoved)
         linesMoved();
     PhotoFileName.clear();
@@ -322,8 +326,9 @@ void frmEmployeeFile::SaveAll()
                Ui::Msg::YesNo, QStringLiteral("ALERT: Service Record"))
             == Ui::Msg::AnswerYes) {
         const Db::Call line = serviceRecordLine();
-        const bool written
-            = Shell::RunCommand(QStringLiteral("The service record line"), [&] { SessionConnection().execute(line); });
+        // On the employee just saved, never on another who took the number since.
+        const bool written = Shell::RunCommand(QStringLiteral("The service record line"),
+            [&] { loadedEmployee().claimAndWrite(SessionConnection(), [&] { SessionConnection().execute(line); }); });
         if (!body())
             return;
         if (written) {

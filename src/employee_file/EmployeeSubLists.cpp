@@ -477,7 +477,7 @@ SubLists::SubLists(const SubListControls &controls, QObject *parent)
     l.valid = [this] { return leaveCanBeFiled(); };
 
     for (Entry *entry : {&d, &s, &o, &l})
-        entry->version = Shell::LoadedVersion(Server::versionName(entry->table));
+        entry->version = Shell::LoadedVersion(Server::versionName(entry->table), m_c.employee);
     connectControls();
 }
 

@@ -16,6 +16,10 @@ class Connection;
 class Recordset;
 } // namespace Db
 
+namespace Shell {
+class LoadedEmployee;
+}
+
 namespace Ui {
 class FieldForm;
 class FlexGrid;
@@ -63,6 +67,9 @@ struct SubListControls {
     QAbstractButton *cmdRemoveLeave = nullptr;
     std::function<QString()> employeeNumber;
     std::function<QString()> savedNumber;
+    // The employee on screen as the window loaded it (or Save All saved it): a line's save
+    // claims it, so that it never lands on another employee who took the number.
+    const Shell::LoadedEmployee *employee = nullptr;
 };
 
 // The dependents, special skills, offenses and leave ledger of the employee file: a

@@ -276,6 +276,7 @@ void frmEmployeeFile::setupControls(QWidget *body)
     c.cmdRemoveLeave = cmdRemoveLeave;
     c.employeeNumber = [this] { return box(EmpNumBox); };
     c.savedNumber = [this] { return State.savedNumber(); };
+    c.employee = &loadedEmployee();
     m_subLists = new EmployeeFile::SubLists(c, body);
     connect(cmdFileAdvanceLeave, &QPushButton::clicked, this, &frmEmployeeFile::AdvanceLeaveClick);
 
@@ -547,6 +548,7 @@ void frmEmployeeFile::LoadEmployeeProfile(const QString &number, bool keepNumber
     // window's version older than its values, and Save All refuses instead of writing
     // them over. A link's record loaded into the boxes leaves the employee's version.
     if (!keepNumber) {
+        loadedEmployee().read(SessionConnection(), number);
         m_loadedVersion.read(SessionConnection(), {Db::Value::text(number)});
     }
     p.GetEmployeeProfile(number);

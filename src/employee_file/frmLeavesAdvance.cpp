@@ -107,7 +107,7 @@ bool hasLines(const Ui::FlexGrid &grid)
 frmLeavesAdvance::frmLeavesAdvance()
     : MirraneWindow(Placement::TopLevel)
     , m_form(fields([this] { ClearEntry(); }))
-    , m_version(Server::versionName(advanceList().table))
+    , m_version(Server::versionName(advanceList().table), &m_employee)
 {
     setWindowTitle(QStringLiteral(" Advance Leave Entry"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -223,6 +223,7 @@ void frmLeavesAdvance::onUnload()
 {
     m_form.clear();
     m_loaded.reset();
+    m_employee.clear();
     // The employee file shows the ledger and the days used as they are now.
     Shell::MirraneWindow *file = Shell::WindowRegistry::instance().existing(QStringLiteral("frmEmployeeFile"));
     if (file && file->isLoaded() && file->metaObject()->indexOfMethod("Refresh_LeaveList()") >= 0)

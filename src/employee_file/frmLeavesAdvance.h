@@ -39,7 +39,15 @@ public:
     frmLeavesAdvance();
 
     QVariant GetEmpnum() const { return m_empnum; }
-    void setGetEmpnum(const QVariant &value) { m_empnum = value.toString(); }
+    // Another number: no employee handed over yet.
+    void setGetEmpnum(const QVariant &value)
+    {
+        m_empnum = value.toString();
+        m_employee.clear();
+    }
+    // The employee as the employee file loaded it (after GetEmpnum), whose advance leaves
+    // these are: a save claims it (until the dialog is unloaded).
+    void setEmployee(const Shell::LoadedEmployee &employee) { m_employee = employee; }
 
     // What the dialog's tests reach, by name: the entry's boxes are the field form's.
     Ui::FieldForm &form() { return m_form; }
@@ -90,6 +98,7 @@ private:
     QPushButton *cmdExit = nullptr;
 
     QString m_empnum;
+    Shell::LoadedEmployee m_employee;
     // The advance line shown in the entry: its key (code, start and end) as loaded, and
     // its version then (or the one the entry's last save left).
     std::optional<QStringList> m_loaded;

@@ -345,6 +345,7 @@ void frmNOSI::onLoad()
 {
     place();
     m_dateEmployed.clear();
+    m_employee.clear();
     if (m_mode == QLatin1String("EDIT")) {
         LoadNotice();
         box(EmpnumBox)->setText(m_empnum);
@@ -417,6 +418,7 @@ void frmNOSI::GetExecutiveDirector()
 void frmNOSI::LoadNotice()
 {
     Shell::RunCommand(QStringLiteral("Loading the notice"), [this] {
+        m_employee.read(SessionConnection(), m_empnum);
         Db::Recordset rs = SessionConnection().open(
             Db::Call(kLoad, {Db::Value::date(m_effectivityDate), Db::Value::text(m_empnum)}));
         if (rs.eof()) {
@@ -460,6 +462,7 @@ void frmNOSI::pickEmployee()
         box(EmployeeNameBox)
             ->setText(
                 list.Firstname() + QLatin1Char(' ') + list.Middlename().left(1) + QStringLiteral(". ") + list.Name());
+        m_employee.read(SessionConnection(), list.Code());
         box(EmpnumBox)->setText(list.Code());
         LoadDetails();
         EnableFields(true);
@@ -614,8 +617,10 @@ void frmNOSI::SaveAndPrint()
     {
         Ui::WaitCursor wait;
         // The notice prints only once it is saved.
-        if (!Shell::RunCommand(
-                QStringLiteral("Saving the notice"), [this] { SessionConnection().execute(saveCall()); }))
+        if (!Shell::RunCommand(QStringLiteral("Saving the notice"), [this] {
+                Db::Connection &c = SessionConnection();
+                m_employee.claimAndWrite(c, [&] { c.execute(saveCall()); });
+            }))
             return;
         prepared = PrepareReport(QStringLiteral("REPORTS\\NOSI.RPT"), printValues());
     }

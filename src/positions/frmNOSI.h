@@ -2,6 +2,7 @@
 
 #include "platform/db/Call.h"
 #include "platform/ui/FieldForm.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <QStringList>
@@ -126,4 +127,7 @@ private:
     QString m_effectivityDate;
     QString m_empnum;
     QString m_dateEmployed;
+    // The employee of the notice, as picked or as the notice opened named it: a save
+    // claims it, so that the notice never lands on another employee who took the number.
+    Shell::LoadedEmployee m_employee;
 };

@@ -24,7 +24,7 @@
 InlineSheet::InlineSheet(Shell::RecordFrameSettings settings, std::vector<Ui::Field> fields, InlineSheetTexts texts)
     : RecordFrame(std::move(settings), std::move(fields))
     , m_texts(std::move(texts))
-    , m_version(Server::versionName(m_texts.table))
+    , m_version(Server::versionName(m_texts.table), &loadedEmployee())
 {
 }
 

@@ -36,7 +36,7 @@ TrainingExaminationFile::TrainingExaminationFile(Settings settings)
     : MirraneWindow(settings.placement)
     , m_settings(std::move(settings))
     , m_form(m_settings.fields)
-    , m_version(Server::versionName(m_settings.table))
+    , m_version(Server::versionName(m_settings.table), &m_employee)
 {
     setWindowTitle(m_settings.caption);
     if (m_settings.placement == Placement::Child)
@@ -488,6 +488,10 @@ void TrainingExaminationFile::runMultipleSave()
             if (number == onScreen)
                 continue;
             const Db::Call call = saveCall(m_settings.table.save.name, number);
+            // The employee as named in the question, read before the name: the entry is
+            // saved for that employee, never for another who took the number meanwhile.
+            Shell::LoadedEmployee employee;
+            employee.read(SessionConnection(), number);
             clsEmployeeProfile &profile = gEmployeeProfile();
             profile.GetEmployeeProfile(number);
             const QString name = profile.Lastname() + QStringLiteral(", ") + profile.Firstname();
@@ -496,7 +500,7 @@ void TrainingExaminationFile::runMultipleSave()
                 != Ui::Msg::AnswerYes)
                 continue;
             SetProgressText(QLatin1String(m_settings.multipleSave.progress) + name + QStringLiteral("..."));
-            SessionConnection().execute(call);
+            employee.claimAndWrite(SessionConnection(), [&] { SessionConnection().execute(call); });
         }
     }
     ShowMessage(m_settings.savedMessage, Ui::Msg::Information, title);

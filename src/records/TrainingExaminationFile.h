@@ -111,6 +111,9 @@ public:
     // Sets the properties from `cell` (the list's row by column name; "" for each of a
     // new entry): a flag is "1" when its cell begins with 1, "0" otherwise.
     void setListProperties(const Ui::FieldForm::Row &cell);
+    // The employee on screen in the list, as the list loaded it, whose line this is: a
+    // save claims it.
+    void setEmployee(const Shell::LoadedEmployee &employee) { m_employee = employee; }
 
     Ui::FieldForm &form() { return m_form; }
 
@@ -194,5 +197,6 @@ private:
     // The version of the entry shown as saved (as the list's row gave it, or as its last
     // save left it), which a save of it claims.
     QString m_listVersion;
+    Shell::LoadedEmployee m_employee;
     Shell::LoadedVersion m_version;
 };

@@ -121,6 +121,7 @@ void frmExamination::FillExaminationFile(qint32 mode)
         return;
     auto &file = Shell::Form<frmExaminationFile>();
     file.ExaminationEmpnum = txtFileValue[0]->text();
+    file.setEmployee(loadedEmployee());
     // A new examination is blank.
     const int row = mshList->Row();
     file.setListProperties(

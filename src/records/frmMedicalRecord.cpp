@@ -88,7 +88,7 @@ std::vector<Ui::Field> fields()
 
 frmMedicalRecord::frmMedicalRecord()
     : RecordFrame(declared(), fields())
-    , m_version(Server::versionName(declaredTable()))
+    , m_version(Server::versionName(declaredTable()), &loadedEmployee())
 {
 }
 

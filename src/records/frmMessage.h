@@ -41,7 +41,7 @@ private:
     QString m_shownMemo;
     // The employee's memos as read (every post is a row; the newest shows): a post is
     // refused when another was posted since.
-    Shell::LoadedVersion m_memos{QStringLiteral("EmployeeMemo")};
+    Shell::LoadedVersion m_memos{QStringLiteral("EmployeeMemo"), &loadedEmployee()};
 
     void readMemo(const QString &number);
 };

@@ -145,6 +145,7 @@ void frmServiceRecord::FillServiceRecordFile(int mode)
     const auto amount = [&](int column) { return edit ? amountAt(column) : 0.0; };
     // The employee is the one on screen, whatever the row holds.
     entry.ServiceRecordEmpnum = txtFileValue[0]->text();
+    entry.setEmployee(loadedEmployee());
     entry.ServiceRecordDateStart = text(1);
     entry.ServiceRecordDateEnd = text(2);
     entry.ServiceRecordPositionCode = text(3);

@@ -66,6 +66,10 @@ public:
 
     frmServiceRecordFile();
 
+    // The employee on screen in the list, as the list loaded it, whose line this is: a
+    // save claims it.
+    void setEmployee(const Shell::LoadedEmployee &employee) { m_employee = employee; }
+
     // The line, as the list hands it over: the six ...Code values are the descriptions
     // the list shows, turned back into codes as the window loads; the department is a code.
     QString ServiceRecordEmpnum;
@@ -149,6 +153,7 @@ private:
     bool m_correcting = false;
     QString m_lineStart;
     QString m_lineRate;
-    Shell::LoadedVersion m_lineVersion{QStringLiteral("ServiceRecordLine")};
+    Shell::LoadedEmployee m_employee;
+    Shell::LoadedVersion m_lineVersion{QStringLiteral("ServiceRecordLine"), &m_employee};
     bool m_clearing = false;
 };

@@ -105,6 +105,7 @@ void frmTraining::FillTrainingFile(qint32 mode)
         return;
     auto &file = Shell::Form<frmTrainingFile>();
     file.TrainingEmpnum = txtFileValue[0]->text();
+    file.setEmployee(loadedEmployee());
     // A new training is blank, its flags clear.
     const int row = mshList->Row();
     file.setListProperties(

@@ -684,7 +684,9 @@ void frmReportOption::loadRemarks()
     Frame3->setEnabled(true);
     const QString number = txtReport[0]->text().trimmed();
     QString remarks;
+    Shell::LoadedEmployee employee;
     try {
+        employee.read(SessionConnection(), number);
         Db::Recordset rs = SessionConnection().open(
             Db::Call(QStringLiteral("sp_GetEmployeeAuthorization"), {Db::Value::text(number)}));
         if (!rs.eof())
@@ -695,6 +697,7 @@ void frmReportOption::loadRemarks()
     }
     txtRemarks->setPlainText(remarks);
     m_remarksEmpnum = number;
+    m_remarksEmployee = employee;
     m_remarksStored = TrimSpaces(remarks);
 }
 
@@ -706,10 +709,14 @@ void frmReportOption::saveRemarks()
         return;
     try {
         static const Server::TableDeclaration authorizations = Server::authorizationTable();
-        SessionConnection().execute(authorizations.call(
-            authorizations.save.name, authorizations.save.arguments, [this, &remarks](const Server::Column &column) {
-                return Db::Value::text(column.name == QLatin1String("Remarks") ? remarks : m_remarksEmpnum);
-            }));
+        Db::Connection &c = SessionConnection();
+        // On the employee whose remarks were loaded, never on another who took the number.
+        m_remarksEmployee.claimAndWrite(c, [&] {
+            c.execute(authorizations.call(authorizations.save.name, authorizations.save.arguments,
+                [this, &remarks](const Server::Column &column) {
+                    return Db::Value::text(column.name == QLatin1String("Remarks") ? remarks : m_remarksEmpnum);
+                }));
+        });
         m_remarksStored = remarks;
     } catch (const Db::Error &e) {
         Ui::Dialogs::instance().message(QStringLiteral("The remarks could not be saved: %1").arg(e.message()),

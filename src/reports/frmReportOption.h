@@ -2,6 +2,7 @@
 
 #include "platform/ui/FieldForm.h"
 #include "reports/ReportValues.h"
+#include "shell/LoadedVersion.h"
 #include "shell/MirraneWindow.h"
 
 #include <array>
@@ -155,4 +156,6 @@ private:
     // The employee whose remarks the box shows, and the remarks as stored.
     QString m_remarksEmpnum;
     QString m_remarksStored;
+    // The employee whose remarks were loaded (read before them), which their save claims.
+    Shell::LoadedEmployee m_remarksEmployee;
 };

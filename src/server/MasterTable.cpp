@@ -529,6 +529,9 @@ const QList<MasterColumn> &masterColumns()
         {.column = {"SavedOn", T::Timestamp}, .save = S::Identification},
         // The version a Save All claims (RecordVersion.h).
         {.column = {"RowVersion", T::BigInteger, 0, "NOT NULL DEFAULT 0"}},
+        // The employee's identity, which a change of the number carries along
+        // (RecordVersion.h).
+        {.column = {"EmployeeId", T::BigInteger, 0, "NOT NULL"}},
     };
     return columns;
 }

@@ -279,6 +279,13 @@ const QList<Migration> &migrations()
             {},
             {},
         },
+        {
+            33,
+            QStringLiteral("Every employee keeps an identity of its own, which a change of the number carries along"),
+            {},
+            postgresEmployeeIdentityStatements(),
+            sqliteEmployeeIdentityStatements(),
+        },
     };
     return steps;
 }

@@ -278,7 +278,109 @@ bool runTriggers(Db::Connection &c, int run)
     return runs != 0;
 }
 
+// The SQLite trigger that renews a row's version after its `event` ("Insert", "Update").
+QString sqliteVersionTrigger(const QString &table, const QString &event)
+{
+    return QStringLiteral("CREATE TRIGGER trg%1RowVersion%2 AFTER %2 ON %1 FOR EACH ROW BEGIN"
+                          " UPDATE %3 SET LastVersion = LastVersion + 1;"
+                          " UPDATE %1 SET RowVersion = (SELECT LastVersion FROM %3)"
+                          " WHERE rowid = NEW.rowid; END")
+        .arg(table, event, kCounterTable);
+}
+
+// SQLite: the master rows without an identity take one each, newer than any the counter
+// gave (the counter plus the row's rowid, which no two rows share), and the counter then
+// stands at the newest, so that it never gives one of them again.
+QStringList sqliteIdentityFill()
+{
+    return {
+        QStringLiteral("UPDATE tbcMaster SET EmployeeId = (SELECT LastVersion FROM %1) + rowid WHERE EmployeeId = 0")
+            .arg(kCounterTable),
+        QStringLiteral("UPDATE %1 SET LastVersion = MAX(LastVersion, (SELECT COALESCE(MAX(EmployeeId), 0) FROM "
+                       "tbcMaster))")
+            .arg(kCounterTable),
+    };
+}
+
+// The refusal of a save for the employee of `identity` under `number`, which names
+// another employee now or nobody; none (the save refuses in its own words) when neither
+// the number nor the identity names anybody now.
+void refuseIdentity(Db::Connection &c, const QString &number, const QVariant &identity, bool numberTaken)
+{
+    const Db::Recordset now = c.select(
+        QStringLiteral("SELECT EmpNum, Lastname, Firstname FROM tbcMaster WHERE EmployeeId = ? AND EmpNum <> ?"),
+        {identity, number});
+    QString text;
+    if (!now.eof()) {
+        QStringList name;
+        for (const char *part : {"Lastname", "Firstname"}) {
+            if (const QString value = now.text(part).trimmed(); !value.isEmpty())
+                name << value;
+        }
+        text = QStringLiteral("The employee %1 that this window opened%2 is under the number %3 now: another user "
+                              "changed the number meanwhile. Nothing was saved; open the employee again.")
+                   .arg(number.trimmed(),
+                       name.isEmpty() ? QString() : QStringLiteral(", %1,").arg(name.join(QStringLiteral(", "))),
+                       now.text("EmpNum").trimmed());
+    } else if (numberTaken) {
+        text = QStringLiteral("The employee %1 that this window opened is no longer in the file: another user removed "
+                              "the employee meanwhile, and the number is another employee's now. Nothing was saved; "
+                              "open the employee again.")
+                   .arg(number.trimmed());
+    } else {
+        return;
+    }
+    throw Db::Error(text, Db::Error::Kind::RowGone);
+}
+
+// The claim of an employee's identity: the number's master row held (PostgreSQL: FOR KEY
+// SHARE, as holdEmployee holds it) while it has that identity.
+Db::Recordset claimIdentity(Db::Connection &c, const Args &a)
+{
+    const QString number = a.text(0);
+    const QVariant identity = a.integer(1);
+    const QString hold = QStringLiteral("SELECT EmployeeId FROM tbcMaster WHERE EmpNum = ?")
+        + (c.engine() == Db::Engine::Postgres ? QStringLiteral(" FOR KEY SHARE") : QString());
+    Db::Recordset held = c.select(hold, {number});
+    if (held.eof() || held.integer("EmployeeId") != identity.toLongLong())
+        refuseIdentity(c, number, identity, !held.eof());
+    return held;
+}
+
 } // namespace
+
+QStringList postgresEmployeeIdentityStatements()
+{
+    // A volatile default: the rows there take one each, a new row its own.
+    return {QStringLiteral("ALTER TABLE tbcMaster ADD COLUMN EmployeeId BIGINT NOT NULL DEFAULT nextval('%1')")
+                .arg(kSequence)};
+}
+
+QStringList sqliteEmployeeIdentityStatements()
+{
+    // The rows there are given theirs without a renewal of their versions: the master's
+    // update trigger is off meanwhile.
+    QStringList statements{
+        QStringLiteral("ALTER TABLE tbcMaster ADD COLUMN EmployeeId INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("DROP TRIGGER trgtbcMasterRowVersionUpdate"),
+    };
+    statements << sqliteIdentityFill() << sqliteVersionTrigger(QStringLiteral("tbcMaster"), QStringLiteral("Update"))
+               << QStringLiteral("CREATE TRIGGER trgtbcMasterEmployeeId AFTER INSERT ON tbcMaster FOR EACH ROW"
+                                 " WHEN NEW.EmployeeId = 0 BEGIN"
+                                 " UPDATE %1 SET LastVersion = LastVersion + 1;"
+                                 " UPDATE tbcMaster SET EmployeeId = (SELECT LastVersion FROM %1)"
+                                 " WHERE rowid = NEW.rowid; END")
+                      .arg(kCounterTable);
+    return statements;
+}
+
+void giveEmployeeIdentities(Db::Connection &c)
+{
+    if (c.engine() != Db::Engine::Sqlite)
+        return;
+    for (const QString &sql : sqliteIdentityFill())
+        c.exec(sql);
+}
 
 QString changedText(const QString &what)
 {
@@ -374,11 +476,7 @@ QStringList sqliteVersionTriggerStatements(int step)
                 statements << QStringLiteral("DROP TRIGGER trg%1RowVersion%2").arg(record.table, name);
                 continue;
             }
-            statements << QStringLiteral("CREATE TRIGGER trg%1RowVersion%2 AFTER %2 ON %1 FOR EACH ROW BEGIN"
-                                         " UPDATE %3 SET LastVersion = LastVersion + 1;"
-                                         " UPDATE %1 SET RowVersion = (SELECT LastVersion FROM %3)"
-                                         " WHERE rowid = NEW.rowid; END")
-                              .arg(record.table, name, kCounterTable);
+            statements << sqliteVersionTrigger(record.table, name);
         }
         // A column is dropped once nothing in the schema names it: after its triggers.
         if (record.until == step)
@@ -460,6 +558,10 @@ OwnVersions::~OwnVersions()
 
 void registerRecordVersionProcedures(Registry &registry)
 {
+    registry.addRead(QStringLiteral("sp_Mirrane_GetEmployeeIdentity"), 1, [](Db::Connection &c, const Args &a) {
+        return c.select(QStringLiteral("SELECT EmployeeId FROM tbcMaster WHERE EmpNum = ?"), {a.text(0)});
+    });
+    registry.addWrite(QStringLiteral("sp_Mirrane_ClaimEmployeeIdentity"), 2, claimIdentity);
     for (const VersionedRecord &record : versionedRecords()) {
         if (record.name.isEmpty())
             continue;

@@ -83,6 +83,36 @@ QStringList sqliteVersionTriggerStatements(int step);
 QStringList postgresVersionTriggerStatements(int step);
 QStringList postgresWideVersionStatements();
 
+// The employee's identity (tbcMaster.EmployeeId): drawn once, when the master row is
+// made, from the source of the versions (so never given twice, not even after the
+// employee is removed), and carried to the new row by a change of the employee's number
+// (sp_Mirrane_ChangeEmployeeNumber copies it). The master row's version changes on every
+// save of the employee, the identity never: a number that names another identity than it
+// did was changed (the employee is under another number now, or the employee was removed
+// and the number given to another), whatever else was saved. A window keeps the identity
+// of the employee it loaded (read before the employee's values) and a save of a line for
+// that employee sends first in its transaction
+//
+//   sp_Mirrane_GetEmployeeIdentity number              -> EmployeeId (no row: none)
+//   sp_Mirrane_ClaimEmployeeIdentity number, identity  -> EmployeeId
+//
+// which holds the employee until the transaction ends (as holdEmployee does) while the
+// number still names that identity, and otherwise refuses in words (RowGone), naming the
+// employee: "The employee 00017 that this window opened, SANTOS, ANA, is under the number
+// 00099 now: another user changed the number meanwhile. Nothing was saved; open the
+// employee again.", or "The employee 00017 that this window opened is no longer in the
+// file: another user removed the employee meanwhile, and the number is another
+// employee's now. ...". A number that names nobody now, whose employee is nowhere either,
+// is left to the save, which holds the employee and refuses it in its own words.
+//
+// Step 33 adds the column: PostgreSQL draws it as the column's default (existing rows
+// too, one each); SQLite gives the existing rows theirs from the counter and draws it for
+// a new row by a trigger, which an insert of many rows under OwnVersions does not run:
+// such a write gives its new master rows theirs at its end (giveEmployeeIdentities).
+QStringList postgresEmployeeIdentityStatements();
+QStringList sqliteEmployeeIdentityStatements();
+void giveEmployeeIdentities(Db::Connection &c);
+
 // Whether the rows of `table` keep a version.
 bool keepsVersions(const QString &table);
 

@@ -547,6 +547,8 @@ void generateSampleEmployees(Db::Connection &connection, int count, quint32 seed
                     {number, QString::fromLatin1(kSickLeaveCode), sick, sickEnd, 0, leaveDays(sick, sickEnd, false)});
             }
         }
+        // The new employees' identities, which the load's inserts name none of.
+        giveEmployeeIdentities(c);
     }
     transaction.commit();
     refreshStatistics(c);

@@ -21,8 +21,41 @@ Db::Call versionCall(const QString &what, const QString &name, const QList<Db::V
 
 } // namespace
 
-LoadedVersion::LoadedVersion(QString name)
+void LoadedEmployee::read(Db::Connection &c, const QString &number)
+{
+    const Db::Recordset set
+        = c.open(Db::Call(QStringLiteral("sp_Mirrane_GetEmployeeIdentity"), {Db::Value::text(number)}));
+    m_number = number;
+    m_identity = set.eof() ? 0 : set.integer("EmployeeId");
+    m_loaded = true;
+}
+
+void LoadedEmployee::clear()
+{
+    m_number.clear();
+    m_identity = 0;
+    m_loaded = false;
+}
+
+void LoadedEmployee::claim(Db::Connection &c) const
+{
+    if (!m_loaded)
+        return;
+    c.execute(Db::Call(QStringLiteral("sp_Mirrane_ClaimEmployeeIdentity"),
+        {Db::Value::text(m_number), Db::Value::integer(m_identity)}));
+}
+
+void LoadedEmployee::claimAndWrite(Db::Connection &c, const std::function<void()> &writes) const
+{
+    Db::Connection::Transaction transaction(c);
+    claim(c);
+    writes();
+    transaction.commit();
+}
+
+LoadedVersion::LoadedVersion(QString name, const LoadedEmployee *employee)
     : m_name(std::move(name))
+    , m_employee(employee)
 {
 }
 
@@ -65,6 +98,13 @@ bool LoadedVersion::isLoadedFor(const QList<Db::Value> &key) const
 
 void LoadedVersion::claim(Db::Connection &c) const
 {
+    if (m_employee)
+        m_employee->claim(c);
+    claimVersion(c);
+}
+
+void LoadedVersion::claimVersion(Db::Connection &c) const
+{
     if (!m_loaded)
         return;
     constexpr qint64 kNone = -1; // no row has it
@@ -88,7 +128,7 @@ void LoadedVersion::claimAndRemove(Db::Connection &c, const std::function<void()
 {
     Db::Connection::Transaction transaction(c);
     try {
-        claim(c);
+        claimVersion(c);
     } catch (const Db::Error &e) {
         if (e.kind() != Db::Error::Kind::RowGone)
             throw;
@@ -103,7 +143,7 @@ void LoadedVersion::claimAndRemove(Db::Connection &c, const std::function<void()
 
 void LoadedVersion::save(Db::Connection &c, const std::function<void()> &writes, const QList<Db::Value> &savedKey)
 {
-    LoadedVersion saved(m_name);
+    LoadedVersion saved(m_name, m_employee);
     claimAndWrite(c, [&] {
         writes();
         saved.read(c, savedKey);

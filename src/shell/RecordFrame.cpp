@@ -11,6 +11,7 @@
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modEmployeeLists.h"
 #include "shell/modGridFunctions.h"
+#include "shell/modMirrane.h"
 #include "shell/modMirraneMiscs.h"
 
 #include <QFrame>
@@ -372,6 +373,9 @@ void RecordFrame::LoadEmployee(const QString &number)
 {
     if (!body())
         return;
+    // Before the employee's values: a number taken by another employee in between is
+    // refused by the saves, never saved on.
+    m_employee.read(SessionConnection(), number);
     int count = 0;
     if (mshList) {
         Db::Recordset set = m_settings.records ? m_settings.records(number) : Db::Recordset();

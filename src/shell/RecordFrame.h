@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/FieldForm.h"
 #include "shell/EmployeeWindow.h"
+#include "shell/LoadedVersion.h"
 
 #include <QKeyCombination>
 #include <QList>
@@ -129,8 +130,11 @@ public:
     void ShowPointer(bool visible);
     bool pointerShown() const;
     // Fills the list, the profile header and the pointer text for one employee; the
-    // window's entry boxes are left as they are.
+    // window's entry boxes are left as they are. The employee's identity is read first
+    // (loadedEmployee()).
     void LoadEmployee(const QString &number);
+    // The employee on screen, as loaded: what its saves of new lines claim.
+    const LoadedEmployee &loadedEmployee() const { return m_employee; }
     // A walk step: 0 next, 1 previous. At either end the LAST or FIRST message, and the
     // same employee loads again. Asks the window first when it has unsaved changes
     // and the step would show another employee; nothing without a list to walk.
@@ -187,6 +191,8 @@ protected:
     // A key of the window, seen before the frame's own keys and the focused control;
     // true when the window took it. The default takes none.
     virtual bool windowKey(QKeyEvent *event);
+    // For a window that loads its employee itself (the employee file).
+    LoadedEmployee &loadedEmployee() { return m_employee; }
 
     void setupControls(QWidget *body) override;
     void onLoad() override;
@@ -202,6 +208,7 @@ private:
 
     RecordFrameSettings m_settings;
     Ui::FieldForm m_form;
+    LoadedEmployee m_employee;
     Ui::KeyboardMovement *m_keys = nullptr;
     QMenu *xpPopup = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using Appraisal::AppraisalWindow;
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void failedLookUpClearsTheEmployee();
     void failedSaveKeepsThePrevious();
     void anAppraisalSavedMeanwhileIsNotWrittenOver();
+    void anAppraisalIsNotSavedForWhoeverTookTheNumber();
     void editorsFollowTheRow();
     void detailsButton_data();
     void detailsButton();
@@ -517,6 +519,37 @@ void tst_frmAppraisal::failedSaveKeepsThePrevious()
 // saved by another clerk's session since: the comment typed here is refused in words
 // when Save is clicked and stays on screen, the other clerk's appraisal stays whole.
 // Read again, one clerk saves twice in a row.
+// The employee looked up is the one the appraisal is saved for: another clerk who gives
+// the number to another employee meanwhile (00017 and 00018 swapped) has the save refused
+// in words, nothing saved for either, the appraisal kept on screen.
+void tst_frmAppraisal::anAppraisalIsNotSavedForWhoeverTookTheNumber()
+{
+    frmAppraisalManager &w = open<frmAppraisalManager>(QStringLiteral("Manager"));
+    fillIn(w, QStringLiteral("Cruz"), QStringLiteral("Triage"));
+    const auto jobs = w.jobs().dataRows();
+    auto other = Db::Connection::connect(TestSession::endpoint());
+    const auto change = [&other](const char *from, const char *to) {
+        other->execute(Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
+            {Db::Value::text(QLatin1String(from)), Db::Value::text(QLatin1String(to))}));
+    };
+    change("00017", "00099");
+    change("00018", "00017");
+    const auto back = qScopeGuard([&] {
+        change("00017", "00018");
+        change("00099", "00017");
+    });
+    m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::clickButton(&child<QPushButton>(w, "cmdSave"));
+    QVERIFY2(m_dialogs->records().constLast().prompt.contains(
+                 QStringLiteral("The employee 00017 that this window opened, Santos, Maria, is under the number 00099 "
+                                "now: another user changed the number meanwhile. Nothing was saved; open the employee "
+                                "again.")),
+        qPrintable(m_dialogs->records().constLast().prompt));
+    QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbStaffAppraisal")).toInt(), 0);
+    QCOMPARE(w.jobs().dataRows(), jobs);
+    QVERIFY(child<QPushButton>(w, "cmdSave").isEnabled());
+}
+
 void tst_frmAppraisal::anAppraisalSavedMeanwhileIsNotWrittenOver()
 {
     frmAppraisalManager &first = open<frmAppraisalManager>(QStringLiteral("Manager"));

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void checksBeforeSaving_data();
     void checksBeforeSaving();
     void failedSaveDoesNotPrint();
+    void aNoticeIsNotSavedForWhoeverTookTheNumber();
     void editOfAMissingNotice();
     void listEditAndRemove();
     void listShowsWholeNames();
@@ -461,6 +463,34 @@ void tst_frmNOSI::failedSaveDoesNotPrint()
     QCOMPARE(notices(), 0);
     TestSession::addEmployee(
         QStringLiteral("00018"), QStringLiteral("Abad"), QStringLiteral("Maria"), QStringLiteral("NUR"));
+}
+
+// The employee picked is the one the notice is saved for: another clerk who swaps the
+// numbers of 00018 and 00019 meanwhile has the save refused in words, nothing saved and
+// nothing printed.
+void tst_frmNOSI::aNoticeIsNotSavedForWhoeverTookTheNumber()
+{
+    frmNOSI &w = newNotice();
+    t.pick(QStringLiteral("00018"));
+    WindowTest::clickButton(w.listButton(0));
+    const auto swap = [] {
+        for (const auto &[from, to] :
+            {std::pair("00018", "00098"), std::pair("00019", "00018"), std::pair("00098", "00019")}) {
+            TestSession::db().execute(Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
+                {Db::Value::text(QLatin1String(from)), Db::Value::text(QLatin1String(to))}));
+        }
+    };
+    swap();
+    const auto back = qScopeGuard(swap);
+    t.dialogs().answerMessage(Ui::Msg::AnswerOk);
+    WindowTest::clickButton(w.button(frmNOSI::Button::OK));
+    QVERIFY2(t.dialogs().records().last().prompt.contains(
+                 QStringLiteral("The employee 00018 that this window opened, Abad, Maria, is under the number 00019 "
+                                "now: another user changed the number meanwhile. Nothing was saved; open the employee "
+                                "again.")),
+        qPrintable(t.dialogs().records().last().prompt));
+    QVERIFY(!gReport);
+    QCOMPARE(notices(), 0);
 }
 
 void tst_frmNOSI::editOfAMissingNotice()

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void duplicateNumbers();
     void numberChangeReadsTheEmployeeAlone_data() { TestDatabase::addEngineColumn(); }
     void numberChangeReadsTheEmployeeAlone();
+    void anEmployeeKeepsItsIdentity_data() { TestDatabase::addEngineColumn(); }
+    void anEmployeeKeepsItsIdentity();
 };
 
 namespace {
@@ -195,6 +197,91 @@ void tst_EmployeeFileProcedures::numberChangeReadsTheEmployeeAlone()
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmpNum = ? OR LinkNum = ?"), {number, number})
             .toInt(),
         0);
+}
+
+// The identity of an employee, as a window reads it with the employee and claims it in
+// a save of a new line: it follows the employee through a change of number and is never
+// given again, so that its claim refuses a number that names another employee now (in
+// words naming the employee), whatever else another clerk saved of the employee, and
+// holds the employee until the save ends.
+void tst_EmployeeFileProcedures::anEmployeeKeepsItsIdentity()
+{
+    QFETCH(QString, engine);
+    TestDatabase db(engine);
+    auto &c = db.connection();
+    // Another clerk's program on the same database.
+    auto other = Db::Connection::connect(db.endpoint());
+    insert(c, QStringLiteral("S1"), QStringLiteral("ALAST"), QStringLiteral("ANNA"), QStringLiteral("TIN"), QString());
+    insert(c, QStringLiteral("S2"), QStringLiteral("BLAST"), QStringLiteral("BEN"), QStringLiteral("TIN"), QString());
+    const auto identity = [&c](const QString &number) {
+        const Db::Recordset rs = c.open(Call(QStringLiteral("sp_Mirrane_GetEmployeeIdentity"), {Value::text(number)}));
+        return rs.eof() ? qint64(0) : rs.integer("EmployeeId");
+    };
+    Db::Error::Kind kind = Db::Error::Kind::Other;
+    const auto claim = [&](const QString &number, qint64 employee) {
+        kind = Db::Error::Kind::Other;
+        return TestDatabase::failure(
+            [&] {
+                Db::Connection::Transaction save(c);
+                c.execute(Call(QStringLiteral("sp_Mirrane_ClaimEmployeeIdentity"),
+                    {Value::text(number), Value::integer(employee)}));
+                save.commit();
+            },
+            &kind);
+    };
+    const auto change = [&other](const QString &from, const QString &to) {
+        other->execute(Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"), {Value::text(from), Value::text(to)}));
+    };
+    const qint64 a = identity(QStringLiteral("S1"));
+    const qint64 b = identity(QStringLiteral("S2"));
+    QVERIFY(a > 0 && b > 0 && a != b);
+    QCOMPARE(identity(QStringLiteral("S9")), 0);
+
+    // The other clerk saves the employee's name and address: the employee is the same.
+    other->exec(
+        QStringLiteral("UPDATE tbcMaster SET Lastname = 'ALASTE', Street = '12 Mabini St.' WHERE EmpNum = 'S1'"));
+    QCOMPARE(claim(QStringLiteral("S1"), a), QString());
+
+    // The two numbers swapped: S1 is BLAST's now, and ALAST took the identity along.
+    change(QStringLiteral("S1"), QStringLiteral("S1X"));
+    change(QStringLiteral("S2"), QStringLiteral("S1"));
+    QCOMPARE(identity(QStringLiteral("S1X")), a);
+    QCOMPARE(identity(QStringLiteral("S1")), b);
+    QCOMPARE(claim(QStringLiteral("S1"), a),
+        QStringLiteral("The employee S1 that this window opened, ALASTE, ANNA, is under the number S1X now: another "
+                       "user changed the number meanwhile. Nothing was saved; open the employee again."));
+    QCOMPARE(kind, Db::Error::Kind::RowGone);
+    QCOMPARE(claim(QStringLiteral("S1"), b), QString());
+
+    // ALAST removed and a new employee entered under the freed number: a new identity.
+    other->execute(Call(QStringLiteral("sp_DeleteEmployee"), {Value::text(QStringLiteral("S1X")), Value::text("1")}));
+    other->execute(Call(QStringLiteral("sp_Mirrane_AddEmployee"), {Value::text(QStringLiteral("S1X"))}));
+    const qint64 newcomer = identity(QStringLiteral("S1X"));
+    QVERIFY(newcomer > a && newcomer > b);
+    QCOMPARE(claim(QStringLiteral("S1X"), a),
+        QStringLiteral("The employee S1X that this window opened is no longer in the file: another user removed the "
+                       "employee meanwhile, and the number is another employee's now. Nothing was saved; open the "
+                       "employee again."));
+    QCOMPARE(kind, Db::Error::Kind::RowGone);
+    // A number that names nobody, whose employee is nowhere either, is left to the save,
+    // which refuses it in its own words; one that named nobody when the window read it
+    // and names an employee now is refused.
+    QCOMPARE(claim(QStringLiteral("S9"), 0), QString());
+    QCOMPARE(claim(QStringLiteral("S1X"), 0).isEmpty(), false);
+
+    // The claim holds the employee until the save ends: a change of the number waits.
+    if (c.engine() != Db::Engine::Postgres)
+        return;
+    other->exec(QStringLiteral("SET lock_timeout = '300ms'"));
+    Db::Connection::Transaction save(c);
+    c.execute(Call(
+        QStringLiteral("sp_Mirrane_ClaimEmployeeIdentity"), {Value::text(QStringLiteral("S1")), Value::integer(b)}));
+    Db::Error::Kind waited = Db::Error::Kind::Other;
+    TestDatabase::failure([&] { change(QStringLiteral("S1"), QStringLiteral("S7")); }, &waited);
+    QCOMPARE(waited, Db::Error::Kind::Busy);
+    save.commit();
+    change(QStringLiteral("S1"), QStringLiteral("S7"));
+    QCOMPARE(identity(QStringLiteral("S7")), b);
 }
 
 QTEST_GUILESS_MAIN(tst_EmployeeFileProcedures)

@@ -54,6 +54,13 @@ void tst_SampleData::everyWindowHasRecords()
     for (const char *table :
         {"tbhEmployeeAccomp", "tbhEmployeeAllowance", "tbhEmployeeOvertime", "tbhEmployeeAttendance"})
         QVERIFY2(c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt() > 0, table);
+    // Each employee has an identity of its own, and the next employee entered a newer one.
+    QCOMPARE(
+        c.scalar(QStringLiteral("SELECT COUNT(DISTINCT EmployeeId) FROM tbcMaster WHERE EmployeeId > 0")).toInt(), 60);
+    const qint64 newest = c.scalar(QStringLiteral("SELECT MAX(EmployeeId) FROM tbcMaster")).toLongLong();
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname) VALUES ('99999', 'NEW')"));
+    QVERIFY(c.scalar(QStringLiteral("SELECT EmployeeId FROM tbcMaster WHERE EmpNum = '99999'")).toLongLong() > newest);
+    c.exec(QStringLiteral("DELETE FROM tbcMaster WHERE EmpNum = '99999'"));
 
     // The windows read them with their descriptions: the codes are on their lists.
     const QString number = c.scalar(QStringLiteral("SELECT MIN(EmpNum) FROM tbcMaster")).toString();

@@ -591,6 +591,13 @@ void tst_Schema::versionsOfAnUpgradedDatabase()
             wide);
     }
 
+    // The employee there took an identity, past the versions given; a new one a newer.
+    QCOMPARE(
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcMaster WHERE EmployeeId > ?"), {kLast32 - 10}).toInt(), 1);
+    const qint64 newest = c.scalar(QStringLiteral("SELECT MAX(EmployeeId) FROM tbcMaster")).toLongLong();
+    c.exec(QStringLiteral("INSERT INTO tbcMaster (EmpNum, Lastname) VALUES ('00019', 'CRUZ')"));
+    QVERIFY(c.scalar(QStringLiteral("SELECT EmployeeId FROM tbcMaster WHERE EmpNum = '00019'")).toLongLong() > newest);
+
     for (int i = 0; i < 12; ++i)
         c.exec(QStringLiteral("UPDATE tbcMaster SET Street = ? WHERE EmpNum = '00017'"), {QString::number(i)});
     QVERIFY(c.scalar(QStringLiteral("SELECT RowVersion FROM tbcMaster WHERE EmpNum = '00017'")).toLongLong() > kLast32);
