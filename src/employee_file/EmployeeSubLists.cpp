@@ -604,6 +604,15 @@ void SubLists::KeepTypedLines()
     }
 }
 
+bool SubLists::HoldsWaitingLine() const
+{
+    for (const Entry *e : {m_dependent.get(), m_skill.get(), m_offense.get(), m_leave.get()}) {
+        if (e->waiting && e->save->isEnabled())
+            return true;
+    }
+    return false;
+}
+
 std::function<void()> SubLists::moveWaitingLines(
     Db::Connection &c, const QString &to, const std::function<void()> &move)
 {

@@ -117,6 +117,9 @@ public:
     // for the number does, so that it keeps the typing, with its Save on, through the
     // save and the reload after it, and its Save then saves it under the number saved.
     void KeepTypedLines();
+    // Whether an entry holds such a line, or one refused for the number, still to be
+    // saved (its Save on): closing the window would drop it.
+    bool HoldsWaitingLine() const;
 
     // Save All moves the employee's rows to the number `to`: `move` runs the move inside
     // Save All's transaction on `c`. Each opened line that waits for the number is claimed

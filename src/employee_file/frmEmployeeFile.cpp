@@ -339,22 +339,13 @@ void frmEmployeeFile::onUnload()
 
 bool frmEmployeeFile::queryClose()
 {
-    // Outside view mode, and in view mode while an entry of the sub-lists holds a line
-    // not saved (one kept through Save All for its own Save, with its Save on): closing
-    // would drop it.
-    if (!State.asksOnExit() && !holdsUnsavedLine())
+    // Outside view mode, and in view mode while an entry of the sub-lists keeps a line
+    // typed and not saved through Save All (or refused for the number), for its own Save:
+    // closing would drop it.
+    if (!State.asksOnExit() && !(m_subLists && m_subLists->HoldsWaitingLine()))
         return true;
     return ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle)
         == Ui::Msg::AnswerYes;
-}
-
-bool frmEmployeeFile::holdsUnsavedLine() const
-{
-    for (const QPushButton *save : {cmdSaveDependent, cmdSaveSkill, cmdSaveOffense, cmdSaveLeave}) {
-        if (save && save->isEnabled())
-            return true;
-    }
-    return false;
 }
 
 bool frmEmployeeFile::hasUnsavedChanges() const

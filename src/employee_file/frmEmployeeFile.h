@@ -126,8 +126,6 @@ private:
 
     // Opening, modes and loading (frmEmployeeFile.cpp).
     void applyMode();
-    // An entry of the sub-lists holds a line opened or added and not saved: its Save is on.
-    bool holdsUnsavedLine() const;
     void applyPayrollOptions();
     void applyEdition();
     void clearFields();

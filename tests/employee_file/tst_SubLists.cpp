@@ -1560,6 +1560,19 @@ void tst_SubLists::closingAsksAboutALineKeptThroughSaveAll()
     QVERIFY(!w.isLoaded());
     QCOMPARE(stored("tbcEmployeeDependent", "DependentName, CivilStatusCode", QStringLiteral("00074")),
         (QList<QStringList>{{"PEDRO", "S"}}));
+
+    // An entry typed in view mode, with no Save All since, closes at once, as the view
+    // mode does: a skill opened and typed over (its row's click leaves the mode).
+    exec("sp_SaveEmployeeSkill", {"00074", "CPR"});
+    frmEmployeeFile &again = openEmployeeFile(QStringLiteral("00074"));
+    WindowTest::clickButton(again.pushButton(frmEmployeeFile::Button::AddCancel));
+    openOrAddAndType(again, Skills, true, {EmployeeFile::SkillCodeBox}, {"IV"});
+    QVERIFY(again.pushButton(frmEmployeeFile::Button::SaveSkill)->isEnabled());
+    QCOMPARE(again.state().FileMode, EmployeeFile::EmployeeFileState::View);
+    const qsizetype shown = t.dialogs().records().size();
+    ClerkInput::key(Qt::Key_Escape);
+    QCOMPARE(t.dialogs().records().size(), shown);
+    QVERIFY(!again.isLoaded());
 }
 
 int main(int argc, char *argv[])
