@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace Report {
 
 namespace {
@@ -23,6 +25,12 @@ bool isNameStart(QChar c)
 bool isNamePart(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// What SQL's TRIM leaves empty: spaces alone.
+bool isBlank(const QString &value)
+{
+    return std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
 } // namespace
@@ -80,7 +88,12 @@ Report::BoundQuery Report::boundQuery(Db::Engine engine) const
         throw ReportError(QStringLiteral("The query of the report %1 %2.").arg(QFileInfo(m_fileName).fileName(), what));
     };
 
-    // Fragments first: {name} takes the layout's text, which comes from the file alone.
+    // Fragments first: {name} takes the layout's text, which comes from the file alone, or
+    // the key filter of that name in one of its two fixed forms. A blank value filters
+    // nothing: the statement reads what it would read without the filter. A value looks
+    // the key up; on PostgreSQL that statement is planned for its value at every run, so
+    // that a plan made once for every value does not stand in for the lookup.
+    bool keyLookup = false;
     QString sql;
     for (qsizetype i = 0; i < query.size();) {
         const QChar c = query.at(i);
@@ -94,6 +107,15 @@ Report::BoundQuery Report::boundQuery(Db::Engine engine) const
             if (end < 0)
                 fail(QStringLiteral("has a \"{\" without its \"}\""));
             const QString name = query.mid(i + 1, end - i - 1);
+            const auto filter = m_definition.filters.find(name);
+            if (filter != m_definition.filters.end()) {
+                const bool lookup = !isBlank(parameterValue(filter->parameter));
+                sql += lookup ? QStringLiteral("(%1 = TRIM(:%2))").arg(filter->column, filter->parameter)
+                              : QStringLiteral("1 = 1");
+                keyLookup = keyLookup || lookup;
+                i = end + 1;
+                continue;
+            }
             const auto it = layout.fragments.find(name);
             if (it == layout.fragments.end())
                 fail(QStringLiteral("uses the fragment {%1}, which the report does not declare").arg(name));
@@ -181,8 +203,14 @@ Report::BoundQuery Report::boundQuery(Db::Engine engine) const
         i = end;
     }
     bound.sql = out;
-    if (engine == Db::Engine::Postgres)
+    if (engine == Db::Engine::Postgres) {
         bound.settings = m_definition.serverSettings;
+        const QString planning = QStringLiteral("plan_cache_mode");
+        const bool ownPlanning = std::any_of(bound.settings.cbegin(), bound.settings.cend(),
+            [&](const auto &setting) { return setting.first == planning; });
+        if (keyLookup && !ownPlanning)
+            bound.settings.append({planning, QStringLiteral("force_custom_plan")});
+    }
     return bound;
 }
 
