@@ -18,6 +18,7 @@
 
 #include "BenchSize.h"
 #include "PlainFloor.h"
+#include "ReportStatements.h"
 #include "TestDatabase.h"
 #include "platform/report/Report.h"
 #include "reports/ReportValues.h"
@@ -43,21 +44,11 @@ enum class Print { LeaveCards, OneLeaveCard, OneServiceRecord, OneLedger };
 // employees, or for the one employee `number`.
 std::shared_ptr<Report::Report> document(int code, int leaveCode, const QString &number)
 {
-    ReportState state;
-    state.reportCode = code;
-    state.leaveCode = leaveCode;
-    applyCatalogue(state);
-    ReportFilters filters;
-    filters.code[0] = number;
-    filters.code[1] = QStringLiteral("1");
     CompanyFigures company;
     company.companyName = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
     company.oicPersonnel = QStringLiteral("LORNA CRUZ");
-    fillReportValues(state, filters, company, QDate::currentDate());
-    auto report = Report::Report::open(QStringLiteral(MIRRANE_REPORTS_DIR "/") + state.file);
-    for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
-        report->setParameterValue(i, state.values.at(std::size_t(i)));
-    return report;
+    return ReportStatements::dialogPrint(
+        QStringLiteral(MIRRANE_REPORTS_DIR), code, leaveCode, number, QStringLiteral("1"), company);
 }
 
 struct Fixture {
@@ -72,14 +63,7 @@ struct Fixture {
     {
         Db::Connection &c = db.connection();
         Server::generateSampleEmployees(c, benchEmployees(), 42);
-        const QString withLeave = QStringLiteral("FROM tbcMaster m WHERE m.EmployeeStatusCode = '1' AND EXISTS"
-                                                 " (SELECT 1 FROM tbcEmployeeLeave l WHERE l.EmpNum = m.EmpNum)");
-        const int count = c.scalar(QStringLiteral("SELECT COUNT(*) ") + withLeave).toInt();
-        const QString number = c.select(QStringLiteral("SELECT m.EmpNum ") + withLeave
-                                        + QStringLiteral(" ORDER BY m.EmpNum LIMIT 1 OFFSET ?"),
-                                    {count / 2})
-                                   .value(0)
-                                   .toString();
+        const QString number = ReportStatements::activeWithLeave(c, true);
         const QString leave = QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo,"
                                              " LeaveStatus, Remarks, HalfDay, WithoutPay, Days)"
                                              " VALUES (?, '808', ?, ?, 1, 'SEMINAR', 0, 0, ?)");

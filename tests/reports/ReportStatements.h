@@ -1,13 +1,15 @@
 #pragma once
 
-// Report statements as the tests and the benchmarks look at them: written with their
-// values (for EXPLAIN), their plans, and the key filters written as they stood before the
-// engine wrote them.
+// Report statements as the tests and the benchmarks look at them: the reports the report
+// dialog prints, their statements written with their values (for EXPLAIN), their plans,
+// and the key filters written as they stood before the engine wrote them.
 
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
+#include "reports/ReportValues.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -15,6 +17,43 @@
 #include <memory>
 
 namespace ReportStatements {
+
+// The report of `code` as the report dialog prints it today (the leave ledgers of the leave
+// type `leaveCode`), from the files in `folder`, for the employee `number` (every employee
+// when it is empty) of the status `status` (any when it is empty), with the company's
+// figures; null when the code's file is not there (a report of the payroll side).
+inline std::shared_ptr<Report::Report> dialogPrint(const QString &folder, int code, int leaveCode,
+    const QString &number, const QString &status, const CompanyFigures &company = {})
+{
+    ReportState state;
+    state.reportCode = code;
+    state.leaveCode = leaveCode;
+    applyCatalogue(state);
+    ReportFilters filters;
+    filters.code[0] = number;
+    filters.code[1] = status;
+    fillReportValues(state, filters, company, QDate::currentDate());
+    const QString file = folder + QLatin1Char('/') + state.file;
+    if (state.file.isEmpty() || !QFile::exists(file))
+        return nullptr;
+    auto report = Report::Report::open(file);
+    for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
+        report->setParameterValue(i, state.values.at(std::size_t(i)));
+    return report;
+}
+
+// An active employee with leave lines: the first by number, or the one halfway down.
+inline QString activeWithLeave(Db::Connection &c, bool halfway = false)
+{
+    const QString withLeave = QStringLiteral("FROM tbcMaster m WHERE m.EmployeeStatusCode = '1' AND EXISTS"
+                                             " (SELECT 1 FROM tbcEmployeeLeave l WHERE l.EmpNum = m.EmpNum)");
+    const int offset = halfway ? c.scalar(QStringLiteral("SELECT COUNT(*) ") + withLeave).toInt() / 2 : 0;
+    return c
+        .select(QStringLiteral("SELECT m.EmpNum ") + withLeave + QStringLiteral(" ORDER BY m.EmpNum LIMIT 1 OFFSET ?"),
+            {offset})
+        .value(0)
+        .toString();
+}
 
 // The statement with its values written in, for EXPLAIN (which takes no bound values).
 inline QString withValues(const Report::Report::BoundQuery &query)

@@ -110,36 +110,14 @@ double work(Db::Connection &c, const Report::Report::BoundQuery &query)
     return sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
 }
 
-// The first active employee by number who has leave lines.
-QString activeWithLeave(Db::Connection &c)
-{
-    return c
-        .select(QStringLiteral("SELECT m.EmpNum FROM tbcMaster m WHERE m.EmployeeStatusCode = '1' AND EXISTS"
-                               " (SELECT 1 FROM tbcEmployeeLeave l WHERE l.EmpNum = m.EmpNum) ORDER BY m.EmpNum"))
-        .value(0)
-        .toString();
-}
-
 // The report of `code` as the dialog prints it for the employee `number` (every
-// employee when it is empty), of the status `status` (any when it is empty); the leave ledger as the official business
-// ledger, one of the leave types that print their own lines.
+// employee when it is empty), of the status `status` (any when it is empty); the leave
+// ledger as the official business ledger, one of the leave types that print their own
+// lines.
 std::shared_ptr<Report::Report> document(int code, const QString &number, const QString &status)
 {
-    ReportState state;
-    state.reportCode = code;
-    state.leaveCode = 8;
-    applyCatalogue(state);
-    ReportFilters filters;
-    filters.code[0] = number;
-    filters.code[1] = status;
-    fillReportValues(state, filters, {}, QDate::currentDate());
-    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/REPORTS/") + state.file;
-    if (!QFile::exists(file))
-        return nullptr; // a report of the payroll side, not among these files
-    auto report = Report::Report::open(file);
-    for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
-        report->setParameterValue(i, state.values.at(std::size_t(i)));
-    return report;
+    return ReportStatements::dialogPrint(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/REPORTS"), code, 8, number, status);
 }
 
 // The report's statement as it read before it found one employee by his number: each key
@@ -330,7 +308,7 @@ void tst_LeaveCardScale::oneEmployeeReadsHisOwn()
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
     Server::generateSampleEmployees(c, 100, 5);
-    const QString number = activeWithLeave(c);
+    const QString number = ReportStatements::activeWithLeave(c);
     QVERIFY(!number.isEmpty());
     const int year = QDate::currentDate().year();
     const QString allotment = QStringLiteral(
@@ -423,7 +401,7 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
     Server::generateSampleEmployees(c, 100, 5);
-    const QString number = activeWithLeave(c);
+    const QString number = ReportStatements::activeWithLeave(c);
     QVERIFY(!number.isEmpty());
     // His plantilla item beside a vacant one, and his pay of this year and the last.
     c.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('P1', 'NURSE I')"));
