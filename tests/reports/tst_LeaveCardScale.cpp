@@ -390,10 +390,10 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn_data()
 // before, on SQLite right after the load and after ANALYZE, on PostgreSQL with the
 // tables' statistics (without them the server takes the master for a row or two and may
 // read it through any of its indexes, the old statements alike); on PostgreSQL, printed
-// for every employee five times and then for him six times, it is planned for his number
-// at every run, not once for every value. Printed for every employee it is planned as its
-// statement of before, which tested the empty box row by row. For one employee and for
-// all, it prints the rows of its statement of before.
+// six times for every employee and then for him, each is planned for its values at every
+// run, not once for every value. Printed for every employee it reads the staff as its
+// statement of before did, which tested the empty box row by row. For one employee and
+// for all, it prints the rows of its statement of before.
 void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
 {
     QFETCH(QString, engine);
@@ -463,19 +463,18 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
         }
         d.small = work(c, d.one->boundQuery(c.engine()));
         if (postgres && !d.one->definition().filters.isEmpty()) {
-            // Printed for every employee five times, then for him six times, in one
-            // session: the server plans his statement for his number at every run, never
+            // Printed for every employee six times, then for him six times, in one
+            // session: the server plans each statement for its values at every run, never
             // once for every value. (The notices and the letter, which print for one
             // employee alone, read him by number in any plan.)
             const QString plans = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(generic_plans), 0)"
                                                  " FROM pg_prepared_statements WHERE strpos(statement, ?) > 0");
-            const QString his = asPrepared(d.one->boundQuery(c.engine()).sql);
-            for (int run = 0; run < 5; ++run)
-                rowsOf(c, d.every->boundQuery(c.engine()));
-            for (int run = 0; run < 6; ++run)
-                rowsOf(c, d.one->boundQuery(c.engine()));
-            const Db::Recordset prepared = c.select(plans, {his});
-            QVERIFY2(prepared.value(0).toInt() == 1 && prepared.value(1).toInt() == 0, qPrintable(d.codes));
+            for (const auto &report : {d.every, d.one}) {
+                for (int run = 0; run < 6; ++run)
+                    rowsOf(c, report->boundQuery(c.engine()));
+                const Db::Recordset prepared = c.select(plans, {asPrepared(report->boundQuery(c.engine()).sql)});
+                QVERIFY2(prepared.value(0).toInt() == 1 && prepared.value(1).toInt() == 0, qPrintable(d.codes));
+            }
         }
     }
     // Most of them print something of his, so that the comparisons above compare rows;

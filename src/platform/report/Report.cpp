@@ -91,9 +91,7 @@ Report::BoundQuery Report::boundQuery(Db::Engine engine) const
     // Fragments first: {name} takes the layout's text, which comes from the file alone, or
     // the key filter of that name in one of its two fixed forms. A blank value filters
     // nothing: the statement reads what it would read without the filter. A value looks
-    // the key up; on PostgreSQL that statement is planned for its value at every run, so
-    // that a plan made once for every value does not stand in for the lookup.
-    bool keyLookup = false;
+    // the key up.
     QString sql;
     for (qsizetype i = 0; i < query.size();) {
         const QChar c = query.at(i);
@@ -109,10 +107,9 @@ Report::BoundQuery Report::boundQuery(Db::Engine engine) const
             const QString name = query.mid(i + 1, end - i - 1);
             const auto filter = m_definition.filters.find(name);
             if (filter != m_definition.filters.end()) {
-                const bool lookup = !isBlank(parameterValue(filter->parameter));
-                sql += lookup ? QStringLiteral("(%1 = TRIM(:%2))").arg(filter->column, filter->parameter)
-                              : QStringLiteral("1 = 1");
-                keyLookup = keyLookup || lookup;
+                sql += isBlank(parameterValue(filter->parameter))
+                    ? QStringLiteral("1 = 1")
+                    : QStringLiteral("(%1 = TRIM(:%2))").arg(filter->column, filter->parameter);
                 i = end + 1;
                 continue;
             }
@@ -205,10 +202,15 @@ Report::BoundQuery Report::boundQuery(Db::Engine engine) const
     bound.sql = out;
     if (engine == Db::Engine::Postgres) {
         bound.settings = m_definition.serverSettings;
+        // A statement with a key filter is planned for its values at every run. The
+        // session keeps it prepared, and after five runs the server may plan it once for
+        // every value, weighing that plan by its estimates: one that cannot fold the
+        // values (the empty tests of the other filters, the leave card's joins on his
+        // number) and may read far more than a plan for them.
         const QString planning = QStringLiteral("plan_cache_mode");
         const bool ownPlanning = std::any_of(bound.settings.cbegin(), bound.settings.cend(),
             [&](const auto &setting) { return setting.first == planning; });
-        if (keyLookup && !ownPlanning)
+        if (!m_definition.filters.isEmpty() && !ownPlanning)
             bound.settings.append({planning, QStringLiteral("force_custom_plan")});
     }
     return bound;

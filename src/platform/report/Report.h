@@ -41,8 +41,8 @@ public:
         QString sql;
         QVariantList binds;
         // The session settings the statement runs with (the file's "serverSettings" on
-        // PostgreSQL, and plan_cache_mode force_custom_plan when a key filter looks a
-        // value up; none on SQLite).
+        // PostgreSQL, and plan_cache_mode force_custom_plan when it has a key filter;
+        // none on SQLite).
         QList<std::pair<QString, QString>> settings;
     };
 

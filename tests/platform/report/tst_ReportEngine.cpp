@@ -439,9 +439,9 @@ void tst_ReportEngine::keyFiltersTakeOneOfTwoForms_data()
 }
 
 // A key filter is written for the value at hand: a blank value (spaces alone, as SQL's
-// TRIM sees them) filters nothing, and the statement runs with the file's settings alone;
-// any other value is looked up in the key, bound, and on PostgreSQL the statement is
-// planned for it at every run. Whatever the value, the statement is one of two texts.
+// TRIM sees them) filters nothing; any other value is looked up in the key, bound. On
+// PostgreSQL either statement is planned for its values at every run, beside the file's
+// own settings. Whatever the value, the statement is one of two texts.
 void tst_ReportEngine::keyFiltersTakeOneOfTwoForms()
 {
     QFETCH(QString, engine);
@@ -478,7 +478,7 @@ void tst_ReportEngine::keyFiltersTakeOneOfTwoForms()
         QVERIFY2(!bound.sql.contains(QLatin1String("00007")), qPrintable(bound.sql));
         QCOMPARE(bound.sql.contains(QLatin1String("WHERE 1 = 1 AND")), !k.lookup);
         using Settings = QList<std::pair<QString, QString>>;
-        const Settings settings = !postgres ? Settings() : k.lookup ? Settings{jit, planned} : Settings{jit};
+        const Settings settings = postgres ? Settings{jit, planned} : Settings();
         QCOMPARE(bound.settings, settings);
         const auto rows = Report::selectRows(c, bound.sql, bound.binds, bound.settings);
         int count = 0;
