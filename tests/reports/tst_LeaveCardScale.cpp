@@ -162,6 +162,37 @@ QString asPrepared(const QString &sql)
     return text;
 }
 
+// Whether the statement runs planned for its values at every run.
+bool planned(const Report::Report::BoundQuery &query)
+{
+    return query.settings.contains({QStringLiteral("plan_cache_mode"), QStringLiteral("force_custom_plan")});
+}
+
+// The rows every node of the statement's plan made once for every value (a generic plan)
+// handed up or left out on PostgreSQL, run with its values and settings.
+double genericRows(Db::Connection &c, const Report::Report::BoundQuery &query)
+{
+    QSqlQuery q(c.database());
+    if (!q.exec(QStringLiteral("PREPARE generic_plan AS ") + asPrepared(query.sql)))
+        qFatal("PREPARE failed: %s", qPrintable(q.lastError().text()));
+    for (const auto &[name, value] : query.settings)
+        q.exec(QStringLiteral("SET %1 = '%2'").arg(name, value));
+    q.exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+    const QString values = ReportStatements::withValues(
+        {QStringList(query.binds.size(), QStringLiteral("?")).join(QStringLiteral(", ")), query.binds, {}});
+    if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) EXECUTE generic_plan (%1)").arg(values)) || !q.next())
+        qFatal("EXPLAIN failed: %s", qPrintable(q.lastError().text()));
+    const QJsonObject plan = QJsonDocument::fromJson(q.value(0).toByteArray()).array().at(0).toObject();
+    q.exec(QStringLiteral("RESET plan_cache_mode"));
+    for (const auto &setting : query.settings)
+        q.exec(QStringLiteral("RESET %1").arg(setting.first));
+    q.exec(QStringLiteral("DEALLOCATE generic_plan"));
+    double rows = 0;
+    QStringList subplans;
+    addUp(plan.value(QLatin1String("Plan")).toObject(), rows, subplans);
+    return rows;
+}
+
 } // namespace
 
 // The leave card of every employee: the same rows as the statement with correlated
@@ -464,16 +495,20 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
         d.small = work(c, d.one->boundQuery(c.engine()));
         if (postgres && !d.one->definition().filters.isEmpty()) {
             // Printed for every employee six times, then for him six times, in one
-            // session: the server plans each statement for its values at every run, never
-            // once for every value. (The notices and the letter, which print for one
-            // employee alone, read him by number in any plan.)
+            // session: the server plans the statement for every employee for its values
+            // at every run, never once for every value, and so his where it uses his
+            // number beyond the key (a plan made once for every value that only looks him
+            // up is held below).
             const QString plans = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(generic_plans), 0)"
                                                  " FROM pg_prepared_statements WHERE strpos(statement, ?) > 0");
             for (const auto &report : {d.every, d.one}) {
+                const auto query = report->boundQuery(c.engine());
                 for (int run = 0; run < 6; ++run)
-                    rowsOf(c, report->boundQuery(c.engine()));
-                const Db::Recordset prepared = c.select(plans, {asPrepared(report->boundQuery(c.engine()).sql)});
-                QVERIFY2(prepared.value(0).toInt() == 1 && prepared.value(1).toInt() == 0, qPrintable(d.codes));
+                    rowsOf(c, query);
+                const Db::Recordset prepared = c.select(plans, {asPrepared(query.sql)});
+                QVERIFY2(prepared.value(0).toInt() == 1, qPrintable(d.codes));
+                if (planned(query))
+                    QVERIFY2(prepared.value(1).toInt() == 0, qPrintable(d.codes));
             }
         }
     }
@@ -489,13 +524,24 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
         if (analyzed)
             c.exec(QStringLiteral("ANALYZE"));
         for (const Document &d : std::as_const(documents)) {
-            const double large = work(c, d.one->boundQuery(c.engine()));
+            const auto one = d.one->boundQuery(c.engine());
+            const double large = work(c, one);
             QVERIFY2(large < 1.2 * d.small + 50,
                 qPrintable(QStringLiteral("%1: %2 for one employee of 100, %3 of 1,000%4")
                                .arg(d.codes)
                                .arg(d.small)
                                .arg(large)
                                .arg(analyzed ? QStringLiteral(" after ANALYZE") : QString())));
+            // Planned once for every value, a lookup that the server is left to plan so
+            // reads his rows alone too.
+            if (postgres && !planned(one)) {
+                const double generic = genericRows(c, one);
+                QVERIFY2(generic < 1.2 * d.small + 50,
+                    qPrintable(QStringLiteral("%1: %2 for one employee of 100, %3 of 1,000 in a generic plan")
+                                   .arg(d.codes)
+                                   .arg(d.small)
+                                   .arg(generic)));
+            }
             // For every employee the statement is that of before less its test of the
             // empty box: it reads the staff as that one did, not through the key of the
             // filter's table (on PostgreSQL in the same plan), and costs SQLite no more.

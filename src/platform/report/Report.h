@@ -41,7 +41,7 @@ public:
         QString sql;
         QVariantList binds;
         // The session settings the statement runs with (the file's "serverSettings" on
-        // PostgreSQL, and plan_cache_mode force_custom_plan when it has a key filter;
+        // PostgreSQL, and plan_cache_mode force_custom_plan where a key filter needs it;
         // none on SQLite).
         QList<std::pair<QString, QString>> settings;
     };

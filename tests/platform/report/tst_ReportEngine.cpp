@@ -439,9 +439,10 @@ void tst_ReportEngine::keyFiltersTakeOneOfTwoForms_data()
 }
 
 // A key filter is written for the value at hand: a blank value (spaces alone, as SQL's
-// TRIM sees them) filters nothing; any other value is looked up in the key, bound. On
-// PostgreSQL either statement is planned for its values at every run, beside the file's
-// own settings. Whatever the value, the statement is one of two texts.
+// TRIM sees them) filters nothing; any other value is looked up in the key, bound.
+// Whatever the value, the statement is one of two texts. On PostgreSQL the statement
+// without the filter is planned for its values at every run, beside the file's own
+// settings, and so is the lookup where the statement uses the value beyond the key.
 void tst_ReportEngine::keyFiltersTakeOneOfTwoForms()
 {
     QFETCH(QString, engine);
@@ -470,6 +471,7 @@ void tst_ReportEngine::keyFiltersTakeOneOfTwoForms()
         {QStringLiteral("00007"), 1, true}, {QStringLiteral("  00007 "), 1, true},
         {QStringLiteral("\t"), 0, true}, // TRIM keeps a tab: no number is one
         {QStringLiteral("00007' OR '1'='1"), 0, true}, {QStringLiteral("99999"), 0, true}};
+    using Settings = QList<std::pair<QString, QString>>;
     QSet<QString> texts;
     for (const Case &k : cases) {
         report.setParameterValue(1, k.value);
@@ -477,8 +479,7 @@ void tst_ReportEngine::keyFiltersTakeOneOfTwoForms()
         texts << bound.sql;
         QVERIFY2(!bound.sql.contains(QLatin1String("00007")), qPrintable(bound.sql));
         QCOMPARE(bound.sql.contains(QLatin1String("WHERE 1 = 1 AND")), !k.lookup);
-        using Settings = QList<std::pair<QString, QString>>;
-        const Settings settings = postgres ? Settings{jit, planned} : Settings();
+        const Settings settings = !postgres ? Settings() : k.lookup ? Settings{jit} : Settings{jit, planned};
         QCOMPARE(bound.settings, settings);
         const auto rows = Report::selectRows(c, bound.sql, bound.binds, bound.settings);
         int count = 0;
@@ -498,6 +499,16 @@ void tst_ReportEngine::keyFiltersTakeOneOfTwoForms()
         }
     }
     QCOMPARE(texts.size(), 2);
+
+    // The number used beyond the key too: the lookup is planned for it at every run.
+    o.insert("query",
+        "SELECT m.EmpNum AS EmpNum, m.Lastname AS Lastname FROM tbcMaster m"
+        " WHERE {employee} AND TRIM(:Empnum) <> 'x' ORDER BY m.EmpNum");
+    Report::Report beyond(
+        Report::ReportDefinition::parse(QJsonDocument(o).toJson(), QStringLiteral("K.RPT")), QStringLiteral("K.RPT"));
+    beyond.setParameterValue(1, QStringLiteral("00007"));
+    const Settings settings = postgres ? Settings{jit, planned} : Settings();
+    QCOMPARE(beyond.boundQuery(c.engine()).settings, settings);
 }
 
 void tst_ReportEngine::groupsTotalsAndPages_data()
