@@ -6,8 +6,8 @@
 // Business, as the other leave types with lines of their own): the statement run and its
 // pages laid out, what the viewer waits for, each beside its bare floor: the same
 // statement with the same session settings through a bare QSqlQuery, the rows written
-// out as text. The PostgreSQL tables are as the load left them, without statistics,
-// unless BENCH_ANALYZE is set (ANALYZE after the load).
+// out as text. The PostgreSQL tables are as the load left them, without statistics (the
+// autovacuum off for them), unless BENCH_ANALYZE is set (ANALYZE after the load).
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_leavecard && build-bench/bench/bench_leavecard
@@ -62,6 +62,14 @@ struct Fixture {
         : db(postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"))
     {
         Db::Connection &c = db.connection();
+        // Right after the load means without statistics: the server's autovacuum, which
+        // would gather them while the fixture warms up, leaves these tables alone.
+        if (postgres && qEnvironmentVariableIsEmpty("BENCH_ANALYZE")) {
+            for (Db::Recordset t = c.select(QStringLiteral(
+                     "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename"));
+                 !t.eof(); t.moveNext())
+                c.exec(QStringLiteral("ALTER TABLE %1 SET (autovacuum_enabled = off)").arg(t.text(0)));
+        }
         Server::generateSampleEmployees(c, benchEmployees(), 42);
         const QString number = ReportStatements::activeWithLeave(c, true);
         const QString leave = QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo,"
