@@ -89,8 +89,8 @@ void BM_FillGridRateHistory(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_GetEmployeeProfile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FillGridRateHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetEmployeeProfile)->Name("BM_GetEmployeeProfile/Sqlite")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillGridRateHistory)->Name("BM_FillGridRateHistory/Sqlite")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -6,8 +6,8 @@
 // Business, as the other leave types with lines of their own): the statement run and its
 // pages laid out, what the viewer waits for, each beside its bare floor: the same
 // statement with the same session settings through a bare QSqlQuery, the rows written
-// out as text. The PostgreSQL tables are as the load left them, without statistics,
-// unless BENCH_ANALYZE is set (ANALYZE after the load).
+// out as text. The PostgreSQL tables are as the load left them, without statistics (the
+// autovacuum off for them), unless BENCH_ANALYZE is set (ANALYZE after the load).
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRRANE_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_leavecard && build-bench/bench/bench_leavecard
@@ -18,6 +18,7 @@
 
 #include "BenchSize.h"
 #include "PlainFloor.h"
+#include "ReportStatements.h"
 #include "TestDatabase.h"
 #include "platform/report/Report.h"
 #include "reports/ReportValues.h"
@@ -43,21 +44,11 @@ enum class Print { LeaveCards, OneLeaveCard, OneServiceRecord, OneLedger };
 // employees, or for the one employee `number`.
 std::shared_ptr<Report::Report> document(int code, int leaveCode, const QString &number)
 {
-    ReportState state;
-    state.reportCode = code;
-    state.leaveCode = leaveCode;
-    applyCatalogue(state);
-    ReportFilters filters;
-    filters.code[0] = number;
-    filters.code[1] = QStringLiteral("1");
     CompanyFigures company;
     company.companyName = QStringLiteral("ST. CALVOR GENERAL HOSPITAL");
     company.oicPersonnel = QStringLiteral("LORNA CRUZ");
-    fillReportValues(state, filters, company, QDate::currentDate());
-    auto report = Report::Report::open(QStringLiteral(MIRRANE_REPORTS_DIR "/") + state.file);
-    for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
-        report->setParameterValue(i, state.values.at(std::size_t(i)));
-    return report;
+    return ReportStatements::dialogPrint(
+        QStringLiteral(MIRRANE_REPORTS_DIR), code, leaveCode, number, QStringLiteral("1"), company);
 }
 
 struct Fixture {
@@ -71,15 +62,16 @@ struct Fixture {
         : db(postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"))
     {
         Db::Connection &c = db.connection();
+        // Right after the load means without statistics: the server's autovacuum, which
+        // would gather them while the fixture warms up, leaves these tables alone.
+        if (postgres && qEnvironmentVariableIsEmpty("BENCH_ANALYZE")) {
+            for (Db::Recordset t = c.select(QStringLiteral(
+                     "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename"));
+                 !t.eof(); t.moveNext())
+                c.exec(QStringLiteral("ALTER TABLE %1 SET (autovacuum_enabled = off)").arg(t.text(0)));
+        }
         Server::generateSampleEmployees(c, benchEmployees(), 42);
-        const QString withLeave = QStringLiteral("FROM tbcMaster m WHERE m.EmployeeStatusCode = '1' AND EXISTS"
-                                                 " (SELECT 1 FROM tbcEmployeeLeave l WHERE l.EmpNum = m.EmpNum)");
-        const int count = c.scalar(QStringLiteral("SELECT COUNT(*) ") + withLeave).toInt();
-        const QString number = c.select(QStringLiteral("SELECT m.EmpNum ") + withLeave
-                                        + QStringLiteral(" ORDER BY m.EmpNum LIMIT 1 OFFSET ?"),
-                                    {count / 2})
-                                   .value(0)
-                                   .toString();
+        const QString number = ReportStatements::activeWithLeave(c, true);
         const QString leave = QStringLiteral("INSERT INTO tbcEmployeeLeave (EmpNum, LeaveCode, DateFrom, DateTo,"
                                              " LeaveStatus, Remarks, HalfDay, WithoutPay, Days)"
                                              " VALUES (?, '808', ?, ?, 1, 'SEMINAR', 0, 0, ?)");

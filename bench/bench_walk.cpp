@@ -214,10 +214,10 @@ void BM_ProfileHeader(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ListIntoGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProfileHeader)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WalkStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WalkStep_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListIntoGrid)->Name("BM_ListIntoGrid/Sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileHeader)->Name("BM_ProfileHeader/Sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkStep)->Name("BM_WalkStep/Sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkStep_Bare)->Name("BM_WalkStep_Bare/Sqlite")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

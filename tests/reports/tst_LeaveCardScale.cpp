@@ -1,3 +1,4 @@
+#include "ReportStatements.h"
 #include "TestDatabase.h"
 #include "platform/report/Report.h"
 #include "platform/report/RowSource.h"
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
@@ -57,28 +57,6 @@ QList<QStringList> rowsOf(Db::Connection &c, const Report::Report::BoundQuery &q
     return all;
 }
 
-// The statement with its values written in, for EXPLAIN (which takes no bound values).
-QString withValues(const Report::Report::BoundQuery &query)
-{
-    QString sql;
-    qsizetype next = 0;
-    for (const QChar ch : query.sql) {
-        if (ch != QLatin1Char('?')) {
-            sql += ch;
-            continue;
-        }
-        const QVariant v = query.binds.at(next++);
-        if (v.isNull() || (v.typeId() == QMetaType::QDate && !v.toDate().isValid()))
-            sql += QStringLiteral("NULL");
-        else if (v.typeId() == QMetaType::QDate)
-            sql += QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'');
-        else
-            sql += QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''"))
-                + QLatin1Char('\'');
-    }
-    return sql;
-}
-
 // The rows every node of a plan handed up or read and left out, all its loops counted,
 // and the subplans in it.
 void addUp(const QJsonObject &node, double &rows, QStringList &subplans)
@@ -102,7 +80,7 @@ double planRows(Db::Connection &c, const Report::Report::BoundQuery &query, QStr
     QSqlQuery q(c.database());
     for (const auto &[name, value] : query.settings)
         q.exec(QStringLiteral("SET %1 = '%2'").arg(name, value));
-    if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) ") + withValues(query)) || !q.next())
+    if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) ") + ReportStatements::withValues(query)) || !q.next())
         qFatal("EXPLAIN failed: %s", qPrintable(q.lastError().text()));
     const QJsonObject plan = QJsonDocument::fromJson(q.value(0).toByteArray()).array().at(0).toObject();
     for (const auto &setting : query.settings)
@@ -132,60 +110,87 @@ double work(Db::Connection &c, const Report::Report::BoundQuery &query)
     return sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
 }
 
-// The first active employee by number who has leave lines.
-QString activeWithLeave(Db::Connection &c)
-{
-    return c
-        .select(QStringLiteral("SELECT m.EmpNum FROM tbcMaster m WHERE m.EmployeeStatusCode = '1' AND EXISTS"
-                               " (SELECT 1 FROM tbcEmployeeLeave l WHERE l.EmpNum = m.EmpNum) ORDER BY m.EmpNum"))
-        .value(0)
-        .toString();
-}
-
 // The report of `code` as the dialog prints it for the employee `number` (every
-// employee when it is empty), of the status `status` (any when it is empty); the leave ledger as the official business
-// ledger, one of the leave types that print their own lines.
+// employee when it is empty), of the status `status` (any when it is empty); the leave
+// ledger as the official business ledger, one of the leave types that print their own
+// lines.
 std::shared_ptr<Report::Report> document(int code, const QString &number, const QString &status)
 {
-    ReportState state;
-    state.reportCode = code;
-    state.leaveCode = 8;
-    applyCatalogue(state);
-    ReportFilters filters;
-    filters.code[0] = number;
-    filters.code[1] = status;
-    fillReportValues(state, filters, {}, QDate::currentDate());
-    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/REPORTS/") + state.file;
-    if (!QFile::exists(file))
-        return nullptr; // a report of the payroll side, not among these files
-    auto report = Report::Report::open(file);
-    for (qsizetype i = 0; i < report->parameterFields().size(); ++i)
-        report->setParameterValue(i, state.values.at(std::size_t(i)));
-    return report;
+    return ReportStatements::dialogPrint(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/REPORTS"), code, 8, number, status);
 }
 
-// The report's statement as it read before it found one employee by his number: the
-// filter `TRIM(:Empnum) = '' OR x.EmpNum = TRIM(:Empnum)` on the master or on the
-// item holder, and the item and net pay tables read whole.
+// The report's statement as it read before it found one employee by his number: each key
+// filter written as `(TRIM(:Empnum) = '' OR x.EmpNum = TRIM(:Empnum))`, which tests the
+// empty box row by row (on the master, the item holder, the net pay lines).
 std::shared_ptr<Report::Report> before(const Report::Report &report)
 {
-    static const QList<std::pair<QRegularExpression, QString>> kBefore = {
-        {QRegularExpression(QStringLiteral(
-             R"(\((\w+)\.EmpNum = TRIM\(:Empnum\) OR \1\.EmpNum >= CASE WHEN TRIM\(:Empnum\) = '' THEN '' END\))")),
-            QStringLiteral("(TRIM(:Empnum) = '' OR \\1.EmpNum = TRIM(:Empnum))")},
-        {QRegularExpression(QStringLiteral(R"(FROM chosen i\b)")), QStringLiteral("FROM tbcPositionItem i")},
-        {QRegularExpression(
-             QStringLiteral(R"(FROM \(SELECT \* FROM tbpEmployeeNetPay WHERE EmpNum = TRIM\(:Empnum\))"
-                            R"(\s+UNION ALL SELECT \* FROM tbpEmployeeNetPay WHERE TRIM\(:Empnum\) = ''\) n)")),
-            QStringLiteral("FROM tbpEmployeeNetPay n")},
-    };
-    Report::ReportDefinition definition = report.definition();
-    for (const auto &[now, then] : kBefore)
-        definition.query.replace(now, then);
-    auto old = std::make_shared<Report::Report>(definition, report.fileName());
-    for (qsizetype i = 0; i < report.parameterFields().size(); ++i)
-        old->setParameterValue(i, report.parameterFields().at(i).value);
-    return old;
+    return ReportStatements::withOldFilters(report, ReportStatements::OldFilter::EmptyOrEqual);
+}
+
+// The steps of a plan of the report's statement that look its key filters' columns up
+// in an index (on SQLite "SEARCH m USING INDEX ... (EmpNum>?)", a MULTI-INDEX OR);
+// PostgreSQL's plan whole.
+QStringList keyReads(Db::Connection &c, const Report::Report &report, const QStringList &plan)
+{
+    if (c.engine() == Db::Engine::Postgres)
+        return plan;
+    QStringList reads;
+    for (const QString &step : plan) {
+        for (const Report::KeyFilter &filter : report.definition().filters) {
+            const QString table = filter.column.section(QLatin1Char('.'), 0, 0);
+            const QString column = filter.column.section(QLatin1Char('.'), 1);
+            if (step.startsWith(QStringLiteral("MULTI-INDEX OR"))
+                || (step.startsWith(QStringLiteral("SEARCH %1 ").arg(table))
+                    && step.contains(QLatin1Char('(') + column)))
+                reads << step;
+        }
+    }
+    return reads;
+}
+
+// The statement as PostgreSQL's list of prepared statements holds it: its values numbered.
+QString asPrepared(const QString &sql)
+{
+    QString text;
+    bool quoted = false;
+    int next = 0;
+    for (const QChar ch : sql) {
+        quoted = ch == QLatin1Char('\'') ? !quoted : quoted;
+        text += ch == QLatin1Char('?') && !quoted ? QStringLiteral("$%1").arg(++next) : QString(ch);
+    }
+    return text;
+}
+
+// Whether the statement runs planned for its values at every run.
+bool planned(const Report::Report::BoundQuery &query)
+{
+    return query.settings.contains({QStringLiteral("plan_cache_mode"), QStringLiteral("force_custom_plan")});
+}
+
+// The rows every node of the statement's plan made once for every value (a generic plan)
+// handed up or left out on PostgreSQL, run with its values and settings.
+double genericRows(Db::Connection &c, const Report::Report::BoundQuery &query)
+{
+    QSqlQuery q(c.database());
+    if (!q.exec(QStringLiteral("PREPARE generic_plan AS ") + asPrepared(query.sql)))
+        qFatal("PREPARE failed: %s", qPrintable(q.lastError().text()));
+    for (const auto &[name, value] : query.settings)
+        q.exec(QStringLiteral("SET %1 = '%2'").arg(name, value));
+    q.exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+    const QString values = ReportStatements::withValues(
+        {QStringList(query.binds.size(), QStringLiteral("?")).join(QStringLiteral(", ")), query.binds, {}});
+    if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) EXECUTE generic_plan (%1)").arg(values)) || !q.next())
+        qFatal("EXPLAIN failed: %s", qPrintable(q.lastError().text()));
+    const QJsonObject plan = QJsonDocument::fromJson(q.value(0).toByteArray()).array().at(0).toObject();
+    q.exec(QStringLiteral("RESET plan_cache_mode"));
+    for (const auto &setting : query.settings)
+        q.exec(QStringLiteral("RESET %1").arg(setting.first));
+    q.exec(QStringLiteral("DEALLOCATE generic_plan"));
+    double rows = 0;
+    QStringList subplans;
+    addUp(plan.value(QLatin1String("Plan")).toObject(), rows, subplans);
+    return rows;
 }
 
 } // namespace
@@ -334,7 +339,7 @@ void tst_LeaveCardScale::oneEmployeeReadsHisOwn()
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
     Server::generateSampleEmployees(c, 100, 5);
-    const QString number = activeWithLeave(c);
+    const QString number = ReportStatements::activeWithLeave(c);
     QVERIFY(!number.isEmpty());
     const int year = QDate::currentDate().year();
     const QString allotment = QStringLiteral(
@@ -416,9 +421,10 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn_data()
 // before, on SQLite right after the load and after ANALYZE, on PostgreSQL with the
 // tables' statistics (without them the server takes the master for a row or two and may
 // read it through any of its indexes, the old statements alike); on PostgreSQL, printed
-// for every employee five times and then for him, it is planned for his number, not once
-// for every value. For one employee and for all, it prints the rows of its statement of
-// before, which read every employee and kept his rows.
+// six times for every employee and then for him, each is planned for its values at every
+// run, not once for every value. Printed for every employee it reads the staff as its
+// statement of before did, which tested the empty box row by row. For one employee and
+// for all, it prints the rows of its statement of before.
 void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
 {
     QFETCH(QString, engine);
@@ -426,7 +432,7 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
     TestDatabase db(engine);
     Db::Connection &c = db.connection();
     Server::generateSampleEmployees(c, 100, 5);
-    const QString number = activeWithLeave(c);
+    const QString number = ReportStatements::activeWithLeave(c);
     QVERIFY(!number.isEmpty());
     // His plantilla item beside a vacant one, and his pay of this year and the last.
     c.exec(QStringLiteral("INSERT INTO tbcPosition (Code, Description) VALUES ('P1', 'NURSE I')"));
@@ -446,6 +452,7 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
     struct Document {
         QString codes;
         std::shared_ptr<Report::Report> one;
+        std::shared_ptr<Report::Report> every;
         double small = 0;
     };
     QList<Document> documents;
@@ -458,9 +465,12 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
         if (!one)
             continue;
         const QString sql = one->boundQuery(c.engine()).sql;
-        if (one->definition().query.contains(QLatin1String(":Empnum"), Qt::CaseInsensitive) && !bySql.contains(sql)) {
+        const bool his = !one->definition().filters.isEmpty()
+            || one->definition().query.contains(QLatin1String(":Empnum"), Qt::CaseInsensitive);
+        if (his && !bySql.contains(sql)) {
             bySql.insert(sql, documents.size());
-            documents.append({QStringLiteral("%1 (%2)").arg(code).arg(row->file), one});
+            documents.append(
+                {QStringLiteral("%1 (%2)").arg(code).arg(row->file), one, document(code, QString(), status)});
         } else if (bySql.contains(sql)) {
             documents[bySql.value(sql)].codes += QStringLiteral(", %1").arg(code);
         }
@@ -473,8 +483,7 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
     int printing = 0;
     int changed = 0;
     for (Document &d : documents) {
-        const auto every = document(d.codes.section(QLatin1Char(' '), 0, 0).toInt(), QString(), status);
-        for (const auto &report : {d.one, every}) {
+        for (const auto &report : {d.one, d.every}) {
             const auto old = before(*report);
             const QList<QStringList> rows = rowsOf(c, report->boundQuery(c.engine()));
             QVERIFY2(rows == rowsOf(c, old->boundQuery(c.engine())), qPrintable(d.codes));
@@ -484,20 +493,23 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
             }
         }
         d.small = work(c, d.one->boundQuery(c.engine()));
-        if (postgres && before(*d.one)->definition().query != d.one->definition().query) {
-            // Printed for every employee five times, then for him, in one session: the
-            // server plans it for his number, not once for every value by the cost of
-            // the prints before (a plan that reads every employee). (The notices and the
-            // letter, which print for one employee alone, read him by number in any plan.)
-            const QString genericPlans = QStringLiteral("SELECT COALESCE(SUM(generic_plans), 0)"
-                                                        " FROM pg_prepared_statements WHERE statement LIKE ?");
-            const QString statement
-                = QStringLiteral("%") + d.one->boundQuery(c.engine()).sql.left(60) + QLatin1Char('%');
-            const int planned = c.scalar(genericPlans, {statement}).toInt();
-            for (int run = 0; run < 5; ++run)
-                rowsOf(c, every->boundQuery(c.engine()));
-            rowsOf(c, d.one->boundQuery(c.engine()));
-            QVERIFY2(c.scalar(genericPlans, {statement}).toInt() == planned, qPrintable(d.codes));
+        if (postgres && !d.one->definition().filters.isEmpty()) {
+            // Printed for every employee six times, then for him six times, in one
+            // session: the server plans the statement for every employee for its values
+            // at every run, never once for every value, and so his where it uses his
+            // number beyond the key (a plan made once for every value that only looks him
+            // up is held below).
+            const QString plans = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(generic_plans), 0)"
+                                                 " FROM pg_prepared_statements WHERE strpos(statement, ?) > 0");
+            for (const auto &report : {d.every, d.one}) {
+                const auto query = report->boundQuery(c.engine());
+                for (int run = 0; run < 6; ++run)
+                    rowsOf(c, query);
+                const Db::Recordset prepared = c.select(plans, {asPrepared(query.sql)});
+                QVERIFY2(prepared.value(0).toInt() == 1, qPrintable(d.codes));
+                if (planned(query))
+                    QVERIFY2(prepared.value(1).toInt() == 0, qPrintable(d.codes));
+            }
         }
     }
     // Most of them print something of his, so that the comparisons above compare rows;
@@ -512,13 +524,44 @@ void tst_LeaveCardScale::everyDocumentOfOneEmployeeReadsHisOwn()
         if (analyzed)
             c.exec(QStringLiteral("ANALYZE"));
         for (const Document &d : std::as_const(documents)) {
-            const double large = work(c, d.one->boundQuery(c.engine()));
+            const auto one = d.one->boundQuery(c.engine());
+            const double large = work(c, one);
             QVERIFY2(large < 1.2 * d.small + 50,
                 qPrintable(QStringLiteral("%1: %2 for one employee of 100, %3 of 1,000%4")
                                .arg(d.codes)
                                .arg(d.small)
                                .arg(large)
                                .arg(analyzed ? QStringLiteral(" after ANALYZE") : QString())));
+            // Planned once for every value, a lookup that the server is left to plan so
+            // reads his rows alone too.
+            if (postgres && !planned(one)) {
+                const double generic = genericRows(c, one);
+                QVERIFY2(generic < 1.2 * d.small + 50,
+                    qPrintable(QStringLiteral("%1: %2 for one employee of 100, %3 of 1,000 in a generic plan")
+                                   .arg(d.codes)
+                                   .arg(d.small)
+                                   .arg(generic)));
+            }
+            // For every employee the statement is that of before less its test of the
+            // empty box: it reads the staff as that one did, not through the key of the
+            // filter's table (on PostgreSQL in the same plan), and costs SQLite no more.
+            // (SQLite may choose another index for the statement's other filters, which
+            // the test of before hid from it: the probationary list reads the master by
+            // its date, in the list's order.)
+            const auto old = before(*d.every)->boundQuery(c.engine());
+            const auto reads = [&](const Report::Report::BoundQuery &query) {
+                return keyReads(c, *d.every, ReportStatements::planOf(c, query));
+            };
+            const QStringList plan = reads(d.every->boundQuery(c.engine()));
+            if (!postgres) {
+                const double now = work(c, d.every->boundQuery(c.engine()));
+                QVERIFY2(now < 1.1 * work(c, old) + 50,
+                    qPrintable(QStringLiteral("%1: %2 for every employee, %3 before")
+                                   .arg(d.codes)
+                                   .arg(now)
+                                   .arg(work(c, old))));
+            }
+            QVERIFY2(plan == reads(old), qPrintable(d.codes + QStringLiteral(": ") + plan.join(QStringLiteral(" / "))));
         }
     }
 }

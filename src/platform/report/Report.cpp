@@ -10,6 +10,9 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace Report {
 
@@ -23,6 +26,12 @@ bool isNameStart(QChar c)
 bool isNamePart(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// What SQL's TRIM leaves empty: spaces alone.
+bool isBlank(const QString &value)
+{
+    return std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
 } // namespace
@@ -80,27 +89,47 @@ Report::BoundQuery Report::boundQuery(Db::Engine engine) const
         throw ReportError(QStringLiteral("The query of the report %1 %2.").arg(QFileInfo(m_fileName).fileName(), what));
     };
 
-    // Fragments first: {name} takes the layout's text, which comes from the file alone.
+    // Fragments first: {name} takes the layout's text, which comes from the file alone, or
+    // the key filter of that name in one of its two fixed forms. A blank value filters
+    // nothing: the statement reads what it would read without the filter. A value looks
+    // the key up. `rest` is the statement without the filters' texts.
     QString sql;
+    QString rest;
+    bool everyone = false;
+    QStringList lookedUp;
     for (qsizetype i = 0; i < query.size();) {
         const QChar c = query.at(i);
         if (c == QLatin1Char('\'')) {
             const qsizetype end = query.indexOf(QLatin1Char('\''), i + 1);
             const qsizetype stop = end < 0 ? query.size() : end + 1;
             sql += QStringView(query).mid(i, stop - i);
+            rest += QStringView(query).mid(i, stop - i);
             i = stop;
         } else if (c == QLatin1Char('{')) {
             const qsizetype end = query.indexOf(QLatin1Char('}'), i);
             if (end < 0)
                 fail(QStringLiteral("has a \"{\" without its \"}\""));
             const QString name = query.mid(i + 1, end - i - 1);
+            const auto filter = m_definition.filters.find(name);
+            if (filter != m_definition.filters.end()) {
+                const bool blank = isBlank(parameterValue(filter->parameter));
+                sql += blank ? QStringLiteral("1 = 1")
+                             : QStringLiteral("(%1 = TRIM(:%2))").arg(filter->column, filter->parameter);
+                everyone = everyone || blank;
+                if (!blank)
+                    lookedUp << filter->parameter;
+                i = end + 1;
+                continue;
+            }
             const auto it = layout.fragments.find(name);
             if (it == layout.fragments.end())
                 fail(QStringLiteral("uses the fragment {%1}, which the report does not declare").arg(name));
             sql += it.value();
+            rest += it.value();
             i = end + 1;
         } else {
             sql += c;
+            rest += c;
             ++i;
         }
     }
@@ -181,8 +210,24 @@ Report::BoundQuery Report::boundQuery(Db::Engine engine) const
         i = end;
     }
     bound.sql = out;
-    if (engine == Db::Engine::Postgres)
+    if (engine == Db::Engine::Postgres) {
         bound.settings = m_definition.serverSettings;
+        // The session keeps the statement prepared, and after five runs the server may plan
+        // it once for every value, weighing that plan by its estimates, without the values
+        // folded. A lookup reads the key in any plan; but the statement for every employee
+        // (the other filters' tests of their empty boxes), and a lookup whose statement
+        // uses the number beyond the key (the leave card's joins on it), may then read far
+        // more than a plan for the values: those are planned for their values at every run.
+        const bool usedBeyond = std::any_of(lookedUp.cbegin(), lookedUp.cend(), [&](const QString &parameter) {
+            return rest.contains(
+                QRegularExpression(QStringLiteral(":%1\\b").arg(parameter), QRegularExpression::CaseInsensitiveOption));
+        });
+        const QString planning = QStringLiteral("plan_cache_mode");
+        const bool ownPlanning = std::any_of(bound.settings.cbegin(), bound.settings.cend(),
+            [&](const auto &setting) { return setting.first == planning; });
+        if ((everyone || usedBeyond) && !ownPlanning)
+            bound.settings.append({planning, QStringLiteral("force_custom_plan")});
+    }
     return bound;
 }
 

@@ -41,7 +41,8 @@ public:
         QString sql;
         QVariantList binds;
         // The session settings the statement runs with (the file's "serverSettings" on
-        // PostgreSQL; none on SQLite).
+        // PostgreSQL, and plan_cache_mode force_custom_plan where a key filter needs it;
+        // none on SQLite).
         QList<std::pair<QString, QString>> settings;
     };
 
@@ -65,9 +66,10 @@ public:
 
     // The layout the report's view parameter chooses.
     const Layout &layout() const;
-    // The query with the layout's fragments in place and its :names turned into bound
-    // values (typed on PostgreSQL), with the settings it runs with. Values never become
-    // part of the text.
+    // The query with the layout's fragments and the key filters in place and its :names
+    // turned into bound values (typed on PostgreSQL), with the settings it runs with.
+    // Values never become part of the text: a key filter's value only chooses between its
+    // two fixed forms.
     BoundQuery boundQuery(Db::Engine engine) const;
 
     // Runs the query on `connection` and lays the report out. Throws ReportError.

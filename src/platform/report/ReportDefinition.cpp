@@ -401,6 +401,28 @@ ReportDefinition ReportDefinition::parse(const QByteArray &data, const QString &
     }
 
     d.query = r.text(root, "query", QStringLiteral("the report"), true);
+    const QJsonValue filters = root.value(QLatin1String("filters"));
+    if (!filters.isUndefined()) {
+        static const QRegularExpression column(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
+        const QJsonObject f = r.object(filters, QStringLiteral("\"filters\""));
+        for (auto it = f.begin(); it != f.end(); ++it) {
+            const QString where = QStringLiteral("filter \"%1\"").arg(it.key());
+            const QJsonObject o = r.object(it.value(), where);
+            const KeyFilter filter{r.text(o, "column", where, true), r.text(o, "parameter", where, true)};
+            if (!identifier.match(it.key()).hasMatch())
+                r.fail(where, QStringLiteral("has a name that is not a plain name"));
+            if (!column.match(filter.column).hasMatch())
+                r.fail(where, QStringLiteral("has the column \"%1\", which is not a column's name").arg(filter.column));
+            bool text = false;
+            for (const ParameterDefinition &p : std::as_const(d.parameters))
+                text = text
+                    || (p.name.compare(filter.parameter, Qt::CaseInsensitive) == 0 && p.type == ParameterType::Text);
+            if (!text)
+                r.fail(where,
+                    QStringLiteral("names \"%1\", which is not a text parameter of the report").arg(filter.parameter));
+            d.filters.insert(it.key(), filter);
+        }
+    }
     const QJsonValue settings = root.value(QLatin1String("serverSettings"));
     if (!settings.isUndefined()) {
         const QJsonObject s = r.object(settings, QStringLiteral("\"serverSettings\""));
@@ -431,6 +453,14 @@ ReportDefinition ReportDefinition::parse(const QByteArray &data, const QString &
             const QJsonObject view = r.object(it.value(), QStringLiteral("view \"%1\"").arg(it.key()));
             d.m_views.insert(it.key(), r.layout(view, d.m_layout));
         }
+    }
+    // The query's {name} is a key filter or a fragment, never both.
+    for (auto it = d.filters.cbegin(); it != d.filters.cend(); ++it) {
+        bool fragment = d.m_layout.fragments.contains(it.key());
+        for (const Layout &view : std::as_const(d.m_views))
+            fragment = fragment || view.fragments.contains(it.key());
+        if (fragment)
+            r.fail(QStringLiteral("filter \"%1\"").arg(it.key()), QStringLiteral("has the name of a fragment"));
     }
     return d;
 }

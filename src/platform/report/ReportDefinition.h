@@ -119,6 +119,15 @@ struct DerivedParameter {
     int addYears = 0;
 };
 
+// An optional filter by a key, written where the query says `{name}`: with its parameter
+// field blank (spaces alone, as SQL's TRIM sees it) it filters nothing, otherwise it is
+// `column = TRIM(:parameter)`, which both engines look up in the column's index. The
+// engine writes the one form or the other for the value at hand (Report::boundQuery).
+struct KeyFilter {
+    QString column; // "m.EmpNum"
+    QString parameter; // a text parameter field: "Empnum"
+};
+
 struct PageSetup {
     QPageSize pageSize = QPageSize(QPageSize::Letter);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -138,6 +147,8 @@ public:
     QList<ParameterDefinition> parameters; // in the file's order
     QList<DerivedParameter> derived;
     QString query;
+    // The key filters of the query, by the name it writes them under.
+    QHash<QString, KeyFilter> filters;
     // Settings of the PostgreSQL session that hold for the query alone, by name and
     // value ("jit", "off"). SQLite takes none.
     QList<std::pair<QString, QString>> serverSettings;

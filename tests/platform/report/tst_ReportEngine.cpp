@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -154,6 +155,8 @@ private Q_SLOTS:
     void tablesPointAtTheSession();
     void valuesNeverChangeTheQuery_data();
     void valuesNeverChangeTheQuery();
+    void keyFiltersTakeOneOfTwoForms_data();
+    void keyFiltersTakeOneOfTwoForms();
     void groupsTotalsAndPages_data();
     void groupsTotalsAndPages();
     void viewersOwnTheirReports();
@@ -250,6 +253,28 @@ void tst_ReportEngine::readErrors_data()
         QJsonArray{
             QJsonObject{{"name", "Born"}, {"yearsBefore", "P0"}}, QJsonObject{{"name", "BORN"}, {"yearsBefore", "P1"}}})
                                    << "derived parameter 2 repeats the name";
+    // A key filter "employee", with other keys of the file as given.
+    const auto filter = [&](const QJsonObject &f, const QJsonObject &others = {}) {
+        QJsonObject o = good;
+        o.insert(QLatin1String("filters"), QJsonObject{{"employee", f}});
+        for (auto it = others.begin(); it != others.end(); ++it)
+            o.insert(it.key(), it.value());
+        return QJsonDocument(o).toJson();
+    };
+    QTest::newRow("filter on no parameter") << filter(QJsonObject{{"column", "EmpNum"}, {"parameter", "Nobody"}})
+                                            << "filter \"employee\" names \"Nobody\", which is not a text parameter";
+    QTest::newRow("filter on a date") << filter(QJsonObject{{"column", "EmpNum"}, {"parameter", "P0"}},
+        {{"parameters", QJsonArray{QJsonObject{{"name", "P0"}, {"type", "date"}}}}})
+                                      << "names \"P0\", which is not a text parameter";
+    QTest::newRow("filter on an expression")
+        << filter(QJsonObject{{"column", "m.EmpNum OR 1 = 1"}, {"parameter", "P0"}})
+        << "has the column \"m.EmpNum OR 1 = 1\", which is not a column's name";
+    QTest::newRow("filter without a column") << filter(QJsonObject{{"parameter", "P0"}}) << "has no \"column\"";
+    QTest::newRow("filter named as a fragment") << filter(QJsonObject{{"column", "EmpNum"}, {"parameter", "P0"}},
+        {{"views",
+            QJsonObject{{"by", "P1"},
+                {"cases", QJsonObject{{"X", QJsonObject{{"fragments", QJsonObject{{"employee", "1 = 1"}}}}}}}}}})
+                                                << "filter \"employee\" has the name of a fragment";
     QTest::newRow("bad view") << with(
         "views", QJsonObject{{"by", "P1"}, {"cases", QJsonObject{{"X", QJsonObject{{"columns", 3}}}}}})
                               << "is not a list";
@@ -406,6 +431,84 @@ void tst_ReportEngine::valuesNeverChangeTheQuery()
     Report::Report bad(Report::ReportDefinition::parse(QJsonDocument(unknown).toJson(), QStringLiteral("U.RPT")),
         QStringLiteral("U.RPT"));
     QVERIFY_THROWS_EXCEPTION(Report::ReportError, bad.boundQuery(m_db->connection().engine()));
+}
+
+void tst_ReportEngine::keyFiltersTakeOneOfTwoForms_data()
+{
+    TestDatabase::addEngineColumn();
+}
+
+// A key filter is written for the value at hand: a blank value (spaces alone, as SQL's
+// TRIM sees them) filters nothing; any other value is looked up in the key, bound.
+// Whatever the value, the statement is one of two texts. On PostgreSQL the statement
+// without the filter is planned for its values at every run, beside the file's own
+// settings, and so is the lookup where the statement uses the value beyond the key.
+void tst_ReportEngine::keyFiltersTakeOneOfTwoForms()
+{
+    QFETCH(QString, engine);
+    m_db = std::make_unique<TestDatabase>(engine);
+    Db::Connection &c = m_db->connection();
+    Server::generateSampleEmployees(c, 30, 7);
+    QJsonObject o = employeeReport(2);
+    o.insert("parameters", QJsonArray{"Title", "Empnum"});
+    o.insert("query",
+        "SELECT m.EmpNum AS EmpNum, m.Lastname AS Lastname FROM tbcMaster m"
+        " WHERE {employee} AND m.Lastname <> '{employee}' ORDER BY m.EmpNum");
+    o.insert("filters", QJsonObject{{"employee", QJsonObject{{"column", "m.EmpNum"}, {"parameter", "Empnum"}}}});
+    o.insert("serverSettings", QJsonObject{{"jit", "off"}});
+    Report::Report report(
+        Report::ReportDefinition::parse(QJsonDocument(o).toJson(), QStringLiteral("K.RPT")), QStringLiteral("K.RPT"));
+
+    const bool postgres = c.engine() == Db::Engine::Postgres;
+    const std::pair<QString, QString> jit{QStringLiteral("jit"), QStringLiteral("off")};
+    const std::pair<QString, QString> planned{QStringLiteral("plan_cache_mode"), QStringLiteral("force_custom_plan")};
+    struct Case {
+        QString value;
+        int rows;
+        bool lookup;
+    };
+    const QList<Case> cases = {{QString(), 30, false}, {QStringLiteral("   "), 30, false},
+        {QStringLiteral("00007"), 1, true}, {QStringLiteral("  00007 "), 1, true},
+        {QStringLiteral("\t"), 0, true}, // TRIM keeps a tab: no number is one
+        {QStringLiteral("00007' OR '1'='1"), 0, true}, {QStringLiteral("99999"), 0, true}};
+    using Settings = QList<std::pair<QString, QString>>;
+    QSet<QString> texts;
+    for (const Case &k : cases) {
+        report.setParameterValue(1, k.value);
+        const auto bound = report.boundQuery(c.engine());
+        texts << bound.sql;
+        QVERIFY2(!bound.sql.contains(QLatin1String("00007")), qPrintable(bound.sql));
+        QCOMPARE(bound.sql.contains(QLatin1String("WHERE 1 = 1 AND")), !k.lookup);
+        const Settings settings = !postgres ? Settings() : k.lookup ? Settings{jit} : Settings{jit, planned};
+        QCOMPARE(bound.settings, settings);
+        const auto rows = Report::selectRows(c, bound.sql, bound.binds, bound.settings);
+        int count = 0;
+        while (rows->next())
+            ++count;
+        QVERIFY2(count == k.rows, qPrintable(k.value));
+        if (!postgres) {
+            // SQLite looks the number up in the master's key; without one it reads the
+            // table as it would without the filter.
+            QSqlQuery plan(c.database());
+            QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + bound.sql));
+            for (qsizetype i = 0; i < bound.binds.size(); ++i)
+                plan.bindValue(int(i), c.dialect().bindValue(bound.binds.at(i)));
+            QVERIFY(plan.exec() && plan.next());
+            QVERIFY2(plan.value(3).toString().startsWith(k.lookup ? "SEARCH m USING" : "SCAN m"),
+                qPrintable(plan.value(3).toString()));
+        }
+    }
+    QCOMPARE(texts.size(), 2);
+
+    // The number used beyond the key too: the lookup is planned for it at every run.
+    o.insert("query",
+        "SELECT m.EmpNum AS EmpNum, m.Lastname AS Lastname FROM tbcMaster m"
+        " WHERE {employee} AND TRIM(:Empnum) <> 'x' ORDER BY m.EmpNum");
+    Report::Report beyond(
+        Report::ReportDefinition::parse(QJsonDocument(o).toJson(), QStringLiteral("K.RPT")), QStringLiteral("K.RPT"));
+    beyond.setParameterValue(1, QStringLiteral("00007"));
+    const Settings settings = postgres ? Settings{jit, planned} : Settings();
+    QCOMPARE(beyond.boundQuery(c.engine()).settings, settings);
 }
 
 void tst_ReportEngine::groupsTotalsAndPages_data()
