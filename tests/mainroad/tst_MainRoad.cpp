@@ -50,6 +50,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 using namespace ClerkInput;
 using Kind = Ui::ScriptedDialogs::Kind;
@@ -139,6 +140,21 @@ QDialogButtonBox *buttonsOf(QDialog &dialog)
 // focus handed on) may take: on a loaded machine the display server, the window manager
 // and the program wait for the processor in turn, and a hand-over can take seconds.
 constexpr int kWindowManagerWait = 20000;
+
+// The window's frame as the screen shows it, once the window manager has framed it fully
+// inside `inside`; else as it stands when the wait ends.
+QRect frameWithin(const QWidget &window, const QRect &inside)
+{
+    QRect frame;
+    // The caller checks the frame it gets.
+    std::ignore = QTest::qWaitFor(
+        [&] {
+            frame = WindowManagerTesting::frameOnScreen(window.windowHandle());
+            return !frame.isNull() && inside.contains(frame);
+        },
+        kWindowManagerWait);
+    return frame;
+}
 
 // Waits for a modal dialog the program shows, then types into it as a clerk does.
 void waitActive(QWidget &window)
@@ -328,7 +344,7 @@ void verifyFits(Shell::MirraneWindow &window)
     QVERIFY(frame);
     if (window.placement() == Shell::MirraneWindow::Placement::TopLevel) {
         const QRect screen = window.screen()->availableGeometry();
-        QVERIFY2(screen.contains(window.frameGeometry()), qPrintable(window.formName() + " off the screen"));
+        QVERIFY2(screen.contains(frameWithin(window, screen)), qPrintable(window.formName() + " off the screen"));
         return;
     }
     const QRect free = mainWindow().mdiArea()->viewport()->rect();
@@ -463,7 +479,7 @@ void tst_MainRoad::initTestCase()
     });
     QCOMPARE(int(App::Main()), int(App::StartupResult::Running));
     QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(QLatin1Char('\n'))));
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow(), kWindowManagerWait));
 
     TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("NURSING"));
     TestSession::addDepartment(QStringLiteral("ER"), QStringLiteral("EMERGENCY"));
@@ -1472,9 +1488,10 @@ void tst_MainRoad::printsAReportToPdf()
         }
         return static_cast<frmReportViewer *>(nullptr);
     }()));
-    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QVERIFY(QTest::qWaitForWindowActive(viewer, kWindowManagerWait));
     QTRY_VERIFY(holdsFocus(viewer));
-    QVERIFY(viewer->screen()->availableGeometry().contains(viewer->frameGeometry()));
+    const QRect screen = viewer->screen()->availableGeometry();
+    QVERIFY(screen.contains(frameWithin(*viewer, screen)));
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("hired.pdf"));
@@ -1652,13 +1669,11 @@ void tst_MainRoad::everyWindowFitsTheScreen()
         window.Show();
         if (!window.isShown())
             continue;
-        if (window.placement() == Shell::MirraneWindow::Placement::TopLevel)
-            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
         const QWidget *frame = window.frame();
         const QRect inside = window.placement() == Shell::MirraneWindow::Placement::TopLevel
             ? window.screen()->availableGeometry()
             : mainWindow().mdiArea()->viewport()->rect();
-        const QRect at = window.placement() == Shell::MirraneWindow::Placement::TopLevel ? window.frameGeometry()
+        const QRect at = window.placement() == Shell::MirraneWindow::Placement::TopLevel ? frameWithin(window, inside)
                                                                                          : frame->geometry();
         if (!inside.contains(at))
             misfits << QStringLiteral("%1 at %2,%3 %4x%5")
@@ -1906,7 +1921,7 @@ void tst_MainRoad::everyControlFitsItsWindow()
             continue;
         }
         if (window.placement() == Shell::MirraneWindow::Placement::TopLevel)
-            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
+            QVERIFY2(QTest::qWaitForWindowExposed(&window, kWindowManagerWait), qPrintable(name));
         QTest::qWait(0);
         for (const QString &cut : cutControls(window))
             problems << name + QLatin1String(": ") + cut;
@@ -1967,8 +1982,11 @@ void tst_MainRoad::alertListShowsItsLastRow()
         shown = grid->Rows() - grid->FixedRows();
         clickInto(grid);
         key(Qt::Key_End, Qt::ControlModifier);
-        QTest::qWait(50);
-        const QRect last = grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0));
+        const auto lastRow
+            = [grid] { return grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0)); };
+        std::ignore
+            = QTest::qWaitFor([&] { return lastRow().top() >= 0 && lastRow().bottom() < grid->viewport()->height(); });
+        const QRect last = lastRow();
         if (last.top() < 0 || last.bottom() >= grid->viewport()->height())
             problems << QStringLiteral("last row at %1..%2 in a view %3 high")
                             .arg(last.top())
@@ -1977,7 +1995,7 @@ void tst_MainRoad::alertListShowsItsLastRow()
         const QRect onScreen(grid->viewport()->mapToGlobal(QPoint(0, 0)), grid->viewport()->size());
         if (!list.screen()->availableGeometry().contains(onScreen))
             problems << QStringLiteral("the list runs off the screen");
-        if (!list.screen()->availableGeometry().contains(list.frameGeometry()))
+        if (const QRect screen = list.screen()->availableGeometry(); !screen.contains(frameWithin(list, screen)))
             problems << QStringLiteral("the window runs off the screen");
         for (const QString &cut : cutControls(list))
             problems << cut;
