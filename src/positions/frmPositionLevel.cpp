@@ -7,7 +7,6 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 #include "shell/CommandGuard.h"
-#include "shell/WindowKit.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modGridFunctions.h"
 #include "shell/modMirrane.h"
@@ -17,12 +16,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace {
 
@@ -50,7 +46,9 @@ frmPositionLevel::frmPositionLevel()
     : MirraneWindow(Placement::TopLevel)
 {
     setWindowTitle(QStringLiteral(" Position Level"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    // A window of its own, stacked as any other: Qt makes a dialog transient for the
+    // program, which a window manager may keep above the program's other windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
 }
 
@@ -110,70 +108,29 @@ void frmPositionLevel::setupControls(QWidget *body)
 
 void frmPositionLevel::onLoad()
 {
-    // A window of its own, which no click on the main window nor window opened from the
-    // menu puts behind the main window.
-    Shell::OwnByMainWindow(*this);
     place();
     loadGrid();
 }
 
-void frmPositionLevel::onUnload()
-{
-    noteClerksPlace();
-    MirraneWindow::onUnload();
-}
-
-void frmPositionLevel::onActivate()
-{
-    MirraneWindow::onActivate();
-    // Where the window manager showed the window placed: a move from there is the clerk's.
-    if (!m_placedAt) {
-        // Placed with the frame guessed before it had one: the frame the window manager
-        // gave it is kept on the screen, the window moved in by what it overhangs.
-        if (!m_clerksPlace && screen()) {
-            const QRect on = screen()->availableGeometry();
-            const QRect frame = frameGeometry();
-            const QPoint in(std::max(0, on.left() - frame.left()) + std::min(0, on.right() - frame.right()),
-                std::max(0, on.top() - frame.top()) + std::min(0, on.bottom() - frame.bottom()));
-            if (!in.isNull())
-                move(pos() + in);
-        }
-        m_placedAt = geometry().topLeft();
-    }
-}
-
-void frmPositionLevel::noteClerksPlace()
-{
-    if (isVisible() && m_placedAt && geometry().topLeft() != *m_placedAt)
-        m_clerksPlace = geometry().topLeft();
-}
-
 void frmPositionLevel::place()
 {
-    // Shown already (Refresh): it stays where it is.
-    noteClerksPlace();
-    if (!frmMainMDIMirrane::exists() || isVisible())
+    if (!frmMainMDIMirrane::exists())
         return;
-    adjustSize();
-    // The window is placed by its own top-left corner, its frame around it.
     const QWidget &main = frmMainMDIMirrane::instance();
-    const QRect work = Shell::WorkingDocumentFrame();
-    QPoint at;
-    if (m_clerksPlace) {
-        at = *m_clerksPlace;
-    } else if (work.isEmpty() || !main.screen()) {
-        const QRect across = main.frameGeometry();
-        at = QPoint(across.x() + across.width() / 2 - width() / 2, across.y() + across.height() / 2 - height() / 2);
-    } else {
-        // The window manager's frame, as it framed this window before, or else the main window.
+    setWindowIcon(main.windowIcon());
+    adjustSize();
+    // Both sizes with their frames, the window's own as the window manager framed it, or,
+    // before it has a frame, as it frames the main window.
+    QSize own = frameGeometry().size();
+    if (own == size()) {
         QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
         if (frame.isNull() && main.windowHandle())
             frame = main.windowHandle()->frameMargins();
-        at = Shell::PlaceBeside(size().grownBy(frame), work, main.screen()->availableGeometry())
-            + QPoint(frame.left(), frame.top());
+        own = size().grownBy(frame);
     }
-    setGeometry(QRect(at, size()));
-    m_placedAt.reset();
+    const QSize across = main.frameGeometry().size();
+    // The window's top-left corner, its frame around it.
+    move(across.width() / 2 - own.width() / 2, across.height() / 2 - own.height() / 2);
 }
 
 void frmPositionLevel::SetupLevelGrid()

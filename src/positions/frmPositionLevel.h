@@ -5,9 +5,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QPoint>
-
-#include <optional>
 
 class QPushButton;
 
@@ -21,8 +18,8 @@ class FlexGrid;
 // changed saved all at once, in one transaction, each only while the position holds the
 // level the grid read. After a save the grid shows the levels as stored. A refused save
 // reads the grid again, keeps every level typed whose position still holds the level
-// read, and says so. It opens beside the document the clerk works in, or where the clerk
-// last moved it in this run.
+// read, and says so. A window of its own, placed at its load and at each Refresh
+// across the main window's size: left = (W - w) / 2, top = (H - h) / 2.
 class frmPositionLevel : public Shell::MirraneWindow {
     Q_OBJECT
 
@@ -41,18 +38,13 @@ public:
 protected:
     void setupControls(QWidget *body) override;
     void onLoad() override;
-    void onUnload() override;
-    void onActivate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SetupLevelGrid();
-    // Beside the document the clerk works in, covering as little of it as the screen
-    // allows (across the main window when no document is open); or where the clerk moved
-    // the window last.
+    // Half the main window's width and height from the screen's corner, less half its own
+    // (frames included).
     void place();
-    // Takes the window's place for the clerk's when the clerk moved it since it was placed.
-    void noteClerksPlace();
     // A level typed over the one read, by the position's code.
     struct TypedLevel {
         QString code;
@@ -77,11 +69,6 @@ private:
     Ui::EntryBox *txtEntry = nullptr;
     QPushButton *cmdRefresh = nullptr; // cmdFileValue(2)
     QPushButton *cmdSave = nullptr; // cmdFileValue(3)
-
-    // The window's top-left corner (its frame around it) as shown after place(), and where
-    // the clerk moved it, kept across unloads.
-    std::optional<QPoint> m_placedAt;
-    std::optional<QPoint> m_clerksPlace;
 
     int m_positions = 0; // rows the read gave
     // Each row's level as read (or as the last save left it), by code: a row showing

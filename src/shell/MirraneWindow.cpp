@@ -625,8 +625,10 @@ void MirraneWindow::handleActivation()
         return;
     }
     onActivate();
-    // A window that places itself as it activates stays inside all the same.
-    if (m_state == State::Loaded)
+    // A window that places itself as it activates stays inside all the same. A window of
+    // its own stands where the window manager framed it, which Qt may not know yet as it
+    // activates (taking it for off the screen would move it to the screen's corner).
+    if (m_state == State::Loaded && m_placement == Placement::Child)
         keepOnScreen();
     Q_EMIT activated();
     takeFocus();

@@ -10,9 +10,7 @@
 #include "shell/modMirrane.h"
 
 #include <QLayout>
-#include <QList>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWindow>
 
@@ -84,54 +82,6 @@ void PlaceOnMainWindow(MirraneWindow &window, int topDivisor)
     placed->move(std::max(0, (free.width() - placed->width()) / 2),
         std::max(0, (free.height() - placed->height()) / topDivisor));
     KeepInsideMainWindow(*placed);
-}
-
-QPoint PlaceBeside(QSize frame, const QRect &work, const QRect &screen)
-{
-    const auto keptOn
-        = [&](int at, int size, int low, int high) { return std::clamp(at, low, std::max(low, high + 1 - size)); };
-    // Beside the work frame first (right, left, below, above), then along the screen's
-    // edges and the work frame's.
-    const int right = work.right() + 1;
-    const int left = work.left() - frame.width();
-    const int below = work.bottom() + 1;
-    const int above = work.top() - frame.height();
-    QList<QPoint> places{{right, work.top()}, {left, work.top()}, {work.left(), below}, {work.left(), above}};
-    for (int y : {work.top(), below, above, screen.bottom() + 1 - frame.height(), screen.top()}) {
-        for (int x : {right, left, work.left(), screen.right() + 1 - frame.width(), screen.left()})
-            places.append({x, y});
-    }
-    // What a place covers of the work frame, each covered row counting by its height above
-    // the frame's bottom: a document's top (its title, header boxes, tabs) counts the more.
-    const auto cost = [&work](const QRect &covered) -> qint64 {
-        if (covered.isEmpty())
-            return 0;
-        const qint64 lowest = work.bottom() + 1 - covered.bottom();
-        const qint64 highest = work.bottom() + 1 - covered.top();
-        return qint64(covered.width()) * ((lowest + highest) * covered.height() / 2);
-    };
-    QPoint best;
-    qint64 least = -1;
-    for (const QPoint &place : std::as_const(places)) {
-        const QPoint at(keptOn(place.x(), frame.width(), screen.left(), screen.right()),
-            keptOn(place.y(), frame.height(), screen.top(), screen.bottom()));
-        const qint64 covered = cost(QRect(at, frame).intersected(work));
-        if (least < 0 || covered < least) {
-            least = covered;
-            best = at;
-        }
-    }
-    return best;
-}
-
-QRect WorkingDocumentFrame()
-{
-    if (!frmMainMDIMirrane::exists())
-        return QRect();
-    const QMdiSubWindow *document = frmMainMDIMirrane::instance().mdiArea()->activeSubWindow();
-    if (!document || !document->isVisible() || document->testAttribute(Qt::WA_ShowWithoutActivating))
-        return QRect();
-    return QRect(document->mapToGlobal(QPoint(0, 0)), document->size());
 }
 
 void OwnByMainWindow(MirraneWindow &window)

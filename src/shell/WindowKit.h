@@ -2,9 +2,6 @@
 
 #include "platform/ui/FieldForm.h"
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 
 namespace Bindora {
@@ -46,17 +43,6 @@ QSize OwnSize(QWidget &window, const QScreen *screen);
 // an unloaded one) and then kept inside it (KeepInsideMainWindow); a top-level window
 // takes its own size first and is placed on the screen across the main window's frame.
 void PlaceOnMainWindow(MirraneWindow &window, int topDivisor);
-
-// Where a window of `frame` size (its frame included) goes on `screen` so that it covers
-// as little of `work` as it can: beside it (right, left, below, above, in that order of
-// preference) where the screen has room, else at the place that covers least of it, the
-// higher a part of it the more (a document's title, header boxes and tabs are at its
-// top). The window is kept on the screen where it fits.
-QPoint PlaceBeside(QSize frame, const QRect &work, const QRect &screen);
-
-// The frame of the document the clerk works in, on the screen: the main window's active
-// document (the alert badges and the background aside); empty when there is none.
-QRect WorkingDocumentFrame();
 
 // A top-level window owned by the main window: still a window of its own (not modal),
 // it stays above the main window however the main window comes forward (a click on it,

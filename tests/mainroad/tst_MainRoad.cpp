@@ -1,5 +1,6 @@
 #include "ClerkInput.h"
 #include "PdfText.h"
+#include "WindowManagerTesting.h"
 #include "WindowTest.h"
 
 #include "employee_file/EmployeeFileFields.h"
@@ -53,6 +54,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 using namespace ClerkInput;
 using Kind = Ui::ScriptedDialogs::Kind;
@@ -97,9 +99,8 @@ private Q_SLOTS:
     void closingAWindowOverTheEmployeeFileGivesTheKeysBack_data();
     void closingAWindowOverTheEmployeeFileGivesTheKeysBack();
     void printsAReportToPdf();
-    void positionLevelsStayInFrontOfTheMainWindow();
-    void positionLevelsOpenBesideTheWorkWindow();
-    void minimisingPositionLevelsLeavesTheMainWindow();
+    void positionLevelsOpenInFrontWhereTheirRulePutsThem();
+    void positionLevelsGoBehindTheMainWindowAndComeBackByTheMenu();
     void everyWindowFitsTheScreen();
     void everyControlFitsItsWindow();
     void alertListShowsItsLastRow_data();
@@ -153,6 +154,21 @@ QDialogButtonBox *buttonsOf(QDialog &dialog)
 // focus handed on) may take: on a loaded machine the display server, the window manager
 // and the program wait for the processor in turn, and a hand-over can take seconds.
 constexpr int kWindowManagerWait = 20000;
+
+// The window's frame as the screen shows it, once the window manager has framed it fully
+// inside `inside`; else as it stands when the wait ends.
+QRect frameWithin(const QWidget &window, const QRect &inside)
+{
+    QRect frame;
+    // The caller checks the frame it gets.
+    std::ignore = QTest::qWaitFor(
+        [&] {
+            frame = WindowManagerTesting::frameOnScreen(window.windowHandle());
+            return !frame.isNull() && inside.contains(frame);
+        },
+        kWindowManagerWait);
+    return frame;
+}
 
 // Waits for a modal dialog the program shows, then types into it as a clerk does.
 void waitActive(QWidget &window)
@@ -342,7 +358,7 @@ void verifyFits(Shell::MirraneWindow &window)
     QVERIFY(frame);
     if (window.placement() == Shell::MirraneWindow::Placement::TopLevel) {
         const QRect screen = window.screen()->availableGeometry();
-        QVERIFY2(screen.contains(window.frameGeometry()), qPrintable(window.formName() + " off the screen"));
+        QVERIFY2(screen.contains(frameWithin(window, screen)), qPrintable(window.formName() + " off the screen"));
         return;
     }
     const QRect free = mainWindow().mdiArea()->viewport()->rect();
@@ -477,7 +493,7 @@ void tst_MainRoad::initTestCase()
     });
     QCOMPARE(int(App::Main()), int(App::StartupResult::Running));
     QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(QLatin1Char('\n'))));
-    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow(), kWindowManagerWait));
 
     TestSession::addDepartment(QStringLiteral("NUR"), QStringLiteral("NURSING"));
     TestSession::addDepartment(QStringLiteral("ER"), QStringLiteral("EMERGENCY"));
@@ -1510,9 +1526,10 @@ void tst_MainRoad::printsAReportToPdf()
         }
         return static_cast<frmReportViewer *>(nullptr);
     }()));
-    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QVERIFY(QTest::qWaitForWindowActive(viewer, kWindowManagerWait));
     QTRY_VERIFY(holdsFocus(viewer));
-    QVERIFY(viewer->screen()->availableGeometry().contains(viewer->frameGeometry()));
+    const QRect screen = viewer->screen()->availableGeometry();
+    QVERIFY(screen.contains(frameWithin(*viewer, screen)));
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("hired.pdf"));
@@ -1529,62 +1546,10 @@ void tst_MainRoad::printsAReportToPdf()
     QTRY_VERIFY(!viewer->isVisible() || !QPointer<frmReportViewer>(viewer));
 }
 
-// The position level editor, opened from the menu, is a window of its own that stays in
-// front of the main window: after a click on the main window (which the window manager
-// brings forward) and after another window opened from the menu, it is still the window
-// on top where it stands, while the main window takes the clerk's input (it is not
-// modal).
-void tst_MainRoad::positionLevelsStayInFrontOfTheMainWindow()
-{
-    const QStringList menu{QStringLiteral("Setup"), QStringLiteral("Main Build Files")};
-    chooseMenuPath(mainWindow().menuBar(), menu + QStringList{QStringLiteral("Position Level")});
-    auto *levels = Shell::WindowRegistry::instance().existing(QStringLiteral("frmPositionLevel"));
-    QVERIFY(levels);
-    QVERIFY(levels->isWindow());
-    verifyActiveWithFocus(*levels);
-    // The window the screen shows at the editor's middle, as the window manager stacks them.
-    const auto inFront
-        = [levels] { return QGuiApplication::topLevelAt(levels->frameGeometry().center()) == levels->windowHandle(); };
-    QTRY_VERIFY_WITH_TIMEOUT(inFront(), kWindowManagerWait);
-    // Each way the main window comes forward, and a while after it.
-    const auto staysInFront = [&inFront](const char *after) {
-        for (int i = 0; i < 10; ++i) {
-            QTest::qWait(50);
-            QVERIFY2(inFront(), after);
-        }
-    };
-
-    // The click: the window manager activates the main window and brings it forward.
-    clickThroughTheWindowManager(mainWindow());
-    QVERIFY(!QTest::currentTestFailed());
-    staysInFront("after a click on the main window");
-    QVERIFY(!QTest::currentTestFailed());
-
-    chooseMenuPath(mainWindow().menuBar(), menu + QStringList{QStringLiteral("Employee List per Positions")});
-    auto *positions = Shell::WindowRegistry::instance().existing(QStringLiteral("frmBuildPosition"));
-    QVERIFY(positions);
-    verifyActiveWithFocus(*positions);
-    staysInFront("after the position file opened from the menu");
-    QVERIFY(!QTest::currentTestFailed());
-    QVERIFY(levels->isShown());
-    positions->Unload();
-    levels->Unload();
-}
-
 // The window is on the screen for the display server: mapped, and not minimised.
 bool onScreen(QWidget &window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.windowHandle())
-        return false;
-    xcb_connection_t *c = x11->connection();
-    bool viewable = false;
-    if (xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(
-            c, xcb_get_window_attributes(c, xcb_window_t(window.windowHandle()->winId())), nullptr)) {
-        viewable = reply->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(reply);
-    }
-    return viewable && !window.isMinimized();
+    return WindowManagerTesting::viewable(window.windowHandle()) && !window.isMinimized();
 }
 
 Shell::MirraneWindow *openPositionLevels()
@@ -1597,122 +1562,126 @@ Shell::MirraneWindow *openPositionLevels()
     return levels;
 }
 
-// A document's frame on the screen.
-QRect onTheScreen(const QWidget &frame)
+// The program's window the screen shows at the middle of `window`'s frame, as the window
+// manager stacks them.
+QWindow *shownAtTheMiddleOf(const QWidget &window)
 {
-    return QRect(frame.mapToGlobal(QPoint(0, 0)), frame.size());
+    const QRect frame = WindowManagerTesting::frameOnScreen(window.windowHandle());
+    return frame.isNull() ? nullptr : QGuiApplication::topLevelAt(frame.center());
 }
 
-// How much of `work` the position levels' frame covers.
-qint64 covered(const Shell::MirraneWindow &levels, const QRect &work)
+void verifyInFront(const QWidget &window, const QWidget &over, const char *when)
 {
-    const QRect over = levels.frameGeometry().intersected(work);
-    return over.isEmpty() ? 0 : qint64(over.width()) * over.height();
+    QTRY_VERIFY2_WITH_TIMEOUT(shownAtTheMiddleOf(over) == window.windowHandle(),
+        qPrintable(QStringLiteral("%1: %2 is not in front").arg(QLatin1String(when), window.windowTitle())),
+        kWindowManagerWait);
 }
 
-// The position levels open beside the window the clerk works in, the position file or
-// the employee file, where the screen has room, else covering as little of it as any
-// place on the screen would; once the clerk moved the window, it opens where the clerk
-// left it.
-void tst_MainRoad::positionLevelsOpenBesideTheWorkWindow()
+// The level editor's frame stands where its rule puts it, as the screen shows both
+// frames: half the main window's width and height from the screen's corner, less half
+// its own. The editor is placed before the window manager frames it, its frame taken as
+// thick as the main window's; a window manager may frame a maximised main window thinner
+// (openbox leaves out its border), and the editor may then stand off by half the
+// difference.
+void verifyPlacedByTheRule(const QWidget &levels, const char *when)
 {
-    const QRect screen = mainWindow().screen()->availableGeometry();
-    const auto verifyCoversLeast = [&screen](Shell::MirraneWindow &levels, const QRect &work, const char *over) {
-        QTRY_VERIFY_WITH_TIMEOUT(levels.frameGeometry().size() != levels.size(), kWindowManagerWait);
-        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(levels.frameGeometry()),
-            qPrintable(QStringLiteral("over the %1: the position levels' frame at %2,%3 %4x%5 leaves the screen")
-                           .arg(QLatin1String(over))
-                           .arg(levels.frameGeometry().x())
-                           .arg(levels.frameGeometry().y())
-                           .arg(levels.frameGeometry().width())
-                           .arg(levels.frameGeometry().height())),
-            kWindowManagerWait);
-        // The least any place on the screen covers: beside the work window, or along the
-        // screen's edge on the side with the most room.
-        const QSize frame = levels.frameGeometry().size();
-        const int across
-            = std::max(0, frame.width() - std::max(work.left() - screen.left(), screen.right() - work.right()));
-        const int down
-            = std::max(0, frame.height() - std::max(work.top() - screen.top(), screen.bottom() - work.bottom()));
-        const qint64 least = std::min(qint64(across) * std::min(frame.height(), work.height()),
-            qint64(down) * std::min(frame.width(), work.width()));
-        QVERIFY2(covered(levels, work) <= least,
-            qPrintable(QStringLiteral("over the %1: %2 covered, %3 could be")
-                           .arg(QLatin1String(over))
-                           .arg(covered(levels, work))
-                           .arg(least)));
-    };
-
-    // Over the position file.
-    chooseMenuPath(mainWindow().menuBar(),
-        {QStringLiteral("Setup"), QStringLiteral("Main Build Files"), QStringLiteral("Employee List per Positions")});
-    auto *positions = Shell::WindowRegistry::instance().existing(QStringLiteral("frmBuildPosition"));
-    QVERIFY(positions);
-    verifyActiveWithFocus(*positions);
-    const QRect positionFile = onTheScreen(*positions->frame());
-    Shell::MirraneWindow *levels = openPositionLevels();
-    QVERIFY(levels);
-    verifyCoversLeast(*levels, positionFile, "position file");
-    QVERIFY(!QTest::currentTestFailed());
-    levels->Unload();
-    positions->Unload();
-
-    // Over the employee file.
-    frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
-    const QRect employeeFile = onTheScreen(*file.frame());
-    levels = openPositionLevels();
-    QVERIFY(levels);
-    verifyCoversLeast(*levels, employeeFile, "employee file");
-    QVERIFY(!QTest::currentTestFailed());
-    // A click on the employee file's tabs lands on them.
-    for (const QTabBar *tabs : file.findChildren<QTabBar *>()) {
-        if (tabs->isVisible()) {
-            QVERIFY2(!levels->frameGeometry().intersects(onTheScreen(*tabs)),
-                qPrintable(QStringLiteral("the position levels at %1,%2 cover the tabs at %3,%4 of the file at %5,%6")
-                               .arg(levels->frameGeometry().x())
-                               .arg(levels->frameGeometry().y())
-                               .arg(onTheScreen(*tabs).x())
-                               .arg(onTheScreen(*tabs).y())
-                               .arg(employeeFile.x())
-                               .arg(employeeFile.y())));
-        }
-    }
-
-    // The clerk drags it elsewhere (the window manager moves its frame), closes it and
-    // opens it again over the employee file.
-    const QPoint left(screen.left() + 40, screen.top() + 60);
-    askTheWindowManager(*levels, "_NET_MOVERESIZE_WINDOW",
-        {quint32(XCB_GRAVITY_NORTH_WEST) | 1U << 8 | 1U << 9 | 2U << 12, quint32(left.x()), quint32(left.y()), 0, 0});
-    QVERIFY(!QTest::currentTestFailed());
-    QTRY_COMPARE_WITH_TIMEOUT(levels->frameGeometry().topLeft(), left, kWindowManagerWait);
-    levels->Unload();
-    levels = openPositionLevels();
-    QVERIFY(levels);
-    QTRY_COMPARE_WITH_TIMEOUT(levels->frameGeometry().topLeft(), left, kWindowManagerWait);
-    QTest::qWait(200);
-    QCOMPARE(levels->frameGeometry().topLeft(), left);
-    levels->Unload();
-    file.Unload();
+    QRect frame;
+    QPoint rule;
+    QSize off;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            frame = WindowManagerTesting::frameOnScreen(levels.windowHandle());
+            const QRect main = WindowManagerTesting::frameOnScreen(mainWindow().windowHandle());
+            rule = QPoint(main.width() / 2 - frame.width() / 2, main.height() / 2 - frame.height() / 2);
+            const QSize thicker = (frame.size() - levels.size()) - (main.size() - mainWindow().size());
+            off = QSize((std::abs(thicker.width()) + 1) / 2, (std::abs(thicker.height()) + 1) / 2);
+            return !frame.isNull() && !main.isNull() && std::abs(frame.x() - rule.x()) <= off.width()
+                && std::abs(frame.y() - rule.y()) <= off.height();
+        },
+        kWindowManagerWait);
+    QVERIFY2(placed,
+        qPrintable(QStringLiteral("%1: the frame at %2,%3 %4x%5, where the rule puts it at %6,%7 (give or take %8,%9)")
+                       .arg(QLatin1String(when))
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(rule.x())
+                       .arg(rule.y())
+                       .arg(off.width())
+                       .arg(off.height())));
 }
 
-// The clerk minimises the position levels: the main window stays on the screen.
-void tst_MainRoad::minimisingPositionLevelsLeavesTheMainWindow()
+// The clerk drags the window's frame to `to` on the screen.
+void moveThroughTheWindowManager(QWidget &window, QPoint to)
+{
+    askTheWindowManager(window, "_NET_MOVERESIZE_WINDOW",
+        {quint32(XCB_GRAVITY_NORTH_WEST) | 1U << 8 | 1U << 9 | 2U << 12, quint32(to.x()), quint32(to.y()), 0, 0});
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        WindowManagerTesting::frameOnScreen(window.windowHandle()).topLeft(), to, kWindowManagerWait);
+}
+
+// The position level editor, opened from the menu, is in front with the keys, its frame
+// where its rule puts it across the main window's size. Moved by the clerk, it goes
+// there again at Refresh, and when it opens again.
+void tst_MainRoad::positionLevelsOpenInFrontWhereTheirRulePutsThem()
 {
     Shell::MirraneWindow *levels = openPositionLevels();
     QVERIFY(levels);
-    QVERIFY(onScreen(mainWindow()));
-    // What the window manager does for a click on the frame's minimise button.
+    QVERIFY(levels->isWindow());
+    verifyInFront(*levels, *levels, "opened");
+    verifyPlacedByTheRule(*levels, "opened");
+    QVERIFY(!QTest::currentTestFailed());
+
+    const QPoint corner = mainWindow().screen()->availableGeometry().topLeft() + QPoint(40, 60);
+    moveThroughTheWindowManager(*levels, corner);
+    QVERIFY(!QTest::currentTestFailed());
+    click(levels->findChild<QPushButton *>(QStringLiteral("cmdFileValue2")));
+    verifyPlacedByTheRule(*levels, "at Refresh");
+    QVERIFY(!QTest::currentTestFailed());
+    verifyActiveWithFocus(*levels);
+
+    moveThroughTheWindowManager(*levels, corner);
+    QVERIFY(!QTest::currentTestFailed());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!levels->isShown(), kWindowManagerWait);
+    QVERIFY(openPositionLevels() == levels);
+    verifyPlacedByTheRule(*levels, "opened again");
+    QVERIFY(!QTest::currentTestFailed());
+    levels->Unload();
+}
+
+// The level editor is a window of its own: a click on the main window brings the main
+// window over it, and the menu brings the editor forward again with the keys. Minimised,
+// it goes alone, the main window stays; the menu brings it back.
+void tst_MainRoad::positionLevelsGoBehindTheMainWindowAndComeBackByTheMenu()
+{
+    Shell::MirraneWindow *levels = openPositionLevels();
+    QVERIFY(levels);
+    verifyInFront(*levels, *levels, "opened");
+    QVERIFY(!QTest::currentTestFailed());
+
+    clickThroughTheWindowManager(mainWindow());
+    QVERIFY(!QTest::currentTestFailed());
+    verifyInFront(mainWindow(), *levels, "after a click on the main window");
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(openPositionLevels() == levels);
+    verifyInFront(*levels, *levels, "the menu after the click");
+    QVERIFY(!QTest::currentTestFailed());
+
+    // What the window manager does for the clerk's minimise (its keys, a task bar).
     constexpr quint32 iconic = 3;
     askTheWindowManager(*levels, "WM_CHANGE_STATE", {iconic});
     QVERIFY(!QTest::currentTestFailed());
     QTRY_VERIFY_WITH_TIMEOUT(!onScreen(*levels), kWindowManagerWait);
-    for (int i = 0; i < 10; ++i) {
-        QTest::qWait(50);
-        QVERIFY2(onScreen(mainWindow()), "the main window went with the position levels");
-    }
-    // The menu brings the window back.
+    // Whatever the window manager does for the minimise is done by now.
+    QVERIFY(WindowManagerTesting::waitForTheWindowManager(kWindowManagerWait));
+    QVERIFY2(onScreen(mainWindow()), "the main window went with the position levels");
     QVERIFY(openPositionLevels() == levels);
     QTRY_VERIFY_WITH_TIMEOUT(onScreen(*levels), kWindowManagerWait);
+    verifyInFront(*levels, *levels, "the menu after the minimise");
+    QVERIFY(!QTest::currentTestFailed());
     levels->Unload();
 }
 
@@ -1739,13 +1708,11 @@ void tst_MainRoad::everyWindowFitsTheScreen()
         window.Show();
         if (!window.isShown())
             continue;
-        if (window.placement() == Shell::MirraneWindow::Placement::TopLevel)
-            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
         const QWidget *frame = window.frame();
         const QRect inside = window.placement() == Shell::MirraneWindow::Placement::TopLevel
             ? window.screen()->availableGeometry()
             : mainWindow().mdiArea()->viewport()->rect();
-        const QRect at = window.placement() == Shell::MirraneWindow::Placement::TopLevel ? window.frameGeometry()
+        const QRect at = window.placement() == Shell::MirraneWindow::Placement::TopLevel ? frameWithin(window, inside)
                                                                                          : frame->geometry();
         if (!inside.contains(at))
             misfits << QStringLiteral("%1 at %2,%3 %4x%5")
@@ -2048,7 +2015,7 @@ void tst_MainRoad::everyControlFitsItsWindow()
     // file also in view mode (its Add button's caption), under the way it was opened.
     const auto check = [&problems](Shell::MirraneWindow &window, const QString &opened) {
         if (window.placement() == Shell::MirraneWindow::Placement::TopLevel)
-            QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(opened));
+            QVERIFY2(QTest::qWaitForWindowExposed(&window, kWindowManagerWait), qPrintable(opened));
         QTest::qWait(0);
         // Each cut control once, where it was seen first.
         QSet<QString> seen;
@@ -2155,8 +2122,11 @@ void tst_MainRoad::alertListShowsItsLastRow()
         shown = grid->Rows() - grid->FixedRows();
         clickInto(grid);
         key(Qt::Key_End, Qt::ControlModifier);
-        QTest::qWait(50);
-        const QRect last = grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0));
+        const auto lastRow
+            = [grid] { return grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0)); };
+        std::ignore
+            = QTest::qWaitFor([&] { return lastRow().top() >= 0 && lastRow().bottom() < grid->viewport()->height(); });
+        const QRect last = lastRow();
         if (last.top() < 0 || last.bottom() >= grid->viewport()->height())
             problems << QStringLiteral("last row at %1..%2 in a view %3 high")
                             .arg(last.top())
@@ -2165,7 +2135,7 @@ void tst_MainRoad::alertListShowsItsLastRow()
         const QRect onScreen(grid->viewport()->mapToGlobal(QPoint(0, 0)), grid->viewport()->size());
         if (!list.screen()->availableGeometry().contains(onScreen))
             problems << QStringLiteral("the list runs off the screen");
-        if (!list.screen()->availableGeometry().contains(list.frameGeometry()))
+        if (const QRect screen = list.screen()->availableGeometry(); !screen.contains(frameWithin(list, screen)))
             problems << QStringLiteral("the window runs off the screen");
         for (const QString &cut : cutControls(list))
             problems << cut;

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QTest>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+// What the window manager shows on an X11 display, read from the display server rather
+// than from Qt's idea of it, which follows the server's events late: a window's frame as
+// the clerk sees it, and a wait until the window manager has handled every request made
+// before (for a check that something did not happen).
+namespace WindowManagerTesting {
+
+inline xcb_connection_t *display()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_window_t rootWindow(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+inline xcb_atom_t atomNamed(xcb_connection_t *c, const char *name)
+{
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (xcb_intern_atom_reply_t *reply
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr)) {
+        atom = reply->atom;
+        std::free(reply);
+    }
+    return atom;
+}
+
+// The frame the window manager put around `window`, on the screen: the window's
+// ancestor just below the root window. Null while the window is not framed (not shown,
+// or not yet taken in by the window manager).
+inline QRect frameOnScreen(const QWindow *window)
+{
+    xcb_connection_t *c = display();
+    if (!c || !window || !window->handle())
+        return QRect();
+    const xcb_window_t client = xcb_window_t(window->winId());
+    xcb_window_t frame = client;
+    for (;;) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr);
+        if (!tree)
+            return QRect();
+        const xcb_window_t parent = tree->parent;
+        const bool top = parent == tree->root || parent == XCB_WINDOW_NONE;
+        std::free(tree);
+        if (top)
+            break;
+        frame = parent;
+    }
+    if (frame == client)
+        return QRect();
+    QRect on;
+    if (xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr)) {
+        const int border = geometry->border_width;
+        on = QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+        std::free(geometry);
+    }
+    return on;
+}
+
+// Waits until the window manager has handled every request made before this call: it
+// answers a request for the frame extents of a window it does not manage in its turn.
+inline bool waitForTheWindowManager(int timeout)
+{
+    xcb_connection_t *c = display();
+    if (!c)
+        return false;
+    const xcb_window_t root = rootWindow(c);
+    const xcb_atom_t request = atomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atomNamed(c, "_NET_FRAME_EXTENTS");
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+        XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = probe;
+    event.type = request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            bool set = false;
+            if (xcb_get_property_reply_t *reply
+                = xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr)) {
+                set = reply->value_len == 4;
+                std::free(reply);
+            }
+            return set;
+        },
+        timeout);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return answered;
+}
+
+// The window is on the screen for the display server: mapped, its frame too.
+inline bool viewable(const QWindow *window)
+{
+    xcb_connection_t *c = display();
+    if (!c || !window || !window->handle())
+        return false;
+    bool viewable = false;
+    if (xcb_get_window_attributes_reply_t *reply
+        = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, xcb_window_t(window->winId())), nullptr)) {
+        viewable = reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+    }
+    return viewable;
+}
+
+} // namespace WindowManagerTesting
