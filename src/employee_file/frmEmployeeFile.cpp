@@ -339,10 +339,9 @@ void frmEmployeeFile::onUnload()
 
 bool frmEmployeeFile::queryClose()
 {
-    // Outside view mode, and in view mode while an entry of the sub-lists keeps a line
-    // typed and not saved through Save All (or refused for the number), for its own Save:
-    // closing would drop it.
-    if (!State.asksOnExit() && !(m_subLists && m_subLists->HoldsWaitingLine()))
+    // Outside view mode the close asks even when nothing was typed; in view mode only for
+    // a line an entry keeps for its own Save.
+    if (!State.asksOnExit() && !hasUnsavedChanges())
         return true;
     return ShowMessage(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle)
         == Ui::Msg::AnswerYes;
@@ -350,7 +349,11 @@ bool frmEmployeeFile::queryClose()
 
 bool frmEmployeeFile::hasUnsavedChanges() const
 {
-    return State.Edited && State.FileMode != EmployeeFileState::View;
+    // The record edited outside view mode, or an entry of the sub-lists that keeps a line
+    // typed and not saved through Save All (or refused for the number) for its own Save:
+    // a close, a walk step or another pick would drop it.
+    return (State.Edited && State.FileMode != EmployeeFileState::View)
+        || (m_subLists && m_subLists->HoldsWaitingLine());
 }
 
 void frmEmployeeFile::employeeLoaded(const QString &number)

@@ -1544,7 +1544,18 @@ void tst_SubLists::closingAsksAboutALineKeptThroughSaveAll()
     QVERIFY(save->isEnabled());
 
     const Record ask = message(QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo);
-    const qsizetype before = t.dialogs().records().size();
+    // Another employee picked (F9) asks too; No keeps the window on the kept entry.
+    qsizetype before = t.dialogs().records().size();
+    t.pick(QStringLiteral("00017"));
+    t.dialogs().answerMessage(Ui::Msg::AnswerNo);
+    ClerkInput::key(Qt::Key_F9);
+    QCOMPARE(t.dialogs().records().last(), ask);
+    QVERIFY(w.isShown());
+    QCOMPARE(w.form().txtFileValue[EmployeeFile::EmpNumBox]->text(), QStringLiteral("00074"));
+    QCOMPARE(civilStatus->text(), QStringLiteral("M"));
+    QVERIFY(save->isEnabled());
+
+    before = t.dialogs().records().size();
     t.dialogs().answerMessage(Ui::Msg::AnswerNo);
     ClerkInput::key(Qt::Key_Escape);
     QCOMPARE(t.dialogs().records().size(), before + 1);
