@@ -298,14 +298,19 @@ void frmEmployeeList::loadRecordset(Db::Recordset &set)
     m_list->setUpdatesEnabled(true);
 }
 
-void frmEmployeeList::removeEmployee(const QString &number)
+int frmEmployeeList::rowOf(const QString &number) const
 {
     for (int row = 1; row <= rowCount(); ++row) {
-        if (itemText(row, NumberColumn) == number) {
-            delete m_list->takeTopLevelItem(row - 1);
-            return;
-        }
+        if (itemText(row, NumberColumn) == number)
+            return row;
     }
+    return 0;
+}
+
+void frmEmployeeList::removeEmployee(const QString &number)
+{
+    if (const int row = rowOf(number))
+        delete m_list->takeTopLevelItem(row - 1);
 }
 
 void frmEmployeeList::setAllTicks(Qt::CheckState state)
@@ -493,10 +498,7 @@ bool frmEmployeeList::deleteEmployee(const QString &number, const QString &versi
             throw;
         RefreshList();
         restoreTicks(true);
-        bool stillListed = false;
-        for (int row = 1; row <= rowCount() && !stillListed; ++row)
-            stillListed = itemText(row, NumberColumn) == number;
-        const QString why = stillListed
+        const QString why = rowOf(number) != 0
             ? QStringLiteral("the employee under this number was changed after the list was read (another user may "
                              "have changed the employee, or given the number to another employee)")
             : QStringLiteral("that employee is no longer under this number (another user may have changed the number "

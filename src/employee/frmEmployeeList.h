@@ -82,6 +82,8 @@ private:
     int selectedCount() const;
     QString itemText(int row, int column) const;
     bool isItemSelected(int row) const;
+    // The row (from 1) that lists `number`; 0 when none does.
+    int rowOf(const QString &number) const;
     // The version of the row's employee as the list read it.
     QString rowVersion(int row) const;
     QTreeWidgetItem *rowItem(int row) const;

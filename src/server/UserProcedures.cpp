@@ -89,6 +89,20 @@ void requireChanged(int rows, const Args &a)
 
 } // namespace
 
+bool serverRoleExists(Db::Connection &c, const QString &name)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {name}).toInt() > 0;
+}
+
+QString serverPasswordLogIn(Db::Connection &c, const QString &name)
+{
+    // The server takes a log-in's name as it is written: the account's own log-in is named
+    // exactly as the account; else the log-in of exactly the name given (a clerk's log-in
+    // gets its password before its account is added, and may differ from it in case).
+    const QVariant account = c.scalar(QString(kAccountOf), {name, name});
+    return !account.isNull() && serverRoleExists(c, account.toString()) ? account.toString() : name;
+}
+
 void registerUserProcedures(Registry &registry)
 {
     registry.addRead(QStringLiteral("sp_Portiva_CountUsers"), 0, [](Db::Connection &c, const Args &) {
@@ -188,16 +202,9 @@ void registerUserProcedures(Registry &registry)
             throw Db::Error(QStringLiteral("Only a PostgreSQL server keeps passwords of its own log-ins."));
         if (a.text(0).isEmpty() || !form.match(a.text(1)).hasMatch())
             throw Db::Error(QStringLiteral("The log-in name or the password verifier is not valid."));
-        // The log-in of the account that the name finds as the log-in finds it, named
-        // exactly as the account (the server takes a log-in's name as it is written);
-        // else the log-in of exactly the name given (a clerk's log-in gets its password
-        // before its account is added, and may differ from it in case).
-        const auto isRole = [&c](const QString &name) {
-            return c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {name}).toInt() > 0;
-        };
-        const QVariant account = c.scalar(QString(kAccountOf), {a.text(0), a.text(0)});
-        const QString login = !account.isNull() && isRole(account.toString()) ? account.toString() : a.text(0);
-        if (!isRole(login)) {
+        const QString login = serverPasswordLogIn(c, a.text(0));
+        if (!serverRoleExists(c, login)) {
+            const QVariant account = c.scalar(QString(kAccountOf), {a.text(0), a.text(0)});
             if (account.isNull()) {
                 throw Db::Error(QStringLiteral("There is no account and no log-in named \"%1\"%2.")
                                     .arg(login, otherCaseLogIns(c, login)));

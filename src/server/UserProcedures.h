@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QString>
+
+namespace Db {
+class Connection;
+}
+
 namespace Server {
 
 class Registry;
@@ -31,5 +37,12 @@ class Registry;
 //                                       another case; a refusal of the server says why
 //                                       (superuser, CREATEROLE)
 void registerUserProcedures(Registry &registry);
+
+// Whether the PostgreSQL server has a role named exactly `name`.
+bool serverRoleExists(Db::Connection &c, const QString &name);
+// The log-in whose password sp_Portiva_SetServerPassword sets for `name`: the one named
+// exactly as the account the name finds, when the server has it, else the one named
+// exactly as given (which the procedure refuses when it is not there).
+QString serverPasswordLogIn(Db::Connection &c, const QString &name);
 
 } // namespace Server

@@ -31,6 +31,7 @@
 #include "portiva/PasswordHash.h"
 #include "portiva/ServerPassword.h"
 #include "server/Registry.h"
+#include "server/UserProcedures.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -262,22 +263,13 @@ QString accountOf(Db::Connection &c, const QString &name)
     return row.eof() ? QString() : row.text(QStringLiteral("UserName"));
 }
 
-// Whether the server has a role of exactly this name.
-bool isRole(Db::Connection &c, const QString &name)
-{
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {name}).toInt() > 0;
-}
-
 // Whose password `password USER` sets, in words: on the embedded database the account the
-// name finds; on a server the log-in sp_Portiva_SetServerPassword changes, named exactly
-// as the account when the server has a log-in of that name, else exactly as given. That
-// name, not the one typed, is the one to sign in with.
+// name finds; on a server the log-in sp_Portiva_SetServerPassword changes. That name, not
+// the one typed, is the one to sign in with.
 QString passwordHolder(Db::Connection &c, const QString &user, bool embedded)
 {
-    const QString account = accountOf(c, user);
-    if (embedded)
-        return QStringLiteral("the account ") + account;
-    return QStringLiteral("the log-in ") + (!account.isEmpty() && isRole(c, account) ? account : user);
+    return embedded ? QStringLiteral("the account ") + accountOf(c, user)
+                    : QStringLiteral("the log-in ") + Server::serverPasswordLogIn(c, user);
 }
 
 // On a server, why `password USER` would change nothing while a log-in signs in to the
@@ -289,7 +281,7 @@ QString passwordHolder(Db::Connection &c, const QString &user, bool embedded)
 QString logInsOfAnotherCase(Db::Connection &c, const QString &user, const QStringList &again)
 {
     const QString account = accountOf(c, user);
-    if (account.isEmpty() || isRole(c, account) || isRole(c, user))
+    if (account.isEmpty() || Server::serverRoleExists(c, account) || Server::serverRoleExists(c, user))
         return QString();
     QStringList logIns;
     for (Db::Recordset rs = c.select(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolcanlogin"

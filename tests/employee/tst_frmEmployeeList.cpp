@@ -108,6 +108,15 @@ void addRecordsOf00032()
     }
 }
 
+// Runs the procedure with text values, as another clerk's program does on `c`.
+void runCall(Db::Connection &c, const QString &procedure, const QStringList &values)
+{
+    Db::Call call(procedure);
+    for (const QString &value : values)
+        call << Db::Value::text(value);
+    c.execute(call);
+}
+
 ScriptedDialogs::Record message(const QString &prompt, int style)
 {
     return {ScriptedDialogs::Kind::Message, prompt, style, QStringLiteral("Employee Selection")};
@@ -474,10 +483,7 @@ void tst_frmEmployeeList::deletionOfAnEmployeeNoLongerUnderTheNumber()
     tick({1, 2, 3, 4});
     {
         auto otherClerk = Db::Connection::connect(ClusterSession::endpoint(m_cluster.get()));
-        Db::Call call(procedure);
-        for (const QString &value : values)
-            call << Db::Value::text(value);
-        otherClerk->execute(call);
+        runCall(*otherClerk, procedure, values);
     }
 
     dialogs().answerMessage(Ui::Msg::AnswerOk); // the warning
@@ -557,10 +563,7 @@ void tst_frmEmployeeList::deletionOfAnEmployeeChangedSinceTheListWasRead()
                 continue;
             }
             const QStringList words = statement.split(QLatin1Char(' '));
-            Db::Call call(words.first());
-            for (const QString &value : words.mid(1))
-                call << Db::Value::text(value);
-            otherClerk->execute(call);
+            runCall(*otherClerk, words.first(), words.mid(1));
         }
     }
 
