@@ -691,7 +691,9 @@ void frmAttendance::DeleteLine()
     if (removed < 0)
         return;
     if (removed == 0)
-        ShowMessage(QStringLiteral("This attendance record was not found: another user may have deleted it already."),
+        ShowMessage(
+            QStringLiteral("This attendance record was not found: it may have been deleted already, in another window "
+                           "or by another user."),
             Ui::Msg::Information, kTitle);
     else
         ShowMessage(QStringLiteral("Attendance record has been successfully deleted."), Ui::Msg::OkOnly, kTitle);

@@ -246,7 +246,9 @@ void frmOvertime::removeCurrent()
     if (removed < 0)
         return;
     if (removed == 0)
-        ShowMessage(QStringLiteral("This overtime line was not found: another user may have deleted it already."),
+        ShowMessage(QStringLiteral(
+                        "This overtime line was not found: it may have been deleted already, in another window or by "
+                        "another user."),
             Ui::Msg::Information, kTitle);
     else
         ShowMessage(QStringLiteral("File has been successfully deleted."), Ui::Msg::Information, kTitle);

@@ -499,10 +499,10 @@ bool frmEmployeeList::deleteEmployee(const QString &number, const QString &versi
         RefreshList();
         restoreTicks(true);
         const QString why = rowOf(number) != 0
-            ? QStringLiteral("the employee under this number was changed after the list was read (another user may "
-                             "have changed the employee, or given the number to another employee)")
-            : QStringLiteral("that employee is no longer under this number (another user may have changed the number "
-                             "or removed the employee)");
+            ? QStringLiteral("the employee under this number was changed after the list was read, in another window "
+                             "or by another user (the employee changed, or the number given to another employee)")
+            : QStringLiteral("that employee is no longer under this number (the number may have been changed or the "
+                             "employee removed, in another window or by another user)");
         ShowMessage(QStringLiteral("Employee #%1: %2 was not deleted: %3. The list has been read again.")
                         .arg(number, name.trimmed(), why),
             Ui::Msg::Exclamation, kTitle);

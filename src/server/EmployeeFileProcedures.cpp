@@ -162,8 +162,8 @@ void registerEmployeeFileProcedures(Registry &registry)
         // waits and then finds the number gone, instead of writing a row that the
         // delete of the old master row below would take along.
         if (!lockEmployee(c, from)) {
-            throw Db::Error(QStringLiteral("The employee %1 is no longer in the file; another user may have changed "
-                                           "its number or deleted it.")
+            throw Db::Error(QStringLiteral("The employee %1 is no longer in the file; its number may have been changed "
+                                           "or the employee deleted meanwhile, in another window or by another user.")
                                 .arg(from),
                 Db::Error::Kind::RowGone);
         }

@@ -8,8 +8,8 @@ namespace Server {
 
 QString employeeNotUnderNumberText(const QString &number)
 {
-    return QStringLiteral("No employee is under the number %1 any more: another user may have changed the number or "
-                          "removed the employee. Nothing was deleted.")
+    return QStringLiteral("No employee is under the number %1 any more: the number may have been changed or the "
+                          "employee removed meanwhile, in another window or by another user. Nothing was deleted.")
         .arg(number);
 }
 

@@ -62,8 +62,8 @@ void registerSave(Registry &registry, const TableDeclaration &t, const SaveRules
             } catch (const Db::Error &e) {
                 if (!adds || e.kind() != Db::Error::Kind::Duplicate)
                     throw;
-                throw Db::Error(QStringLiteral("This line is already in the list (another user may have added it "
-                                               "meanwhile). Open it there to change it."),
+                throw Db::Error(QStringLiteral("This line is already in the list (it may have been added meanwhile, in "
+                                               "another window or by another user). Open it there to change it."),
                     Db::Error::Kind::Duplicate);
             }
             return Db::Recordset();

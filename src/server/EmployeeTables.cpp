@@ -18,8 +18,9 @@ bool masterRow(Db::Connection &c, const QString &number, const char *lock)
 
 QString employeeGoneText(const QString &number)
 {
-    return QStringLiteral("The employee %1 is not in the file: another user may have changed the employee's number "
-                          "or removed the employee meanwhile. Nothing was saved; open the employee again.")
+    return QStringLiteral("The employee %1 is not in the file: the employee's number may have been changed or the "
+                          "employee removed meanwhile, in another window or by another user. Nothing was saved; open "
+                          "the employee again.")
         .arg(number.trimmed());
 }
 

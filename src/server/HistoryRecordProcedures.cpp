@@ -17,7 +17,8 @@ using T = Column::Type;
 void deleted(int count, const QString &procedure, const QString &what)
 {
     if (count <= 0) {
-        throw Db::Error(QStringLiteral("%1: the %2 was not found; another user may have changed or removed it.")
+        throw Db::Error(QStringLiteral("%1: the %2 was not found; it may have been changed or removed meanwhile, in "
+                                       "another window or by another user.")
                             .arg(procedure, what),
             Db::Error::Kind::RowGone);
     }
@@ -41,8 +42,9 @@ void registerWrites(Registry &registry, TableDeclaration table, const QString &w
         } catch (const Db::Error &e) {
             if (e.kind() != Db::Error::Kind::Duplicate)
                 throw;
-            throw Db::Error(QStringLiteral("The employee already has this %1 on that date (another user may have "
-                                           "added it meanwhile). Open it in the list to change it.")
+            throw Db::Error(QStringLiteral("The employee already has this %1 on that date (it may have been added "
+                                           "meanwhile, in another window or by another user). Open it in the list to "
+                                           "change it.")
                                 .arg(what),
                 Db::Error::Kind::Duplicate);
         }
@@ -130,8 +132,10 @@ void registerCorrection(Registry &registry, const TableDeclaration &table, const
         if (!lineExists(c, table, openedKey)) {
             // A line corrected under its own key is changed only while it is there.
             if (newKey == openedKey) {
-                throw Db::Error(QStringLiteral("The %1 was not found; another user may have changed or removed it.")
-                                    .arg(correction.what),
+                throw Db::Error(
+                    QStringLiteral("The %1 was not found; it may have been changed or removed meanwhile, in "
+                                   "another window or by another user.")
+                        .arg(correction.what),
                     Db::Error::Kind::RowGone);
             }
             throw Db::Error(openedGoneText(correction.what), Db::Error::Kind::RowGone);
@@ -256,9 +260,10 @@ void registerHistoryRecordProcedures(Registry &registry)
                           + dateTest(QStringLiteral("DateFrom"), from),
                       withoutNull({values.at(0), values.at(1), from}))
                      .eof())
-                throw Db::Error(QStringLiteral("The employee already has a medical record of this type from that "
-                                               "date (another user may have added it meanwhile). Open it in the "
-                                               "list to change it."),
+                throw Db::Error(
+                    QStringLiteral("The employee already has a medical record of this type from that "
+                                   "date (it may have been added meanwhile, in another window or by another "
+                                   "user). Open it in the list to change it."),
                     Db::Error::Kind::Duplicate);
             c.exec(medical.insertStatement(), values);
             return Db::Recordset();

@@ -43,8 +43,10 @@ Procedure deleteNamedRow(const TableDeclaration &table, const QString &what)
 {
     return [table, what](Db::Connection &c, const Args &a) {
         if (!deleteRow(c, table, table.bind(table.remove, a))) {
-            throw Db::Error(QStringLiteral("%1: the %2 was not found; another user may have changed or removed it.")
-                                .arg(table.remove.name, what),
+            throw Db::Error(
+                QStringLiteral("%1: the %2 was not found; it may have been changed or removed meanwhile, in "
+                               "another window or by another user.")
+                    .arg(table.remove.name, what),
                 Db::Error::Kind::RowGone);
         }
         return Db::Recordset();
@@ -75,8 +77,8 @@ QString existingEntry(Db::Connection &c, const Naming &naming, const QVariant &n
 Db::Error takenError(const QString &entry)
 {
     return Db::Error(
-        (entry.isEmpty() ? QStringLiteral("The employee already has an entry of this code (another user may "
-                                          "have added it meanwhile).")
+        (entry.isEmpty() ? QStringLiteral("The employee already has an entry of this code (it may have been "
+                                          "added meanwhile, in another window or by another user).")
                          : entry)
             + QStringLiteral(" Open that entry in the list to change it; nothing was saved."),
         Db::Error::Kind::Duplicate);

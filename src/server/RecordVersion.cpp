@@ -317,15 +317,16 @@ void refuseIdentity(Db::Connection &c, const QString &number, const QVariant &id
             if (const QString value = now.text(part).trimmed(); !value.isEmpty())
                 name << value;
         }
-        text = QStringLiteral("The employee %1 that this window opened%2 is under the number %3 now: another user "
-                              "changed the number meanwhile. Nothing was saved; open the employee again.")
+        text = QStringLiteral("The employee %1 that this window opened%2 is under the number %3 now: the number was "
+                              "changed meanwhile, in another window or by another user. Nothing was saved; open the "
+                              "employee again.")
                    .arg(number.trimmed(),
                        name.isEmpty() ? QString() : QStringLiteral(", %1,").arg(name.join(QStringLiteral(", "))),
                        now.text("EmpNum").trimmed());
     } else if (numberTaken) {
-        text = QStringLiteral("The employee %1 that this window opened is no longer in the file: another user removed "
-                              "the employee meanwhile, and the number is another employee's now. Nothing was saved; "
-                              "open the employee again.")
+        text = QStringLiteral("The employee %1 that this window opened is no longer in the file: the employee was "
+                              "removed meanwhile, in another window or by another user, and the number is another "
+                              "employee's now. Nothing was saved; open the employee again.")
                    .arg(number.trimmed());
     } else {
         return;
@@ -395,8 +396,8 @@ QString changedMeanwhileText(const QString &what)
 
 QString openedGoneText(const QString &what)
 {
-    return QStringLiteral("The %1 that was opened is no longer in the list; another user may have changed or removed "
-                          "it. Nothing was saved.")
+    return QStringLiteral("The %1 that was opened is no longer in the list; it may have been changed or removed "
+                          "meanwhile, in another window or by another user. Nothing was saved.")
         .arg(what);
 }
 

@@ -313,7 +313,10 @@ void TableDeclaration::registerProcedures(Registry &registry) const
         registry.addWrite(remove.name, int(remove.arguments.size()), [self](Db::Connection &c, const Args &a) {
             if (c.exec(self.deleteStatement(), self.bind(self.remove, a)) <= 0) {
                 throw Db::Error(
-                    QStringLiteral("The %1 was not found; another user may have changed or removed it.").arg(self.noun),
+                    QStringLiteral(
+                        "The %1 was not found; it may have been changed or removed meanwhile, in another window "
+                        "or by another user.")
+                        .arg(self.noun),
                     Db::Error::Kind::RowGone);
             }
             return Db::Recordset();

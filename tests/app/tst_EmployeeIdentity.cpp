@@ -406,22 +406,25 @@ void tst_EmployeeIdentity::init()
 void tst_EmployeeIdentity::aLineLandsOnTheEmployeeShownOrIsRefused_data()
 {
     QTest::addColumn<int>("window");
-    QTest::addColumn<int>("change"); // what the other clerk does between the load and the save
+    // What the other clerk does between the load and the save; 3: the clerk's own number
+    // change, in another window of the same program.
+    QTest::addColumn<int>("change");
     QTest::addColumn<QString>("refusal"); // "" when the line is saved on ALAST
-    const QString swapped
-        = QStringLiteral("The employee %1 that this window opened, ALAST, ANNA, is under the number %2 "
-                         "now: another user changed the number meanwhile. Nothing was saved; open "
-                         "the employee again.")
-              .arg(kAlast, kBetween);
-    const QString replaced = QStringLiteral("The employee %1 that this window opened is no longer in the file: another "
-                                            "user removed the employee meanwhile, and the number is another "
-                                            "employee's now. Nothing was saved; open the employee again.")
-                                 .arg(kAlast);
+    const QString swapped = QStringLiteral(
+        "The employee %1 that this window opened, ALAST, ANNA, is under the number %2 now: the number was changed "
+        "meanwhile, in another window or by another user. Nothing was saved; open the employee again.")
+                                .arg(kAlast, kBetween);
+    const QString replaced
+        = QStringLiteral("The employee %1 that this window opened is no longer in the file: the employee was removed "
+                         "meanwhile, in another window or by another user, and the number is another employee's now. "
+                         "Nothing was saved; open the employee again.")
+              .arg(kAlast);
     for (int i = 0; i < lineWindows().size(); ++i) {
         const char *name = lineWindows().at(i).name;
         QTest::addRow("%s, numbers swapped", name) << i << 0 << swapped;
         QTest::addRow("%s, name and address saved", name) << i << 1 << QString();
         QTest::addRow("%s, removed and the number given again", name) << i << 2 << replaced;
+        QTest::addRow("%s, number changed by the clerk himself", name) << i << 3 << swapped;
     }
 }
 
@@ -443,6 +446,10 @@ void tst_EmployeeIdentity::aLineLandsOnTheEmployeeShownOrIsRefused()
         case 0: // ALAST's and BLAST's numbers swapped, as the employee file's Save All does it
             call("sp_Mirrane_ChangeEmployeeNumber", {kAlast, kBetween});
             call("sp_Mirrane_ChangeEmployeeNumber", {kBlast, kAlast});
+            break;
+        case 3: // on the session's own connection: the refusal blames nobody
+            TestSession::db().execute(Db::Call(QStringLiteral("sp_Mirrane_ChangeEmployeeNumber"),
+                {Db::Value::text(kAlast), Db::Value::text(kBetween)}));
             break;
         case 1:
             other->exec(QStringLiteral("UPDATE tbcMaster SET Lastname = 'ALASTE', Street = '12 Mabini St.'"

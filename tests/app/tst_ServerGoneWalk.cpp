@@ -441,7 +441,8 @@ void tst_ServerGoneWalk::everyWindowWithTheFileLocked()
     checkWalkAway(walk, true);
     if (QTest::currentTestFailed())
         return;
-    const QString busy = QStringLiteral("Another user is saving the same data. Try again in a moment.");
+    const QString busy
+        = QStringLiteral("The same data are being saved in another window or by another user. Try again in a moment.");
     int busyTold = 0;
     for (const QString &text : std::as_const(walk.told)) {
         if (text.contains(busy))

@@ -540,10 +540,10 @@ void tst_frmAppraisal::anAppraisalIsNotSavedForWhoeverTookTheNumber()
     });
     m_dialogs->answerMessage(Ui::Msg::AnswerOk);
     ClerkInput::clickButton(&child<QPushButton>(w, "cmdSave"));
-    QVERIFY2(m_dialogs->records().constLast().prompt.contains(
-                 QStringLiteral("The employee 00017 that this window opened, Santos, Maria, is under the number 00099 "
-                                "now: another user changed the number meanwhile. Nothing was saved; open the employee "
-                                "again.")),
+    QVERIFY2(
+        m_dialogs->records().constLast().prompt.contains(QStringLiteral(
+            "The employee 00017 that this window opened, Santos, Maria, is under the number 00099 now: the number was "
+            "changed meanwhile, in another window or by another user. Nothing was saved; open the employee again.")),
         qPrintable(m_dialogs->records().constLast().prompt));
     QCOMPARE(TestSession::db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbStaffAppraisal")).toInt(), 0);
     QCOMPARE(w.jobs().dataRows(), jobs);

@@ -288,7 +288,8 @@ void tst_Concurrency::rowGoneMeanwhile()
         QFAIL("an address of a deleted employee must be refused");
     } catch (const Db::Error &e) {
         QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
-        QVERIFY2(e.message().startsWith(QLatin1String("The record was changed or deleted by another user")),
+        QVERIFY2(e.message().startsWith(QLatin1String(
+                     "The record was changed or deleted meanwhile, in another window or by another user")),
             qPrintable(e.message()));
     }
 }
@@ -310,7 +311,9 @@ void tst_Concurrency::lockWaitRunsOut()
         QFAIL("the second replace must wait for the first");
     } catch (const Db::Error &e) {
         QCOMPARE(e.kind(), Db::Error::Kind::Busy);
-        QCOMPARE(e.message(), QStringLiteral("Another user is saving the same data. Try again in a moment."));
+        QCOMPARE(e.message(),
+            QStringLiteral(
+                "The same data are being saved in another window or by another user. Try again in a moment."));
     }
     transaction.commit();
     // The connection that gave up works on.
@@ -487,8 +490,8 @@ void tst_Concurrency::rowSavedDuringANumberChange()
         QCOMPARE(rows("W0100"), 1);
     } else {
         QCOMPARE(save->kind(), Db::Error::Kind::RowGone);
-        QVERIFY2(save->error().startsWith(QLatin1String("The employee W0099 is not in the file: another user may have "
-                                                        "changed the employee's number")),
+        QVERIFY2(save->error().startsWith(QLatin1String(
+                     "The employee W0099 is not in the file: the employee's number may have been changed")),
             qPrintable(save->error()));
         QCOMPARE(rows("W0100"), 0);
     }

@@ -500,8 +500,8 @@ void tst_frmEmployeeList::deletionOfAnEmployeeNoLongerUnderTheNumber()
             message(deleted, 16),
             message(QStringLiteral("Are you sure you want to permanently DELETE Employee #00032: DE LEON, ROSA ?"), 19),
             message(QStringLiteral("Employee #00032: DE LEON, ROSA was not deleted: that employee is no longer under "
-                                   "this number (another user may have changed the number or removed the employee). "
-                                   "The list has been read again."),
+                                   "this number (the number may have been changed or the employee removed, in another "
+                                   "window or by another user). The list has been read again."),
                 48),
             message(
                 QStringLiteral("Are you sure you want to permanently DELETE Employee #00033: DELA CRUZ, ANA B?"), 19),
@@ -576,9 +576,10 @@ void tst_frmEmployeeList::deletionOfAnEmployeeChangedSinceTheListWasRead()
         (QList<ScriptedDialogs::Record>{
             message(QStringLiteral("WARNING! This option is for emergency purposes only!"), 16),
             message(QStringLiteral("Are you sure you want to permanently DELETE Employee #00031: ABAD, LUIS D?"), 19),
-            message(QStringLiteral("Employee #00031: ABAD, LUIS D was not deleted: the employee under this number was "
-                                   "changed after the list was read (another user may have changed the employee, or "
-                                   "given the number to another employee). The list has been read again."),
+            message(
+                QStringLiteral("Employee #00031: ABAD, LUIS D was not deleted: the employee under this number was "
+                               "changed after the list was read, in another window or by another user (the employee "
+                               "changed, or the number given to another employee). The list has been read again."),
                 48),
             message(
                 QStringLiteral("Are you sure you want to permanently DELETE Employee #00033: DELA CRUZ, ANA B?"), 19),

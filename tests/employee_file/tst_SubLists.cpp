@@ -724,8 +724,8 @@ void tst_SubLists::aLineAnotherClerkChangedIsNotCorrectedOrRemoved()
     WindowTest::clickButton(&f.save(list));
     QCOMPARE(t.dialogs().records().size(), 1);
     QVERIFY2(t.dialogs().records().at(0).prompt.contains(
-                 QStringLiteral("The %1 that was opened is no longer in the list; another user may have changed or "
-                                "removed it. Nothing was saved.")
+                 QStringLiteral("The %1 that was opened is no longer in the list; it may have been changed or removed "
+                                "meanwhile, in another window or by another user. Nothing was saved.")
                      .arg(noun)),
         qPrintable(t.dialogs().records().at(0).prompt));
     const QByteArray tableName = table.toLatin1();
@@ -738,8 +738,9 @@ void tst_SubLists::aLineAnotherClerkChangedIsNotCorrectedOrRemoved()
     WindowTest::clickButton(&f.remove(list));
     QCOMPARE(t.dialogs().records().size(), 3);
     const QString said = t.dialogs().records().at(2).prompt;
-    QVERIFY2(
-        said.contains(QStringLiteral("The %1 was not found; another user may have changed or removed it.").arg(noun)),
+    QVERIFY2(said.contains(QStringLiteral("The %1 was not found; it may have been changed or removed meanwhile, in "
+                                          "another window or by another user.")
+                               .arg(noun)),
         qPrintable(said));
     QVERIFY(said != removed);
     QCOMPARE(stored(tableName.constData(), keyName.constData()), (QList<QStringList>{{kept}}));
@@ -817,7 +818,9 @@ void tst_SubLists::aLineAnotherClerkChangedIsNotBroughtBack()
     WindowTest::clickButton(&f.save(list));
     QCOMPARE(t.dialogs().records().size(), 1);
     QVERIFY2(t.dialogs().records().at(0).prompt.contains(
-                 QStringLiteral("The %1 was not found; another user may have changed or removed it.").arg(noun)),
+                 QStringLiteral("The %1 was not found; it may have been changed or removed meanwhile, in another "
+                                "window or by another user.")
+                     .arg(noun)),
         qPrintable(t.dialogs().records().at(0).prompt));
     const QByteArray tableName = table.toLatin1();
     const QByteArray keyName = key.toLatin1();
@@ -1127,9 +1130,9 @@ void tst_SubLists::aNumberAnotherUserChangedIsStillTold()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(&f.save(Skills));
     QCOMPARE(t.dialogs().records().size(), 1);
-    QVERIFY2(t.dialogs().records().at(0).prompt.contains(
-                 QStringLiteral("The employee 00017 is not in the file: another user may have changed the employee's "
-                                "number or removed the employee meanwhile. Nothing was saved")),
+    QVERIFY2(t.dialogs().records().at(0).prompt.contains(QStringLiteral(
+                 "The employee 00017 is not in the file: the employee's number may have been changed or the employee "
+                 "removed meanwhile, in another window or by another user. Nothing was saved")),
         qPrintable(t.dialogs().records().at(0).prompt));
     QVERIFY(TestSession::db().select(QStringLiteral("SELECT EmpNum FROM tbcEmployeeSkill")).eof());
 }

@@ -1199,8 +1199,8 @@ void tst_frmEmployeeFile::dependentAddedMeanwhileIsNotReplaced()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QTest::mouseClick(w.pushButton(Button::SaveDependent), Qt::LeftButton);
     QVERIFY2(t.dialogs().records().last().prompt.endsWith(
-                 QLatin1String("This line is already in the list (another user may have added it meanwhile). Open it "
-                               "there to change it.")),
+                 QLatin1String("This line is already in the list (it may have been added meanwhile, in another window "
+                               "or by another user). Open it there to change it.")),
         qPrintable(t.dialogs().records().last().prompt));
     QCOMPARE(TestSession::db()
                  .scalar(QStringLiteral("SELECT mdy(BirthDate) FROM tbcEmployeeDependent WHERE DependentName = ?"),

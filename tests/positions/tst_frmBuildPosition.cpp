@@ -348,9 +348,9 @@ void tst_frmBuildPosition::aPositionRemovedMeanwhileIsNotAddedAgain()
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmBuildPosition::Button::SaveAll));
     QCOMPARE(t.dialogs().records(),
-        QList<Record>{message(QStringLiteral("Saving the position could not be completed.\n\nThe position '5' that "
-                                             "was opened is no longer in the list; another user may have changed or "
-                                             "removed it. Nothing was saved."),
+        QList<Record>{message(QStringLiteral("Saving the position could not be completed.\n\nThe position '5' that was "
+                                             "opened is no longer in the list; it may have been changed or removed "
+                                             "meanwhile, in another window or by another user. Nothing was saved."),
             Ui::Msg::Critical, QStringLiteral("Calvor Program"))});
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM tbcPosition WHERE Code = '5'")).toInt(), 0);
     QCOMPARE(title->text(), QStringLiteral("BACK"));

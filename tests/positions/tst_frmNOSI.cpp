@@ -484,10 +484,10 @@ void tst_frmNOSI::aNoticeIsNotSavedForWhoeverTookTheNumber()
     const auto back = qScopeGuard(swap);
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     WindowTest::clickButton(w.button(frmNOSI::Button::OK));
-    QVERIFY2(t.dialogs().records().last().prompt.contains(
-                 QStringLiteral("The employee 00018 that this window opened, Abad, Maria, is under the number 00019 "
-                                "now: another user changed the number meanwhile. Nothing was saved; open the employee "
-                                "again.")),
+    QVERIFY2(
+        t.dialogs().records().last().prompt.contains(QStringLiteral(
+            "The employee 00018 that this window opened, Abad, Maria, is under the number 00019 now: the number was "
+            "changed meanwhile, in another window or by another user. Nothing was saved; open the employee again.")),
         qPrintable(t.dialogs().records().last().prompt));
     QVERIFY(!gReport);
     QCOMPARE(notices(), 0);

@@ -188,7 +188,8 @@ void tst_frmPositionLevel::failedRowSavesNothing()
     QCOMPARE(t.dialogs().records().constLast(),
         (Record{ScriptedDialogs::Kind::Message,
             QStringLiteral("Saving the position levels could not be completed.\n\nThe position '2' that was opened is "
-                           "no longer in the list; another user may have changed or removed it. Nothing was saved. ")
+                           "no longer in the list; it may have been changed or removed meanwhile, in another window or "
+                           "by another user. Nothing was saved. ")
                 + kReadAgain,
             Ui::Msg::Critical, QStringLiteral("Calvor Program")}));
     QCOMPARE(levels(), (QList<QStringList>{{"1", ""}, {"10", ""}}));

@@ -396,8 +396,8 @@ void tst_frmEducation::aRefusedSaveLeavesTheListAsStored()
         {Db::Value::text(QStringLiteral("00012")), Db::Value::text(QStringLiteral("01")),
             Db::Value::text(QStringLiteral("1990"))}));
     QVERIFY(save(w.form().memoFileValue[10], QStringLiteral("Magna cum laude"))
-                .endsWith(QLatin1String("is no longer in the list; another user may have changed or removed it. "
-                                        "Nothing was saved.")));
+                .endsWith(QLatin1String("is no longer in the list; it may have been changed or removed meanwhile, in "
+                                        "another window or by another user. Nothing was saved.")));
     QCOMPARE(w.form().memoFileValue[10]->text(), QStringLiteral("Magna cum laude"));
     QCOMPARE(w.listFrame()->title(), QStringLiteral(" List of Educ (0)"));
     QCOMPARE(entries(QStringLiteral("00012")), 0);

@@ -500,8 +500,8 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
             b->execute(Call("sp_DeleteEmployeeAllowance", {T("100"), T("00001"), T("RA"), T(""), T("")}));
             QCOMPARE(
                 TestDatabase::failure([&] { saveOpened(*a, loaded, save(typed, true, QLatin1String(scope))); }, &kind),
-                QStringLiteral("The allowance that was opened is no longer in the list; another user may have changed "
-                               "or removed it. Nothing was saved."));
+                QStringLiteral("The allowance that was opened is no longer in the list; it may have been changed or "
+                               "removed meanwhile, in another window or by another user. Nothing was saved."));
             QCOMPARE(kind, Db::Error::Kind::RowGone);
             QCOMPARE(count(*a, "tbhEmployeeAllowance"), 0);
         }
@@ -510,8 +510,8 @@ void tst_CompensationProcedures::aLineSavedSinceItWasOpenedIsRefused()
         const qint64 loaded = listed(*a);
         b->exec(QStringLiteral("UPDATE tbhEmployeeOvertime SET DateRendered = ?"), {QDate(2024, 1, 11)});
         QCOMPARE(TestDatabase::failure([&] { saveOpened(*a, loaded, save(typed)); }, &kind),
-            QStringLiteral("The overtime line that was opened is no longer in the list; another user may have changed "
-                           "or removed it. Nothing was saved."));
+            QStringLiteral("The overtime line that was opened is no longer in the list; it may have been changed or "
+                           "removed meanwhile, in another window or by another user. Nothing was saved."));
         QCOMPARE(kind, Db::Error::Kind::RowGone);
         QCOMPARE(stored(*a), othersStored);
     }

@@ -183,7 +183,9 @@ void tst_DataSafety::addsNeverReplaceALine()
         Db::Error::Kind kind = Db::Error::Kind::Other;
         const QString message = TestDatabase::failure([&] { c->execute(call(QLatin1String(l.add), l.second)); }, &kind);
         QVERIFY2(kind == Db::Error::Kind::Duplicate, qPrintable(QLatin1String(l.add) + ": " + message));
-        QVERIFY2(message.contains(QLatin1String("another user may have added it meanwhile")), qPrintable(message));
+        QVERIFY2(
+            message.contains(QLatin1String("it may have been added meanwhile, in another window or by another user")),
+            qPrintable(message));
         QCOMPARE(text(*c, value), kept);
         c->execute(call(QLatin1String(l.save), l.second));
         QCOMPARE(count(*c, QLatin1String(l.table), QStringLiteral("EmpNum"), QStringLiteral("00017")),
@@ -290,23 +292,32 @@ void tst_DataSafety::deleteOfARowThatIsGone()
         const char *message;
     } deletes[] = {
         {"sp_DeleteEmployeeMedicalRecord", {"00017", "AP", "01/02/2020"},
-            "The medical record was not found; another user may have changed or removed it."},
+            "The medical record was not found; it may have been changed or removed meanwhile, in another window or by "
+            "another user."},
         {"sp_DeleteEmployeeMedicalRecord", {"00017", "XR", ""},
-            "The medical record was not found; another user may have changed or removed it."},
+            "The medical record was not found; it may have been changed or removed meanwhile, in another window or by "
+            "another user."},
         {"sp_DeleteEmployeeTraining", {"00017", "03/01/2021", "BLS"},
-            "The training was not found; another user may have changed or removed it."},
+            "The training was not found; it may have been changed or removed meanwhile, in another window or by "
+            "another user."},
         {"sp_DeleteEmployeeExamination", {"00017", "11/20/2019", "NLE"},
-            "The examination was not found; another user may have changed or removed it."},
+            "The examination was not found; it may have been changed or removed meanwhile, in another window or by "
+            "another user."},
         {"sp_DeleteEmployeeDependent", {"00017", "JUAN"},
-            "The dependent was not found; another user may have changed or removed it."},
+            "The dependent was not found; it may have been changed or removed meanwhile, in another window or by "
+            "another user."},
         {"sp_DeleteEmployeeSkill", {"00017", "SK1"},
-            "The skill was not found; another user may have changed or removed it."},
+            "The skill was not found; it may have been changed or removed meanwhile, in another window or by another "
+            "user."},
         {"sp_DeleteEmployeeOffense", {"00017", "O1", "01/02/2020", "01/03/2020"},
-            "The offense was not found; another user may have changed or removed it."},
+            "The offense was not found; it may have been changed or removed meanwhile, in another window or by another "
+            "user."},
         {"sp_DeleteEmployeeLeave", {"00017", "801", "02/03/2020", "02/04/2020"},
-            "The leave was not found; another user may have changed or removed it."},
+            "The leave was not found; it may have been changed or removed meanwhile, in another window or by another "
+            "user."},
         {"sp_DeleteEmployeeLeaveAdvance", {"00017", "800", "03/03/2020", "03/03/2020"},
-            "The advance leave was not found; another user may have changed or removed it."},
+            "The advance leave was not found; it may have been changed or removed meanwhile, in another window or by "
+            "another user."},
     };
     for (const auto &d : deletes) {
         // The first delete takes the row; the second, as another clerk's, finds it gone.
@@ -376,8 +387,8 @@ void tst_DataSafety::savesAfterANumberChangeAreRefused()
         const QString message
             = TestDatabase::failure([&] { c->execute(call(QLatin1String(save.procedure), save.values)); }, &kind);
         QVERIFY2(kind == Db::Error::Kind::RowGone, qPrintable(QLatin1String(save.procedure) + ": " + message));
-        QVERIFY2(message.startsWith(QLatin1String("The employee 00017 is not in the file: another user may have "
-                                                  "changed the employee's number")),
+        QVERIFY2(message.startsWith(QLatin1String(
+                     "The employee 00017 is not in the file: the employee's number may have been changed")),
             qPrintable(QLatin1String(save.procedure) + ": " + message));
         QVERIFY2(count(*c, QLatin1String(save.table), QStringLiteral("EmpNum"), QStringLiteral("00017")) == 0,
             save.procedure);
@@ -468,8 +479,8 @@ void tst_DataSafety::correctionsNeverLeaveTwoLines()
         &kind);
     QCOMPARE(kind, Db::Error::Kind::RowGone);
     QCOMPARE(message,
-        QStringLiteral("The accomplishment that was opened is no longer in the list; another user may have changed or "
-                       "removed it. Nothing was saved."));
+        QStringLiteral("The accomplishment that was opened is no longer in the list; it may have been changed or "
+                       "removed meanwhile, in another window or by another user. Nothing was saved."));
     QCOMPARE(count(*c, QStringLiteral("tbhEmployeeAccomp"), QStringLiteral("EmpNum"), QStringLiteral("00017")), 1);
     // A correction onto a code another entry has is refused, and both entries stay.
     c->execute(call(QStringLiteral("sp_Mirrane_AddEmployeeAccomp"), {"00017", "AC1", "03/01/2019"}));
@@ -648,24 +659,28 @@ void tst_DataSafety::loadedLineSavesNeverBringALineBack()
             {call(QStringLiteral("sp_DeleteEmployeeDependent"), {"00017", "JUAN"}),
                 call(QStringLiteral("sp_Mirrane_AddEmployeeDependent"),
                     {"00017", "JUAN", "05/02/2010", "S", "DA", "14", "1"})},
-            QStringLiteral("The dependent was not found; another user may have changed or removed it.")},
+            QStringLiteral("The dependent was not found; it may have been changed or removed meanwhile, in another "
+                           "window or by another user.")},
         {"tbcEmployeeLeave",
             {"sp_Mirrane_AddEmployeeLeave", "00017", "801", "02/03/2020", "02/04/2020", "1", "", "0", "0"},
             {"sp_Mirrane_AddEmployeeLeave", "00017", "801", "02/03/2020", "02/05/2020", "1", "", "0", "0"},
             {call(QStringLiteral("sp_DeleteEmployeeLeave"), {"00017", "801", "02/03/2020", "02/04/2020"}),
                 call(QStringLiteral("sp_Mirrane_AddEmployeeLeave"),
                     {"00017", "801", "02/03/2020", "02/04/2020", "1", "sick child", "0", "0"})},
-            QStringLiteral("The leave was not found; another user may have changed or removed it.")},
+            QStringLiteral("The leave was not found; it may have been changed or removed meanwhile, in another window "
+                           "or by another user.")},
         {"tbhExamination", {"sp_Mirrane_AddEmployeeExamination", "00017", "NLE", "11/20/2019", "85", "PRC", ""},
             {"sp_Mirrane_AddEmployeeExamination", "00017", "NLE", "11/21/2019", "85", "PRC", ""},
             {call(QStringLiteral("sp_Mirrane_CorrectEmployeeExamination"),
                 {"00017", "NLE", "11/20/2019", "90", "PRC", "", "11/20/2019", "NLE"})},
-            QStringLiteral("The examination was not found; another user may have changed or removed it.")},
+            QStringLiteral("The examination was not found; it may have been changed or removed meanwhile, in another "
+                           "window or by another user.")},
         {"tbhMedicalRecord", {"sp_Mirrane_AddEmployeeMedicalRecord", "00017", "AP", "x", "01/02/2020", "", "OK"},
             {"sp_Mirrane_AddEmployeeMedicalRecord", "00017", "AP", "x", "01/03/2020", "", "OK"},
             {call(QStringLiteral("sp_Mirrane_CorrectEmployeeMedicalRecord"),
                 {"00017", "AP", "x", "01/02/2020", "", "FIT", "AP", "01/02/2020"})},
-            QStringLiteral("The medical record was not found; another user may have changed or removed it.")},
+            QStringLiteral("The medical record was not found; it may have been changed or removed meanwhile, in "
+                           "another window or by another user.")},
     };
     const auto lineCall = [](const QStringList &values) { return call(values.first(), values.mid(1)); };
     for (const auto &line : lines) {

@@ -248,8 +248,9 @@ void tst_EmployeeFileProcedures::anEmployeeKeepsItsIdentity()
     QCOMPARE(identity(QStringLiteral("S1X")), a);
     QCOMPARE(identity(QStringLiteral("S1")), b);
     QCOMPARE(claim(QStringLiteral("S1"), a),
-        QStringLiteral("The employee S1 that this window opened, ALASTE, ANNA, is under the number S1X now: another "
-                       "user changed the number meanwhile. Nothing was saved; open the employee again."));
+        QStringLiteral(
+            "The employee S1 that this window opened, ALASTE, ANNA, is under the number S1X now: the number was "
+            "changed meanwhile, in another window or by another user. Nothing was saved; open the employee again."));
     QCOMPARE(kind, Db::Error::Kind::RowGone);
     QCOMPARE(claim(QStringLiteral("S1"), b), QString());
 
@@ -259,9 +260,9 @@ void tst_EmployeeFileProcedures::anEmployeeKeepsItsIdentity()
     const qint64 newcomer = identity(QStringLiteral("S1X"));
     QVERIFY(newcomer > a && newcomer > b);
     QCOMPARE(claim(QStringLiteral("S1X"), a),
-        QStringLiteral("The employee S1X that this window opened is no longer in the file: another user removed the "
-                       "employee meanwhile, and the number is another employee's now. Nothing was saved; open the "
-                       "employee again."));
+        QStringLiteral("The employee S1X that this window opened is no longer in the file: the employee was removed "
+                       "meanwhile, in another window or by another user, and the number is another employee's now. "
+                       "Nothing was saved; open the employee again."));
     QCOMPARE(kind, Db::Error::Kind::RowGone);
     // A number that names nobody, whose employee is nowhere either, is left to the save,
     // which refuses it in its own words; one that named nobody when the window read it

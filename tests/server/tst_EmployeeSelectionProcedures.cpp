@@ -218,8 +218,8 @@ void tst_EmployeeSelectionProcedures::deleteRefusals()
         } catch (const Db::Error &e) {
             QCOMPARE(e.kind(), Db::Error::Kind::RowGone);
             QCOMPARE(e.message(),
-                QStringLiteral("No employee is under the number %1 any more: another user may have changed the "
-                               "number or removed the employee. Nothing was deleted.")
+                QStringLiteral("No employee is under the number %1 any more: the number may have been changed or the "
+                               "employee removed meanwhile, in another window or by another user. Nothing was deleted.")
                     .arg(QLatin1String(number)));
         }
     }

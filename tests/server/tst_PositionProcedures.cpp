@@ -571,8 +571,9 @@ void tst_PositionProcedures::twoClerksSaveOnePosition_data()
     QTest::addColumn<int>("theirs");
     QTest::addColumn<int>("mine");
     QTest::addColumn<QString>("refusal");
-    const QString gone = QStringLiteral("The position '2' that was opened is no longer in the list; another user may "
-                                        "have changed or removed it. Nothing was saved.");
+    const QString gone
+        = QStringLiteral("The position '2' that was opened is no longer in the list; it may have been changed or "
+                         "removed meanwhile, in another window or by another user. Nothing was saved.");
     for (const QString &engine : TestDatabase::engines()) {
         const QByteArray e = engine.toLatin1();
         const auto row = [&](const char *name, Write theirs, Write mine, const QString &refusal) {

@@ -61,16 +61,17 @@ bool writable(const QFileInfo &info)
 // The system's own words for the failures that users cause between them.
 QString duplicateText()
 {
-    return QStringLiteral("This entry already exists: another user saved it in the meantime.");
+    return QStringLiteral(
+        "This entry already exists: it may have been saved meanwhile, in another window or by another user.");
 }
 QString rowGoneText()
 {
-    return QStringLiteral("The record was changed or deleted by another user in the meantime. "
+    return QStringLiteral("The record was changed or deleted meanwhile, in another window or by another user. "
                           "Reload it and try again.");
 }
 QString busyText()
 {
-    return QStringLiteral("Another user is saving the same data. Try again in a moment.");
+    return QStringLiteral("The same data are being saved in another window or by another user. Try again in a moment.");
 }
 QString tooLongText()
 {
