@@ -782,8 +782,9 @@ void tst_CompensationWindows::anAllowanceAnotherClerkRemovedIsNotBroughtBack()
     // The refusal, then leave without saving?
     const QStringList shown = prompts(t.dialogs().records());
     QCOMPARE(shown.size(), 2);
-    QVERIFY2(shown.at(0).endsWith(QStringLiteral("The allowance that was opened is no longer in the list; another "
-                                                 "user may have changed or removed it. Nothing was saved.")),
+    QVERIFY2(shown.at(0).endsWith(
+                 QStringLiteral("The allowance that was opened is no longer in the list; it may have been changed or "
+                                "removed meanwhile, in another window or by another user. Nothing was saved.")),
         qPrintable(shown.at(0)));
     QCOMPARE(seen.kept, QStringLiteral("7.25"));
     QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM tbhEmployeeAllowance")).toInt(), 0);
