@@ -16,6 +16,7 @@
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modMirrane.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -378,6 +379,9 @@ void frmReportOption::setupControls(QWidget *body)
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmReportOption::PrintView);
     connect(cmdExit, &QPushButton::clicked, this, &frmReportOption::CloseReportOptions);
+    // Left without their click after a press that left the remarks box (eventFilter).
+    cmdOK->installEventFilter(this);
+    cmdExit->installEventFilter(this);
 
     connect(optDate[0], &QRadioButton::clicked, this, [this] { dateOption(1); });
     connect(optDate[1], &QRadioButton::clicked, this, [this] { dateOption(2); });
@@ -424,6 +428,8 @@ void frmReportOption::onLoad()
     sstEmployee->setCurrentIndex(0);
     m_remarksEmpnum.clear();
     m_remarksStored.clear();
+    m_remarksRefused.reset();
+    m_remarksSaveDue = false;
 }
 
 void frmReportOption::onActivate()
@@ -472,10 +478,21 @@ void frmReportOption::onUnload()
     m_form.clear();
     m_remarksEmpnum.clear();
     m_remarksStored.clear();
+    m_remarksEmployee.clear();
+    m_remarksRefused.reset();
+    m_remarksSaveDue = false;
 }
 
 void frmReportOption::CloseReportOptions()
 {
+    // Remarks not saved yet are saved first, as leaving the box does. Refused, the dialog
+    // stays open with them, once: a Close after the refusal of these remarks was said
+    // closes.
+    if (isLoaded()) {
+        m_remarksSaveDue = false;
+        if (TrimSpaces(txtRemarks->toPlainText()) != m_remarksRefused && !saveRemarks())
+            return;
+    }
     m_empnum.clear();
     m_status.clear();
     m_departmentCode.clear();
@@ -644,12 +661,22 @@ bool frmReportOption::eventFilter(QObject *watched, QEvent *event)
             fillRange(txtAge[0], txtAge[1]);
             return false;
         }
-        if (watched == txtRemarks) {
-            // Leaving for another control of the dialog saves; a switch to another window
-            // does not leave the box.
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        // Leaving for another control of the dialog saves; a switch to another window
+        // does not leave the box.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool leaves = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (watched == txtRemarks && leaves) {
+            // A press on Print/View or Close leaves it for their click, which saves and
+            // stops on a refusal, so that the refusal is said once (the focus is already
+            // on the button).
+            QWidget *to = QApplication::focusWidget();
+            if (reason == Qt::MouseFocusReason && (to == cmdOK || to == cmdExit))
+                m_remarksSaveDue = true;
+            else
                 saveRemarks();
+        } else if ((watched == cmdOK || watched == cmdExit) && leaves && m_remarksSaveDue) {
+            m_remarksSaveDue = false;
+            saveRemarks();
         }
     }
     return MirraneWindow::eventFilter(watched, event);
@@ -699,28 +726,39 @@ void frmReportOption::loadRemarks()
     m_remarksEmpnum = number;
     m_remarksEmployee = employee;
     m_remarksStored = TrimSpaces(remarks);
+    m_remarksRefused.reset();
 }
 
-void frmReportOption::saveRemarks()
+bool frmReportOption::saveRemarks(bool claimUnchanged)
 {
-    // Only for the employee whose remarks were loaded, and only what changed.
+    // Only for the employee whose remarks were loaded; only what changed is written.
     const QString remarks = TrimSpaces(txtRemarks->toPlainText());
-    if (m_remarksEmpnum.isEmpty() || remarks == m_remarksStored)
-        return;
+    const bool changed = remarks != m_remarksStored;
+    if (m_remarksEmpnum.isEmpty() || (!changed && !claimUnchanged))
+        return true;
     try {
         static const Server::TableDeclaration authorizations = Server::authorizationTable();
         Db::Connection &c = SessionConnection();
         // On the employee whose remarks were loaded, never on another who took the number.
         m_remarksEmployee.claimAndWrite(c, [&] {
+            if (!changed)
+                return;
             c.execute(authorizations.call(authorizations.save.name, authorizations.save.arguments,
                 [this, &remarks](const Server::Column &column) {
                     return Db::Value::text(column.name == QLatin1String("Remarks") ? remarks : m_remarksEmpnum);
                 }));
         });
         m_remarksStored = remarks;
+        m_remarksRefused.reset();
+        return true;
     } catch (const Db::Error &e) {
-        Ui::Dialogs::instance().message(QStringLiteral("The remarks could not be saved: %1").arg(e.message()),
-            Ui::Msg::OkOnly | Ui::Msg::Critical, QStringLiteral("Warning"));
+        const QString what = changed ? QStringLiteral("The remarks could not be saved: %1")
+                                     : QStringLiteral("The authorization was not printed: %1");
+        Ui::Dialogs::instance().message(
+            what.arg(e.message()), Ui::Msg::OkOnly | Ui::Msg::Critical, QStringLiteral("Warning"));
+        if (changed)
+            m_remarksRefused = remarks;
+        return false;
     }
 }
 
@@ -731,13 +769,20 @@ void frmReportOption::PrintView()
 {
     if (!isLoaded())
         return;
+    // The remarks typed are saved first, as leaving the box does. The authorization is
+    // printed only with its remarks saved, for the employee whose remarks the box shows:
+    // refused (the number given to another employee meanwhile, even with the remarks left
+    // as stored), nothing is prepared and the remarks stay.
+    const bool authorization = m_state.reportCode == 101;
+    m_remarksSaveDue = false;
+    if (!saveRemarks(authorization) && authorization)
+        return;
     if (m_state.file.isEmpty()) {
         Ui::Dialogs::instance().message(QStringLiteral("This report is not available."),
             Ui::Msg::OkOnly | Ui::Msg::Information, QStringLiteral("Report Parameters"));
         return;
     }
-    if (m_state.reportCode == 101) {
-        saveRemarks();
+    if (authorization) {
         const QString remarks = txtRemarks->toPlainText();
         if (TrimSpaces(remarks).isEmpty()) {
             const int answer

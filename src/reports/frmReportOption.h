@@ -6,6 +6,7 @@
 #include "shell/MirraneWindow.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
@@ -118,7 +119,12 @@ private:
     void lookUpCode(int filter);
     void fillRange(QLineEdit *from, QLineEdit *to);
     void loadRemarks();
-    void saveRemarks();
+    // Saves the remarks typed, as leaving the box does, on the employee whose remarks were
+    // loaded. With `claimUnchanged` remarks left as stored claim that employee all the
+    // same (writing nothing), for a print that must not go to another employee who took
+    // the number meanwhile. False when refused: the refusal is said, the remarks stay in
+    // the box.
+    bool saveRemarks(bool claimUnchanged = false);
     // The keys of a pick button (`target`): Esc closes the dialog, Enter prints, F3
     // picks (the first four filters). True when the key was taken.
     bool pickButtonKey(QObject *target, QKeyEvent *event);
@@ -158,4 +164,10 @@ private:
     QString m_remarksStored;
     // The employee whose remarks were loaded (read before them), which their save claims.
     Shell::LoadedEmployee m_remarksEmployee;
+    // The remarks whose save was refused last, the refusal said; none after a load or a save.
+    std::optional<QString> m_remarksRefused;
+    // The box was left by a press on Print/View or Close, whose click saves the remarks
+    // (saved on leaving too, a refusal would be said twice); a button left without its
+    // click saves them then.
+    bool m_remarksSaveDue = false;
 };

@@ -1,8 +1,10 @@
 #include "../shell/TestSession.h"
 #include "../support/ClerkInput.h"
+#include "../support/ClusterSession.h"
 #include "PdfText.h"
 
 #include "bindora/clsBindora.h"
+#include "platform/report/Document.h"
 #include "platform/report/Report.h"
 #include "platform/report/frmReportViewer.h"
 #include "platform/report/modReports.h"
@@ -26,10 +28,37 @@
 
 using Ui::ScriptedDialogs;
 
+namespace {
+
+// ALAST, whose authorization the clerk prints; BLAST, whose number another clerk gives
+// ALAST's meanwhile; and the number ALAST's takes in between.
+const QString kAlast = QStringLiteral("90031");
+const QString kBlast = QStringLiteral("90032");
+const QString kBetween = QStringLiteral("90039");
+
+// What happens to ALAST between the pick and Print/View or Close.
+enum class Meanwhile {
+    Nothing,
+    SwappedByAnotherClerk, // ALAST's and BLAST's numbers swapped in another program
+    SwappedInAnotherWindow, // the same, on this program's own connection
+    RemovedAndNumberGiven, // ALAST removed, a new employee entered under the number
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Meanwhile)
+
 // The report dialog in a session: opened from the menu, its filters, the remarks of the
-// employment authorization, and Print/View through to the saved PDF.
+// employment authorization, and Print/View through to the saved PDF; on the embedded
+// database, and on a PostgreSQL cluster of the test's own.
 class tst_frmReportOption : public QObject {
     Q_OBJECT
+
+public:
+    explicit tst_frmReportOption(bool onServer = false)
+        : m_onServer(onServer)
+    {
+    }
 
 private Q_SLOTS:
     void initTestCase();
@@ -44,6 +73,11 @@ private Q_SLOTS:
     void keysStayOnTheTabShown_data();
     void keysStayOnTheTabShown();
     void authorizationRemarks();
+    void anAuthorizationPrintsOnlyForTheEmployeePicked_data();
+    void anAuthorizationPrintsOnlyForTheEmployeePicked();
+    void closeSavesTheRemarksOrStaysOnce_data();
+    void closeSavesTheRemarksOrStaysOnce();
+    void aPressSlidOffPrintViewSavesOnLeavingIt();
 
 private:
     frmReportOption &dialog() { return Shell::Form<frmReportOption>(); }
@@ -53,16 +87,27 @@ private:
     void typeRemarks(const QString &text);
     static QList<frmReportViewer *> viewers();
     QString remarksInDatabase(const QString &number);
+    int rowsWithRemarks(const QString &remarks);
+    void addAlastAndBlast();
+    void openAuthorizationOnAlast();
+    void happen(Meanwhile what);
 
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<ScriptedDialogs::Install> m_installed;
     QTemporaryDir m_dir;
+    bool m_onServer = false;
+    std::unique_ptr<PrivateCluster> m_cluster;
 };
 
 void tst_frmReportOption::initTestCase()
 {
-    TestSession::prepare("MirraneReportOptionTest");
-    QVERIFY(TestSession::start());
+    if (m_onServer) {
+        m_cluster = ClusterSession::start("MirraneReportOptionServerTest");
+        QVERIFY(m_cluster);
+    } else {
+        TestSession::prepare("MirraneReportOptionTest");
+        QVERIFY(TestSession::start());
+    }
     Server::generateSampleEmployees(TestSession::db(), 60, 9);
     gBuild->objDepartment.Refresh();
     TestSession::db().exec(
@@ -74,6 +119,7 @@ void tst_frmReportOption::initTestCase()
 void tst_frmReportOption::cleanupTestCase()
 {
     TestSession::stop();
+    m_cluster.reset();
 }
 
 void tst_frmReportOption::init()
@@ -145,6 +191,71 @@ QString tst_frmReportOption::remarksInDatabase(const QString &number)
     return TestSession::db()
         .scalar(QStringLiteral("SELECT Remarks FROM tbhAuthorization WHERE EmpNum = ?"), {number})
         .toString();
+}
+
+int tst_frmReportOption::rowsWithRemarks(const QString &remarks)
+{
+    return TestSession::db()
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM tbhAuthorization WHERE Remarks = ?"), {remarks})
+        .toInt();
+}
+
+// ALAST and BLAST afresh, each with remarks on file.
+void tst_frmReportOption::addAlastAndBlast()
+{
+    Db::Connection &db = TestSession::db();
+    for (const QString &number : {kAlast, kBlast, kBetween}) {
+        if (!db.select(QStringLiteral("SELECT EmpNum FROM tbcMaster WHERE EmpNum = ?"), {number}).eof())
+            db.execute(Db::Call(QStringLiteral("sp_DeleteEmployee"), {Db::Value::text(number), Db::Value::text("1")}));
+        db.exec(QStringLiteral("DELETE FROM tbhAuthorization WHERE EmpNum = ?"), {number});
+    }
+    TestSession::addEmployee(kAlast, QStringLiteral("ALAST"), QStringLiteral("ANNA"), QStringLiteral("ER"));
+    TestSession::addEmployee(kBlast, QStringLiteral("BLAST"), QStringLiteral("BEN"), QStringLiteral("ER"));
+    for (const auto &[number, remarks] : {std::pair(kAlast, "Probationary"), std::pair(kBlast, "Transferred")}) {
+        db.execute(Db::Call(QStringLiteral("sp_SaveEmployeeAuthorization"),
+            {Db::Value::text(number), Db::Value::text(QLatin1String(remarks))}));
+    }
+}
+
+// The employment authorization with ALAST picked, the remarks' tab shown.
+void tst_frmReportOption::openAuthorizationOnAlast()
+{
+    open(QStringLiteral("keyAuthorization"));
+    frmReportOption &d = dialog();
+    pickAnswer(kAlast);
+    QTest::mouseClick(d.pickButton(0), Qt::LeftButton);
+    QCOMPARE(d.codeBox(0)->text(), kAlast);
+    activateMain();
+    // Offscreen, the activation handed back after the pick list comes back to the dialog
+    // as an activation, which empties the employee box: the number typed back.
+    ClerkInput::clickOnItsTab(d.filterChoice(0, 1));
+    ClerkInput::typeInto(d.codeBox(0), kAlast);
+    QCOMPARE(d.remarksBox()->toPlainText(), QStringLiteral("Probationary"));
+    ClerkInput::clickTab(d.optionTabs(), 3);
+}
+
+void tst_frmReportOption::happen(Meanwhile what)
+{
+    if (what == Meanwhile::Nothing)
+        return;
+    std::unique_ptr<Db::Connection> other;
+    if (what != Meanwhile::SwappedInAnotherWindow)
+        other = Db::Connection::connect(ClusterSession::endpoint(m_cluster.get()));
+    Db::Connection &c = other ? *other : TestSession::db();
+    const auto call = [&c](const char *procedure, const QStringList &values) {
+        Db::Call statement{QLatin1String(procedure)};
+        for (const QString &value : values)
+            statement << Db::Value::text(value);
+        c.execute(statement);
+    };
+    if (what == Meanwhile::RemovedAndNumberGiven) {
+        call("sp_DeleteEmployee", {kAlast, QStringLiteral("1")});
+        call("sp_Mirrane_AddEmployee", {kAlast});
+        return;
+    }
+    // As the employee file's Save All does it.
+    call("sp_Mirrane_ChangeEmployeeNumber", {kAlast, kBetween});
+    call("sp_Mirrane_ChangeEmployeeNumber", {kBlast, kAlast});
 }
 
 void tst_frmReportOption::menuOpensDialogAndPreviews()
@@ -381,5 +492,148 @@ void tst_frmReportOption::authorizationRemarks()
     QTRY_COMPARE(viewers().size(), 1);
 }
 
-QTEST_MAIN(tst_frmReportOption)
+void tst_frmReportOption::anAuthorizationPrintsOnlyForTheEmployeePicked_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the remarks left as loaded
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::addColumn<QString>("refusal"); // how the message begins; empty: it prints
+    const QString typed = QStringLiteral("Re-hired on contract");
+    const QString notSaved = QStringLiteral("The remarks could not be saved: ");
+    const QString notPrinted = QStringLiteral("The authorization was not printed: ");
+    QTest::newRow("typed, nobody else") << typed << Meanwhile::Nothing << QString();
+    QTest::newRow("as loaded, nobody else") << QString() << Meanwhile::Nothing << QString();
+    QTest::newRow("typed, numbers swapped by another clerk") << typed << Meanwhile::SwappedByAnotherClerk << notSaved;
+    QTest::newRow("as loaded, numbers swapped by another clerk")
+        << QString() << Meanwhile::SwappedByAnotherClerk << notPrinted;
+    QTest::newRow("typed, numbers swapped in another window") << typed << Meanwhile::SwappedInAnotherWindow << notSaved;
+    QTest::newRow("as loaded, removed and the number given again")
+        << QString() << Meanwhile::RemovedAndNumberGiven << notPrinted;
+}
+
+// Print/View pressed from the remarks box: the authorization prints for ALAST with the
+// remarks shown, saved on ALAST; when ALAST no longer holds the number it is refused in
+// one message, nothing is prepared or shown and the remarks stay on screen.
+void tst_frmReportOption::anAuthorizationPrintsOnlyForTheEmployeePicked()
+{
+    QFETCH(QString, typed);
+    QFETCH(Meanwhile, meanwhile);
+    QFETCH(QString, refusal);
+    addAlastAndBlast();
+    openAuthorizationOnAlast();
+    if (QTest::currentTestFailed())
+        return;
+    frmReportOption &d = dialog();
+    if (typed.isEmpty())
+        ClerkInput::focusOn(d.remarksBox());
+    else
+        typeRemarks(typed);
+    const QString shown = d.remarksBox()->toPlainText();
+    happen(meanwhile);
+    gReport.reset();
+    const qsizetype asked = m_dialogs->records().size();
+    if (!refusal.isEmpty())
+        m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    ClerkInput::clickButton(d.okButton());
+
+    if (refusal.isEmpty()) {
+        QCOMPARE(m_dialogs->records().size(), asked);
+        QTRY_COMPARE(viewers().size(), 1);
+        const frmReportViewer &viewer = *viewers().first();
+        QCOMPARE(viewer.report()->parameterValue(QStringLiteral("Empnum")), kAlast);
+        QCOMPARE(viewer.report()->parameterValue(QStringLiteral("Remarks")), shown);
+        QString letter;
+        for (const Report::Document::Page &page : viewer.document().pages()) {
+            for (const Report::Document::Text &text : page.texts)
+                letter += text.text + QLatin1Char(' ');
+        }
+        QVERIFY2(letter.contains(QStringLiteral("ALAST")), qPrintable(letter));
+        QCOMPARE(remarksInDatabase(kAlast), shown);
+        return;
+    }
+    QCOMPARE(m_dialogs->records().size(), asked + 1);
+    const QString said = m_dialogs->records().last().prompt;
+    QVERIFY2(said.startsWith(refusal) && said.contains(QStringLiteral("Nothing was saved")), qPrintable(said));
+    QVERIFY(!gReport);
+    QVERIFY(viewers().isEmpty());
+    QVERIFY(d.isShown());
+    QCOMPARE(d.remarksBox()->toPlainText(), shown);
+    if (!typed.isEmpty())
+        QCOMPARE(rowsWithRemarks(typed), 0);
+}
+
+void tst_frmReportOption::closeSavesTheRemarksOrStaysOnce_data()
+{
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::addColumn<bool>("leftWithTab"); // the box left with Tab before Close
+    QTest::newRow("nobody else") << Meanwhile::Nothing << false;
+    QTest::newRow("numbers swapped") << Meanwhile::SwappedByAnotherClerk << false;
+    QTest::newRow("numbers swapped, the box left with Tab") << Meanwhile::SwappedByAnotherClerk << true;
+}
+
+// Close pressed with remarks typed saves them and closes. Refused, the clerk is told
+// once: a Close that met the refusal leaves the dialog open with the remarks, and the next
+// Close closes; a Close after the refusal was said on leaving the box closes at once.
+void tst_frmReportOption::closeSavesTheRemarksOrStaysOnce()
+{
+    QFETCH(Meanwhile, meanwhile);
+    QFETCH(bool, leftWithTab);
+    addAlastAndBlast();
+    openAuthorizationOnAlast();
+    if (QTest::currentTestFailed())
+        return;
+    frmReportOption &d = dialog();
+    const QString typed = QStringLiteral("Contract renewed");
+    typeRemarks(typed);
+    happen(meanwhile);
+    const bool refused = meanwhile != Meanwhile::Nothing;
+    const qsizetype asked = m_dialogs->records().size();
+    if (refused)
+        m_dialogs->answerMessage(Ui::Msg::AnswerOk);
+    if (leftWithTab) {
+        ClerkInput::key(Qt::Key_Tab);
+        QVERIFY(!ClerkInput::holdsFocus(d.remarksBox()));
+    }
+    ClerkInput::clickButton(d.closeButton());
+    if (!refused) {
+        QCOMPARE(m_dialogs->records().size(), asked);
+        QVERIFY(!d.isLoaded());
+        QCOMPARE(remarksInDatabase(kAlast), typed);
+        return;
+    }
+    QCOMPARE(m_dialogs->records().size(), asked + 1);
+    const QString said = m_dialogs->records().last().prompt;
+    QVERIFY2(said.contains(QStringLiteral("Nothing was saved")), qPrintable(said));
+    if (!leftWithTab) {
+        QVERIFY(d.isShown());
+        QCOMPARE(d.remarksBox()->toPlainText(), typed);
+        ClerkInput::clickButton(d.closeButton());
+        QCOMPARE(m_dialogs->records().size(), asked + 1);
+    }
+    QVERIFY(!d.isLoaded());
+    QCOMPARE(rowsWithRemarks(typed), 0);
+}
+
+// A press on Print/View slid off the button before its release prints nothing; the
+// remarks that the press left are saved once the focus leaves the button.
+void tst_frmReportOption::aPressSlidOffPrintViewSavesOnLeavingIt()
+{
+    addAlastAndBlast();
+    openAuthorizationOnAlast();
+    if (QTest::currentTestFailed())
+        return;
+    frmReportOption &d = dialog();
+    const QString typed = QStringLiteral("Contract renewed");
+    typeRemarks(typed);
+    QTest::mousePress(d.okButton(), Qt::LeftButton, {}, d.okButton()->rect().center());
+    QTest::mouseRelease(d.okButton(), Qt::LeftButton, {}, QPoint(-10, -10));
+    QVERIFY(ClerkInput::holdsFocus(d.okButton()));
+    QVERIFY(viewers().isEmpty());
+    ClerkInput::key(Qt::Key_Tab);
+    QCOMPARE(remarksInDatabase(kAlast), typed);
+}
+
+int main(int argc, char *argv[])
+{
+    return ClusterSession::runOnEachEngine<tst_frmReportOption>(argc, argv);
+}
 #include "tst_frmReportOption.moc"
