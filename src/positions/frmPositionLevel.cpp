@@ -6,6 +6,7 @@
 #include "platform/ui/EntryBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowOwner.h"
 #include "shell/CommandGuard.h"
 #include "shell/frmMainMDIMirrane.h"
 #include "shell/modGridFunctions.h"
@@ -47,7 +48,9 @@ frmPositionLevel::frmPositionLevel()
 {
     setWindowTitle(QStringLiteral(" Position Level"));
     // A window of its own, stacked as any other: Qt makes a dialog transient for the
-    // program, which a window manager may keep above the program's other windows.
+    // program, which a window manager may keep above the program's other windows. A fixed
+    // single border: a title and a close box, no minimise and no maximise box, and a
+    // size fixed at the load.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
 }
@@ -108,7 +111,12 @@ void frmPositionLevel::setupControls(QWidget *body)
 
 void frmPositionLevel::onLoad()
 {
+    // Neither resized nor maximised.
+    setFixedSize(sizeHint());
     place();
+    // Framed before it shows. Placed first: Qt takes a place given to a window that has
+    // been made but never framed for the place of its contents.
+    Ui::FrameWithCloseBoxOnly(*this);
     loadGrid();
 }
 
@@ -118,7 +126,6 @@ void frmPositionLevel::place()
         return;
     const QWidget &main = frmMainMDIMirrane::instance();
     setWindowIcon(main.windowIcon());
-    adjustSize();
     // Both sizes with their frames, the window's own as the window manager framed it, or,
     // before it has a frame, as it frames the main window.
     QSize own = frameGeometry().size();

@@ -18,8 +18,9 @@ class FlexGrid;
 // changed saved all at once, in one transaction, each only while the position holds the
 // level the grid read. After a save the grid shows the levels as stored. A refused save
 // reads the grid again, keeps every level typed whose position still holds the level
-// read, and says so. A window of its own, placed at its load and at each Refresh
-// across the main window's size: left = (W - w) / 2, top = (H - h) / 2.
+// read, and says so. A window of its own with a fixed single border (a title and a close
+// box, neither minimised nor maximised nor resized), placed at its load and at each
+// Refresh across the main window's size: left = (W - w) / 2, top = (H - h) / 2.
 class frmPositionLevel : public Shell::MirraneWindow {
     Q_OBJECT
 

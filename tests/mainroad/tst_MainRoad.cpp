@@ -101,6 +101,7 @@ private Q_SLOTS:
     void printsAReportToPdf();
     void positionLevelsOpenInFrontWhereTheirRulePutsThem();
     void positionLevelsGoBehindTheMainWindowAndComeBackByTheMenu();
+    void positionLevelsAreNeitherMinimisedNorMaximisedNorResized();
     void everyWindowFitsTheScreen();
     void everyControlFitsItsWindow();
     void alertListShowsItsLastRow_data();
@@ -1546,12 +1547,6 @@ void tst_MainRoad::printsAReportToPdf()
     QTRY_VERIFY(!viewer->isVisible() || !QPointer<frmReportViewer>(viewer));
 }
 
-// The window is on the screen for the display server: mapped, and not minimised.
-bool onScreen(QWidget &window)
-{
-    return WindowManagerTesting::viewable(window.windowHandle()) && !window.isMinimized();
-}
-
 Shell::MirraneWindow *openPositionLevels()
 {
     chooseMenuPath(mainWindow().menuBar(),
@@ -1633,6 +1628,7 @@ void tst_MainRoad::positionLevelsOpenInFrontWhereTheirRulePutsThem()
     verifyInFront(*levels, *levels, "opened");
     verifyPlacedByTheRule(*levels, "opened");
     QVERIFY(!QTest::currentTestFailed());
+    const QSize framed = WindowManagerTesting::frameOnScreen(levels->windowHandle()).size();
 
     const QPoint corner = mainWindow().screen()->availableGeometry().topLeft() + QPoint(40, 60);
     moveThroughTheWindowManager(*levels, corner);
@@ -1641,6 +1637,7 @@ void tst_MainRoad::positionLevelsOpenInFrontWhereTheirRulePutsThem()
     verifyPlacedByTheRule(*levels, "at Refresh");
     QVERIFY(!QTest::currentTestFailed());
     verifyActiveWithFocus(*levels);
+    QCOMPARE(WindowManagerTesting::frameOnScreen(levels->windowHandle()).size(), framed);
 
     moveThroughTheWindowManager(*levels, corner);
     QVERIFY(!QTest::currentTestFailed());
@@ -1649,12 +1646,12 @@ void tst_MainRoad::positionLevelsOpenInFrontWhereTheirRulePutsThem()
     QVERIFY(openPositionLevels() == levels);
     verifyPlacedByTheRule(*levels, "opened again");
     QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(WindowManagerTesting::frameOnScreen(levels->windowHandle()).size(), framed);
     levels->Unload();
 }
 
 // The level editor is a window of its own: a click on the main window brings the main
-// window over it, and the menu brings the editor forward again with the keys. Minimised,
-// it goes alone, the main window stays; the menu brings it back.
+// window over it, and the menu brings the editor forward again with the keys.
 void tst_MainRoad::positionLevelsGoBehindTheMainWindowAndComeBackByTheMenu()
 {
     Shell::MirraneWindow *levels = openPositionLevels();
@@ -1669,19 +1666,94 @@ void tst_MainRoad::positionLevelsGoBehindTheMainWindowAndComeBackByTheMenu()
     QVERIFY(openPositionLevels() == levels);
     verifyInFront(*levels, *levels, "the menu after the click");
     QVERIFY(!QTest::currentTestFailed());
+    levels->Unload();
+}
 
-    // What the window manager does for the clerk's minimise (its keys, a task bar).
+// What the window manager offers for `window` (_NET_WM_ALLOWED_ACTIONS), by the atoms'
+// names ("_NET_WM_ACTION_CLOSE").
+QStringList allowedActions(const QWidget &window)
+{
+    xcb_connection_t *c = WindowManagerTesting::display();
+    if (!c || !window.windowHandle())
+        return {};
+    const xcb_atom_t property = WindowManagerTesting::atomNamed(c, "_NET_WM_ALLOWED_ACTIONS");
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(window.winId()), property, XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (!reply)
+        return {};
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+    const int count = reply->format == 32 ? int(reply->value_len) : 0;
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        if (xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr)) {
+            names << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+            std::free(name);
+        }
+    }
+    std::free(reply);
+    return names;
+}
+
+// What the window manager offers for the level editor: a close box and moving it, but
+// neither minimising nor maximising nor resizing it.
+void verifyFixedBorder(const QWidget &levels, const char *when)
+{
+    QStringList offered;
+    // The window manager states the actions once it has framed the window.
+    QTRY_VERIFY_WITH_TIMEOUT(!(offered = allowedActions(levels)).isEmpty(), kWindowManagerWait);
+    const QString says = QStringLiteral("%1: %2").arg(QLatin1String(when), offered.join(QLatin1Char(' ')));
+    for (const char *action : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
+        QVERIFY2(offered.contains(QLatin1String(action)), qPrintable(says));
+    for (const char *action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+             "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_FULLSCREEN", "_NET_WM_ACTION_RESIZE"})
+        QVERIFY2(!offered.contains(QLatin1String(action)), qPrintable(says));
+}
+
+// The level editor has a fixed single border, also when it opens again: the window
+// manager offers a close box and lets the clerk move it, but offers neither minimising
+// nor maximising nor resizing, and the clerk's requests for them (its keys, a task bar, a
+// pager) leave the frame as it was, on the screen and in front.
+void tst_MainRoad::positionLevelsAreNeitherMinimisedNorMaximisedNorResized()
+{
+    Shell::MirraneWindow *levels = openPositionLevels();
+    QVERIFY(levels);
+    verifyInFront(*levels, *levels, "opened");
+    QVERIFY(!QTest::currentTestFailed());
+    verifyFixedBorder(*levels, "opened");
+    QVERIFY(!QTest::currentTestFailed());
+
+    const QRect framed = WindowManagerTesting::frameOnScreen(levels->windowHandle());
+    QVERIFY(!framed.isNull());
+    xcb_connection_t *c = WindowManagerTesting::display();
+    const auto atom = [c](const char *name) { return quint32(WindowManagerTesting::atomNamed(c, name)); };
+    constexpr quint32 add = 1;
+    constexpr quint32 byTheClerk = 2; // the source of a request: a pager or a task bar
     constexpr quint32 iconic = 3;
     askTheWindowManager(*levels, "WM_CHANGE_STATE", {iconic});
+    askTheWindowManager(*levels, "_NET_WM_STATE",
+        {add, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), byTheClerk});
+    askTheWindowManager(*levels, "_NET_WM_STATE", {add, atom("_NET_WM_STATE_FULLSCREEN"), 0, byTheClerk});
+    // A new width and height, the corner where it is.
+    askTheWindowManager(*levels, "_NET_MOVERESIZE_WINDOW",
+        {quint32(XCB_GRAVITY_NORTH_WEST) | 1U << 10 | 1U << 11 | byTheClerk << 12, 0, 0, quint32(levels->width() + 120),
+            quint32(levels->height() + 90)});
     QVERIFY(!QTest::currentTestFailed());
-    QTRY_VERIFY_WITH_TIMEOUT(!onScreen(*levels), kWindowManagerWait);
-    // Whatever the window manager does for the minimise is done by now.
+    // Whatever the window manager does for them is done by now.
     QVERIFY(WindowManagerTesting::waitForTheWindowManager(kWindowManagerWait));
-    QVERIFY2(onScreen(mainWindow()), "the main window went with the position levels");
-    QVERIFY(openPositionLevels() == levels);
-    QTRY_VERIFY_WITH_TIMEOUT(onScreen(*levels), kWindowManagerWait);
-    verifyInFront(*levels, *levels, "the menu after the minimise");
+    QVERIFY2(WindowManagerTesting::viewable(levels->windowHandle()), "minimised");
+    QCOMPARE(WindowManagerTesting::frameOnScreen(levels->windowHandle()), framed);
+    verifyInFront(*levels, *levels, "after the requests");
     QVERIFY(!QTest::currentTestFailed());
+    verifyActiveWithFocus(*levels);
+
+    key(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!levels->isShown(), kWindowManagerWait);
+    QVERIFY(openPositionLevels() == levels);
+    verifyFixedBorder(*levels, "opened again");
+    QVERIFY(!QTest::currentTestFailed());
+    verifyInFront(*levels, *levels, "opened again");
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(WindowManagerTesting::frameOnScreen(levels->windowHandle()).size(), framed.size());
     levels->Unload();
 }
 

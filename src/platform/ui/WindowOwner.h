@@ -1,5 +1,6 @@
 #pragma once
 
+class QWidget;
 class QWindow;
 
 namespace Ui {
@@ -11,5 +12,17 @@ namespace Ui {
 // window group as a whole (transient for the root window, which window managers take for
 // the group) rather than to `owner`. Elsewhere it belongs to `owner`.
 void KeepAboveTheProgram(QWindow &window, QWindow *owner);
+
+// Has the window manager frame `window`, a window of its own of a fixed size (the window
+// fixes it), with a title and a close box only: no minimise and no maximise box. Qt's
+// window flags say so, and on X11 the fixed size takes resizing and maximising away, but
+// a window manager may still offer the minimise box, and draw the maximise box, for an
+// ordinary window (openbox does, whatever the Motif hints ask). So on X11 the window is
+// a torn-off menu for the window manager (_NET_WM_WINDOW_TYPE_MENU), which it frames
+// with a title and a close box; and since a window manager keeps such a window above
+// the other windows of its window group, the window leaves the program's window group
+// (WM_HINTS): stacked as any other window, a click on the main window brings that one
+// over it. Makes the window's native window; call before it shows. Elsewhere nothing.
+void FrameWithCloseBoxOnly(QWidget &window);
 
 } // namespace Ui
