@@ -3,6 +3,8 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryWidgets.h"
 
+#include "WindowManagerTesting.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -89,23 +91,23 @@ inline QString whereTheFocusIs()
 inline constexpr int kStepWait = 20000;
 
 // The clerk's pointer moved onto `point` of `widget`, where the clicks that follow go. On
-// a desktop the display server moves its pointer there: what it then reports of the
-// pointer (a menu entered or left, the item under it) agrees with those clicks, instead of
-// coming from wherever the pointer rested.
+// a desktop the display server moves its pointer there, and what it reports up to the
+// pointer's arrival (a window mapped or gone under it, the pointer grabbed by a menu, the
+// pointer on `point`) reaches the program before this returns: what it reports of the
+// pointer then agrees with those clicks, instead of coming late from wherever the pointer
+// rested and taking back what a click chose.
 inline void pointAt(QWidget *widget, QPoint point)
 {
     QCursor::setPos(widget->mapToGlobal(point));
+    if (WindowManagerTesting::display())
+        QVERIFY2(WindowManagerTesting::waitForTheWindowManager(kStepWait), "the display does not answer");
 }
 
-// `menu` shown on the screen, the pointer on its item `item`, and the menu showing that item
-// under the pointer: the display's reports from before the pointer came there (the menu
-// mapped, the pointer grabbed) are behind, and cannot take the item back from a click.
+// `menu` shown on the screen and the pointer on its item `item`.
 inline void pointAtItem(QMenu *menu, QAction *item)
 {
     QVERIFY2(QTest::qWaitForWindowExposed(menu, kStepWait), qPrintable(plain(menu->title()) + " is not shown"));
     pointAt(menu, menu->actionGeometry(item).center());
-    QTRY_VERIFY2_WITH_TIMEOUT(menu->activeAction() == item,
-        qPrintable(QStringLiteral("%1 not under the pointer").arg(plain(item->text()))), kStepWait);
 }
 
 // The pointer back at `rest` before the last click of a menu's walk: the menus go with that
@@ -129,6 +131,8 @@ inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
     const QPoint rest = QCursor::pos();
     const QPoint onTop = bar->actionGeometry(topAction).center();
     pointAt(bar, onTop);
+    if (QTest::currentTestFailed())
+        return;
     QTest::mouseClick(bar, Qt::LeftButton, {}, onTop);
     QMenu *menu = topAction->menu();
     QTRY_VERIFY2_WITH_TIMEOUT(menu->isVisible(), qPrintable(top + " did not open"), kStepWait);
@@ -147,8 +151,8 @@ inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
 
 // The menu bar's item path[0] and then, menu by menu, the items of `path` (captions
 // without '&' and without the blanks around them), chosen with the mouse: each menu is
-// on the screen with the item under the pointer before the click, and a submenu opens
-// (on the click, or on the pointer's rest after the menu's popup delay) before the next.
+// on the screen with the pointer on the item before the click, and a submenu opens (on
+// the click, or on the pointer's rest after the menu's popup delay) before the next.
 // The last item's click is sent with the pointer back where it rested before.
 inline void chooseMenuPath(QMenuBar *bar, const QStringList &path)
 {
@@ -162,6 +166,8 @@ inline void chooseMenuPath(QMenuBar *bar, const QStringList &path)
     const QPoint rest = QCursor::pos();
     const QPoint onTop = bar->actionGeometry(current).center();
     pointAt(bar, onTop);
+    if (QTest::currentTestFailed())
+        return;
     QTest::mouseClick(bar, Qt::LeftButton, {}, onTop);
     for (qsizetype i = 1; i < path.size(); ++i) {
         QMenu *menu = current->menu();
