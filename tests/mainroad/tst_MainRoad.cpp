@@ -1532,16 +1532,15 @@ void tst_MainRoad::printsAReportToPdf()
     click(options->findChild<QPushButton *>(QStringLiteral("cmdOK")));
     QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t) + " / " + t.dialogs().unexpected().join(QLatin1Char('|'))));
 
+    const auto shownViewer = [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *v = qobject_cast<frmReportViewer *>(w); v && v->isVisible())
+                return v;
+        }
+        return static_cast<frmReportViewer *>(nullptr);
+    };
     frmReportViewer *viewer = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((viewer =
-                                     [] {
-                                         for (QWidget *w : QApplication::topLevelWidgets()) {
-                                             if (auto *v = qobject_cast<frmReportViewer *>(w); v && v->isVisible())
-                                                 return v;
-                                         }
-                                         return static_cast<frmReportViewer *>(nullptr);
-                                     }()),
-        kStepWait);
+    QTRY_VERIFY_WITH_TIMEOUT((viewer = shownViewer()), kStepWait);
     QVERIFY(QTest::qWaitForWindowActive(viewer, kWindowManagerWait));
     QTRY_VERIFY_WITH_TIMEOUT(holdsFocus(viewer), kStepWait);
     const QRect screen = viewer->screen()->availableGeometry();
