@@ -183,10 +183,10 @@ void waitActive(QWidget &window)
 void typeAndEnter(QDialog &list, const QString &code)
 {
     waitActive(list);
-    QTRY_VERIFY(holdsFocus(&list));
+    QTRY_VERIFY_WITH_TIMEOUT(holdsFocus(&list), kStepWait);
     type(code);
     key(Qt::Key_Return);
-    QTRY_VERIFY(!list.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!list.isVisible(), kStepWait);
 }
 
 // The pick list that the program shows next: the clerk types the code into its search
@@ -242,25 +242,38 @@ QString displayFocus()
 }
 
 // The window is the active one (inside the main window, or a window of its own), and
-// one of its controls has the focus.
+// one of its controls has the focus: once it is, and again once what its activation set
+// going is through (the focus the window hands on after it, the window manager's
+// hand-overs and the display's reports of them), as the clerk finds it before acting.
 void verifyActiveWithFocus(Shell::MirraneWindow &window)
 {
-    QTRY_VERIFY2_WITH_TIMEOUT(window.isShown(), qPrintable(window.formName()), kWindowManagerWait);
-    if (window.placement() == Shell::MirraneWindow::Placement::Child)
-        QTRY_COMPARE_WITH_TIMEOUT(activeDocument(), window.frame(), kWindowManagerWait);
-    else
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            window.isActiveWindow(), qPrintable(window.formName() + " is not active"), kWindowManagerWait);
-    QTRY_VERIFY2_WITH_TIMEOUT(holdsFocus(&window),
-        qPrintable(window.formName() + " has no focus; " + whereTheFocusIs() + displayFocus()), kWindowManagerWait);
+    for (const bool settled : {false, true}) {
+        QTRY_VERIFY2_WITH_TIMEOUT(window.isShown(), qPrintable(window.formName()), kWindowManagerWait);
+        if (window.placement() == Shell::MirraneWindow::Placement::Child)
+            QTRY_COMPARE_WITH_TIMEOUT(activeDocument(), window.frame(), kWindowManagerWait);
+        else
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                window.isActiveWindow(), qPrintable(window.formName() + " is not active"), kWindowManagerWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(holdsFocus(&window),
+            qPrintable(window.formName() + " has no focus; " + whereTheFocusIs() + displayFocus()), kWindowManagerWait);
+        if (!settled)
+            QVERIFY2(WindowManagerTesting::waitForTheWindowManager(kWindowManagerWait),
+                "the window manager does not answer");
+    }
 }
 
 // The window manager late: while this lives, the input focus that the window manager
 // hands from window to window reaches the program no more (its focus-in and focus-out
 // events are held back), as when each hand-over comes only after the clerk has typed on.
+// The hand-overs of the steps before (a menu closed, a window activated) reach it first.
 class LateWindowManager : public QAbstractNativeEventFilter {
 public:
-    LateWindowManager() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    LateWindowManager()
+    {
+        QVERIFY2(
+            WindowManagerTesting::waitForTheWindowManager(kWindowManagerWait), "the window manager does not answer");
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
     ~LateWindowManager() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
     LateWindowManager(const LateWindowManager &) = delete;
     LateWindowManager &operator=(const LateWindowManager &) = delete;
@@ -329,7 +342,7 @@ void closeByEscOrButton(Shell::MirraneWindow &window, const QString &close)
         key(Qt::Key_Escape);
     else
         click(window.findChild<QPushButton *>(close));
-    QTRY_VERIFY2(!window.isShown(), qPrintable(window.formName() + " stays open"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!window.isShown(), qPrintable(window.formName() + " stays open"), kStepWait);
 }
 
 // The messages asked so far (the pick lists left out).
@@ -398,7 +411,7 @@ void clickTab(QTabWidget *tabs, const QString &caption)
     for (int i = 0; i < bar->count(); ++i) {
         if (plain(bar->tabText(i)) == caption) {
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-            QTRY_COMPARE(tabs->currentIndex(), i);
+            QTRY_COMPARE_WITH_TIMEOUT(tabs->currentIndex(), i, kStepWait);
             return;
         }
     }
@@ -409,18 +422,18 @@ void clickTab(QTabWidget *tabs, const QString &caption)
 void clickInto(QWidget *box)
 {
     click(box);
-    QTRY_VERIFY(holdsFocus(box));
+    QTRY_VERIFY_WITH_TIMEOUT(holdsFocus(box), kStepWait);
 }
 
 void logIn(QDialog &login)
 {
     waitActive(login);
-    QTRY_VERIFY(holdsFocus(login.findChild<QLineEdit *>(QStringLiteral("txtUser"))));
+    QTRY_VERIFY_WITH_TIMEOUT(holdsFocus(login.findChild<QLineEdit *>(QStringLiteral("txtUser"))), kStepWait);
     type(TestSession::kUser);
     key(Qt::Key_Tab);
     type(TestSession::kPassword);
     click(buttonsOf(login)->button(QDialogButtonBox::Ok));
-    QTRY_VERIFY(!login.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!login.isVisible(), kStepWait);
 }
 
 void createFirstAccount(QDialog &first)
@@ -435,7 +448,7 @@ void createFirstAccount(QDialog &first)
     key(Qt::Key_Tab);
     type(TestSession::kPassword);
     click(buttonsOf(first)->button(QDialogButtonBox::Ok));
-    QTRY_VERIFY(!first.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isVisible(), kStepWait);
 }
 
 } // namespace
@@ -542,7 +555,7 @@ void tst_MainRoad::opensTheFirstEmployeeOfANewDatabase()
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 // The employee picked from the menu, a box edited on its tab, F2; ten seconds later
@@ -582,7 +595,7 @@ void tst_MainRoad::picksEditsAndSavesAnEmployee()
     QWidget *focus = focused();
     QVERIFY(holdsFocus(&w));
     timer->start(1);
-    QTRY_VERIFY(!timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), kStepWait);
     auto *badge = Shell::WindowRegistry::instance().existing(QStringLiteral("frmExpiringContract"));
     QVERIFY(badge && badge->isShown());
     QCOMPARE(activeDocument(), w.frame());
@@ -600,7 +613,7 @@ void tst_MainRoad::recordButtonsOpenOnTheFirstClick()
     frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
     // The file opens in edit mode; Cancel shows it in view mode.
     click(w.pushButton(frmEmployeeFile::Button::AddCancel));
-    QTRY_VERIFY(w.recordButton(5)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(w.recordButton(5)->isEnabled(), kStepWait);
 
     const char *windows[] = {"frmServiceRecord", "frmMedicalRecord", "frmTraining", "frmExamination", "frmEducation",
         "frmAllowance", "frmMembership", "frmAccomp", "frmMessage", "frmOvertime"};
@@ -619,12 +632,12 @@ void tst_MainRoad::recordButtonsOpenOnTheFirstClick()
         QVERIFY2(!static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges(), qPrintable(name));
 
         key(Qt::Key_Escape);
-        QTRY_VERIFY2(!opened->isShown(), qPrintable(name + " stays open"));
+        QTRY_VERIFY2_WITH_TIMEOUT(!opened->isShown(), qPrintable(name + " stays open"), kStepWait);
         verifyActiveWithFocus(w);
     }
     QVERIFY(messages(t).isEmpty());
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 void tst_MainRoad::closingARecordWindowGivesTheKeysBack_data()
@@ -651,8 +664,8 @@ void tst_MainRoad::closingARecordWindowGivesTheKeysBack()
 
     frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
     key(Qt::Key_F5);
-    QTRY_COMPARE(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::View));
-    QTRY_VERIFY(w.recordButton(button)->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::View), kStepWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.recordButton(button)->isEnabled(), kStepWait);
     click(w.recordButton(button));
     const char *windows[] = {"frmServiceRecord", "frmMedicalRecord", "frmTraining", "frmExamination", "frmEducation",
         "frmAllowance", "frmMembership", "frmAccomp", "frmMessage", "frmOvertime"};
@@ -662,13 +675,13 @@ void tst_MainRoad::closingARecordWindowGivesTheKeysBack()
     closeByEscOrButton(*window, close);
 
     verifyActiveWithFocus(w);
-    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.recordButton(button)));
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), static_cast<QWidget *>(w.recordButton(button)), kStepWait);
     // PgDn turns the tab; Esc closes the file.
     const int tab = w.tabs()->currentIndex();
     key(Qt::Key_PageDown);
-    QTRY_VERIFY(w.tabs()->currentIndex() != tab);
+    QTRY_VERIFY_WITH_TIMEOUT(w.tabs()->currentIndex() != tab, kStepWait);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 // The employee file loaded a second time (its form outlives the first load): one F2,
@@ -681,20 +694,20 @@ void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
     }
     frmEmployeeFile &w = employeeFile();
     click(w.pushButton(frmEmployeeFile::Button::AddCancel)); // Cancel: view mode
-    QTRY_COMPARE(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::View));
+    QTRY_COMPARE_WITH_TIMEOUT(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::View), kStepWait);
     click(w.pushButton(frmEmployeeFile::Button::AddCancel)); // Add
-    QTRY_COMPARE(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::Add));
-    QTRY_VERIFY(holdsFocus(&w));
+    QTRY_COMPARE_WITH_TIMEOUT(int(w.state().FileMode), int(EmployeeFile::EmployeeFileState::Add), kStepWait);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsFocus(&w), kStepWait);
 
     t.dialogs().answerMessage(Ui::Msg::AnswerOk);
     QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
     key(Qt::Key_F2);
     QCOMPARE(messages(t),
         (QList<Record>{{Kind::Message, QStringLiteral("Lastname is empty. Please check"), Ui::Msg::OkOnly, kTitle}}));
-    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.form().txtFileValue[1]));
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), static_cast<QWidget *>(w.form().txtFileValue[1]), kStepWait);
     type(QStringLiteral("LIM"));
     key(Qt::Key_Return);
-    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.form().txtFileValue[2]));
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), static_cast<QWidget *>(w.form().txtFileValue[2]), kStepWait);
     type(QStringLiteral("ROSA"));
     key(Qt::Key_Return);
     type(QStringLiteral("TAN"));
@@ -704,13 +717,13 @@ void tst_MainRoad::oneF2OneActionAndTheFocusOnTheRefusedBox()
     key(Qt::Key_F2);
     QCOMPARE(messages(t).size(), 2);
     QCOMPARE(messages(t).last().prompt, QStringLiteral("Department is empty. Please check"));
-    QTRY_COMPARE(focused(), static_cast<QWidget *>(w.form().txtFileValue[24]));
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), static_cast<QWidget *>(w.form().txtFileValue[24]), kStepWait);
     QCOMPARE(w.tabs()->currentIndex(), 2);
     QVERIFY(w.form().txtFileValue[24]->isVisible());
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
     QCOMPARE(messages(t).last().prompt, QStringLiteral("File has not been saved. Do you wish to exit?"));
 }
 
@@ -741,7 +754,7 @@ void tst_MainRoad::dateBoxTakesTypingAfterAClick()
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 // An impossible birth date typed, then Esc and Yes: the file closes without a word about
@@ -755,7 +768,7 @@ void tst_MainRoad::closingWithAnImpossibleDate()
     QCOMPARE(w.form().dtpFileValue[0]->value(), QStringLiteral("02/30/2020"));
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
     QCOMPARE(messages(t),
         (QList<Record>{
             {Kind::Message, QStringLiteral("File has not been saved. Do you wish to exit?"), Ui::Msg::YesNo, kTitle}}));
@@ -765,7 +778,7 @@ void tst_MainRoad::closingWithAnImpossibleDate()
     QCOMPARE(messages(t).size(), 1);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 // Alt and a window's mnemonic press the window's button, not the main menu's item;
@@ -774,7 +787,7 @@ void tst_MainRoad::keysOnButtons()
 {
     frmEmployeeFile &w = openEmployeeFile(t, kEmployee);
     click(w.pushButton(frmEmployeeFile::Button::AddCancel));
-    QTRY_VERIFY(w.recordButton(1)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(w.recordButton(1)->isEnabled(), kStepWait);
     click(w.recordButton(1));
     auto *medical = Shell::WindowRegistry::instance().existing(QStringLiteral("frmMedicalRecord"));
     QVERIFY(medical);
@@ -793,11 +806,11 @@ void tst_MainRoad::keysOnButtons()
         key(Qt::Key_Tab);
     QCOMPARE(focused(), static_cast<QWidget *>(close));
     key(Qt::Key_Return);
-    QTRY_VERIFY(!medical->isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!medical->isShown(), kStepWait);
 
     verifyActiveWithFocus(w);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 namespace {
@@ -959,9 +972,10 @@ void tst_MainRoad::messageBoxShowsItsWholeTitle()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (width > 0 || !box || !box->isActiveWindow() || !QApplication::focusWidget())
             return;
-        // The window manager's frame comes a little after the box is active.
+        // The window manager's frame comes after the box is active: seconds after it on a
+        // loaded machine.
         const int bar = box->frameGeometry().height() - box->geometry().height();
-        if (bar <= 0 && ++ticks < 50)
+        if (bar <= 0 && ++ticks < kWindowManagerWait / watch.interval())
             return;
         QFont bold = box->font();
         bold.setBold(true);
@@ -987,24 +1001,24 @@ void tst_MainRoad::walksADepartment()
     click(w.repickButtons()[1]);
     verifyActiveWithFocus(w);
     verifyFits(w);
-    QTRY_COMPARE(w.pointerBox()->text(), QStringLiteral("1 of 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.pointerBox()->text(), QStringLiteral("1 of 3"), kStepWait);
     QVERIFY(w.walkButton(0)->isVisible());
 
     for (const char *expected : {"2 of 3", "3 of 3"}) {
         clickInto(w.form().txtFileValue[2]);
         click(w.walkButton(0));
-        QTRY_COMPARE(w.pointerBox()->text(), QLatin1String(expected));
+        QTRY_COMPARE_WITH_TIMEOUT(w.pointerBox()->text(), QLatin1String(expected), kStepWait);
     }
     QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t)));
     click(w.walkButton(1));
-    QTRY_COMPARE(w.pointerBox()->text(), QStringLiteral("2 of 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.pointerBox()->text(), QStringLiteral("2 of 3"), kStepWait);
     QVERIFY(messages(t).isEmpty());
 
     if (static_cast<Shell::MirraneWindow &>(w).hasUnsavedChanges()
         || w.state().FileMode != EmployeeFile::EmployeeFileState::View)
         t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 void tst_MainRoad::addsAnEntryInTheSheetWindows_data()
@@ -1035,7 +1049,7 @@ void tst_MainRoad::addsAnEntryInTheSheetWindows()
 
     frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
     click(file.pushButton(frmEmployeeFile::Button::AddCancel));
-    QTRY_VERIFY(file.recordButton(button)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(file.recordButton(button)->isEnabled(), kStepWait);
     click(file.recordButton(button));
     auto *sheet = qobject_cast<InlineSheet *>(activeDocument() ? activeDocument()->widget() : nullptr);
     QVERIFY(sheet);
@@ -1043,7 +1057,7 @@ void tst_MainRoad::addsAnEntryInTheSheetWindows()
     verifyFits(*sheet);
 
     key(Qt::Key_A, Qt::ControlModifier);
-    QTRY_VERIFY(sheet->AddingNew);
+    QTRY_VERIFY_WITH_TIMEOUT(sheet->AddingNew, kStepWait);
     for (const QString &entry : typed) {
         const QString name = entry.section(QLatin1Char('='), 0, 0);
         // A one-line box or a box of several lines (remarks).
@@ -1066,10 +1080,10 @@ void tst_MainRoad::addsAnEntryInTheSheetWindows()
         1);
 
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!sheet->isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet->isShown(), kStepWait);
     verifyActiveWithFocus(file);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!file.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!file.isShown(), kStepWait);
 }
 
 namespace {
@@ -1079,7 +1093,7 @@ Shell::MirraneWindow *openRecordWindow(WindowTest &t, int button)
 {
     frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
     click(file.pushButton(frmEmployeeFile::Button::AddCancel));
-    if (!QTest::qWaitFor([&] { return file.recordButton(button)->isEnabled(); }))
+    if (!QTest::qWaitFor([&] { return file.recordButton(button)->isEnabled(); }, kStepWait))
         return nullptr;
     click(file.recordButton(button));
     QMdiSubWindow *active = activeDocument();
@@ -1136,12 +1150,12 @@ void tst_MainRoad::serviceRecordEntrySavesOncePerF2()
         = [] { return Shell::WindowRegistry::instance().existing(QStringLiteral("frmServiceRecordFile")); };
     for (int load = 0; load < 2; ++load) {
         click(list->findChild<QPushButton *>(QStringLiteral("cmdNew")));
-        QTRY_VERIFY(entry() && entry()->isShown());
+        QTRY_VERIFY_WITH_TIMEOUT(entry() && entry()->isShown(), kStepWait);
         verifyActiveWithFocus(*entry());
         verifyFits(*entry());
         if (load == 0) {
             click(entry()->findChild<QPushButton *>(QStringLiteral("cmdCancel")));
-            QTRY_VERIFY(!entry()->isShown());
+            QTRY_VERIFY_WITH_TIMEOUT(!entry()->isShown(), kStepWait);
             verifyActiveWithFocus(*list);
         }
     }
@@ -1172,7 +1186,7 @@ void enterExamination(QDialog &entry)
         fill(entry, QLatin1String(box), QLatin1String(text));
     click(entry.findChild<QPushButton *>(QStringLiteral("cmdSave")));
     click(entry.findChild<QPushButton *>(QStringLiteral("cmdClose")));
-    QTRY_VERIFY(!entry.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!entry.isVisible(), kStepWait);
 }
 
 void enterAllowance(QDialog &entry)
@@ -1181,7 +1195,7 @@ void enterAllowance(QDialog &entry)
     fill(entry, QStringLiteral("txtFileValue1"), QStringLiteral("1234.5"));
     key(Qt::Key_Return);
     click(entry.findChild<QPushButton *>(QStringLiteral("cmdOK")));
-    QTRY_VERIFY(!entry.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!entry.isVisible(), kStepWait);
 }
 
 } // namespace
@@ -1257,7 +1271,7 @@ void enterOvertime(QDialog &entry)
     fill(entry, QStringLiteral("dtpFileValue1"), QStringLiteral("0800"));
     fill(entry, QStringLiteral("dtpFileValue3"), QStringLiteral("1700"));
     click(entry.findChild<QPushButton *>(QStringLiteral("cmdOK")));
-    QTRY_VERIFY(!entry.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!entry.isVisible(), kStepWait);
 }
 
 } // namespace
@@ -1286,7 +1300,7 @@ void tst_MainRoad::postsAMemo()
 {
     frmEmployeeFile &file = openEmployeeFile(t, kEmployee);
     click(file.pushButton(frmEmployeeFile::Button::AddCancel));
-    QTRY_VERIFY(file.recordButton(8)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(file.recordButton(8)->isEnabled(), kStepWait);
     click(file.recordButton(8));
     auto *memo = Shell::WindowRegistry::instance().existing(QStringLiteral("frmMessage"));
     QVERIFY(memo);
@@ -1298,7 +1312,7 @@ void tst_MainRoad::postsAMemo()
     click(memo->findChild<QPushButton *>(QStringLiteral("cmdFileValue3")));
     QVERIFY2(messages(t).size() == 1, qPrintable(asked(t)));
     QCOMPARE(messages(t).first().prompt, QStringLiteral("Message has been successfully saved."));
-    QTRY_VERIFY(!memo->isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(!memo->isLoaded(), kStepWait);
     verifyActiveWithFocus(file);
 }
 
@@ -1390,7 +1404,7 @@ Shell::MirraneWindow *openOver(WindowTest &t, frmEmployeeFile &w, const QString 
     if (way == QLatin1String("record button")) {
         // View mode, where the record buttons work; the button takes the focus.
         click(w.pushButton(frmEmployeeFile::Button::AddCancel));
-        if (!QTest::qWaitFor([&] { return w.recordButton(2)->isEnabled(); }))
+        if (!QTest::qWaitFor([&] { return w.recordButton(2)->isEnabled(); }, kStepWait))
             return nullptr;
         clickInto(birthplace);
         left = w.recordButton(2);
@@ -1470,7 +1484,7 @@ void tst_MainRoad::closingAWindowOverTheEmployeeFileGivesTheKeysBack()
 
     // The clerk's desktop: the contract badge shows (a contract ends within the month).
     mainWindow().tmrExpiringContract().start(1);
-    QTRY_VERIFY(!mainWindow().tmrExpiringContract().isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().tmrExpiringContract().isActive(), kStepWait);
     auto *badge = Shell::WindowRegistry::instance().existing(QStringLiteral("frmExpiringContract"));
     QVERIFY(badge && badge->isShown());
 
@@ -1482,7 +1496,7 @@ void tst_MainRoad::closingAWindowOverTheEmployeeFileGivesTheKeysBack()
     closeByEscOrButton(*window, close);
 
     verifyActiveWithFocus(w);
-    QTRY_COMPARE(focused(), left);
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), left, kStepWait);
     if (auto *box = qobject_cast<QLineEdit *>(left)) {
         const QString before = box->text();
         type(QStringLiteral("XYZ"));
@@ -1501,7 +1515,7 @@ void tst_MainRoad::closingAWindowOverTheEmployeeFileGivesTheKeysBack()
     } else {
         const int tab = w.tabs()->currentIndex();
         key(Qt::Key_PageDown);
-        QTRY_VERIFY(w.tabs()->currentIndex() != tab);
+        QTRY_VERIFY_WITH_TIMEOUT(w.tabs()->currentIndex() != tab, kStepWait);
     }
     QVERIFY(w.isShown());
 }
@@ -1519,16 +1533,17 @@ void tst_MainRoad::printsAReportToPdf()
     click(options->findChild<QPushButton *>(QStringLiteral("cmdOK")));
     QVERIFY2(messages(t).isEmpty(), qPrintable(asked(t) + " / " + t.dialogs().unexpected().join(QLatin1Char('|'))));
 
-    frmReportViewer *viewer = nullptr;
-    QTRY_VERIFY((viewer = [] {
+    const auto shownViewer = [] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *v = qobject_cast<frmReportViewer *>(w); v && v->isVisible())
                 return v;
         }
         return static_cast<frmReportViewer *>(nullptr);
-    }()));
+    };
+    frmReportViewer *viewer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((viewer = shownViewer()), kStepWait);
     QVERIFY(QTest::qWaitForWindowActive(viewer, kWindowManagerWait));
-    QTRY_VERIFY(holdsFocus(viewer));
+    QTRY_VERIFY_WITH_TIMEOUT(holdsFocus(viewer), kStepWait);
     const QRect screen = viewer->screen()->availableGeometry();
     QVERIFY(screen.contains(frameWithin(*viewer, screen)));
 
@@ -1539,12 +1554,12 @@ void tst_MainRoad::printsAReportToPdf()
         return int(QDialog::Accepted);
     });
     key(Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(QFileInfo::exists(pdf));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pdf), kStepWait);
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("LIST OF EMPLOYMENT DATE")), qPrintable(text.left(400)));
     QVERIFY(text.contains(QStringLiteral("SANTOS")));
     viewer->close();
-    QTRY_VERIFY(!viewer->isVisible() || !QPointer<frmReportViewer>(viewer));
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->isVisible() || !QPointer<frmReportViewer>(viewer), kStepWait);
 }
 
 Shell::MirraneWindow *openPositionLevels()
@@ -2102,7 +2117,7 @@ void tst_MainRoad::everyControlFitsItsWindow()
         if (auto *addCancel = window.findChild<QPushButton *>(QStringLiteral("cmdAddCancel"));
             addCancel && addCancel->isVisible() && addCancel->text() == QLatin1String("Cancel")) {
             click(addCancel);
-            QTRY_VERIFY(addCancel->text() != QLatin1String("Cancel"));
+            QTRY_VERIFY_WITH_TIMEOUT(addCancel->text() != QLatin1String("Cancel"), kStepWait);
             collect(opened + QLatin1String(", view mode"));
         }
         // A list with nothing in it yet says so, rather than showing blank rows.
@@ -2196,8 +2211,8 @@ void tst_MainRoad::alertListShowsItsLastRow()
         key(Qt::Key_End, Qt::ControlModifier);
         const auto lastRow
             = [grid] { return grid->visualRect(grid->model()->index(grid->model()->rowCount() - 1, 0)); };
-        std::ignore
-            = QTest::qWaitFor([&] { return lastRow().top() >= 0 && lastRow().bottom() < grid->viewport()->height(); });
+        std::ignore = QTest::qWaitFor(
+            [&] { return lastRow().top() >= 0 && lastRow().bottom() < grid->viewport()->height(); }, kStepWait);
         const QRect last = lastRow();
         if (last.top() < 0 || last.bottom() >= grid->viewport()->height())
             problems << QStringLiteral("last row at %1..%2 in a view %3 high")
@@ -2262,7 +2277,8 @@ void tst_MainRoad::companyProfileClosesByEscAfterSave()
     if (tab)
         key(Qt::Key_Tab);
     key(Qt::Key_Escape);
-    QTRY_VERIFY2(!profile->isShown(), qPrintable(focused() ? describe(focused()) : QStringLiteral("no focus")));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !profile->isShown(), qPrintable(focused() ? describe(focused()) : QStringLiteral("no focus")), kStepWait);
     QCOMPARE(messages(t).size(), 2);
 }
 
@@ -2281,7 +2297,7 @@ void typeAtTheEndAndClose(WindowTest &t, Shell::MirraneWindow &window, const QSt
 
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!window.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isShown(), kStepWait);
 }
 
 } // namespace
@@ -2356,7 +2372,7 @@ BoxAsLeft typeIntoAndStepBack(QLineEdit *box, const QString &typed)
 void verifyTypingGoesOn(Shell::MirraneWindow &window, const BoxAsLeft &left)
 {
     verifyActiveWithFocus(window);
-    QTRY_VERIFY2(focused() == left.box, qPrintable(whereTheFocusIs()));
+    QTRY_VERIFY2_WITH_TIMEOUT(focused() == left.box, qPrintable(whereTheFocusIs()), kStepWait);
     // A late selection (after the focus change) has its chance to show.
     QTest::qWait(50);
     QCOMPARE(left.box->text(), left.text);
@@ -2375,7 +2391,7 @@ void clickIntoAndClose(Shell::MirraneWindow &levels, const QString &close)
     clickThroughTheWindowManager(levels);
     QVERIFY(!QTest::currentTestFailed());
     clickCell(grid, 0, 0);
-    QTRY_VERIFY(holdsFocus(grid));
+    QTRY_VERIFY_WITH_TIMEOUT(holdsFocus(grid), kStepWait);
     if (close == QLatin1String("Esc"))
         key(Qt::Key_Escape);
     else
@@ -2450,7 +2466,7 @@ void tst_MainRoad::theClerksBoxComesBackAsItWas()
     QVERIFY(!QTest::currentTestFailed());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 void tst_MainRoad::aRecordWindowComesBackAsItWasAfterARepick_data()
@@ -2492,14 +2508,14 @@ void tst_MainRoad::aRecordWindowComesBackAsItWasAfterARepick()
         if (same)
             pickByTyping(t, kEmployee);
         key(repick.key(), repick.keyboardModifiers());
-        QTRY_VERIFY(t.dialogs().records().size() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(t.dialogs().records().size() > 0, kStepWait);
         verifyActiveWithFocus(*records);
     }
-    QTRY_VERIFY2(focused() == keys, qPrintable(whereTheFocusIs()));
+    QTRY_VERIFY2_WITH_TIMEOUT(focused() == keys, qPrintable(whereTheFocusIs()), kStepWait);
     if (list)
         QCOMPARE(list->currentIndex(), row);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!records->isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!records->isShown(), kStepWait);
 }
 
 void tst_MainRoad::closingTheLevelEditorGivesTheKeysToTheWindowUnderIt_data()
@@ -2521,7 +2537,7 @@ void tst_MainRoad::closingTheLevelEditorGivesTheKeysToTheWindowUnderIt()
     QFETCH(bool, typed);
     // The clerk's desktop: the contract badge shows (a contract ends within the month).
     mainWindow().tmrExpiringContract().start(1);
-    QTRY_VERIFY(!mainWindow().tmrExpiringContract().isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().tmrExpiringContract().isActive(), kStepWait);
     const QStringList menu{QStringLiteral("Setup"), QStringLiteral("Main Build Files")};
     chooseMenuPath(mainWindow().menuBar(), menu + QStringList{QStringLiteral("Position Level")});
     auto *levels = Shell::WindowRegistry::instance().existing(QStringLiteral("frmPositionLevel"));
@@ -2547,7 +2563,7 @@ void tst_MainRoad::closingTheLevelEditorGivesTheKeysToTheWindowUnderIt()
     QVERIFY(!QTest::currentTestFailed());
     // Esc closes it: the keys reach the window itself.
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!positions->isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!positions->isShown(), kStepWait);
 }
 
 // ---------------------------------------------------------------------------------
@@ -2610,13 +2626,13 @@ void tst_MainRoad::aPickedEmployeeComesWithHisNumberSelected()
         else
             chooseMenu(mainWindow().menuBar(), QStringLiteral("File"), QStringLiteral("Employees File..."));
         frmEmployeeFile &w = employeeFile();
-        QTRY_VERIFY2(w.ModeKey() == other, qPrintable(asked(t)));
+        QTRY_VERIFY2_WITH_TIMEOUT(w.ModeKey() == other, qPrintable(asked(t)), kStepWait);
         verifyActiveWithFocus(w);
     }
     frmEmployeeFile &w = employeeFile();
     QLineEdit *number = w.form().txtFileValue[EmployeeFile::EmpNumBox];
-    QTRY_VERIFY2(focused() == number, qPrintable(whereTheFocusIs()));
-    QTRY_COMPARE(number->selectedText(), other);
+    QTRY_VERIFY2_WITH_TIMEOUT(focused() == number, qPrintable(whereTheFocusIs()), kStepWait);
+    QTRY_COMPARE_WITH_TIMEOUT(number->selectedText(), other, kStepWait);
     type(QStringLiteral("7"));
     QCOMPARE(number->text(), QStringLiteral("7"));
     // The number as it was, and the window closed.
@@ -2624,7 +2640,7 @@ void tst_MainRoad::aPickedEmployeeComesWithHisNumberSelected()
     QCOMPARE(number->text(), other);
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 void tst_MainRoad::leavingTheMenuBarGivesTheBoxBackAsItWas_data()
@@ -2657,18 +2673,19 @@ void tst_MainRoad::leavingTheMenuBarGivesTheBoxBackAsItWas()
         } else {
             QAction *file = bar->actions().value(0);
             QVERIFY(file && plain(file->text()) == QLatin1String("File"));
+            pointAt(bar, bar->actionGeometry(file).center());
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
         }
-        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), kStepWait);
         keyToMenuOrFocus(Qt::Key_Escape);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), kStepWait);
         keyToMenuOrFocus(Qt::Key_Escape);
         verifyTypingGoesOn(w, left);
     }
     QVERIFY(!QTest::currentTestFailed());
     t.dialogs().answerMessage(Ui::Msg::AnswerYes);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown(), kStepWait);
 }
 
 void tst_MainRoad::aSheetComesBackToTheClerksBoxAfterACancelledRepick_data()
@@ -2708,14 +2725,14 @@ void tst_MainRoad::aSheetComesBackToTheClerksBoxAfterACancelledRepick()
     {
         MessagesOnScreen onScreen(t.dialogs(), MessagesOnScreen::Modals::OnScreenClosedByEsc);
         click(sheet->repickButtons().at(std::size_t(sheet->settings().individualButton)));
-        QTRY_COMPARE(onScreen.shownModals().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen.shownModals().size(), 1, kStepWait);
         verifyActiveWithFocus(*sheet);
     }
-    QTRY_VERIFY2(focused() == typed, qPrintable(whereTheFocusIs()));
+    QTRY_VERIFY2_WITH_TIMEOUT(focused() == typed, qPrintable(whereTheFocusIs()), kStepWait);
     type(QStringLiteral("Z"));
     QCOMPARE(textOf(typed), before + QStringLiteral("QQZ"));
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!sheet->isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet->isShown(), kStepWait);
 }
 
 // Tab in the accomplishment list goes on to the window's next control, as in the other
@@ -2735,11 +2752,11 @@ void tst_MainRoad::tabLeavesTheAccomplishmentList()
     auto *sheet = qobject_cast<Shell::RecordFrame *>(activeDocument() ? activeDocument()->widget() : nullptr);
     QVERIFY(sheet && sheet->formName() == QLatin1String("frmAccomp"));
     verifyActiveWithFocus(*sheet);
-    QTRY_VERIFY2(focused() == sheet->list(), qPrintable(whereTheFocusIs()));
+    QTRY_VERIFY2_WITH_TIMEOUT(focused() == sheet->list(), qPrintable(whereTheFocusIs()), kStepWait);
     key(Qt::Key_Tab);
     QVERIFY2(focused() != sheet->list() && holdsFocus(sheet), qPrintable(whereTheFocusIs()));
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!sheet->isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet->isShown(), kStepWait);
 }
 
 QTEST_MAIN(tst_MainRoad)

@@ -3,6 +3,8 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/EntryWidgets.h"
 
+#include "WindowManagerTesting.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,6 +85,39 @@ inline QString whereTheFocusIs()
         .arg(name(focus), name(focus ? focus->window() : nullptr), name(QApplication::activeWindow()));
 }
 
+// How long a step of the clerk's may take to show its effect: on a loaded machine the
+// program, the display server and the window manager wait for the processor in turn, and
+// what takes a tenth of a second on an idle machine can take seconds.
+inline constexpr int kStepWait = 20000;
+
+// The clerk's pointer moved onto `point` of `widget`, where the clicks that follow go. On
+// a desktop the display server moves its pointer there, and what it reports up to the
+// pointer's arrival (a window mapped or gone under it, the pointer grabbed by a menu, the
+// pointer on `point`) reaches the program before this returns: what it reports of the
+// pointer then agrees with those clicks, instead of coming late from wherever the pointer
+// rested and taking back what a click chose.
+inline void pointAt(QWidget *widget, QPoint point)
+{
+    QCursor::setPos(widget->mapToGlobal(point));
+    if (WindowManagerTesting::display())
+        QVERIFY2(WindowManagerTesting::waitForTheWindowManager(kStepWait), "the display does not answer");
+}
+
+// `menu` shown on the screen and the pointer on its item `item`.
+inline void pointAtItem(QMenu *menu, QAction *item)
+{
+    QVERIFY2(QTest::qWaitForWindowExposed(menu, kStepWait), qPrintable(plain(menu->title()) + " is not shown"));
+    pointAt(menu, menu->actionGeometry(item).center());
+}
+
+// The pointer back at `rest` before the last click of a menu's walk: the menus go with that
+// click, and the windows it opens find the pointer where it rested before the walk, not
+// over them where the menus were.
+inline void pointerBack(QPoint rest)
+{
+    QCursor::setPos(rest);
+}
+
 // The menu bar's item `top` and, in its menu, the item `item` (captions without '&';
 // a shown one: a hidden item may carry the same caption), chosen with the mouse.
 inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
@@ -92,20 +128,32 @@ inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
             topAction = a;
     }
     QVERIFY2(topAction && topAction->menu(), qPrintable("no menu " + top));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(topAction).center());
+    const QPoint rest = QCursor::pos();
+    const QPoint onTop = bar->actionGeometry(topAction).center();
+    pointAt(bar, onTop);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, onTop);
     QMenu *menu = topAction->menu();
-    QTRY_VERIFY(menu->isVisible());
+    QTRY_VERIFY2_WITH_TIMEOUT(menu->isVisible(), qPrintable(top + " did not open"), kStepWait);
     QAction *chosen = nullptr;
     for (QAction *a : menu->actions()) {
         if (a->isVisible() && plain(a->text()) == item)
             chosen = a;
     }
     QVERIFY2(chosen, qPrintable("no item " + item));
+    pointAtItem(menu, chosen);
+    if (QTest::currentTestFailed())
+        return;
+    pointerBack(rest);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
 }
 
 // The menu bar's item path[0] and then, menu by menu, the items of `path` (captions
-// without '&' and without the blanks around them), chosen with the mouse.
+// without '&' and without the blanks around them), chosen with the mouse: each menu is
+// on the screen with the pointer on the item before the click, and a submenu opens (on
+// the click, or on the pointer's rest after the menu's popup delay) before the next.
+// The last item's click is sent with the pointer back where it rested before.
 inline void chooseMenuPath(QMenuBar *bar, const QStringList &path)
 {
     QVERIFY(!path.isEmpty());
@@ -115,16 +163,26 @@ inline void chooseMenuPath(QMenuBar *bar, const QStringList &path)
             current = a;
     }
     QVERIFY2(current && current->menu(), qPrintable("no menu " + path.first()));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(current).center());
+    const QPoint rest = QCursor::pos();
+    const QPoint onTop = bar->actionGeometry(current).center();
+    pointAt(bar, onTop);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, onTop);
     for (qsizetype i = 1; i < path.size(); ++i) {
         QMenu *menu = current->menu();
-        QTRY_VERIFY2(menu->isVisible(), qPrintable(path.at(i - 1) + " did not open"));
+        QTRY_VERIFY2_WITH_TIMEOUT(menu->isVisible(), qPrintable(path.at(i - 1) + " did not open"), kStepWait);
         QAction *next = nullptr;
         for (QAction *a : menu->actions()) {
             if (a->isVisible() && plain(a->text()).trimmed() == path.at(i))
                 next = a;
         }
         QVERIFY2(next, qPrintable("no item " + path.at(i)));
+        pointAtItem(menu, next);
+        if (QTest::currentTestFailed())
+            return;
+        if (i == path.size() - 1)
+            pointerBack(rest);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
         current = next;
     }
@@ -233,7 +291,7 @@ inline void activateWindowOf(QWidget *widget)
     if (window->isActiveWindow())
         return;
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, kStepWait));
     if (!window->isActiveWindow())
         QApplication::setActiveWindow(window);
     QCoreApplication::processEvents();
@@ -244,7 +302,7 @@ inline void activateWindowOf(QWidget *widget)
 inline void focusOn(QWidget *widget)
 {
     widget->setFocus(Qt::OtherFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), widget, kStepWait);
     // Lets a box select its content, as it does when it takes the focus.
     QCoreApplication::processEvents();
 }
@@ -287,7 +345,8 @@ inline void typeInto(QWidget *box, const QString &text)
         return;
     QWidget *target = typingPoint(box);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    QTRY_VERIFY2(holdsFocus(box), qPrintable(QStringLiteral("%1 took no focus").arg(describe(box))));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        holdsFocus(box), qPrintable(QStringLiteral("%1 took no focus").arg(describe(box))), kStepWait);
     // Lets a box select its content, as it does when it takes the focus.
     QCoreApplication::processEvents();
     const Qt::KeyboardModifiers whole = Ui::isMultiLine(box) ? Qt::ControlModifier : Qt::NoModifier;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QTest>
@@ -69,8 +71,43 @@ inline QRect frameOnScreen(const QWindow *window)
     return on;
 }
 
-// Waits until the window manager has handled every request made before this call: it
-// answers a request for the frame extents of a window it does not manage in its turn.
+// The answer of the window manager to a request for a window's frame extents, as it reaches
+// the program: the property set on that window.
+class FrameExtentsAnswer : public QAbstractNativeEventFilter {
+public:
+    FrameExtentsAnswer(xcb_window_t window, xcb_atom_t extents)
+        : m_window(window)
+        , m_extents(extents)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameExtentsAnswer() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    FrameExtentsAnswer(const FrameExtentsAnswer &) = delete;
+    FrameExtentsAnswer &operator=(const FrameExtentsAnswer &) = delete;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            m_answered = m_answered || (change->window == m_window && change->atom == m_extents);
+        }
+        return false;
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    const xcb_window_t m_window;
+    const xcb_atom_t m_extents;
+    bool m_answered = false;
+};
+
+// Waits until the window manager has handled every request made before this call, and the
+// program every event the display sent meanwhile (a focus handed on, a window mapped): the
+// window manager answers a request for the frame extents of a window it does not manage in
+// its turn, and the answer reaches the program as an event behind all those.
 inline bool waitForTheWindowManager(int timeout)
 {
     xcb_connection_t *c = display();
@@ -80,8 +117,10 @@ inline bool waitForTheWindowManager(int timeout)
     const xcb_atom_t request = atomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = atomNamed(c, "_NET_FRAME_EXTENTS");
     const xcb_window_t probe = xcb_generate_id(c);
+    const quint32 changes = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-        XCB_COPY_FROM_PARENT, 0, nullptr);
+        XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &changes);
+    const FrameExtentsAnswer answer(probe, extents);
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
@@ -90,19 +129,11 @@ inline bool waitForTheWindowManager(int timeout)
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char *>(&event));
     xcb_flush(c);
-    const bool answered = QTest::qWaitFor(
-        [&] {
-            bool set = false;
-            if (xcb_get_property_reply_t *reply
-                = xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr)) {
-                set = reply->value_len == 4;
-                std::free(reply);
-            }
-            return set;
-        },
-        timeout);
+    const bool answered = QTest::qWaitFor([&] { return answer.answered(); }, timeout);
     xcb_destroy_window(c, probe);
     xcb_flush(c);
+    // What the events before the answer started (a window activated) is through.
+    QCoreApplication::processEvents();
     return answered;
 }
 
