@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 // What a clerk does with the mouse and the keyboard, for window tests: a button is
@@ -103,11 +105,54 @@ inline void pointAt(QWidget *widget, QPoint point)
         QVERIFY2(WindowManagerTesting::waitForTheWindowManager(kStepWait), "the display does not answer");
 }
 
-// `menu` shown on the screen and the pointer on its item `item`.
-inline void pointAtItem(QMenu *menu, QAction *item)
+// How long a click on an item that opens a menu is given to show it before the clerk
+// clicks again. Under load a menu may drop such a click: the menu opens once its popup
+// delay has run, and a late report of the pointer that reaches it meanwhile (leaving the
+// item, or the menu) takes back the item the click chose.
+inline constexpr int kMenuAgain = 3000;
+
+// The item `item` of `owner` (the menu bar, or a menu shown on the screen) clicked with
+// the pointer on it until the menu it opens is shown on the screen, as a clerk clicks
+// again on a menu that did not open. A menu of the bar that Qt shows but the display
+// never draws is clicked shut and open again.
+inline void openMenuOf(QWidget *owner, QAction *item, const QString &caption)
 {
-    QVERIFY2(QTest::qWaitForWindowExposed(menu, kStepWait), qPrintable(plain(menu->title()) + " is not shown"));
-    pointAt(menu, menu->actionGeometry(item).center());
+    QMenu *menu = item->menu();
+    const auto drawn
+        = [menu] { return menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed(); };
+    const bool onBar = qobject_cast<QMenuBar *>(owner) != nullptr;
+    QDeadlineTimer deadline(kStepWait);
+    do {
+        const QPoint at = onBar ? static_cast<QMenuBar *>(owner)->actionGeometry(item).center()
+                                : static_cast<QMenu *>(owner)->actionGeometry(item).center();
+        if (!menu->isVisible() || onBar) {
+            pointAt(owner, at);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::mouseClick(owner, Qt::LeftButton, {}, at);
+        }
+        if (QTest::qWaitFor(drawn, int(std::min<qint64>(kMenuAgain, deadline.remainingTime()))))
+            return;
+        // Shown for Qt but not drawn: the click on the bar's item that follows shuts it.
+        if (onBar && menu->isVisible()) {
+            pointAt(owner, at);
+            QTest::mouseClick(owner, Qt::LeftButton, {}, at);
+            if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }, kMenuAgain))
+                break;
+        }
+    } while (!deadline.hasExpired());
+    QVERIFY2(drawn(), qPrintable(caption + " did not open"));
+}
+
+// The items of `menu` shown, by caption (without '&' and the blanks around it; a hidden
+// item may carry the same caption).
+inline QAction *shownItem(QMenu *menu, const QString &caption)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->isVisible() && plain(a->text()).trimmed() == caption)
+            return a;
+    }
+    return nullptr;
 }
 
 // The pointer back at `rest` before the last click of a menu's walk: the menus go with that
@@ -118,42 +163,11 @@ inline void pointerBack(QPoint rest)
     QCursor::setPos(rest);
 }
 
-// The menu bar's item `top` and, in its menu, the item `item` (captions without '&';
-// a shown one: a hidden item may carry the same caption), chosen with the mouse.
-inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
-{
-    QAction *topAction = nullptr;
-    for (QAction *a : bar->actions()) {
-        if (plain(a->text()) == top)
-            topAction = a;
-    }
-    QVERIFY2(topAction && topAction->menu(), qPrintable("no menu " + top));
-    const QPoint rest = QCursor::pos();
-    const QPoint onTop = bar->actionGeometry(topAction).center();
-    pointAt(bar, onTop);
-    if (QTest::currentTestFailed())
-        return;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, onTop);
-    QMenu *menu = topAction->menu();
-    QTRY_VERIFY2_WITH_TIMEOUT(menu->isVisible(), qPrintable(top + " did not open"), kStepWait);
-    QAction *chosen = nullptr;
-    for (QAction *a : menu->actions()) {
-        if (a->isVisible() && plain(a->text()) == item)
-            chosen = a;
-    }
-    QVERIFY2(chosen, qPrintable("no item " + item));
-    pointAtItem(menu, chosen);
-    if (QTest::currentTestFailed())
-        return;
-    pointerBack(rest);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-}
-
 // The menu bar's item path[0] and then, menu by menu, the items of `path` (captions
 // without '&' and without the blanks around them), chosen with the mouse: each menu is
-// on the screen with the pointer on the item before the click, and a submenu opens (on
-// the click, or on the pointer's rest after the menu's popup delay) before the next.
-// The last item's click is sent with the pointer back where it rested before.
+// on the screen before the pointer goes on its item, and an item that opens a menu is
+// clicked until that menu shows. The last item's click is sent with the pointer back
+// where it rested before.
 inline void chooseMenuPath(QMenuBar *bar, const QStringList &path)
 {
     QVERIFY(!path.isEmpty());
@@ -164,28 +178,31 @@ inline void chooseMenuPath(QMenuBar *bar, const QStringList &path)
     }
     QVERIFY2(current && current->menu(), qPrintable("no menu " + path.first()));
     const QPoint rest = QCursor::pos();
-    const QPoint onTop = bar->actionGeometry(current).center();
-    pointAt(bar, onTop);
-    if (QTest::currentTestFailed())
-        return;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, onTop);
+    openMenuOf(bar, current, path.first());
     for (qsizetype i = 1; i < path.size(); ++i) {
-        QMenu *menu = current->menu();
-        QTRY_VERIFY2_WITH_TIMEOUT(menu->isVisible(), qPrintable(path.at(i - 1) + " did not open"), kStepWait);
-        QAction *next = nullptr;
-        for (QAction *a : menu->actions()) {
-            if (a->isVisible() && plain(a->text()).trimmed() == path.at(i))
-                next = a;
-        }
-        QVERIFY2(next, qPrintable("no item " + path.at(i)));
-        pointAtItem(menu, next);
         if (QTest::currentTestFailed())
             return;
-        if (i == path.size() - 1)
+        QMenu *menu = current->menu();
+        QAction *next = shownItem(menu, path.at(i));
+        QVERIFY2(next, qPrintable("no item " + path.at(i)));
+        if (i < path.size() - 1) {
+            QVERIFY2(next->menu(), qPrintable(path.at(i) + " opens no menu"));
+            openMenuOf(menu, next, path.at(i));
+        } else {
+            pointAt(menu, menu->actionGeometry(next).center());
+            if (QTest::currentTestFailed())
+                return;
             pointerBack(rest);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
+        }
         current = next;
     }
+}
+
+// The menu bar's item `top` and, in its menu, the item `item`, chosen with the mouse.
+inline void chooseMenu(QMenuBar *bar, const QString &top, const QString &item)
+{
+    chooseMenuPath(bar, {top, item});
 }
 
 inline QString describe(const QWidget *widget)
