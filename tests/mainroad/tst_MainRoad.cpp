@@ -266,24 +266,17 @@ void verifyActiveWithFocus(Shell::MirraneWindow &window)
 // hands from window to window reaches the program no more (its focus-in and focus-out
 // events are held back), as when each hand-over comes only after the clerk has typed on.
 // The hand-overs of the steps before (a menu closed, a window activated) reach it first.
-class LateWindowManager : public QAbstractNativeEventFilter {
+class LateWindowManager : public WindowManagerTesting::DisplayEventFilter {
 public:
     LateWindowManager()
     {
         QVERIFY2(
             WindowManagerTesting::waitForTheWindowManager(kWindowManagerWait), "the window manager does not answer");
-        QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~LateWindowManager() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    LateWindowManager(const LateWindowManager &) = delete;
-    LateWindowManager &operator=(const LateWindowManager &) = delete;
 
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+protected:
+    bool filter(const xcb_generic_event_t &, int kind) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        // The top bit marks an event that a client sent.
-        const int kind = static_cast<const xcb_generic_event_t *>(message)->response_type & ~0x80;
         return kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT;
     }
 };

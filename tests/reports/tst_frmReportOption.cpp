@@ -217,9 +217,11 @@ void tst_frmReportOption::addAlastAndBlast()
     }
 }
 
-// The employment authorization with ALAST picked, the remarks' tab shown.
+// ALAST and BLAST afresh, and the employment authorization with ALAST picked, the
+// remarks' tab shown.
 void tst_frmReportOption::openAuthorizationOnAlast()
 {
+    addAlastAndBlast();
     open(QStringLiteral("keyAuthorization"));
     frmReportOption &d = dialog();
     pickAnswer(kAlast);
@@ -518,7 +520,6 @@ void tst_frmReportOption::anAuthorizationPrintsOnlyForTheEmployeePicked()
     QFETCH(QString, typed);
     QFETCH(Meanwhile, meanwhile);
     QFETCH(QString, refusal);
-    addAlastAndBlast();
     openAuthorizationOnAlast();
     if (QTest::currentTestFailed())
         return;
@@ -577,7 +578,6 @@ void tst_frmReportOption::closeSavesTheRemarksOrStaysOnce()
 {
     QFETCH(Meanwhile, meanwhile);
     QFETCH(bool, leftWithTab);
-    addAlastAndBlast();
     openAuthorizationOnAlast();
     if (QTest::currentTestFailed())
         return;
@@ -617,7 +617,6 @@ void tst_frmReportOption::closeSavesTheRemarksOrStaysOnce()
 // remarks that the press left are saved once the focus leaves the button.
 void tst_frmReportOption::aPressSlidOffPrintViewSavesOnLeavingIt()
 {
-    addAlastAndBlast();
     openAuthorizationOnAlast();
     if (QTest::currentTestFailed())
         return;

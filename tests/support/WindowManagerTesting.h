@@ -71,32 +71,47 @@ inline QRect frameOnScreen(const QWindow *window)
     return on;
 }
 
+// A filter of the display's events for as long as it lives.
+class DisplayEventFilter : public QAbstractNativeEventFilter {
+public:
+    DisplayEventFilter() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~DisplayEventFilter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    DisplayEventFilter(const DisplayEventFilter &) = delete;
+    DisplayEventFilter &operator=(const DisplayEventFilter &) = delete;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        // The top bit marks an event that a client sent.
+        return type == "xcb_generic_event_t"
+            && filter(*static_cast<const xcb_generic_event_t *>(message),
+                static_cast<const xcb_generic_event_t *>(message)->response_type & ~0x80);
+    }
+
+protected:
+    // True to hold `event`, of the kind `kind`, back from the program.
+    virtual bool filter(const xcb_generic_event_t &event, int kind) = 0;
+};
+
 // The answer of the window manager to a request for a window's frame extents, as it reaches
 // the program: the property set on that window.
-class FrameExtentsAnswer : public QAbstractNativeEventFilter {
+class FrameExtentsAnswer : public DisplayEventFilter {
 public:
     FrameExtentsAnswer(xcb_window_t window, xcb_atom_t extents)
         : m_window(window)
         , m_extents(extents)
     {
-        QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~FrameExtentsAnswer() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    FrameExtentsAnswer(const FrameExtentsAnswer &) = delete;
-    FrameExtentsAnswer &operator=(const FrameExtentsAnswer &) = delete;
+    bool answered() const { return m_answered; }
 
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+protected:
+    bool filter(const xcb_generic_event_t &event, int kind) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
-            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-            m_answered = m_answered || (change->window == m_window && change->atom == m_extents);
+        if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto &change = reinterpret_cast<const xcb_property_notify_event_t &>(event);
+            m_answered = m_answered || (change.window == m_window && change.atom == m_extents);
         }
         return false;
     }
-    bool answered() const { return m_answered; }
 
 private:
     const xcb_window_t m_window;
